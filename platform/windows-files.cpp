@@ -10,23 +10,11 @@
 #include <ctime>
 #include <memory>
 
+#include "platform/text.hpp"
+
 namespace Windows::Files {
 
 namespace {
-
-// Latin-1 lower case: "A" .. "Z" and the capitals 192 .. 222 except 215.
-unsigned char Folded(unsigned char c) {
-  if ((c >= 'A' && c <= 'Z') || (c >= 192 && c <= 222 && c != 215)) return static_cast<unsigned char>(c + 32);
-  return c;
-}
-
-bool Folded_Equal(std::string_view left, std::string_view right) {
-  if (left.size() != right.size()) return false;
-  for (std::size_t i = 0; i < left.size(); ++i) {
-    if (Folded(static_cast<unsigned char>(left[i])) != Folded(static_cast<unsigned char>(right[i]))) return false;
-  }
-  return true;
-}
 
 std::string Normalized(std::string_view name) {
   std::string text(name);
@@ -79,7 +67,7 @@ std::optional<std::string> Entry_In(const std::string& directory, std::string_vi
   std::optional<std::string> best;
   while (const dirent* entry = ::readdir(dir.get())) {
     const std::string_view name = entry->d_name;
-    if (Is_Dot(name) || !Folded_Equal(name, component)) continue;
+    if (Is_Dot(name) || !Text::Equal_Ignoring_Case(name, component)) continue;
     if (!best || name < std::string_view(*best)) best = std::string(name);
   }
   return best;
