@@ -310,9 +310,9 @@ inline constexpr std::array<std::string_view, Attribute_Count> Attribute_Designa
 // The mode stored by the last Initialize; 0 at program start.
 inline Language_Mode Current_Mode = 0;
 
-// Stores Mode (Constraint_Error when above 2) and enters the vocabulary.
-// The name table must be empty: freshly started or emptied by
-// Compound_Names::Clear.
+// Stores Mode (Constraint_Error when above 2), empties the name tables
+// (Compound_Names::Clear) and enters the vocabulary. Every name made before
+// is dropped: the library clears and resets the name pool first.
 void Initialize(Language_Mode Mode);
 
 // The identity of a reserved word and of an attribute designator.
