@@ -22,6 +22,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/text.hpp"
+
 namespace Compound_Names {
 struct Name_Record;
 }
@@ -81,16 +83,10 @@ std::int32_t New_Id();
 // Casing kind of a spelling (letters are Latin-1 letters).
 Casing_Kind Casing_Of(std::string_view Text);
 
-// Latin-1 lower-case mapping: 0x41..0x5A, 0xC0..0xD6 and 0xD8..0xDE map to
-// the code plus 0x20; every other code maps to itself.
-constexpr char Lower_Of(char C) {
-  const auto Code = static_cast<unsigned char>(C);
-  if ((Code >= 0x41 && Code <= 0x5A) || (Code >= 0xC0 && Code <= 0xD6) ||
-      (Code >= 0xD8 && Code <= 0xDE)) {
-    return static_cast<char>(Code + 0x20);
-  }
-  return C;
-}
+// Latin-1 lower-case mapping (the table of package Text): 0x41..0x5A,
+// 0xC0..0xD6 and 0xD8..0xDE map to the code plus 0x20; every other code maps
+// to itself.
+constexpr char Lower_Of(char C) { return Text::To_Lower(C); }
 
 // Identity generator state; all 0 at program start. Written by
 // Keywords::Initialize.
