@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -240,6 +241,18 @@ std::u16string Get_Wide_Line(const Handle& File) {
     line += unit;
   }
   return line;
+}
+
+std::string Read(const Handle& File, std::size_t Count) {
+  File_Data& data = Readable(File);
+  std::string bytes;
+  while (bytes.size() < Count && data.Position < data.Valid) {
+    const auto take = std::min(Count - bytes.size(), static_cast<std::size_t>(data.Valid - data.Position));
+    bytes.append(data.Buffer.get() + data.Position, take);
+    data.Position += static_cast<std::int32_t>(take);
+    if (data.Position == data.Valid) Fill(data);
+  }
+  return bytes;
 }
 
 bool End_Of_File(const Handle& File) {

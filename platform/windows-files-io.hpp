@@ -67,6 +67,9 @@ std::string Get_Line(const Handle& File);
 // U+0085, U+2028 and U+2029; exactly one terminator unit is consumed.
 std::u16string Get_Wide_Line(const Handle& File);
 
+// Up to Count bytes from the current position, fewer at the end of the file.
+std::string Read(const Handle& File, std::size_t Count);
+
 bool End_Of_File(const Handle& File);
 
 // Positions a reading handle at the 1-based byte Index.
