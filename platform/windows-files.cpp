@@ -89,7 +89,7 @@ Walk_Result Walk(std::string_view name) {
     return result;
   }
   const std::string path = Normalized(name);
-  if (!path.empty() && path.front() == '/') result.Path = "/";
+  if (!path.empty() && path.front() == '/') result.Path.push_back('/');  // not = "/": GCC 12 -O3 warns falsely (-Wrestrict)
   for (std::string_view component : Components_Of(path)) {
     std::string spelling;
     if (Is_Dot(component)) {
@@ -99,7 +99,7 @@ Walk_Result Walk(std::string_view name) {
         spelling = std::move(*entry);
       } else {
         result.Found = false;
-        spelling = "?";
+        spelling.assign(1, '?');
       }
     } else {
       spelling = "?";
