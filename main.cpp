@@ -3,8 +3,11 @@
 // then the command loop.
 #include <cstdio>
 
+#include "platform/pools.hpp"
+
 int main(int argc, char** argv) {
   (void)argv;
+  Pools::Initialize();
   if (argc < 2) {
     std::fputs("usage: ada95-server NAME [SIZE]\n", stderr);
     return 1;
