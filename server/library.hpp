@@ -17,11 +17,9 @@
 #include <cstdint>
 
 #include "platform/storage.hpp"
+#include "source/ada_95-source.hpp"
 #include "source/compound-names.hpp"
-
-namespace Ada_95::Source {
-class Object;
-}
+#include "source/file_search.hpp"
 namespace Ada_95::Token {
 class Object;
 class Line_Object;
@@ -47,9 +45,9 @@ namespace Data = Ada_95::Token::Data;
 struct Library_Entry {
   Data::Library_Node* Node = nullptr;          // the unit's node in the library tree
   Ada_95::Source::Object* File = nullptr;      // the source that was analysed
-  std::uint8_t Found = 0;                      // File_Search::File_Kind: 1 spec, 2 body
+  File_Search::File_Kind Found = File_Search::File_Kind::No_Kind;  // specification or body
   std::uint8_t Path_Index = 0;                 // the search-path list, 1 .. 3
-  std::int64_t Write_Time = 0;                 // last-write time when located
+  Ada_95::Source::Time Write_Time = 0;         // last-write time when located
   Storage::Bucket Storage_Mark = nullptr;      // the unit's bucket
   Ada_95::Token::Object* First_Token = nullptr;
   Ada_95::Token::Object* Last_Token = nullptr;
