@@ -32,6 +32,9 @@ const Unit_Type* Enclosing_Library_Unit_Of(const Data_Type* X) {
 // The next token after T that is a lexical token; Constraint_Error at the
 // end of the list.
 Lexical_Object* Next_Lexical(const Token::Object* T) {
+  if (T == nullptr) {
+    throw Constraint_Error("scan from no token");
+  }
   for (Token::Object* Next = T->Next; Next != nullptr; Next = Next->Next) {
     if (auto* Lexical = dynamic_cast<Lexical_Object*>(Next)) {
       return Lexical;
@@ -328,18 +331,21 @@ bool Generic_Body_Check(Unit_Type* Body, const Unit_Type* Generic) {
   }
   const Token::Object* T = Body->Name;
   for (int I = 1; I <= BP->Count; ++I) {
-    auto* PB = static_cast<Object*>(BP->Parameter(I));
-    const Data_Type* PG = GP->Parameter(I);
-    if (Is_Compatible(Type_Of(PB), Type_Of(PG))) {
+    auto& PB = To<Object>(BP->Parameter(I));
+    const auto& PG = To<Object>(GP->Parameter(I));
+    if (Is_Compatible(PB.Type, PG.Type)) {
       continue;
     }
-    if (!Same_Identity(PB->Name, PG->Name)) {
+    if (!Same_Identity(PB.Name, PG.Name)) {
       return false;
     }
-    auto* Mark = static_cast<Identifier*>(Next_Of_Kind(Next_Of_Kind(PB->Name, Lexeme_Kind::COLON),
-                                                        Lexeme_Kind::IDENTIFIER));
+    auto* Mark = dynamic_cast<Identifier*>(Next_Of_Kind(Next_Of_Kind(PB.Name, Lexeme_Kind::COLON),
+                                                         Lexeme_Kind::IDENTIFIER));
+    if (Mark == nullptr) {
+      throw Constraint_Error("Generic_Body_Check: a type mark that is no identifier");
+    }
     T = Mark;
-    Data_Type* TG = Type_Of(PG);
+    Data_Type* TG = PG.Type;
     if (TG == nullptr) {
       continue;
     }
@@ -347,7 +353,7 @@ bool Generic_Body_Check(Unit_Type* Body, const Unit_Type* Generic) {
       TG = static_cast<Type_Declaration*>(TG)->Parent_Type;
     }
     if (TG != nullptr && Same_Identity(TG->Name, Mark)) {
-      PB->Type = Type_Of(PG);
+      PB.Type = PG.Type;
       Mark->Data = TG;
     }
   }

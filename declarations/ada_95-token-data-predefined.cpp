@@ -77,10 +77,7 @@ void Create_Predefined() {
   The_Root_Access = Make<Root_Access>();
   The_Root_Integer = Make<Root_Integer>();
   The_Root_Real = Make<Root_Real>();
-  auto* Definition = Make<Array_Definition>();
-  Definition->Count = 1;
-  Definition->Result = The_Root_Character;
-  Definition->Parameters = Storage::New_Array<Data_Type*>(Pools::Object_Pool, 1);
+  Array_Definition* Definition = New_Profile(1, The_Root_Character);
   Definition->Parameters[0] = The_Root_Integer;
   auto* String = Make<Root_String>();
   String->Definition = Definition;
