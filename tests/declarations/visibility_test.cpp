@@ -183,3 +183,66 @@ TEST_F(Visibility, UnitsImportTheirParentsAndTheirDependencies) {
 
 }  // namespace
 }  // namespace Model_Test
+
+namespace Model_Test {
+namespace {
+
+// Each unit in a bucket of its own, as the library keeps them: after a
+// unit's bucket is freed, the tokens of the other units denote nothing of
+// it. (Run under the sanitizers, a token left pointing into the freed
+// bucket is a use after free.)
+class Unit_Storage : public Visibility {
+ protected:
+  // Makes a bucket current for the next unit; its tokens are recorded.
+  Storage::Bucket Begin_Unit() {
+    Storage::Bucket B = Pools::New_Bucket();
+    Pools::Set_Current_Bucket(B);
+    return B;
+  }
+  void Free(Storage::Bucket B) {
+    Pools::Use_Default_Bucket();
+    Pools::Free_Bucket(B);
+  }
+  static void Expect_Safe(const std::vector<Identifier*>& Tokens) {
+    for (Identifier* T : Tokens) {
+      if (T->Data != nullptr) {
+        EXPECT_NE(Kind_Of(T->Data), 49) << T->Image() << " denotes a with clause of another unit";
+      }
+    }
+  }
+};
+
+TEST_F(Unit_Storage, NoTokenOfAnotherUnitDenotesTheWithClausesOfAFreedUnit) {
+  const std::vector<Identifier*> Kept{Standard->Name, Ada->Name, Text_IO->Name, P->Name, Q->Name};
+
+  // A unit M with'ing P.Q names P.Q: P's defining name is the key.
+  Storage::Bucket M_Bucket = Begin_Unit();
+  auto* M = Spec("M", Standard);
+  Import(Tokens("P.Q"), M);
+  List Prefixes = Kit::List_Of({P});
+  ASSERT_TRUE(Is<With_Declaration>(Resolve_Selected_Name(Prefixes, Context_Of(M), Id("Q"))));
+  Free(M_Bucket);
+  Expect_Safe(Kept);
+
+  // The body of S, S with'ing P: the with clause reached is S's, in S's
+  // bucket; S and its body then go.
+  Storage::Bucket S_Bucket = Begin_Unit();
+  auto* S = Spec("S", Standard);
+  Import(Tokens("P.Q"), S);
+  Storage::Bucket Body_Bucket = Begin_Unit();
+  auto* Body = Library_Unit<Library_Package_Body>("S", Standard);
+  Body->Library_Entry->Node = S->Library_Entry->Node;
+  Prepare_Context(Body);
+  List From_Body = Kit::List_Of({Q});
+  Resolve_Selected_Name(From_Body, Context_Of(Body), Id("Missing"));
+  List Parent_Prefix = Kit::List_Of({P});
+  ASSERT_TRUE(Is<With_Declaration>(Resolve_Selected_Name(Parent_Prefix, Context_Of(Body), Id("Q"))));
+  Free(Body_Bucket);
+  Free(S_Bucket);
+  Expect_Safe(Kept);
+  EXPECT_EQ(P->Name->Data, P);
+  EXPECT_EQ(Q->Name->Data, Q);
+}
+
+}  // namespace
+}  // namespace Model_Test
