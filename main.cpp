@@ -1,18 +1,33 @@
-// The main procedure of the analysis server. Start-up order is explicit here:
-// the platform services first, then the command unit (which opens the log),
-// then the command loop.
-#include <cstdio>
+// The main procedure of the analysis server: ada95-server NAME [SIZE].
+//
+// Start-up order is explicit here: the platform services first, then the
+// packages of the server, then the command unit, whose initialisation opens
+// the log (nothing before it writes to the log), then the command loop. The
+// log is closed, its records flushed, on every way out.
+#include <string_view>
+#include <vector>
+
+#include "platform/log.hpp"
+#include "platform/pools.hpp"
+#include "platform/termination.hpp"
+#include "server/command.hpp"
+#include "server/server.hpp"
 
 int main(int argc, char** argv) {
-  (void)argv;
-  if (argc < 2) {
-    std::fputs("usage: ada95-server NAME [SIZE]\n", stderr);
-    return 1;
+  int Status = 1;
+  try {
+    Termination::Install();
+    Pools::Initialize();
+    Server::Initialize();
+    Command::Initialize();
+
+    std::vector<std::string_view> Arguments;
+    for (int I = 1; I < argc; ++I) Arguments.emplace_back(argv[I]);
+    Status = Command::Execute(Arguments);
+  } catch (...) {
+    Status = 1;
   }
-  if (argc > 3) {
-    std::fputs("ada95-server: too many parameters\n", stderr);
-    return 1;
-  }
-  std::fputs("ada95-server: the command loop is not built yet\n", stderr);
-  return 1;
+  Log::Close();
+  Pools::Finalize();
+  return Status;
 }

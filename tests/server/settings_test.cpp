@@ -1,0 +1,105 @@
+// The integer reader shared by T, E and the command line, and the settings
+// commands E, F, X, U and I.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "server/server.hpp"
+
+namespace {
+
+struct Integer_Case {
+  const char* Text;
+  std::int32_t Value;
+};
+
+TEST(Integer_Of, ReadsTheSyntaxOfAnAdaIntegerLiteral) {
+  const Integer_Case Cases[] = {
+      {"0", 0},           {"10", 10},         {"+5", 5},          {"-1", -1},
+      {"2_0", 20},        {"1_000_000", 1000000},
+      {"  42  ", 42},     {"16#FF#", 255},    {"16#ff#", 255},    {"2#1010#", 10},
+      {"16:1F:", 31},     {"1E3", 1000},      {"1e+2", 100},      {"2#1#E4", 16},
+      {"0E99999999999", 0},                   {"-16#10#", -16},
+      {"2147483647", 2147483647},             {"-2147483648", INT32_MIN},
+      {"00_12", 12},
+  };
+  for (const auto& C : Cases) {
+    EXPECT_EQ(Server::Integer_Of(C.Text), C.Value) << C.Text;
+  }
+}
+
+TEST(Integer_Of, RefusesEverythingElse) {
+  const char* Cases[] = {
+      "",        " ",        "word",      "1_",       "_1",       "1__0",    "- 5",
+      "+-5",     "\t5",      "5\t",       "1.0",      "1E-1",     "1E",      "16#FF",
+      "17#1#",   "1#1#",     "2#2#",      "16#FF:",   "16##",     "1 2",     "2147483648",
+      "-2147483649",         "9E9",       "2#1#E99999999999",     "12a",      "0x10",
+  };
+  for (const char* Text : Cases) {
+    EXPECT_THROW(Server::Integer_Of(Text), Constraint_Error) << '"' << Text << '"';
+  }
+}
+
+class Settings : public ::testing::Test {
+ protected:
+  void SetUp() override { Server::Initialize(); }
+};
+
+TEST_F(Settings, StartWithTheirInitialValues) {
+  EXPECT_EQ(Server::Source_Path, "");
+  EXPECT_EQ(Server::Mode, 0);
+  EXPECT_EQ(Server::Max_Errors, 3);
+  EXPECT_EQ(Server::Location_Format, "%f/%r/%c");
+  EXPECT_EQ(Server::Index_Argument, "");
+  EXPECT_EQ(Server::Client_Pipe, nullptr);
+}
+
+TEST_F(Settings, MaximumErrorsAcceptsNaturalNumbersOnly) {
+  const Integer_Case Accepted[] = {{"0", 0}, {"+5", 5}, {"2_0", 20}, {"16#10#", 16}};
+  for (const auto& C : Accepted) {
+    Server::Set_Maximum_Errors(C.Text);
+    EXPECT_EQ(Server::Max_Errors, C.Value) << C.Text;
+  }
+  for (const char* Text : {"-1", "word", "\t7", "", "99999999999"}) {
+    EXPECT_THROW(Server::Set_Maximum_Errors(Text), Server::Syntax_Error) << Text;
+    EXPECT_EQ(Server::Max_Errors, 16) << Text;
+  }
+}
+
+TEST_F(Settings, ModeNames) {
+  struct Case {
+    const char* Argument;
+    Language_Mode Mode;
+  };
+  const Case Cases[] = {
+      {"gnat_95;", 1}, {"GNAT_95", 1}, {"Gnat", 1},     {"gnat;", 1},   {"Gnat_05", 2},
+      {"gnat_05;", 2}, {"Gnat95", 0},  {"", 0},         {"gnat;;", 0},  {"gnat_95 ;", 0},
+      {"Ada", 0},
+  };
+  for (const auto& C : Cases) {
+    Server::Mode = 7;
+    Server::Set_Mode(C.Argument);
+    EXPECT_EQ(Server::Mode, C.Mode) << C.Argument;
+  }
+}
+
+TEST_F(Settings, MatchingCheck) {
+  EXPECT_NO_THROW(Server::Check_Matching("MATCHING"));
+  EXPECT_NO_THROW(Server::Check_Matching("matching"));
+  for (const char* Text : {"", "match", "matching;", "matchingx"}) {
+    EXPECT_THROW(Server::Check_Matching(Text), Server::Syntax_Error) << Text;
+  }
+}
+
+TEST_F(Settings, FormatAndIndexArgumentAreTakenAsGiven) {
+  Server::Set_Format("");
+  EXPECT_EQ(Server::Location_Format, "");
+  Server::Set_Format("%c:%r %f");
+  EXPECT_EQ(Server::Location_Format, "%c:%r %f");
+  Server::Set_Index_Argument("-x \"a b\"");
+  EXPECT_EQ(Server::Index_Argument, "-x \"a b\"");
+  Server::Set_Index_Argument("");
+  EXPECT_EQ(Server::Index_Argument, "");
+}
+
+}  // namespace
