@@ -50,7 +50,9 @@ class Server_Test : public ::testing::Test {
     EXPECT_TRUE(Server->Logged("End"));
   }
   void Check(Client& C, const std::vector<Exchange>& Exchanges) {
-    for (const auto& X : Exchanges) EXPECT_EQ(C.Request(X.Request), X.Expected) << X.Request;
+    for (const auto& X : Exchanges) {
+      EXPECT_EQ(C.Request(X.Request), X.Expected) << X.Request;
+    }
   }
   std::optional<Server_Process> Server;
 };
@@ -92,7 +94,9 @@ TEST_F(Server_Test, TimeoutZeroEndsTheServerAfterThisClient) {
       Client C("Quillmoor");
       Check(C, {{"T 0", End}, {"T 2185", Incorrect_Timeout}, {"T word", Incorrect_Timeout}});
       if (How == Ending::Send_C) C.Send("C");
-      if (How == Ending::Stay_Silent) EXPECT_EQ(Server->Wait(10.0), 0);
+      if (How == Ending::Stay_Silent) {
+        EXPECT_EQ(Server->Wait(10.0), 0);
+      }
     }
     EXPECT_EQ(Server->Wait(), 0);
     EXPECT_TRUE(Server->Logged("Timeout: 0 seconds"));
@@ -220,26 +224,36 @@ TEST(Command_Line, WrongCommandLinesEndTheProgram) {
 }
 
 // A client that goes away before its reply is sent, or that sends bytes that
-// are no message, costs only its own connection.
+// are no message, costs only its own connection. The server is stopped while
+// the client sends and leaves, so that it meets the closed connection when it
+// replies.
 TEST_F(Server_Test, VanishedAndGarbageClientsLeaveTheServerServing) {
   Start();
   for (const char* Request : {"T 2185", "E -1", "S a.adb"}) {
-    Client C("Quillmoor");
-    C.Send(Request);
-    C.Close();
+    {
+      Client C("Quillmoor");
+      EXPECT_EQ(C.Request("T"), End);
+      Server->Signal(SIGSTOP);
+      C.Send(Request);
+    }
+    Server->Signal(SIGCONT);
     Client Next("Quillmoor");
     EXPECT_EQ(Next.Request("T"), End) << Request;
   }
-  for (const std::string Garbage : {std::string("GARBAGE BYTES"), std::string("\x03\x00", 2),
+  for (const std::string& Garbage : {std::string("GARBAGE BYTES"), std::string("\x03\x00", 2),
                                      std::string("\xFF\xFF\xFF\xFF\x01", 5)}) {
     Testing::Send_Raw(Server->Pipe_Directory() + "/quillmoor", Garbage);
     Client Next("Quillmoor");
     EXPECT_EQ(Next.Request("T"), End);
   }
   Stop();
-  EXPECT_TRUE(Server->Logged("Client unexpectedly disconnected"));
-  EXPECT_TRUE(Server->Logged("Command failed : Exception = COMMAND.SERVE.CLIENT_DISCONNECTED"));
-  EXPECT_TRUE(Server->Logged("Pipe broken"));
+  const auto Records = Server->Log_Records();
+  auto Count = [&](const std::string& Text) {
+    return std::count(Records.begin(), Records.end(), Text);
+  };
+  EXPECT_EQ(Count("Client unexpectedly disconnected"), 1);
+  EXPECT_EQ(Count("Command failed : Exception = COMMAND.SERVE.CLIENT_DISCONNECTED"), 2);
+  EXPECT_EQ(Count("Pipe broken"), 10);
 }
 
 TEST_F(Server_Test, TerminationSignalEndsTheServerAsATimeout) {

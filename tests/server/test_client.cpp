@@ -27,7 +27,18 @@ void Send_Raw(const std::string& Path, const std::string& Bytes) {
     Address.sun_family = AF_UNIX;
     std::strncpy(Address.sun_path, Path.c_str(), sizeof(Address.sun_path) - 1);
     if (::connect(Socket, reinterpret_cast<sockaddr*>(&Address), sizeof(Address)) == 0) {
-      [[maybe_unused]] const ssize_t Written = ::send(Socket, Bytes.data(), Bytes.size(), MSG_NOSIGNAL);
+      const std::string Request("\x01\x00\x00\x00T", 5);
+      char Reply[5];
+      if (::send(Socket, Request.data(), Request.size(), MSG_NOSIGNAL) == 5) {
+        std::size_t Got = 0;
+        while (Got < sizeof(Reply)) {
+          const ssize_t N = ::recv(Socket, Reply + Got, sizeof(Reply) - Got, 0);
+          if (N <= 0) break;
+          Got += static_cast<std::size_t>(N);
+        }
+        [[maybe_unused]] const ssize_t Written =
+            ::send(Socket, Bytes.data(), Bytes.size(), MSG_NOSIGNAL);
+      }
       ::close(Socket);
       return;
     }

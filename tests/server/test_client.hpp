@@ -27,8 +27,8 @@ class Client {
   Windows::Pipe::Client::Session Session_;
 };
 
-// Connects to the socket at Path, writes Bytes as they are (no framing) and
-// closes.
+// Connects to the socket at Path, asks "T" in the message framing (so the
+// server has taken the connection), then writes Bytes as they are and closes.
 void Send_Raw(const std::string& Path, const std::string& Bytes);
 
 }  // namespace Testing
