@@ -2,9 +2,17 @@
 // commands E, F, X, U and I.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "platform/pools.hpp"
+#include "platform/text.hpp"
+#include "server/ada_95-server.hpp"
+#include "server/library.hpp"
 #include "server/server.hpp"
+#include "source/file_search.hpp"
+#include "source/keywords.hpp"
+#include "source/names.hpp"
 
 namespace {
 
@@ -101,5 +109,98 @@ TEST_F(Settings, FormatAndIndexArgumentAreTakenAsGiven) {
   Server::Set_Index_Argument("");
   EXPECT_EQ(Server::Index_Argument, "");
 }
+
+// P and X against the library: the mode in force, and whether the library
+// was cleared, seen through the name table (a cleared table issues the first
+// source identity again, 320).
+namespace Library_State {
+
+constexpr std::int32_t First_Source_Id = 320;
+
+class Source_Path : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Pools::Initialize();
+    Server::Initialize();
+    Ada_95::Server::Clear_Library();
+    Library::Mode = 0;
+    Directory = std::filesystem::temp_directory_path() / "ada95-server-settings";
+    std::filesystem::create_directories(Directory / "Sub");
+  }
+  void TearDown() override {
+    Ada_95::Server::Clear_Library();
+    std::filesystem::remove_all(Directory);
+  }
+  std::filesystem::path Directory;
+};
+
+TEST_F(Source_Path, FirstPathClearsANameTableThatIsNotEmpty) {
+  Names::Enter_Word("Early");
+  Server::Set_Source_Path(Directory.string());
+  EXPECT_EQ(Names::Id_Of("begin"), Keywords::Id_Of(Lexeme_Kind::IS_BEGIN));
+  EXPECT_EQ(Names::Id_Of("Quillmoor_Word"), First_Source_Id);
+  EXPECT_EQ(Server::Source_Path, Directory.string());
+}
+
+TEST_F(Source_Path, ModeTakesEffectAtTheNextNewPath) {
+  Server::Set_Mode("gnat_95;");
+  EXPECT_EQ(Server::Mode, 1);
+  EXPECT_EQ(Library::Mode, 0);
+  Server::Set_Source_Path(Directory.string());
+  EXPECT_EQ(Library::Mode, 1);
+  const std::int32_t Kept = Names::Id_Of("Kept");
+
+  // The same path in other letter case changes nothing, whatever the mode.
+  Server::Set_Mode("Gnat_05");
+  std::string Upper = Directory.string();
+  for (char& C : Upper) C = Text::To_Upper(C);
+  Server::Set_Source_Path(Upper);
+  EXPECT_EQ(Library::Mode, 1);
+  EXPECT_EQ(Server::Source_Path, Directory.string());
+  EXPECT_EQ(Names::Id_Of("kept"), Kept);
+  EXPECT_NE(Names::Id_Of("Another"), First_Source_Id);
+
+  // A new path clears the library and puts the chosen mode in force.
+  Server::Set_Source_Path((Directory / "Sub").string());
+  EXPECT_EQ(Library::Mode, 2);
+  EXPECT_EQ(Names::Id_Of("Another"), First_Source_Id);
+
+  // Gnat95 is no mode name: mode 0 at the next new path.
+  Server::Set_Mode("Gnat95");
+  Server::Set_Source_Path(Directory.string() + "*");
+  EXPECT_EQ(Library::Mode, 0);
+  EXPECT_EQ(File_Search::List(1).size(), 2u);
+}
+
+TEST_F(Source_Path, EmptyPath) {
+  // Equal to the initial path: nothing at all happens.
+  Names::Enter_Word("Early");
+  Server::Set_Source_Path("");
+  EXPECT_NE(Names::Id_Of("Quillmoor_Word"), First_Source_Id);
+
+  // After a path was set: the library is cleared, and no list is left.
+  Server::Set_Source_Path(Directory.string());
+  Names::Enter_Word("Loaded");
+  Server::Set_Source_Path("");
+  EXPECT_EQ(Server::Source_Path, "");
+  EXPECT_EQ(Names::Id_Of("Quillmoor_Word"), First_Source_Id);
+  EXPECT_TRUE(File_Search::List(1).empty());
+}
+
+TEST_F(Source_Path, RefusedPathChangesNothing) {
+  Server::Set_Source_Path(Directory.string());
+  const std::int32_t Kept = Names::Id_Of("Kept");
+  const auto Lists = File_Search::List(1);
+  Server::Set_Mode("Gnat");
+  for (const char* Refused : {"a;;b", " *", "*", "a; *"}) {
+    EXPECT_THROW(Server::Set_Source_Path(Refused), Constraint_Error) << Refused;
+    EXPECT_EQ(Server::Source_Path, Directory.string());
+    EXPECT_EQ(Library::Mode, 0);
+    EXPECT_EQ(Names::Id_Of("kept"), Kept);
+    EXPECT_EQ(File_Search::List(1), Lists);
+  }
+}
+
+}  // namespace Library_State
 
 }  // namespace
