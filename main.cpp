@@ -1,25 +1,41 @@
 // The main procedure of the analysis server: ada95-server NAME [SIZE].
 //
-// Start-up order is explicit here: the platform services first, then the
-// packages of the server, then the command unit, whose initialisation opens
-// the log (nothing before it writes to the log), then the command loop. The
-// log is closed, its records flushed, on every way out.
+// Start-up order is explicit here: the platform services first (termination
+// requests, pools, registry and version stand-ins), then the packages of the
+// server, then the command unit, whose initialisation opens the log (nothing
+// before it writes to the log), then the command loop. The log is closed, its
+// records flushed, on every way out.
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
 #include "platform/log.hpp"
 #include "platform/pools.hpp"
 #include "platform/termination.hpp"
+#include "platform/windows-registry.hpp"
+#include "platform/windows-version.hpp"
 #include "server/command.hpp"
 #include "server/server.hpp"
 
+namespace {
+
+struct Log_Closer {
+  ~Log_Closer() { Log::Close(); }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  const Log_Closer Closer;
   int Status = 1;
   try {
     Termination::Install();
     Pools::Initialize();
+    Windows::Registry::Initialize();
+    Windows::Version::Initialize();
     Server::Initialize();
     Command::Initialize();
+    std::atexit(Log::Close);  // after Open: an exit() elsewhere still closes the log
 
     std::vector<std::string_view> Arguments;
     for (int I = 1; I < argc; ++I) Arguments.emplace_back(argv[I]);
@@ -27,7 +43,5 @@ int main(int argc, char** argv) {
   } catch (...) {
     Status = 1;
   }
-  Log::Close();
-  Pools::Finalize();
   return Status;
 }

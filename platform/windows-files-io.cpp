@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -147,7 +148,9 @@ Handle Create(std::string_view Name, bool New_Only, bool /*Share_Read*/, bool Ow
   if (Owner_Only) flags |= O_NOFOLLOW;
   const int fd = ::open(name.c_str(), flags, Owner_Only ? 0600 : 0666);
   if (fd < 0) throw Creation_Failure(name + ": " + std::strerror(errno));
-  if ((Owner_Only && ::fchmod(fd, 0600) != 0) || !Make_Blocking(fd)) {
+  struct stat st {};
+  const bool private_file = !Owner_Only || (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::fchmod(fd, 0600) == 0);
+  if (!private_file || !Make_Blocking(fd)) {
     ::close(fd);
     throw Creation_Failure(name);
   }
@@ -240,6 +243,18 @@ std::u16string Get_Wide_Line(const Handle& File) {
     line += unit;
   }
   return line;
+}
+
+std::string Read(const Handle& File, std::size_t Count) {
+  File_Data& data = Readable(File);
+  std::string bytes;
+  while (bytes.size() < Count && data.Position < data.Valid) {
+    const auto take = std::min(Count - bytes.size(), static_cast<std::size_t>(data.Valid - data.Position));
+    bytes.append(data.Buffer.get() + data.Position, take);
+    data.Position += static_cast<std::int32_t>(take);
+    if (data.Position == data.Valid) Fill(data);
+  }
+  return bytes;
 }
 
 bool End_Of_File(const Handle& File) {
