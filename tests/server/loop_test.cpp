@@ -114,7 +114,8 @@ TEST_F(Server_Test, CloseAnswersNothingAndTheNextClientIsServed) {
   }
   {
     Client C("Quillmoor");
-    Check(C, {{"c  ", {}}});
+    C.Send("c  ");
+    EXPECT_TRUE(C.Closed_By_Server());
   }
   Stop();
   EXPECT_TRUE(Server->Logged("<-C "));
@@ -167,12 +168,8 @@ TEST_F(Server_Test, UnknownAndUnavailableCommands) {
               {"T 10", End}});
   }
   Stop();
-  const auto Records = Server->Log_Records();
-  EXPECT_NE(std::find(Records.begin(), Records.end(), "<- "), Records.end());
-  const auto Failed = std::count_if(Records.begin(), Records.end(), [](const std::string& R) {
-    return R.rfind("Command failed : Exception = ", 0) == 0;
-  });
-  EXPECT_EQ(Failed, 7);
+  EXPECT_TRUE(Server->Logged("<- "));
+  EXPECT_EQ(Server->Count_Starting("Command failed : Exception = PROGRAM_ERROR"), 7);
 }
 
 TEST_F(Server_Test, RequestsOfExactlyTheBufferSize) {
@@ -189,7 +186,7 @@ TEST_F(Server_Test, RequestsOfExactlyTheBufferSize) {
   }
   Stop();
   EXPECT_TRUE(Server->Logged("Max_Data_Buffer_Size=8"));
-  EXPECT_TRUE(Server->Logged("Read: Exception = WINDOWS.PIPE.MORE_DATA"));
+  EXPECT_EQ(Server->Count_Starting("Read: Exception = WINDOWS.PIPE.MORE_DATA"), 1);
 }
 
 TEST(Command_Line, WrongCommandLinesEndTheProgram) {
@@ -214,11 +211,7 @@ TEST(Command_Line, WrongCommandLinesEndTheProgram) {
     EXPECT_EQ(Server.Wait(), 1) << C.Arguments.size();
     for (const auto& R : C.Records) EXPECT_TRUE(Server.Logged(R)) << R;
     if (!C.Exception.empty()) {
-      const auto Records = Server.Log_Records();
-      EXPECT_NE(std::find_if(Records.begin(), Records.end(),
-                             [&](const std::string& R) { return R.rfind(C.Exception, 0) == 0; }),
-                Records.end())
-          << C.Exception;
+      EXPECT_EQ(Server.Count_Starting(C.Exception), 1) << C.Exception;
     }
   }
 }

@@ -136,4 +136,12 @@ bool Server_Process::Logged(const std::string& Text) const {
   return false;
 }
 
+long Server_Process::Count_Starting(const std::string& Prefix) const {
+  long Count = 0;
+  for (const auto& R : Log_Records()) {
+    if (R.rfind(Prefix, 0) == 0) ++Count;
+  }
+  return Count;
+}
+
 }  // namespace Testing

@@ -34,6 +34,8 @@ class Server_Process {
   std::vector<std::string> Log_Records() const;
   // Whether a record equals Text exactly.
   bool Logged(const std::string& Text) const;
+  // The number of records that begin with Prefix.
+  long Count_Starting(const std::string& Prefix) const;
 
  private:
   std::string Directory_;

@@ -2,6 +2,8 @@
 // commands E, F, X, U and I.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <string>
 
@@ -124,7 +126,8 @@ class Source_Path : public ::testing::Test {
     Server::Initialize();
     Ada_95::Server::Clear_Library();
     Library::Mode = 0;
-    Directory = std::filesystem::temp_directory_path() / "ada95-server-settings";
+    char Template[] = "/tmp/ada95-server-settings-XXXXXX";
+    Directory = mkdtemp(Template);
     std::filesystem::create_directories(Directory / "Sub");
   }
   void TearDown() override {
