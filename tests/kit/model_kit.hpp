@@ -33,8 +33,18 @@ class Model_Test : public ::testing::Test {
   void TearDown() override;
 };
 
-// Empties the name table and resets both pools (initialising them first).
+// Drops every token, name and model object (initialising the pools first)
+// and enters the vocabulary of language mode 0.
 void Reset_Model();
+
+// The token list of Text, read as the client's buffer named Name.
+Ada_95::Token::Token_List Lex(std::string_view Text, std::string_view Name = "fixture.adb");
+// The token list of a file.
+Ada_95::Token::Token_List Lex_File(std::string_view Path);
+// The identifier spelt Spelling (in any letter case),
+// the Nth one of the list counting from 1; null when there is none.
+Identifier* Find_Identifier(const Ada_95::Token::Token_List& List, std::string_view Spelling,
+                            int Nth = 1);
 
 // An identifier token spelt Spelling (column 1, in no list).
 Identifier* Ident(std::string_view Spelling, int Column = 1);
