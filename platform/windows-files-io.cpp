@@ -148,7 +148,9 @@ Handle Create(std::string_view Name, bool New_Only, bool /*Share_Read*/, bool Ow
   if (Owner_Only) flags |= O_NOFOLLOW;
   const int fd = ::open(name.c_str(), flags, Owner_Only ? 0600 : 0666);
   if (fd < 0) throw Creation_Failure(name + ": " + std::strerror(errno));
-  if ((Owner_Only && ::fchmod(fd, 0600) != 0) || !Make_Blocking(fd)) {
+  struct stat st {};
+  const bool private_file = !Owner_Only || (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::fchmod(fd, 0600) == 0);
+  if (!private_file || !Make_Blocking(fd)) {
     ::close(fd);
     throw Creation_Failure(name);
   }

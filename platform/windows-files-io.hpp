@@ -42,9 +42,10 @@ class Handle {
 
 // Creates the file Name (as written) for writing. New_Only: fail when it
 // exists; otherwise an existing file is emptied. Share_Read is kept for the
-// callers' sake: others may always read the file here. Owner_Only: the last
-// component must not be a symbolic link, a new file gets mode 0600 and an
-// existing one is set to 0600. Creation_Failure on failure.
+// callers' sake: others may always read the file here. Owner_Only: the file
+// must be a regular file and its last component not a symbolic link; a new
+// file gets mode 0600 and an existing one is set to 0600. Creation_Failure
+// on failure.
 Handle Create(std::string_view Name, bool New_Only, bool Share_Read, bool Owner_Only = false);
 
 // Opens the existing regular file Name (found without regard to letter

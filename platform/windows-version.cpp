@@ -1,11 +1,12 @@
 #include "platform/windows-version.hpp"
 
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 
 #include "platform/text.hpp"
+#include "platform/unsigned.hpp"
 #include "platform/windows-files-io.hpp"
+#include "platform/windows.hpp"
 
 namespace Windows::Version {
 
@@ -67,6 +68,15 @@ std::optional<std::string> Version_Section(const IO::Handle& file) {
 
 }  // namespace
 
+void Initialize() {
+  static const char own_code_marker = 0;
+  try {
+    Program_File = Windows::Module_Path(Windows::Module_Of(&own_code_marker));
+  } catch (const Windows::No_Module_Information&) {
+    Program_File = Windows::Program_File();
+  }
+}
+
 void Initialize(std::string_view Program) { Program_File = std::string(Program); }
 
 std::string Product_Name() { return Value_Of("ProductName"); }
@@ -74,9 +84,8 @@ std::string Product_Name() { return Value_Of("ProductName"); }
 std::string Product_Version() { return Value_Of("ProductVersion"); }
 
 std::string Value_Of(std::string_view Key, std::string_view File) {
-  char translation[9];
-  std::snprintf(translation, sizeof translation, "%08X", static_cast<unsigned>(Translation));
-  const std::string sub_block = std::string("\\StringFileInfo\\") + translation + "\\" + std::string(Key);
+  const std::string sub_block =
+      "\\StringFileInfo\\" + Unsigned::Hex_Image(Translation) + "\\" + std::string(Key);
   const std::string entry = Read_Info(sub_block, File.empty() ? std::string_view(Program_File) : File);
   const std::size_t length = entry.empty() ? 0 : entry.size() - 1;
   if (length > 1000) throw Constraint_Error("version value longer than 1000 characters");

@@ -21,7 +21,9 @@ ADA95_EXCEPTION(No_Version_Info, "WINDOWS.VERSION.NO_VERSION_INFO");
 // The name of the section that holds the version record.
 inline constexpr std::string_view Section_Name = ".ada95.version";
 
-// Start-up: keeps the path of the program's own file.
+// Start-up: keeps the path of the file that holds the program's code.
+void Initialize();
+// The same with a given file (for tests and tools).
 void Initialize(std::string_view Program_File);
 
 // Value_Of ("ProductName") and Value_Of ("ProductVersion") of the program's
