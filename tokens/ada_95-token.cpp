@@ -245,7 +245,9 @@ Token_Span Operator_Symbol::Span() const {
   return Span_Of(Column, std::int64_t(Column) + Compound_Names::Length_Of(Checked(Name)), 0);
 }
 std::string Operator_Symbol::Image() const {
-  return "\"" + Compound_Names::Image_Of(Checked(Name));
+  std::string Result = "\"";
+  Result += Compound_Names::Image_Of(Checked(Name));
+  return Result;
 }
 
 // ---------------------------------------------------------------------------
@@ -371,7 +373,9 @@ void Add_Error(Error_Kind Kind, std::string_view Text, std::int32_t Column) {
   Record += ": ";
   Record += Checked(Text);
   Log::Write(Record);
-  Log::Write("    at " + std::to_string(Column));
+  std::string Place = "    at ";
+  Place += std::to_string(Column);
+  Log::Write(Place);
   auto* Error = Storage::New<Error_Object>(Pools::Object_Pool, Kind, Text, Column);
   Append(Error);
   Set_Common_Flags();
