@@ -11,6 +11,11 @@ namespace {
 // nothing to reset.
 void Reset_Predefined_Environment() {}
 
+// The predefined environment's singletons and caches live in the pools that
+// a clear resets: they are forgotten here once the declaration model offers
+// them.
+void Release_Predefined_Environment() {}
+
 }  // namespace
 
 void Initialize(Language_Mode New_Mode) {
@@ -21,6 +26,8 @@ void Initialize(Language_Mode New_Mode) {
 
 void Clear() {
   Ada_95::Lexer::Release_Tokens();
+  Release_Predefined_Environment();
+  Ada_95::Token::Data::Unit_Trees::Clear(Unit_Tree);
 }
 
 }  // namespace Library

@@ -3,9 +3,14 @@
 // start it afresh: Initialize for a language mode, and Clear.
 #pragma once
 
+#include "declarations/ada_95-token-data-unit_trees.hpp"
 #include "source/keywords.hpp"
 
 namespace Library {
+
+// Every unit name that a load has reached, ordered by expanded name; null
+// while the library is empty.
+inline Ada_95::Token::Data::Unit_Trees::Tree Unit_Tree = nullptr;
 
 // The language mode of the last Initialize; every parse runs in it.
 inline Language_Mode Mode = 0;
