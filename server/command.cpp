@@ -37,7 +37,7 @@ class Loop {
   void Set_Timeout(std::string_view Argument);
 
   void Send(std::string_view Text);
-  void Send_Error(std::string_view Text) { Send("<" + std::string(Text)); }
+  void Send_Error(std::string_view Text);
   void Send_End() { Send("."); }
   // Sends an error reply that ends a failed request; false (after logging
   // the failure) when it could not be sent.
@@ -182,9 +182,17 @@ void Loop::Set_Timeout(std::string_view Argument) {
   }
 }
 
+void Loop::Send_Error(std::string_view Text) {
+  std::string Reply(1, '<');
+  Reply.append(Text);
+  Send(Reply);
+}
+
 void Loop::Send(std::string_view Text) {
   if (Text.empty()) return;
-  Log::Write("->" + std::string(Text));
+  std::string Record("->");
+  Record.append(Text);
+  Log::Write(Record);
   try {
     Windows::Pipe::Write(Pipe_, Text.data(), Text.size());
   } catch (const Windows::Pipe::No_Data&) {
