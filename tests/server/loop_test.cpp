@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -143,8 +144,18 @@ TEST_F(Server_Test, SettingsCommands) {
               {"X gnat_95;", End},
               {"X Gnat95", End},
               {"T", End}});
+    // Source paths: set, the same in other letter case, refused, emptied.
+    std::string Upper = Server->Directory();
+    for (char& Ch : Upper) Ch = static_cast<char>(std::toupper(static_cast<unsigned char>(Ch)));
+    Check(C, {{"P " + Server->Directory(), End},
+              {"p " + Upper, End},
+              {"P a;;b", Internal_Error},
+              {"P *", Internal_Error},
+              {"P", End},
+              {"P", End}});
   }
   Stop();
+  EXPECT_EQ(Server->Count_Starting("Command failed : Exception = CONSTRAINT_ERROR"), 2);
   EXPECT_TRUE(Server->Logged("<-E \t5") || Server->Logged("<-E \\x095"));
 }
 

@@ -19,6 +19,8 @@ class Server_Process {
   Server_Process(const Server_Process&) = delete;
   Server_Process& operator=(const Server_Process&) = delete;
 
+  // The server's private directory (pipes, registry, log file).
+  const std::string& Directory() const { return Directory_; }
   // The directory of the pipe sockets; the tests' clients use it too.
   const std::string& Pipe_Directory() const { return Pipe_Directory_; }
   // Points this process's own clients at the server's pipe directory.
