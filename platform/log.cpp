@@ -1,5 +1,6 @@
 #include "platform/log.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
@@ -100,6 +101,8 @@ bool Open_Guarded(const std::string& name, bool flush) {
       Registry::Set_Root(root_is_machine);
       Registry::Open_Key(key);
       guard.File_Name = Registry::String_Value("Log");
+      // Paths are shown with "/" (the file services read "\\" as "/").
+      std::replace(guard.File_Name.begin(), guard.File_Name.end(), '\\', '/');
       named = true;
       break;
     } catch (...) {

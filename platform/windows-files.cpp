@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <ctime>
 #include <memory>
+#include <mutex>
+#include <unordered_map>
 
 #include "platform/text.hpp"
 
@@ -54,6 +56,31 @@ Directory Open_Directory(const std::string& path) {
   return Directory(::opendir(path.empty() ? "." : path.c_str()));
 }
 
+// Folded listings of directories, so that a name that is not spelled
+// exactly costs a lookup and not a scan. A listing is used only while its
+// directory has the same device, inode, modification and change times as
+// when it was read, and is kept only when the modification time lay at least
+// two seconds back then (a change within the same clock tick would not move
+// it; any later change of an entry sets it to a later time).
+struct Listing {
+  dev_t Device = 0;
+  ino_t Inode = 0;
+  std::int64_t Modified = 0;  // ns since 1970
+  std::int64_t Changed = 0;
+  std::unordered_map<std::string, std::string> By_Folded;  // first spelling in byte order
+};
+
+constexpr std::size_t Most_Listings = 1024;
+constexpr std::int64_t Settled_Ns = 2'000'000'000;
+
+std::mutex Listings_Lock;
+std::unordered_map<std::string, Listing>& Listings() {
+  static std::unordered_map<std::string, Listing> listings;
+  return listings;
+}
+
+std::int64_t Ns_Of(const timespec& t) { return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
+
 // The on-disk spelling of Component in the directory Directory ("" is the
 // current directory): the exact name when it exists, else the first in byte
 // order of the entries that fold to the same text.
@@ -62,15 +89,42 @@ std::optional<std::string> Entry_In(const std::string& directory, std::string_vi
   const std::string exact = Joined(directory, component);
   if (::fstatat(AT_FDCWD, exact.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return std::string(component);
   if (errno != ENOENT) return std::nullopt;
-  Directory dir = Open_Directory(directory);
-  if (!dir) return std::nullopt;
-  std::optional<std::string> best;
-  while (const dirent* entry = ::readdir(dir.get())) {
-    const std::string_view name = entry->d_name;
-    if (Is_Dot(name) || !Text::Equal_Ignoring_Case(name, component)) continue;
-    if (!best || name < std::string_view(*best)) best = std::string(name);
+  struct stat dir_status {};
+  if (::stat(directory.empty() ? "." : directory.c_str(), &dir_status) != 0 || !S_ISDIR(dir_status.st_mode)) {
+    return std::nullopt;
   }
-  return best;
+  const std::string folded = Text::To_Lower(component);
+  const std::int64_t modified = Ns_Of(dir_status.st_mtim);
+  const std::int64_t changed = Ns_Of(dir_status.st_ctim);
+  const std::lock_guard<std::mutex> lock(Listings_Lock);
+  auto& listings = Listings();
+  auto cached = listings.find(directory);
+  if (cached == listings.end() || cached->second.Device != dir_status.st_dev ||
+      cached->second.Inode != dir_status.st_ino || cached->second.Modified != modified ||
+      cached->second.Changed != changed) {
+    Directory dir = Open_Directory(directory);
+    if (!dir) return std::nullopt;
+    Listing listing{dir_status.st_dev, dir_status.st_ino, modified, changed, {}};
+    while (const dirent* entry = ::readdir(dir.get())) {
+      const std::string_view name = entry->d_name;
+      if (Is_Dot(name)) continue;
+      auto [slot, added] = listing.By_Folded.try_emplace(Text::To_Lower(name), name);
+      if (!added && name < std::string_view(slot->second)) slot->second = std::string(name);
+    }
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    if (Ns_Of(now) - modified < Settled_Ns) {
+      if (cached != listings.end()) listings.erase(cached);
+      auto found = listing.By_Folded.find(folded);
+      if (found == listing.By_Folded.end()) return std::nullopt;
+      return found->second;
+    }
+    if (listings.size() >= Most_Listings) listings.clear();
+    cached = listings.insert_or_assign(directory, std::move(listing)).first;
+  }
+  auto found = cached->second.By_Folded.find(folded);
+  if (found == cached->second.By_Folded.end()) return std::nullopt;
+  return found->second;
 }
 
 // Walks Name component by component. Missing components are "?" in the

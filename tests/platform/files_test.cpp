@@ -217,6 +217,25 @@ TEST_F(Resolver, FindsFilesWithoutRegardToCase) {
   EXPECT_EQ(IO::Get_Line(IO::Open(base + "SRC/MAIN.ADB")), "main");
 }
 
+TEST_F(Resolver, SeesEntriesMadeOrRenamedAfterAnEarlierLookup) {
+  Write("Old/a.adb", "");
+  // A directory last changed an hour ago: its folded listing is kept.
+  const auto past = fs::last_write_time(Path("Old")) - std::chrono::hours(1);
+  fs::last_write_time(Path("Old"), past);
+  const std::string base = root_.string() + "/old/";
+  EXPECT_FALSE(Files::Exists(base + "NEW.ADB"));
+  EXPECT_TRUE(Files::Exists(base + "A.ADB"));
+  Write("Old/New.adb", "");
+  EXPECT_EQ(Files::Real_Path(base + "new.adb"), root_.string() + "/Old/New.adb");
+  fs::last_write_time(Path("Old"), past);
+  EXPECT_TRUE(Files::Exists(base + "NEW.ADB"));
+  fs::rename(Path("Old/New.adb"), Path("Old/Newer.adb"));
+  EXPECT_FALSE(Files::Exists(base + "NEW.ADB"));
+  EXPECT_TRUE(Files::Exists(base + "NEWER.ADB"));
+  fs::remove(Path("Old/a.adb"));
+  EXPECT_FALSE(Files::Exists(base + "A.ADB"));
+}
+
 TEST_F(Resolver, ExistsRefusesDirectoriesAndCanInsistOnTheExactCase) {
   Write("Src/Main.adb", "");
   fs::create_directories(Path("Src/Deep"));

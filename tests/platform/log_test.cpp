@@ -160,6 +160,18 @@ TEST_F(Log_File, RollsOverAtTheLimitWithTwoNoticeLines) {
   EXPECT_EQ(Texts(Lines("logs.d/x.log")), (std::vector<std::string>{notices[0], notices[1], "s3"}));
 }
 
+TEST_F(Log_File, BackslashesInTheLogPathAreSeparators) {
+  fs::create_directories(Path("sub.d"));
+  std::string log = Path("sub.d\\y.log");
+  Configure(log, "\"Log Limit\"=dword:00000002\r\n");
+  Log::Open(false);
+  Log::Write("r");
+  Log::Close();
+  EXPECT_EQ(Texts(Lines("sub.d/y.log")),
+            (std::vector<std::string>{"<notice> The log file reached it's maximum size of 2 records",
+                                      "<notice> These records are now stored in the file " + Path("sub.d/y_2.log"), "r"}));
+}
+
 TEST_F(Log_File, LimitZeroNeverRollsOverAndKeepsAnOldOverflowFile) {
   std::ofstream(Path("x_2.log")) << "old\r\n";
   Configure(Path("x.log"), "\"Log Limit\"=dword:00000000\r\n");
