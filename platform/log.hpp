@@ -1,8 +1,20 @@
 // Package Log: the system's diagnostic log, configured from the registry.
 // Writing never raises and does nothing while no log file is open.
+//
+// Configuration (registry key "Software\Quillmoor\" & the product name, under
+// the current user, else the local machine): the string "Log" names the file,
+// the double word "Log Limit" the records per file (absent: 100000; 0: no
+// limit). At the limit the file moves to its overflow name (Overflow_Name_Of)
+// and a new file starts with two notice lines.
+//
+// A record is: a blank, the seconds since local midnight with 4 decimals,
+// " (", the thread id's low 16 bits as 4 upper-case hex digits, ") => ", the
+// text, CR LF. Bytes below 0x20 and 0x7F of the text are written as "\x" and
+// two upper-case hex digits, so no text can split or forge a record.
 #pragma once
 
 #include <exception>
+#include <string>
 #include <string_view>
 
 namespace Log {
@@ -18,5 +30,15 @@ void Write_Exception(std::string_view Where, const std::exception& X) noexcept;
 
 // Flushes and closes the log; later writes do nothing.
 void Close() noexcept;
+
+// The file that a full log file moves to: "_2" goes before the last "." of
+// the name's last component unless that "." is its first character;
+// otherwise "_2" is appended. "/var/log/x.log" gives "/var/log/x_2.log",
+// "/home/u/.srvlog" gives "/home/u/.srvlog_2".
+std::string Overflow_Name_Of(std::string_view File_Name);
+
+// Text with each byte below 0x20, and 0x7F, written as "\x" and two
+// upper-case hex digits.
+std::string Escaped(std::string_view Text);
 
 }  // namespace Log

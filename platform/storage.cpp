@@ -1,0 +1,202 @@
+#include "platform/storage.hpp"
+
+#include <cstdlib>
+
+namespace Storage {
+
+namespace {
+
+int Refused_Heap_Requests = 0;
+
+// One heap request of Bytes; Storage_Error when the heap refuses it.
+void* Heap_Request(std::size_t Bytes) {
+  if (Refused_Heap_Requests > 0) {
+    --Refused_Heap_Requests;
+    throw Storage_Error("storage pool: the heap refused a request");
+  }
+  void* place = std::malloc(Bytes);
+  if (place == nullptr) {
+    throw Storage_Error("storage pool: the heap refused a request");
+  }
+  return place;
+}
+
+// A block of Capacity data bytes (rounded up to a multiple of 4 when
+// allocated) chained to Previous.
+Block* New_Block(Storage_Count Capacity, Block* Previous) {
+  const std::size_t data_length = (Capacity + 3) & ~std::size_t(3);
+  auto* block = static_cast<Block*>(Heap_Request(sizeof(Block) + data_length));
+  block->Last = static_cast<std::int32_t>(Capacity) - 1;
+  block->Previous = Previous;
+  return block;
+}
+
+void Free_Blocks(Bucket B) {
+  Block* block = B->Current_Block;
+  while (block != nullptr) {
+    Block* previous = block->Previous;
+    std::free(block);
+    block = previous;
+  }
+  B->Current_Block = nullptr;
+}
+
+bool Is_Servable(Storage_Count Alignment) {
+  return Alignment != 0 && Alignment <= Maximum_Alignment && (Alignment & (Alignment - 1)) == 0;
+}
+
+}  // namespace
+
+Pool::Pool() { Initialize(*this); }
+
+Pool::~Pool() { Finalize(*this); }
+
+void* Pool::Allocate_Slow(Storage_Count Size, Storage_Count Alignment) {
+  Bucket B = Current_;
+  if (B == nullptr) {
+    throw Program_Error("storage pool used before its initialisation");
+  }
+  if (!Is_Servable(Alignment)) {
+    throw Constraint_Error("storage pool: alignment " + std::to_string(Alignment) + " cannot be served");
+  }
+  // A block's capacity is a signed 32-bit count.
+  if (Size > Storage_Count(INT32_MAX) - 3) {
+    throw Storage_Error("storage pool: request of " + std::to_string(Size) + " bytes");
+  }
+  const auto size = static_cast<std::int32_t>(Size);
+
+  if (B->Current_Block == nullptr) {
+    Block* block = New_Block(size > First_Block_Size ? Size : Storage_Count(First_Block_Size), nullptr);
+    B->Current_Block = block;
+    B->Block_Size = First_Block_Size;
+    B->Used = size;
+    return block->Data();
+  }
+  if (size > B->Block_Size) {
+    Block* block = New_Block(Size, B->Current_Block);
+    B->Current_Block = block;
+    B->Used = size;
+    return block->Data();
+  }
+  const std::int64_t Offset =
+      (std::int64_t(B->Used) + std::int64_t(Alignment) - 1) & ~(std::int64_t(Alignment) - 1);
+  if (Offset + size <= B->Block_Size) {
+    B->Used = static_cast<std::int32_t>(Offset + size);
+    return B->Current_Block->Data() + Offset;
+  }
+  const std::int32_t block_size =
+      B->Block_Size < Maximum_Block_Size ? 2 * B->Block_Size : B->Block_Size;
+  Block* block = New_Block(Storage_Count(block_size), B->Current_Block);
+  B->Current_Block = block;
+  B->Block_Size = block_size;
+  B->Used = size;
+  return block->Data();
+}
+
+void Pool::Deallocate(void*, Storage_Count, Storage_Count) {
+  throw Storage_Error("storage pool objects are never freed one by one");
+}
+
+Storage_Count Pool::Storage_Size() const {
+  throw Storage_Error("storage pool has no fixed size");
+}
+
+void Initialize(Pool& P) {
+  P.Current_ = New_Bucket(P);
+  P.Default_ = P.Current_;
+}
+
+void Finalize(Pool& P) {
+  while (P.Buckets_ != nullptr) {
+    Bucket B = P.Buckets_;
+    Free_Blocks(B);
+    P.Buckets_ = B->Next;
+    std::free(B);
+  }
+  // Using the pool before the next Initialize is a Program_Error, not a
+  // use of freed memory.
+  P.Current_ = nullptr;
+  P.Default_ = nullptr;
+}
+
+void Reset(Pool& P) {
+  Finalize(P);
+  Initialize(P);
+}
+
+Bucket New_Bucket(Pool& P) {
+  auto* B = ::new (Heap_Request(sizeof(Bucket_Record))) Bucket_Record;
+  B->Owner = &P;
+  B->Next = P.Buckets_;
+  P.Buckets_ = B;
+  return B;
+}
+
+Bucket Current_Bucket(const Pool& P) { return P.Current_; }
+
+Bucket Default_Bucket(const Pool& P) { return P.Default_; }
+
+Bucket First_Bucket(const Pool& P) { return P.Buckets_; }
+
+void Use_Default_Bucket(Pool& P) { P.Current_ = P.Default_; }
+
+void Set_Current_Bucket(Bucket B) {
+  if (B == nullptr) {
+    throw No_Bucket();
+  }
+  B->Owner->Current_ = B;
+}
+
+void Free_Bucket(Bucket B) {
+  if (B == nullptr) {
+    throw No_Bucket();
+  }
+  Free_Blocks(B);
+}
+
+std::size_t Bucket_Count(const Pool& P) {
+  std::size_t count = 0;
+  for (Bucket B = First_Bucket(P); B != nullptr; B = B->Next) {
+    ++count;
+  }
+  return count;
+}
+
+bool Is_Initialized(const Pool& P) { return Default_Bucket(P) != nullptr; }
+
+namespace {
+Bucket Checked(Bucket B) {
+  if (B == nullptr) {
+    throw No_Bucket();
+  }
+  return B;
+}
+}  // namespace
+
+std::int32_t Block_Size(Bucket B) { return Checked(B)->Block_Size; }
+
+std::int32_t Used(Bucket B) { return Checked(B)->Used; }
+
+std::int32_t Block_Capacity(Bucket B) {
+  const Block* block = Checked(B)->Current_Block;
+  return block == nullptr ? 0 : block->Capacity();
+}
+
+std::size_t Block_Count(Bucket B) {
+  std::size_t count = 0;
+  for (const Block* block = Checked(B)->Current_Block; block != nullptr; block = block->Previous) {
+    ++count;
+  }
+  return count;
+}
+
+const unsigned char* Block_Data(Bucket B) {
+  Block* block = Checked(B)->Current_Block;
+  return block == nullptr ? nullptr : block->Data();
+}
+
+namespace Testing {
+void Refuse_Heap_Requests(int Count) { Refused_Heap_Requests = Count; }
+}  // namespace Testing
+
+}  // namespace Storage

@@ -1,0 +1,88 @@
+#include "source/ada_95-source-file.hpp"
+
+#include <algorithm>
+#include <new>
+
+#include "platform/storage.hpp"
+#include "platform/windows-files.hpp"
+
+namespace Ada_95::Source::File {
+
+// The text of an open file: its bytes with the carriage returns dropped
+// (except a final one), and the index of the next byte to read.
+struct Object::Reader {
+  std::string Text;
+  std::size_t Position = 0;
+};
+
+Object::~Object() { Close(); }
+
+Time Object::Time_Stamp() const { return Windows::Files::Information(Name()).Last_Write_Time; }
+
+void Object::Open() {
+  Close();
+  auto* Opened = new Reader{Windows::Files::Read_All(Name()), 0};
+  std::string& Text = Opened->Text;
+  if (!Text.empty()) {
+    const auto Kept_End =
+        std::remove(Text.begin(), Text.end() - 1, '\r');  // a final CR stays
+    Text.erase(Kept_End, Text.end() - 1);
+  }
+  // A form feed as the file's first byte is a page break.
+  if (!Text.empty() && Text[0] == '\f') Opened->Position = 1;
+  reader_ = Opened;
+}
+
+std::string_view Object::Get_Line() {
+  if (reader_ == nullptr || reader_->Position >= reader_->Text.size()) {
+    throw End_Error("Ada_95.Source.File.Get_Line: no line left in " + std::string(Name()));
+  }
+  const std::string& Text = reader_->Text;
+  const std::size_t Start = reader_->Position;
+  std::size_t End = Text.find('\n', Start);
+  if (End == std::string::npos) {
+    End = Text.size();
+    reader_->Position = End;
+  } else {
+    reader_->Position = End + 1;
+    // A form feed right after a line feed is a page break.
+    if (reader_->Position < Text.size() && Text[reader_->Position] == '\f') {
+      ++reader_->Position;
+    }
+  }
+  if (End - Start > static_cast<std::size_t>(Max_Line_Length)) {
+    throw Constraint_Error("Ada_95.Source.File.Get_Line: line of more than 4095 characters");
+  }
+  return std::string_view(Text).substr(Start, End - Start);
+}
+
+bool Object::End_Of_File() const {
+  if (reader_ == nullptr) return true;
+  const std::string& Text = reader_->Text;
+  const std::size_t Left = Text.size() - reader_->Position;
+  if (Left == 0) return true;
+  // Nothing but one line feed, possibly with one form feed, remains.
+  const char* Rest = Text.data() + reader_->Position;
+  return Rest[0] == '\n' && (Left == 1 || (Left == 2 && Rest[1] == '\f'));
+}
+
+void Object::Close() {
+  delete reader_;
+  reader_ = nullptr;
+}
+
+Source::Object* Object::Copy_Into(Storage::Pool& Pool) const {
+  const std::string_view Kept = Storage::New_Text(Pool, Name());
+  void* Place = Pool.Allocate(sizeof(Object), alignof(Object));
+  return ::new (Place) Object(In_Pool{}, Kept);
+}
+
+std::shared_ptr<Source::Object> Object::Clone() const { return Create(Name()); }
+
+std::shared_ptr<Object> Create(std::string_view Name) {
+  return std::shared_ptr<Object>(new Object(Name));
+}
+
+bool Exists(std::string_view Name) { return Windows::Files::Exists(Name, false); }
+
+}  // namespace Ada_95::Source::File

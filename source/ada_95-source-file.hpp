@@ -1,0 +1,54 @@
+// Package Ada_95.Source.File: a source read from a file on disk.
+//
+// The file is found without regard to letter case (Windows::Files). Text
+// rules, applied to the bytes of the file:
+//   - a line feed ends a line and is not part of it; the last line needs none;
+//   - every carriage return is dropped, except one that is the file's very
+//     last byte, which stays in the last line;
+//   - a form feed right after a line feed, or as the file's first byte, is a
+//     page break and belongs to no line; any other form feed is an ordinary
+//     character;
+//   - End_Of_File is True at the end and also when nothing but one line feed
+//     (possibly followed by one form feed) remains, so a file ending in two
+//     line feeds gives no empty last line.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "source/ada_95-source.hpp"
+
+namespace Ada_95::Source::File {
+
+class Object final : public Source::Object {
+ public:
+  ~Object() override;
+
+  // The last-write time of the file; Windows::Files::File_Not_Found when it
+  // is missing.
+  Time Time_Stamp() const override;
+  // Reads the file; Windows::Files::File_Not_Found when it cannot be read.
+  void Open() override;
+  // Ada_95::Source::End_Error past the last line, or when not open.
+  std::string_view Get_Line() override;
+  bool End_Of_File() const override;
+  void Close() override;
+
+  Source::Object* Copy_Into(Storage::Pool& Pool) const override;
+  std::shared_ptr<Source::Object> Clone() const override;
+
+ private:
+  friend std::shared_ptr<Object> Create(std::string_view Name);
+  struct Reader;
+  using Source::Object::Object;
+  Reader* reader_ = nullptr;  // while open
+};
+
+// A closed file source named Name; the file is not touched.
+std::shared_ptr<Object> Create(std::string_view Name);
+
+// A file of that name, letter case aside, exists and is not a directory.
+bool Exists(std::string_view Name);
+
+}  // namespace Ada_95::Source::File

@@ -1,0 +1,238 @@
+#include "source/file_search.hpp"
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+#include "platform/standard.hpp"
+#include "platform/text.hpp"
+#include "platform/windows-files-identity.hpp"
+#include "platform/windows-files.hpp"
+#include "source/ada_95-source-file.hpp"
+
+namespace File_Search {
+
+namespace {
+
+using Windows::Files::Identity::File_Identity;
+
+Path_List List_1;
+Path_List List_2;
+Path_List List_3;
+
+constexpr std::array<std::string_view, 3> Spec_Extensions = {"_.ada", ".ads", ".spc"};
+constexpr std::array<std::string_view, 3> Body_Extensions = {".ada", ".adb", ".bdy"};
+
+bool Ends_With(std::string_view Text, std::string_view Suffix) {
+  return Text.size() >= Suffix.size() && Text.substr(Text.size() - Suffix.size()) == Suffix;
+}
+
+// Adds Root and every directory below it to List, depth first, the
+// subdirectories of a directory in byte order of their normalised names.
+// A directory already listed (the same volume and index, reached again
+// through a symbolic link) is skipped with everything below it, so the walk
+// ends on cycles.
+void Add_Tree(const std::string& Root, Path_List& List) {
+  std::set<File_Identity> Visited;
+  std::vector<std::string> Pending{Root};
+  while (!Pending.empty()) {
+    const std::string Directory = std::move(Pending.back());
+    Pending.pop_back();
+    const std::optional<File_Identity> Identity = Windows::Files::Identity::Identity_Of(Directory);
+    if (Identity && !Visited.insert(*Identity).second) continue;
+    List.push_back(Directory);
+    if (!Identity) continue;  // nothing there to enumerate
+    std::vector<std::string> Below;
+    try {
+      for (const auto& Entry : Windows::Files::Directory_Entries(Directory)) {
+        if (Entry.Is_Directory) Below.push_back(Directory_Of(Directory + Entry.Name));
+      }
+    } catch (const Windows::Files::File_Not_Found&) {
+      // A directory whose enumeration cannot start contributes nothing.
+    }
+    std::sort(Below.begin(), Below.end());
+    Below.erase(std::unique(Below.begin(), Below.end()), Below.end());
+    // Pushed in reverse, so the first in order is walked first.
+    for (auto Name = Below.rbegin(); Name != Below.rend(); ++Name) {
+      Pending.push_back(std::move(*Name));
+    }
+  }
+}
+
+Path_List& List_Of(int Index) {
+  switch (Index) {
+    case 1:
+      return List_1;
+    case 2:
+      return List_2;
+    case 3:
+      return List_3;
+    default:
+      throw Constraint_Error("File_Search: no search-path list " + std::to_string(Index));
+  }
+}
+
+void Set_Path(int Index, std::string_view Text) {
+  Path_List New_List = Path_List_Of(Text);
+  List_Of(Index) = std::move(New_List);
+}
+
+}  // namespace
+
+std::string Normalized(std::string_view Text) {
+  std::string Result = Text::To_Lower(Text::Trimmed_View(Text));
+  std::replace(Result.begin(), Result.end(), '\\', '/');
+  return Result;
+}
+
+std::string Directory_Of(std::string_view Path) {
+  std::string Result = Normalized(Path);
+  if (Result.empty() || Result.back() != '/') Result += '/';
+  return Result;
+}
+
+Path_List Path_List_Of(std::string_view Text) {
+  const std::string_view Trimmed = Text::Trimmed_View(Text);
+  Path_List List;
+  if (Trimmed.empty()) return List;
+  std::size_t Start = 0;
+  while (Start < Trimmed.size()) {
+    std::size_t End = Trimmed.find(';', Start);
+    if (End == std::string_view::npos) End = Trimmed.size();
+    const std::string_view Entry = Text::Trimmed_View(Trimmed.substr(Start, End - Start));
+    if (Entry.empty()) {
+      throw Constraint_Error("File_Search.Path_List_Of: empty entry in \"" + std::string(Text) +
+                             "\"");
+    }
+    if (Entry.back() == '*') {
+      const std::string_view Root = Text::Trimmed_View(Entry.substr(0, Entry.size() - 1));
+      if (Root.empty()) {
+        throw Constraint_Error("File_Search.Path_List_Of: tree entry without a directory in \"" +
+                               std::string(Text) + "\"");
+      }
+      Add_Tree(Directory_Of(Root), List);
+    } else {
+      List.push_back(Directory_Of(Entry));
+    }
+    Start = End + 1;
+  }
+  return List;
+}
+
+void Set_Path_1(std::string_view Text) { Set_Path(1, Text); }
+void Set_Path_2(std::string_view Text) { Set_Path(2, Text); }
+void Set_Path_3(std::string_view Text) { Set_Path(3, Text); }
+
+const Path_List& List(int Index) { return List_Of(Index); }
+
+Unit_File Unit_Of_File(std::string_view File_Name) {
+  try {
+    const std::string Name = Normalized(File_Name);
+    const std::size_t Length = Name.size();
+    if (Length <= 4) return {};
+    std::size_t Base_End;
+    File_Kind Kind;
+    if (Name.compare(Length - 4, 3, ".ad") == 0) {
+      switch (Name.back()) {
+        case 's':
+          Kind = File_Kind::Spec_Kind;
+          Base_End = Length - 4;
+          break;
+        case 'b':
+          Kind = File_Kind::Body_Kind;
+          Base_End = Length - 4;
+          break;
+        case 'a':
+          if (Name[Length - 5] == '_') {
+            Kind = File_Kind::Spec_Kind;
+            Base_End = Length - 5;
+          } else {
+            Kind = File_Kind::Body_Kind;
+            Base_End = Length - 4;
+          }
+          break;
+        default:
+          return {};
+      }
+    } else if (Ends_With(Name, ".spc") || Ends_With(Name, ".dat")) {
+      Kind = File_Kind::Spec_Kind;
+      Base_End = Length - 4;
+    } else if (Ends_With(Name, ".bdy")) {
+      Kind = File_Kind::Body_Kind;
+      Base_End = Length - 4;
+    } else {
+      return {};
+    }
+    const std::size_t Separator = Name.find_last_of('/', Base_End == 0 ? 0 : Base_End - 1);
+    const std::size_t Base_Start =
+        (Separator == std::string::npos || Base_End == 0) ? 0 : Separator + 1;
+    Unit_File Result;
+    Result.Parts = Compound_Names::Names_Of(
+        std::string_view(Name).substr(Base_Start, Base_End - Base_Start), '-');
+    Result.Count = static_cast<std::int32_t>(Result.Parts.size());
+    Result.Kind = Kind;
+    return Result;
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+Source_Location Locate_Unit(Compound_Names::Name_Span Names, File_Kind Kind) {
+  return Find_Source(Names, Kind, nullptr);
+}
+
+Source_Location Locate_File(const Ada_95::Source::Object& Source) {
+  const Unit_File Unit = Unit_Of_File(Source.Name());
+  return Find_Source(Unit.Parts, Unit.Kind, Source.Clone());
+}
+
+Source_Location Find_Source(Compound_Names::Name_Span Names, File_Kind Kind,
+                            const Ada_95::Source::Source_Pointer& Preferred) {
+  const std::string Base =
+      Text::To_Lower(Text::Trimmed_View(Compound_Names::Expanded_Image_Of(Names, '-')));
+  const File_Kind First = Kind == File_Kind::No_Kind ? File_Kind::Spec_Kind : Kind;
+  for (File_Kind Tried = First;;) {
+    const auto& Extensions = Tried == File_Kind::Spec_Kind ? Spec_Extensions : Body_Extensions;
+    for (int Index = 1; Index <= 3; ++Index) {
+      for (const std::string& Directory : List_Of(Index)) {
+        for (const std::string_view Extension : Extensions) {
+          std::string Candidate = Directory;
+          Candidate += Base;
+          Candidate += Extension;
+          if (!Ada_95::Source::File::Exists(Candidate)) continue;
+          Source_Location Found;
+          if (Preferred != nullptr && Normalized(Preferred->Name()) == Candidate) {
+            Found.Source = Preferred;
+          } else {
+            Found.Source = Ada_95::Source::File::Create(Candidate);
+          }
+          Found.Kind = Tried;
+          Found.Path_Index = static_cast<std::uint8_t>(Index);
+          Found.Time_Stamp = Found.Source->Time_Stamp();
+          return Found;
+        }
+      }
+    }
+    if (Kind != File_Kind::No_Kind || Tried == File_Kind::Body_Kind) return {};
+    Tried = File_Kind::Body_Kind;
+  }
+}
+
+bool Is_Same(const Source_Location& Left, const Source_Location& Right) {
+  if (Left.Source == nullptr || Right.Source == nullptr) {
+    throw Constraint_Error("File_Search.Is_Same: a location without a source");
+  }
+  return Left.Time_Stamp == Right.Time_Stamp &&
+         Normalized(Left.Source->Name()) == Normalized(Right.Source->Name());
+}
+
+bool Is_Standard(Compound_Names::Name_Span Names) {
+  return Compound_Names::Equal(Names, Compound_Names::Names_Of("Standard", '.'));
+}
+
+bool Is_System_Or_Standard(Compound_Names::Name N) {
+  const std::string Image = Compound_Names::Image_Of(N);
+  return Image == "System" || Image == "Standard";
+}
+
+}  // namespace File_Search

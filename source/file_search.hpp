@@ -1,0 +1,106 @@
+// Package File_Search: finding the source file of a unit on the search paths,
+// and the unit that a file name announces.
+//
+// Files are named after their units: the unit name in lower case with "-"
+// between its components, followed by an extension that tells specification
+// from body. They are looked for in the directories of three ordered lists;
+// an entry that ends in "*" stands for a directory and every directory below
+// it, read when the list is set.
+//
+// Texts that name files are compared in their normalised form: blanks trimmed
+// from both ends, Latin-1 lower case, every "\" taken as "/". Directory names
+// in the lists end in "/". The file system finds a normalised name whatever
+// the letter case on disk (Windows::Files resolver).
+//
+// The lists live on the general heap: they survive the clearing of the
+// library and its pools.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "source/ada_95-source.hpp"
+#include "source/compound-names.hpp"
+
+namespace File_Search {
+
+enum class File_Kind : std::uint8_t { No_Kind = 0, Spec_Kind = 1, Body_Kind = 2 };
+
+// Directory names, each normalised and ending in "/". Empty: no list.
+using Path_List = std::vector<std::string>;
+
+// Where a unit's source was found. The source object belongs to the
+// location (shared by its copies); one who keeps it beyond the location
+// copies it into a pool (Ada_95::Source::Object::Copy_Into).
+struct Source_Location {
+  Ada_95::Source::Source_Pointer Source;   // none when nothing was found
+  File_Kind Kind = File_Kind::No_Kind;     // Spec_Kind or Body_Kind when found
+  std::uint8_t Path_Index = 0;             // 1 .. 3, the list that held the file
+  Ada_95::Source::Time Time_Stamp = 0;     // the source's stamp when found
+
+  bool Is_Found() const { return Source != nullptr; }
+};
+
+// The unit that a file name announces.
+struct Unit_File {
+  std::int32_t Count = 0;                // components; 0: the name names no unit
+  File_Kind Kind = File_Kind::No_Kind;
+  Compound_Names::Name_Array Parts;      // the unit-name components
+};
+
+// Blanks trimmed, Latin-1 lower case, "\" as "/".
+std::string Normalized(std::string_view Text);
+// Normalized (Path) with a "/" appended unless it ends in one.
+std::string Directory_Of(std::string_view Path);
+
+// The list of directories of Text: entries separated by ";" (a trailing ";"
+// adds none); an entry ending in "*" after at least one non-blank character
+// is the directory before the "*" followed by every directory below it,
+// depth first, subdirectories in byte order of their normalised names, each
+// directory once (a directory already listed, through a symbolic link, is
+// skipped with what lies below it). A blank text gives no list. An entry that
+// is empty or blank, or a tree entry with nothing but blanks before the "*",
+// raises Constraint_Error.
+Path_List Path_List_Of(std::string_view Text);
+
+// The list of that number := Path_List_Of (Text); when that raises, the list
+// in force stays.
+void Set_Path_1(std::string_view Text);
+void Set_Path_2(std::string_view Text);
+void Set_Path_3(std::string_view Text);
+// List 1, 2 or 3 (Constraint_Error for another index).
+const Path_List& List(int Index);
+
+// The unit name and kind that File_Name announces; never raises.
+Unit_File Unit_Of_File(std::string_view File_Name);
+
+// Find_Source (Names, Kind, no preferred source).
+Source_Location Locate_Unit(Compound_Names::Name_Span Names, File_Kind Kind);
+
+// The unit and kind announced by Source's name, looked for on the lists with
+// a copy of Source as the preferred source: when the file found is Source's
+// own (same normalised name) the location holds that copy.
+Source_Location Locate_File(const Ada_95::Source::Object& Source);
+
+// The first existing file of the unit Names on lists 1, 2, 3, directory by
+// directory, extension by extension ("_.ada", ".ads", ".spc" for a
+// specification; ".ada", ".adb", ".bdy" for a body); No_Kind tries every
+// specification name first, then every body name. The source found is
+// Preferred when its normalised name is the candidate, else a new file
+// source named by the candidate (lower case, whatever the spelling on disk).
+Source_Location Find_Source(Compound_Names::Name_Span Names, File_Kind Kind,
+                            const Ada_95::Source::Source_Pointer& Preferred);
+
+// Equal stamps and equal normalised source names. Both must hold a source
+// (else Constraint_Error).
+bool Is_Same(const Source_Location& Left, const Source_Location& Right);
+
+// One component whose identity is that of standard.
+bool Is_Standard(Compound_Names::Name_Span Names);
+
+// Spelt exactly "System" or "Standard".
+bool Is_System_Or_Standard(Compound_Names::Name N);
+
+}  // namespace File_Search

@@ -1,0 +1,107 @@
+// Package Names: the name table of words, identities and casing.
+//
+// A word is one piece of an identifier between underscores (Text_IO is the
+// words Text and IO). Every distinct spelling of a word, letter case included,
+// is stored once as a Names::Word record in Pools::Name_Pool; spellings that
+// are equal after Latin-1 lower-case mapping share one identity. The rest of
+// the system compares identities, never spellings.
+//
+// Identities come from one generator: a counter while the vocabulary is
+// entered (Keywords::Initialize), then a 24-bit Galois shift register with
+// the feedback mask 0x864CFB offset by Id_Base, so that identities of source
+// words are unique but not in alphabetical order. The library tree and the
+// error lines come out in identity order, so these numbers are observable.
+//
+// Lifetime: every record lives in Pools::Name_Pool until that pool is reset.
+// Clear_All empties the tables (the library resets the pool right after);
+// no word, name or text obtained before a clear may be used after it.
+//
+// One thread uses the table; nothing here is guarded by a lock.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/text.hpp"
+
+namespace Compound_Names {
+struct Name_Record;
+}
+
+namespace Names {
+
+// Longest word, in characters.
+inline constexpr int Max_Word_Length = 64;
+
+enum class Casing_Kind : std::uint8_t {
+  Lower_Case = 0,
+  Upper_Case = 1,
+  Capitalized = 2,
+  Mixed_Case = 3,
+  No_Case = 4,
+};
+
+// One record per distinct spelling. Never freed one by one.
+struct Word {
+  std::int32_t Length;        // 0 .. 64
+  std::int32_t Id;            // shared by all spellings equal after lower-case mapping
+  Casing_Kind Casing;         // computed once from the spelling
+  const char* Characters;     // the spelling, Length characters, no terminator
+  // The one-word name of this word: every one-word name of this spelling is
+  // this one record, so using a word again costs no storage.
+  const Compound_Names::Name_Record* Simple;
+
+  std::string_view Text() const { return {Characters, static_cast<std::size_t>(Length)}; }
+};
+
+// The record of the spelling Text, made and entered on first use. The empty
+// text gives one shared empty word (Length 0, Id 0, No_Case). A text of more
+// than 64 characters raises Constraint_Error before anything is entered.
+const Word* Word_Of(std::string_view Text);
+
+// Word_Of without the result.
+void Enter_Word(std::string_view Text);
+
+// The identity of Text (1 .. 64 characters, else Constraint_Error), issuing a
+// new one for a lower-case spelling not met before.
+std::int32_t Id_Of(std::string_view Text);
+
+// Empties the word table and the identity table (and drops the shared empty
+// word). The generator state is not changed.
+void Clear_All();
+void Clear_Words();
+void Clear_Ids();
+
+// The next identity. Counter mode (Id_Base = 0): Last_Id + 1. Shift-register
+// mode: the register steps once and Last_Id := Id_State + Id_Base. The
+// register repeats after 8_388_607 steps: the step that would repeat an
+// identity issued since Keywords::Initialize writes the log record
+// "??? Names.New_Id - identities exhausted" and raises Constraint_Error, so
+// two identifiers are never merged silently.
+std::int32_t New_Id();
+
+// Casing kind of a spelling (letters are Latin-1 letters).
+Casing_Kind Casing_Of(std::string_view Text);
+
+// Latin-1 lower-case mapping (the table of package Text): 0x41..0x5A,
+// 0xC0..0xD6 and 0xD8..0xDE map to the code plus 0x20; every other code maps
+// to itself.
+constexpr char Lower_Of(char C) { return Text::To_Lower(C); }
+
+// Identity generator state; all 0 at program start. Written by
+// Keywords::Initialize.
+inline std::int32_t Last_Id = 0;   // the identity issued last
+inline std::int32_t Id_Base = 0;   // 0 selects counter mode
+inline std::int32_t Id_State = 0;  // 24-bit shift-register state
+// Shift-register identities issued since Keywords::Initialize; at
+// Shift_Limit the register would repeat.
+inline std::int32_t Shift_Count = 0;
+inline constexpr std::int32_t Shift_Limit = 8'388'607;
+
+namespace Testing {
+// The longest path from a root to a leaf among all trees of the word and
+// identity tables (a list of n entries has depth n).
+int Deepest_Path();
+}  // namespace Testing
+
+}  // namespace Names

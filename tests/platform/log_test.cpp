@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/log.hpp"
+#include "platform/unsigned.hpp"
+#include "platform/windows-registry.hpp"
+#include "platform/windows-version.hpp"
+#include "platform/windows.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Header = "Windows Registry Editor Version 5.00\r\n";
+const std::string Server_Key = "[HKEY_CURRENT_USER\\Software\\Quillmoor\\Ada95 Server]\r\n";
+
+std::string Quoted(const std::string& text) {
+  std::string result = "\"";
+  for (char c : text) {
+    if (c == '\\' || c == '"') result += '\\';
+    result += c;
+  }
+  return result + "\"";
+}
+
+// A registry directory and a log directory of their own; the program's
+// version record is the server's.
+class Log_File : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "ada95-log-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    ::setenv("QUILLMOOR_REGISTRY_DIR", dir_.c_str(), 1);
+    Windows::Registry::Initialize();
+    Windows::Version::Initialize(ADA95_BINARY_DIR "/ada95-server");
+  }
+  void TearDown() override {
+    Log::Close();
+    ::unsetenv("QUILLMOOR_REGISTRY_DIR");
+    fs::remove_all(dir_);
+  }
+
+  // user.reg (or system.reg) naming the log file Path under Key, with an
+  // optional "Log Limit" line.
+  void Configure(const std::string& path, const std::string& limit_line = "", bool machine = false,
+                 const std::string& key = Server_Key) {
+    std::string section = key;
+    if (machine) section.replace(section.find("HKEY_CURRENT_USER"), 17, "HKEY_LOCAL_MACHINE");
+    Write_File(machine ? "system.reg" : "user.reg",
+               Header + section + "\"Log\"=" + Quoted(path) + "\r\n" + limit_line);
+  }
+  void Write_File(const std::string& name, const std::string& content) const {
+    std::ofstream(fs::path(dir_) / name, std::ios::binary) << content;
+  }
+  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+
+  // The lines of a log file without their CR LF; every line must end in one.
+  std::vector<std::string> Lines(const std::string& name) const {
+    std::ifstream in(Path(name), std::ios::binary);
+    const std::string content((std::istreambuf_iterator<char>(in)), {});
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < content.size()) {
+      const std::size_t end = content.find("\r\n", start);
+      EXPECT_NE(end, std::string::npos) << "unterminated line in " << name;
+      if (end == std::string::npos) break;
+      lines.push_back(content.substr(start, end - start));
+      start = end + 2;
+    }
+    return lines;
+  }
+
+  // The record texts of lines, after checking each record's prefix.
+  static std::vector<std::string> Texts(const std::vector<std::string>& lines) {
+    static const std::regex prefix(R"(^ (\d+)\.\d{4} \(([0-9A-F]{4})\) => )");
+    std::vector<std::string> texts;
+    for (const std::string& line : lines) {
+      std::smatch match;
+      if (std::regex_search(line, match, prefix)) {
+        texts.push_back(match.suffix());
+      } else {
+        texts.push_back("<notice> " + line);
+      }
+    }
+    return texts;
+  }
+
+  std::string dir_;
+};
+
+}  // namespace
+
+TEST_F(Log_File, RecordsHaveTheTimeThreadAndEscapedText) {
+  Configure(Path("server.log"));
+  Log::Open(false);
+  Log::Write("plain");
+  Log::Write(std::string("tab\there\x7F nul\0 line\r\nforged ", 28) + "\xE9");
+  Log::Write_Exception("Library.Add", Constraint_Error("index 7"));
+  Log::Close();
+  Log::Write("after close");
+
+  const std::vector<std::string> lines = Lines("server.log");
+  ASSERT_EQ(lines.size(), 5u);
+  const std::vector<std::string> texts = Texts(lines);
+  EXPECT_EQ(texts[0], "Ada95 Server version 0.1.0");
+  EXPECT_EQ(texts[1].rfind("Log created ", 0), 0u) << texts[1];
+  EXPECT_GT(texts[1].size(), std::string("Log created ").size());
+  EXPECT_EQ(texts[2], "plain");
+  EXPECT_EQ(texts[3], "tab\\x09here\\x7F nul\\x00 line\\x0D\\x0Aforged \xE9");
+  EXPECT_EQ(texts[4], "Library.Add: Exception = CONSTRAINT_ERROR: index 7");
+
+  // The thread field is the low 16 bits of this thread's id; the seconds are
+  // those since local midnight.
+  const std::string thread = Unsigned::Hex_Image(static_cast<std::uint16_t>(Windows::Thread_Id() & 0xFFFF));
+  const Windows::Time now = Windows::Local_Time();
+  const long seconds_now = now.Hour * 3600L + now.Minute * 60L + now.Second;
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.substr(line.find(" (") + 2, 4), thread) << line;
+    const long seconds = std::stol(line.substr(1));
+    EXPECT_TRUE(seconds <= seconds_now && (seconds_now - seconds < 5 || seconds_now < 5)) << line;
+  }
+  EXPECT_EQ(fs::status(Path("server.log")).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(Log_File, RollsOverAtTheLimitWithTwoNoticeLines) {
+  fs::create_directories(Path("logs.d"));
+  const std::string log = Path("logs.d/x.log");
+  const std::string overflow = Path("logs.d/x_2.log");
+  std::ofstream(overflow) << "left by an earlier run\r\n";
+  Configure(log, "\"Log Limit\"=dword:00000003\r\n");
+  Log::Open(false);
+  EXPECT_FALSE(fs::exists(overflow)) << "an earlier overflow file is deleted at open";
+  Log::Write("r1");  // header 2 + 1: the file is full
+  Log::Write("r2");
+  Log::Close();
+  const std::vector<std::string> notices = {"<notice> The log file reached it's maximum size of 3 records",
+                                            "<notice> These records are now stored in the file " + overflow};
+  const std::vector<std::string> first = Texts(Lines("logs.d/x_2.log"));
+  ASSERT_EQ(first.size(), 3u);
+  EXPECT_EQ(first[2], "r1");
+  EXPECT_EQ(Texts(Lines("logs.d/x.log")), (std::vector<std::string>{notices[0], notices[1], "r2"}));
+
+  Log::Open(false);
+  for (const char* text : {"s1", "s2", "s3"}) Log::Write(text);
+  Log::Close();
+  EXPECT_EQ(Texts(Lines("logs.d/x_2.log")), (std::vector<std::string>{notices[0], notices[1], "s2"}))
+      << "the second roll-over replaces the overflow file";
+  EXPECT_EQ(Texts(Lines("logs.d/x.log")), (std::vector<std::string>{notices[0], notices[1], "s3"}));
+}
+
+TEST_F(Log_File, BackslashesInTheLogPathAreSeparators) {
+  fs::create_directories(Path("sub.d"));
+  std::string log = Path("sub.d\\y.log");
+  Configure(log, "\"Log Limit\"=dword:00000002\r\n");
+  Log::Open(false);
+  Log::Write("r");
+  Log::Close();
+  EXPECT_EQ(Texts(Lines("sub.d/y.log")),
+            (std::vector<std::string>{"<notice> The log file reached it's maximum size of 2 records",
+                                      "<notice> These records are now stored in the file " + Path("sub.d/y_2.log"), "r"}));
+}
+
+TEST_F(Log_File, LimitZeroNeverRollsOverAndKeepsAnOldOverflowFile) {
+  std::ofstream(Path("x_2.log")) << "old\r\n";
+  Configure(Path("x.log"), "\"Log Limit\"=dword:00000000\r\n");
+  Log::Open(false);
+  for (int i = 0; i < 10; ++i) Log::Write("record");
+  Log::Close();
+  EXPECT_EQ(Lines("x.log").size(), 12u);
+  EXPECT_EQ(Lines("x_2.log"), std::vector<std::string>{"old"});
+}
+
+TEST(Log_Names, OverflowNameGoesBeforeTheLastDotOfTheFileName) {
+  struct Case {
+    const char* file;
+    const char* overflow;
+  } cases[] = {
+      {"/var/log/x.log", "/var/log/x_2.log"},
+      {"/home/u/.cache/srv/log", "/home/u/.cache/srv/log_2"},
+      {"/home/u/.srvlog", "/home/u/.srvlog_2"},
+      {"/logs.d/server", "/logs.d/server_2"},
+      {"C:\\logs.d\\server", "C:\\logs.d\\server_2"},
+      {"C:\\temp\\server.log", "C:\\temp\\server_2.log"},
+      {"a.b.c", "a.b_2.c"},
+      {"log", "log_2"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Log::Overflow_Name_Of(c.file), c.overflow) << c.file;
+}
+
+TEST_F(Log_File, IsSilentWhenNothingIsConfigured) {
+  Log::Write("before open");
+  const std::string log = Path("silent.log");
+  const std::string configurations[] = {
+      "",                                                        // no registry file
+      Header,                                                    // no key
+      Header + Server_Key + "\"Other\"=\"x\"\r\n",               // no "Log" value
+      Header + Server_Key + "\"Log\"=hex(2):2f,00,74,00\r\n",    // another type
+      Header + Server_Key + "\"Log\"=" + Quoted("/" + std::string(249, 'l')) + "\r\n",  // too long
+      Header + "[HKEY_CURRENT_USER\\Software\\Quillmoor\\Other]\r\n\"Log\"=" + Quoted(log) + "\r\n",
+  };
+  for (const std::string& registry : configurations) {
+    if (registry.empty()) {
+      fs::remove(Path("user.reg"));
+    } else {
+      Write_File("user.reg", registry);
+    }
+    Log::Open(false);
+    Log::Write("nothing");
+    Log::Write_Exception("Here", Program_Error());
+    Log::Close();
+    EXPECT_FALSE(fs::exists(log)) << registry;
+  }
+  std::vector<std::string> files;
+  for (const auto& entry : fs::directory_iterator(dir_)) files.push_back(entry.path().filename().string());
+  EXPECT_EQ(files, std::vector<std::string>{"user.reg"});
+}
+
+TEST_F(Log_File, IsFoundUnderTheLocalMachineAndRestoresTheRegistryState) {
+  Configure(Path("machine.log"), "", true);
+  Write_File("user.reg", Header + "[HKEY_CURRENT_USER\\Software\\Saved]\r\n");
+  Windows::Registry::Open_Key("software\\saved");
+  Log::Open(false);
+  Log::Close();
+  EXPECT_EQ(Lines("machine.log").size(), 2u);
+  EXPECT_FALSE(Windows::Registry::Root_Is_Machine());
+  EXPECT_EQ(Windows::Registry::Key_Name(), u"Software\\Saved");
+}
+
+TEST_F(Log_File, WithoutAVersionRecordTheKeyIsTheProgramName) {
+  Windows::Version::Initialize(Path("no-such-program"));
+  Configure(Path("own.log"), "", false, "[HKEY_CURRENT_USER\\Software\\Quillmoor\\test-platform]\r\n");
+  Log::Open(false);
+  Log::Close();
+  const std::vector<std::string> texts = Texts(Lines("own.log"));
+  ASSERT_EQ(texts.size(), 1u) << "no version record";
+  EXPECT_EQ(texts[0].rfind("Log created ", 0), 0u);
+}
+
+TEST_F(Log_File, NeverRaisesWhenTheFileCannotBeMade) {
+  fs::create_directories(Path("a-directory"));
+  std::ofstream(Path("target")) << "keep";
+  fs::create_symlink(Path("target"), Path("link.log"));
+  for (const std::string& log : {Path("a-directory"), Path("missing/dir/x.log"), Path("link.log")}) {
+    Configure(log);
+    Log::Open(false);
+    Log::Write("x");
+    Log::Close();
+  }
+  EXPECT_TRUE(fs::is_directory(Path("a-directory")));
+  EXPECT_FALSE(fs::exists(Path("missing")));
+  std::ifstream target(Path("target"));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(target), {}), "keep") << "the link is never followed";
+}
+
+TEST_F(Log_File, StopsQuietlyWhenTheDiskRefuses) {
+  // The file-size limit makes every write past 2000 bytes fail (EFBIG).
+  Configure(Path("full.log"));
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto old_handler = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 2000;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  Log::Open(true);  // flush each record: the refusal shows at once
+  for (int i = 0; i < 100; ++i) Log::Write(std::string(60, 'r'));
+  Log::Write_Exception("Here", Program_Error());
+  Log::Close();
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, old_handler);
+  EXPECT_LE(fs::file_size(Path("full.log")), 2000u);
+
+  // A roll-over whose move fails (the overflow name is a directory that is
+  // not empty) stops the log too.
+  fs::create_directories(Path("busy_2.log/inside"));
+  Configure(Path("busy.log"), "\"Log Limit\"=dword:00000003\r\n");
+  Log::Open(false);
+  for (int i = 0; i < 5; ++i) Log::Write("r");
+  Log::Close();
+  EXPECT_EQ(Lines("busy.log").size(), 3u);
+  EXPECT_TRUE(fs::is_directory(Path("busy_2.log/inside")));
+}
+
+TEST_F(Log_File, RecordsOfSeveralThreadsNeverInterleave) {
+  Configure(Path("threads.log"), "\"Log Limit\"=dword:00000050\r\n");
+  Log::Open(false);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([t] {
+      for (int i = 0; i < 100; ++i) Log::Write("thread " + std::to_string(t) + " record " + std::string(40, 'x'));
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  Log::Close();
+  for (const char* file : {"threads.log", "threads_2.log"}) {
+    for (const std::string& text : Texts(Lines(file))) {
+      EXPECT_TRUE(std::regex_match(text, std::regex("thread \\d record x{40}|<notice> .*"))) << text;
+    }
+  }
+}

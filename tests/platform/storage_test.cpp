@@ -1,0 +1,309 @@
+#include "platform/storage.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "platform/pools.hpp"
+
+namespace {
+
+using Storage::Bucket;
+
+// Offset of Address in the current block of the pool's current bucket.
+std::ptrdiff_t Offset_Of(Storage::Pool& P, const void* Address) {
+  return static_cast<const unsigned char*>(Address) - Storage::Block_Data(Storage::Current_Bucket(P));
+}
+
+struct Bucket_State {
+  const unsigned char* Data;
+  std::int32_t Capacity, Block_Size, Used;
+  std::size_t Blocks;
+  bool operator==(const Bucket_State&) const = default;
+};
+
+Bucket_State State_Of(Bucket B) {
+  return {Storage::Block_Data(B), Storage::Block_Capacity(B), Storage::Block_Size(B), Storage::Used(B),
+          Storage::Block_Count(B)};
+}
+
+TEST(Storage, SmallObjectsAreBumpedAtAlignedOffsets) {
+  Storage::Pool P;
+  Bucket B = Storage::Current_Bucket(P);
+  EXPECT_EQ(Storage::Block_Count(B), 0u);
+
+  EXPECT_EQ(Offset_Of(P, P.Allocate(10, 4)), 0);
+  EXPECT_EQ(Storage::Block_Capacity(B), 1024);
+  EXPECT_EQ(Storage::Block_Size(B), 1024);
+  EXPECT_EQ(Offset_Of(P, P.Allocate(8, 4)), 12);
+  EXPECT_EQ(Storage::Used(B), 20);
+
+  Storage::Pool Q;
+  Q.Allocate(10, 4);
+  EXPECT_EQ(Offset_Of(Q, Q.Allocate(9, 1)), 10);
+  EXPECT_EQ(Storage::Used(Storage::Current_Bucket(Q)), 19);
+}
+
+TEST(Storage, OversizedRequestsGetABlockOfTheirOwn) {
+  // A first request above 1024 bytes: one block of exactly that size, and
+  // the next request opens a regular block of twice the regular size.
+  Storage::Pool P;
+  Bucket B = Storage::Current_Bucket(P);
+  P.Allocate(5000, 4);
+  EXPECT_EQ(State_Of(B).Capacity, 5000);
+  EXPECT_EQ(Storage::Block_Size(B), 1024);
+  EXPECT_EQ(Storage::Used(B), 5000);
+  EXPECT_EQ(Offset_Of(P, P.Allocate(4, 4)), 0);
+  EXPECT_EQ(Storage::Block_Capacity(B), 2048);
+  EXPECT_EQ(Storage::Block_Size(B), 2048);
+  EXPECT_EQ(Storage::Used(B), 4);
+  EXPECT_EQ(Storage::Block_Count(B), 2u);
+
+  // In a partly used bucket: exactly that size; the rest of the earlier
+  // block is abandoned and the next small request doubles Block_Size.
+  P.Allocate(100, 4);
+  const unsigned char* regular = Storage::Block_Data(B);
+  void* big = P.Allocate(3000, 4);
+  EXPECT_EQ(Offset_Of(P, big), 0);
+  EXPECT_NE(Storage::Block_Data(B), regular);
+  EXPECT_EQ(Storage::Block_Capacity(B), 3000);
+  EXPECT_EQ(Storage::Block_Size(B), 2048);
+  EXPECT_EQ(Storage::Used(B), 3000);
+  void* small = P.Allocate(8, 4);
+  EXPECT_EQ(Offset_Of(P, small), 0);
+  EXPECT_EQ(Storage::Block_Capacity(B), 4096);
+  EXPECT_EQ(Storage::Block_Size(B), 4096);
+  EXPECT_EQ(Storage::Block_Count(B), 4u);
+}
+
+TEST(Storage, BlockSizeDoublesUpToFourMebibytesThenStays) {
+  Storage::Pool P;
+  Bucket B = Storage::Current_Bucket(P);
+  std::vector<std::int32_t> sizes;
+  for (int i = 0; i < 16; ++i) {
+    // A request of the whole regular size never fits in the block in hand.
+    P.Allocate(std::size_t(Storage::Block_Size(B) == 0 ? 1024 : Storage::Block_Size(B)), 4);
+    sizes.push_back(Storage::Block_Size(B));
+    EXPECT_EQ(Storage::Block_Capacity(B), Storage::Block_Size(B));
+  }
+  const std::vector<std::int32_t> expected{1024,    2048,    4096,    8192,    16384,   32768,
+                                           65536,   131072,  262144,  524288,  1048576, 2097152,
+                                           4194304, 4194304, 4194304, 4194304};
+  EXPECT_EQ(sizes, expected);
+}
+
+TEST(Storage, RequestsOfNothingConsumeNothingAndNeverFail) {
+  Storage::Pool P;
+  Bucket B = Storage::Current_Bucket(P);
+  P.Allocate(1023, 1);
+  // Rounded to the end of the full block: served there.
+  void* none = P.Allocate(0, 4);
+  EXPECT_EQ(Offset_Of(P, none), 1024);
+  EXPECT_EQ(Storage::Used(B), 1024);
+  EXPECT_EQ(Storage::Block_Count(B), 1u);
+  EXPECT_EQ(Offset_Of(P, P.Allocate(0, 1)), 1024);
+  EXPECT_EQ(Storage::Block_Count(B), 1u);
+
+  Storage::Pool Q;
+  EXPECT_EQ(Offset_Of(Q, Q.Allocate(0, 4)), 0);
+  EXPECT_EQ(Storage::Block_Capacity(Storage::Current_Bucket(Q)), 1024);
+  EXPECT_EQ(Storage::Used(Storage::Current_Bucket(Q)), 0);
+}
+
+TEST(Storage, FreeBucketEmptiesItAndTheNextAllocationStartsAfresh) {
+  Storage::Pool P;
+  Bucket B = Storage::Current_Bucket(P);
+  for (int i = 0; i < 10; ++i) {
+    P.Allocate(700, 4);
+  }
+  const std::int32_t size = Storage::Block_Size(B);
+  const std::int32_t used = Storage::Used(B);
+  ASSERT_GT(size, 1024);
+  Storage::Free_Bucket(B);
+  EXPECT_EQ(Storage::Block_Count(B), 0u);
+  EXPECT_EQ(Storage::Block_Size(B), size);
+  EXPECT_EQ(Storage::Used(B), used);
+  EXPECT_EQ(Storage::Bucket_Count(P), 1u);
+
+  EXPECT_EQ(Offset_Of(P, P.Allocate(16, 4)), 0);
+  EXPECT_EQ(Storage::Block_Capacity(B), 1024);
+  EXPECT_EQ(Storage::Block_Size(B), 1024);
+  EXPECT_EQ(Storage::Used(B), 16);
+  EXPECT_EQ(Storage::Block_Count(B), 1u);
+}
+
+TEST(Storage, BucketsAreMadeSelectedAndResetAsThePoolSays) {
+  Storage::Pool P;
+  const Bucket Default = Storage::Current_Bucket(P);
+  EXPECT_EQ(Storage::Default_Bucket(P), Default);
+
+  const Bucket Unit = Storage::New_Bucket(P);
+  EXPECT_EQ(Storage::Current_Bucket(P), Default);  // not made current
+  EXPECT_EQ(Storage::First_Bucket(P), Unit);       // newest first
+  EXPECT_EQ(Storage::Block_Size(Unit), 0);
+  EXPECT_EQ(Storage::Used(Unit), 0);
+
+  Storage::Set_Current_Bucket(Unit);
+  P.Allocate(40, 4);
+  EXPECT_EQ(Storage::Used(Unit), 40);
+  EXPECT_EQ(Storage::Block_Count(Default), 0u);
+  Storage::Use_Default_Bucket(P);
+  P.Allocate(8, 4);
+  EXPECT_EQ(Storage::Used(Default), 8);
+  EXPECT_EQ(Storage::Used(Unit), 40);
+
+  Storage::New_Bucket(P);
+  EXPECT_EQ(Storage::Bucket_Count(P), 3u);
+  Storage::Reset(P);
+  EXPECT_EQ(Storage::Bucket_Count(P), 1u);
+  EXPECT_EQ(Storage::Current_Bucket(P), Storage::Default_Bucket(P));
+  EXPECT_EQ(Storage::First_Bucket(P), Storage::Current_Bucket(P));
+  EXPECT_EQ(Storage::Block_Count(Storage::Current_Bucket(P)), 0u);
+}
+
+TEST(Storage, MisuseRaisesTheNamedExceptions) {
+  Storage::Pool P;
+  EXPECT_THROW(Storage::Set_Current_Bucket(nullptr), Storage::No_Bucket);
+  EXPECT_THROW(Storage::Free_Bucket(nullptr), Storage::No_Bucket);
+  void* x = P.Allocate(8, 4);
+  EXPECT_THROW(P.Deallocate(x, 8, 4), Storage_Error);
+  EXPECT_THROW((void)P.Storage_Size(), Storage_Error);
+  for (std::size_t bad : {std::size_t(0), std::size_t(3), std::size_t(32)}) {
+    EXPECT_THROW(P.Allocate(8, bad), Constraint_Error) << bad;
+  }
+  EXPECT_EQ(Storage::Used(Storage::Current_Bucket(P)), 8);
+
+  Storage::Pool Later{Storage::Pool::Deferred_Initialization{}};
+  EXPECT_THROW(Later.Allocate(8, 4), Program_Error);
+  Storage::Initialize(Later);
+  EXPECT_NO_THROW(Later.Allocate(8, 4));
+  Storage::Finalize(Later);
+  EXPECT_EQ(Storage::Bucket_Count(Later), 0u);
+  EXPECT_THROW(Later.Allocate(8, 4), Program_Error);
+}
+
+TEST(Storage, AFailedAllocationLeavesTheBucketAsItWas) {
+  Storage::Pool P;
+  Bucket B = Storage::Current_Bucket(P);
+  // Step by step: no block yet, an oversized request, a request that needs a
+  // new regular block.
+  for (std::size_t size : {std::size_t(16), std::size_t(5000), std::size_t(1000)}) {
+    const Bucket_State before = State_Of(B);
+    Storage::Testing::Refuse_Heap_Requests(1);
+    EXPECT_THROW(P.Allocate(size, 4), Storage_Error) << size;
+    EXPECT_EQ(State_Of(B), before) << size;
+    P.Allocate(size, 4);  // the heap serves again
+    EXPECT_NE(State_Of(B), before) << size;
+  }
+  // A new bucket record that cannot be had leaves the list alone.
+  Storage::Testing::Refuse_Heap_Requests(1);
+  EXPECT_THROW(Storage::New_Bucket(P), Storage_Error);
+  EXPECT_EQ(Storage::Bucket_Count(P), 1u);
+  // A request no block can hold.
+  EXPECT_THROW(P.Allocate(std::size_t(1) << 31, 4), Storage_Error);
+  Storage::Testing::Refuse_Heap_Requests(0);
+}
+
+template <std::size_t Size, std::size_t Align>
+struct alignas(Align) Sample {
+  unsigned char Bytes[Size];
+};
+
+TEST(Storage, TypedObjectsAreAlignedForTheirType) {
+  Storage::Pool P;
+  std::mt19937 random(7);
+  for (int i = 0; i < 5000; ++i) {
+    switch (random() % 6) {
+      case 0: {
+        const std::string_view text = Storage::New_Text(P, "odd");
+        EXPECT_EQ(text, "odd");
+        break;
+      }
+      case 1:
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(Storage::New<Sample<2, 2>>(P)) % 2, 0u);
+        break;
+      case 2:
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(Storage::New<std::int64_t>(P, 5)) % alignof(std::int64_t), 0u);
+        break;
+      case 3:
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(Storage::New<Sample<24, 16>>(P)) % 16, 0u);
+        break;
+      case 4: {
+        auto* values = Storage::New_Array<double>(P, random() % 40);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(values) % alignof(double), 0u);
+        break;
+      }
+      default:
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(Storage::New<long double>(P, 1.5L)) % alignof(long double), 0u);
+    }
+  }
+  auto* zeros = Storage::New_Array<int>(P, 50);
+  for (int i = 0; i < 50; ++i) {
+    EXPECT_EQ(zeros[i], 0);
+  }
+}
+
+// Many buckets filled, freed, refilled and reset: every byte handed out is
+// written (the sanitizers see any overrun past a block), and nothing leaks.
+TEST(Storage, LongRunsOfAllocationAndReleaseStayClean) {
+  Storage::Pool P;
+  std::mt19937 random(11);
+  std::vector<Bucket> buckets;
+  for (int round = 0; round < 30; ++round) {
+    for (int b = 0; b < 8; ++b) {
+      const Bucket B = Storage::New_Bucket(P);
+      buckets.push_back(B);
+      Storage::Set_Current_Bucket(B);
+      for (int i = 0; i < 300; ++i) {
+        const std::size_t size = random() % 8 == 0 ? random() % 9000 : random() % 64;
+        const std::size_t align = std::size_t(1) << (random() % 5);
+        auto* place = static_cast<unsigned char*>(P.Allocate(size, align));
+        ASSERT_EQ(reinterpret_cast<std::uintptr_t>(place) % align, 0u);
+        std::memset(place, 0xA5, size);
+      }
+      Storage::Use_Default_Bucket(P);
+    }
+    // Free half of the buckets, some of them twice.
+    for (std::size_t i = 0; i < buckets.size(); i += 2) {
+      Storage::Free_Bucket(buckets[i]);
+    }
+    if (round % 10 == 9) {
+      Storage::Reset(P);
+      buckets.clear();
+    }
+  }
+}
+
+TEST(Pools, TheProgramPoolsWorkOnTheObjectPoolAndResetTogether) {
+  Pools::Initialize();
+  Pools::Initialize();  // again: nothing changes
+  Pools::Reset();
+  EXPECT_EQ(Storage::Bucket_Count(Pools::Object_Pool), 1u);
+  EXPECT_EQ(Storage::Bucket_Count(Pools::Name_Pool), 1u);
+
+  const Bucket Saved = Pools::Current_Bucket();
+  const Bucket Unit = Pools::New_Bucket();
+  EXPECT_EQ(Unit->Owner, &Pools::Object_Pool);
+  Pools::Use_Default_Bucket();
+  Pools::Set_Current_Bucket(Unit);
+  auto* value = Storage::New<int>(Pools::Object_Pool, 42);
+  EXPECT_EQ(*value, 42);
+  EXPECT_EQ(Storage::Used(Unit), 4);
+  Storage::New_Text(Pools::Name_Pool, "Ada.Text_IO");
+  EXPECT_EQ(Storage::Used(Storage::Current_Bucket(Pools::Name_Pool)), 11);
+  Pools::Set_Current_Bucket(Saved);
+  Pools::Free_Bucket(Unit);
+  EXPECT_EQ(Storage::Block_Count(Unit), 0u);
+  EXPECT_THROW(Pools::Set_Current_Bucket(nullptr), Storage::No_Bucket);
+  EXPECT_THROW(Pools::Free_Bucket(nullptr), Storage::No_Bucket);
+
+  Pools::Reset();
+  for (Storage::Pool* P : {&Pools::Object_Pool, &Pools::Name_Pool}) {
+    EXPECT_EQ(Storage::Bucket_Count(*P), 1u);
+    EXPECT_EQ(Storage::Current_Bucket(*P), Storage::Default_Bucket(*P));
+  }
+}
+
+}  // namespace

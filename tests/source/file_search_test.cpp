@@ -1,0 +1,291 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "fresh_tables.hpp"
+#include "platform/storage.hpp"
+#include "platform/windows-files.hpp"
+#include "source/ada_95-source-buffer.hpp"
+#include "source/ada_95-source-file.hpp"
+#include "source/file_search.hpp"
+#include "temporary_directory.hpp"
+
+namespace {
+
+using File_Search::File_Kind;
+using File_Search::Path_List;
+
+class File_Search_Test : public Fresh_Tables {
+ protected:
+  void SetUp() override {
+    Fresh_Tables::SetUp();
+    Keywords::Initialize(0);
+  }
+  void TearDown() override {
+    File_Search::Set_Path_1("");
+    File_Search::Set_Path_2("");
+    File_Search::Set_Path_3("");
+    Fresh_Tables::TearDown();
+  }
+  // The normalised directory name of Relative inside the temporary tree.
+  std::string Dir(std::string_view Relative = "") const {
+    return File_Search::Directory_Of(Root / std::string(Relative));
+  }
+  Temporary_Directory Root;
+};
+
+std::vector<std::string> Lines_Of(Ada_95::Source::Object& Source) {
+  std::vector<std::string> Lines;
+  Source.Open();
+  while (!Source.End_Of_File()) Lines.emplace_back(Source.Get_Line());
+  Source.Close();
+  return Lines;
+}
+
+TEST_F(File_Search_Test, TreeEntriesListEveryDirectoryBelowInNormalisedOrder) {
+  for (const char* Directory : {"Src", "Lib/Zeta", "Lib/alpha/Deep", "Lib/Beta", "Lib/.Hidden"}) {
+    Root.Make_Directory(Directory);
+  }
+  Root.Write("Lib/Beta/File.ads", "");
+  // Byte order of the names on disk would be .Hidden, Beta, Zeta, alpha.
+  File_Search::Set_Path_1("  " + Root.Path().string() + "\\SRC ; " + Root.Path().string() +
+                          "/LIB* ;");
+  const Path_List Expected = {Dir("src"),       Dir("lib"),      Dir("lib/.hidden"),
+                              Dir("lib/alpha"), Dir("lib/alpha/deep"), Dir("lib/beta"),
+                              Dir("lib/zeta")};
+  EXPECT_EQ(File_Search::List(1), Expected);
+  for (const std::string& Directory : Expected) {
+    EXPECT_EQ(Directory, File_Search::Normalized(Directory));
+    EXPECT_EQ(Directory.back(), '/');
+  }
+  EXPECT_EQ(File_Search::Path_List_Of(Root / "Lib*;"), File_Search::Path_List_Of(Root / "lib*"));
+  // A directory that does not exist is listed but has nothing below it.
+  EXPECT_EQ(File_Search::Path_List_Of(Root / "None*"), Path_List{Dir("none")});
+  EXPECT_TRUE(File_Search::Path_List_Of("   ").empty());
+  EXPECT_EQ(File_Search::Path_List_Of("C:\\Src; D:\\Lib\\"), (Path_List{"c:/src/", "d:/lib/"}));
+}
+
+TEST_F(File_Search_Test, EmptyEntriesAreRefusedAndTheListInForceStays) {
+  File_Search::Set_Path_1(Root / "kept");
+  const Path_List Kept = File_Search::List(1);
+  for (const std::string Text : {"a;;b", "a; *", "*", " *", ";a", "a; ;b", "  *  ;"}) {
+    EXPECT_THROW(File_Search::Path_List_Of(Text), Constraint_Error) << Text;
+    EXPECT_THROW(File_Search::Set_Path_1(Text), Constraint_Error) << Text;
+    EXPECT_EQ(File_Search::List(1), Kept) << Text;
+  }
+  File_Search::Set_Path_1(" ");
+  EXPECT_TRUE(File_Search::List(1).empty());
+  EXPECT_THROW(File_Search::List(4), Constraint_Error);
+}
+
+TEST_F(File_Search_Test, TreeWalkEndsOnSymbolicLinkLoops) {
+  Root.Make_Directory("top/a/deep");
+  Root.Make_Directory("top/b");
+  std::filesystem::create_directory_symlink(Root.Path() / "top", Root.Path() / "top/a/back");
+  std::filesystem::create_directory_symlink(Root.Path() / "top/a", Root.Path() / "top/a/deep/up");
+  std::filesystem::create_directory_symlink(Root.Path() / "top/b", Root.Path() / "top/a/to_b");
+  // to_b is met first (depth first), so b itself is the copy left out.
+  EXPECT_EQ(File_Search::Path_List_Of(Root / "top*"),
+            (Path_List{Dir("top"), Dir("top/a"), Dir("top/a/deep"), Dir("top/a/to_b")}));
+}
+
+TEST_F(File_Search_Test, UnitsAndKindsThatFileNamesAnnounce) {
+  const struct {
+    const char* File_Name;
+    File_Kind Kind;
+    std::string Unit;  // dotted, lower case; "" for no unit
+  } Cases[] = {
+      {"C:\\Src\\Ada-Text_IO.ads", File_Kind::Spec_Kind, "ada.text_io"},
+      {"/src/ada-text_io.adb", File_Kind::Body_Kind, "ada.text_io"},
+      {"foo_.ada", File_Kind::Spec_Kind, "foo"},
+      {"foo.ada", File_Kind::Body_Kind, "foo"},
+      {"x.dat", File_Kind::Spec_Kind, "x"},
+      {"dir/Parent-Child.SPC", File_Kind::Spec_Kind, "parent.child"},
+      {" y.bdy ", File_Kind::Body_Kind, "y"},
+      {"a.b/c.ads", File_Kind::Spec_Kind, "c"},
+      {"x.txt", File_Kind::No_Kind, ""},
+      {".ads", File_Kind::No_Kind, ""},
+      {"x.adx", File_Kind::No_Kind, ""},
+      {"ads", File_Kind::No_Kind, ""},
+      {"", File_Kind::No_Kind, ""},
+  };
+  for (const auto& Case : Cases) {
+    const File_Search::Unit_File Unit = File_Search::Unit_Of_File(Case.File_Name);
+    EXPECT_EQ(Unit.Kind, Case.Kind) << Case.File_Name;
+    EXPECT_EQ(Compound_Names::Expanded_Image_Of(Unit.Parts, '.'), Case.Unit) << Case.File_Name;
+    EXPECT_EQ(Unit.Count, static_cast<std::int32_t>(Unit.Parts.size())) << Case.File_Name;
+  }
+  // Names that cannot be split name no unit instead of raising.
+  std::string Deep = "p1";
+  for (int I = 2; I <= 41; ++I) Deep += "-p" + std::to_string(I);
+  EXPECT_EQ(File_Search::Unit_Of_File(Deep + ".ads").Count, 0);
+  EXPECT_EQ(File_Search::Unit_Of_File(std::string(65, 'w') + ".ads").Count, 0);
+  EXPECT_EQ(File_Search::Unit_Of_File(std::string(65, 'w') + ".ads").Kind, File_Kind::No_Kind);
+}
+
+TEST_F(File_Search_Test, CandidatesAreTriedListByListDirectoryByDirectoryExtensionByExtension) {
+  const struct {
+    std::vector<std::string> Files;  // relative to the root: d1, d2 (list 1), d3 (list 2)
+    File_Kind Kind;
+    std::string Found;  // relative; "" for nothing
+    File_Kind Found_Kind;
+    int Path_Index;
+  } Cases[] = {
+      {{"d2/ada-text_io_.ada", "d1/ada-text_io.ads"}, File_Kind::Spec_Kind, "d1/ada-text_io.ads",
+       File_Kind::Spec_Kind, 1},
+      {{"d1/ada-text_io.spc", "d1/ada-text_io_.ada"}, File_Kind::Spec_Kind,
+       "d1/ada-text_io_.ada", File_Kind::Spec_Kind, 1},
+      {{"d3/ada-text_io.ads"}, File_Kind::Spec_Kind, "d3/ada-text_io.ads", File_Kind::Spec_Kind, 2},
+      {{"d1/ada-text_io.bdy", "d3/ada-text_io.spc"}, File_Kind::No_Kind, "d3/ada-text_io.spc",
+       File_Kind::Spec_Kind, 2},
+      {{"d2/ada-text_io.adb", "d1/ada-text_io.bdy", "d2/ada-text_io.ada"}, File_Kind::No_Kind,
+       "d1/ada-text_io.bdy", File_Kind::Body_Kind, 1},
+      {{"d2/ada-text_io.adb", "d2/ada-text_io.ada"}, File_Kind::Body_Kind, "d2/ada-text_io.ada",
+       File_Kind::Body_Kind, 1},
+      {{"d1/ada-text_io.ads"}, File_Kind::Body_Kind, "", File_Kind::No_Kind, 0},
+      {{"d1/ada-text_io.ads/x"}, File_Kind::Spec_Kind, "", File_Kind::No_Kind, 0},
+      {{"d1/ada-text_io.adc"}, File_Kind::No_Kind, "", File_Kind::No_Kind, 0},
+  };
+  const Compound_Names::Name_Array Unit = Compound_Names::Names_Of("Ada.Text_IO", '.');
+  for (const auto& Case : Cases) {
+    Temporary_Directory Tree;
+    for (const std::string& File : Case.Files) Tree.Write(File, "-- " + File + "\n");
+    File_Search::Set_Path_1(Tree / "d1" + ";" + Tree / "d2");
+    File_Search::Set_Path_2(Tree / "d3");
+    const File_Search::Source_Location Found = File_Search::Locate_Unit(Unit, Case.Kind);
+    SCOPED_TRACE(Case.Files.front());
+    EXPECT_EQ(Found.Kind, Case.Found_Kind);
+    EXPECT_EQ(Found.Path_Index, Case.Path_Index);
+    if (Case.Found.empty()) {
+      EXPECT_FALSE(Found.Is_Found());
+      EXPECT_EQ(Found.Time_Stamp, 0u);
+      continue;
+    }
+    ASSERT_TRUE(Found.Is_Found());
+    EXPECT_EQ(Found.Source->Name(), File_Search::Normalized(Tree / Case.Found));
+    EXPECT_EQ(Lines_Of(*Found.Source), std::vector<std::string>{"-- " + Case.Found});
+  }
+}
+
+TEST_F(File_Search_Test, AFileIsFoundWhateverItsLetterCaseAndNamedInLowerCase) {
+  const std::string On_Disk = Root.Write("Src/Foo.ADS", "package Foo is\nend Foo;\n");
+  File_Search::Set_Path_1(Root / "Src");
+  const File_Search::Source_Location Found =
+      File_Search::Locate_Unit(Compound_Names::Names_Of("FOO", '.'), File_Kind::No_Kind);
+  ASSERT_TRUE(Found.Is_Found());
+  EXPECT_EQ(Found.Source->Name(), Dir("src") + "foo.ads");
+  EXPECT_EQ(Found.Kind, File_Kind::Spec_Kind);
+  EXPECT_EQ(Found.Time_Stamp, Windows::Files::Information(On_Disk).Last_Write_Time);
+  EXPECT_EQ(Lines_Of(*Found.Source), (std::vector<std::string>{"package Foo is", "end Foo;"}));
+  EXPECT_EQ(Windows::Files::Real_Path(Found.Source->Name()), Windows::Files::Real_Path(On_Disk));
+  EXPECT_EQ(std::filesystem::path(Windows::Files::Real_Path(Found.Source->Name())).filename(),
+            "Foo.ADS");
+}
+
+TEST_F(File_Search_Test, AmongSpellingsOfOneNameTheExactOneWinsThenTheFirstInByteOrder) {
+  File_Search::Set_Path_1(Root / "src");
+  const Compound_Names::Name_Array Unit = Compound_Names::Names_Of("Bar", '.');
+  Root.Write("src/Bar.ads", "-- Bar.ads\n");
+  Root.Write("src/BAR.ads", "-- BAR.ads\n");
+  auto Found = File_Search::Locate_Unit(Unit, File_Kind::Spec_Kind);
+  ASSERT_TRUE(Found.Is_Found());
+  EXPECT_EQ(Lines_Of(*Found.Source), std::vector<std::string>{"-- BAR.ads"});
+  Root.Write("src/bar.ads", "-- bar.ads\n");
+  Found = File_Search::Locate_Unit(Unit, File_Kind::Spec_Kind);
+  ASSERT_TRUE(Found.Is_Found());
+  EXPECT_EQ(Lines_Of(*Found.Source), std::vector<std::string>{"-- bar.ads"});
+}
+
+TEST_F(File_Search_Test, LocateFileKeepsTheNamedSourceWhenItIsTheFileFound) {
+  Root.Write("Src/Foo.ads", "package Foo is end;\n");
+  File_Search::Set_Path_1(Root / "SRC");
+  Ada_95::Source::Buffer::Set_Text("package Foo is\n   X : Integer;\nend Foo;\n");
+  const auto Buffer = Ada_95::Source::Buffer::Create(Root / "Src/Foo.ads");
+  const File_Search::Source_Location Found = File_Search::Locate_File(*Buffer);
+  ASSERT_TRUE(Found.Is_Found());
+  EXPECT_EQ(typeid(*Found.Source), typeid(Ada_95::Source::Buffer::Object));
+  EXPECT_NE(Found.Source, Buffer) << "the location owns a copy";
+  EXPECT_EQ(Found.Source->Name(), Buffer->Name());
+  EXPECT_EQ(Found.Kind, File_Kind::Spec_Kind);
+  EXPECT_EQ(Found.Path_Index, 1);
+  EXPECT_EQ(Lines_Of(*Found.Source).size(), 3u);
+
+  // A file source named in another spelling is the file found too.
+  const auto File = Ada_95::Source::File::Create(Root / "SRC/FOO.ADS");
+  const File_Search::Source_Location Again = File_Search::Locate_File(*File);
+  ASSERT_TRUE(Again.Is_Found());
+  EXPECT_EQ(Again.Source->Name(), File->Name());
+  EXPECT_TRUE(File_Search::Is_Same(Again, File_Search::Locate_File(*File)));
+
+  // A file outside the search paths: the unit's file on the paths is found.
+  const auto Elsewhere = Ada_95::Source::File::Create(Root.Write("other/foo.ads", ""));
+  const File_Search::Source_Location On_Path = File_Search::Locate_File(*Elsewhere);
+  ASSERT_TRUE(On_Path.Is_Found());
+  EXPECT_EQ(On_Path.Source->Name(), Dir("src") + "foo.ads");
+  // A name that announces no unit finds nothing (no file is named ".ads").
+  EXPECT_FALSE(File_Search::Locate_File(*Ada_95::Source::File::Create(Root / "Src/Foo.txt"))
+                   .Is_Found());
+}
+
+TEST_F(File_Search_Test, IsSameComparesNormalisedNamesAndStamps) {
+  Root.Write("src/Baz.adb", "");
+  File_Search::Set_Path_1(Root / "src");
+  File_Search::Source_Location Left;
+  Left.Source = Ada_95::Source::File::Create(Root / "src/Baz.adb");
+  Left.Time_Stamp = 42;
+  File_Search::Source_Location Right;
+  Right.Source = Ada_95::Source::File::Create("  " + File_Search::Normalized(Root / "SRC\\BAZ.ADB"));
+  Right.Time_Stamp = 42;
+  Right.Kind = File_Kind::Body_Kind;
+  EXPECT_TRUE(File_Search::Is_Same(Left, Right));
+  Right.Time_Stamp = 43;
+  EXPECT_FALSE(File_Search::Is_Same(Left, Right));
+  EXPECT_THROW(File_Search::Is_Same(Left, File_Search::Source_Location{}), Constraint_Error);
+}
+
+TEST_F(File_Search_Test, PredefinedUnitNames) {
+  const auto N = [](const char* Text) { return Compound_Names::Names_Of(Text, '.'); };
+  EXPECT_TRUE(File_Search::Is_Standard(N("STANDARD")));
+  EXPECT_TRUE(File_Search::Is_Standard(N("standard")));
+  EXPECT_FALSE(File_Search::Is_Standard(N("Standard.Child")));
+  EXPECT_FALSE(File_Search::Is_Standard(N("System")));
+  EXPECT_TRUE(File_Search::Is_System_Or_Standard(N("System")[0]));
+  EXPECT_TRUE(File_Search::Is_System_Or_Standard(N("Standard")[0]));
+  EXPECT_FALSE(File_Search::Is_System_Or_Standard(N("SYSTEM")[0]));
+}
+
+// A long-running server analyses the same files again and again: names and
+// searches must not make the name pool grow after their first use.
+TEST_F(File_Search_Test, RepeatedNamesAndSearchesDoNotGrowTheNamePool) {
+  Root.Write("src/ada-text_io.ads", "");
+  Root.Write("src/main.adb", "");
+  File_Search::Set_Path_1(Root / "src");
+  const auto Pass = [this] {
+    for (const char* Text : {"Put_Line", "X", "Ada_95", "\"and\"", "\"+\"", "A__B", "Text_IO"}) {
+      Compound_Names::Name_Of(Text);
+    }
+    // As the lexer reads "_Alpha" and "A__B": word by word on the stack.
+    for (const std::vector<std::string>& Words :
+         {std::vector<std::string>{"", "Alpha"}, {"A", "", "B"}, {"Single"}}) {
+      for (const std::string& Word : Words) Compound_Names::Push_Word(Word);
+      Compound_Names::Take_Name();
+    }
+    Compound_Names::Names_Of("Ada.Text_IO", '.');
+    const auto Named = Ada_95::Source::File::Create(Root / "SRC/Main.adb");
+    EXPECT_TRUE(File_Search::Locate_File(*Named).Is_Found());
+    EXPECT_TRUE(File_Search::Locate_Unit(Compound_Names::Names_Of("Ada.Text_IO", '.'),
+                                         File_Kind::No_Kind)
+                    .Is_Found());
+  };
+  Pass();
+  const Storage::Bucket Bucket = Storage::Current_Bucket(Pools::Name_Pool);
+  const std::int32_t Used = Storage::Used(Bucket);
+  const std::size_t Blocks = Storage::Block_Count(Bucket);
+  const std::int32_t Last_Id = Names::Last_Id;
+  for (int I = 0; I < 1000; ++I) Pass();
+  EXPECT_EQ(Storage::Used(Bucket), Used);
+  EXPECT_EQ(Storage::Block_Count(Bucket), Blocks);
+  EXPECT_EQ(Names::Last_Id, Last_Id);
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+#include <string>
+#include <vector>
+
+#include "platform/pools.hpp"
+#include "platform/windows-files.hpp"
+#include "source/ada_95-source-buffer.hpp"
+#include "source/ada_95-source-file.hpp"
+#include "temporary_directory.hpp"
+
+namespace {
+
+namespace Source = Ada_95::Source;
+using Lines = std::vector<std::string>;
+
+// Every line of Source, from Open to End_Of_File.
+Lines All_Lines(Source::Object& Text) {
+  Lines Result;
+  Text.Open();
+  while (!Text.End_Of_File()) Result.emplace_back(Text.Get_Line());
+  Text.Close();
+  return Result;
+}
+
+Lines File_Lines(const Temporary_Directory& Directory, std::string_view Bytes) {
+  const auto File = Source::File::Create(Directory.Write("text.adb", Bytes));
+  return All_Lines(*File);
+}
+
+Lines Buffer_Lines(std::string_view Bytes) {
+  Source::Buffer::Set_Text(Bytes);
+  const auto Buffer = Source::Buffer::Create("text.adb");
+  return All_Lines(*Buffer);
+}
+
+TEST(File_Source, TextRulesOfBytesOnDisk) {
+  Temporary_Directory Directory;
+  const struct {
+    std::string Bytes;
+    Lines Expected;
+  } Cases[] = {
+      {"A\r\nB\r\n", {"A", "B"}},
+      {"A\rB\n", {"AB"}},                 // a lone carriage return is dropped
+      {"A\nB\r", {"A", "B\r"}},           // but not the file's very last byte
+      {"A\n\n", {"A"}},                   // no empty last line
+      {"A\n\nB", {"A", "", "B"}},
+      {"A\n\n\n", {"A", ""}},
+      {"A\r\n\r\n", {"A"}},
+      {"", {}},
+      {"\r\n", {}},
+      {"\fA\n", {"A"}},                   // page break at the start of the file
+      {"A\n\fB\n", {"A", "B"}},           // page break after a line feed
+      {"A\r\n\fB", {"A", "B"}},
+      {"A\n\f", {"A"}},
+      {"A\n\n\f", {"A"}},
+      {"A\fB\n", {"A\fB"}},               // inside a line: an ordinary character
+      {"A\n\f\fB", {"A", "\fB"}},         // one page break, then a character
+      {"\tX := 1;\n", {"\tX := 1;"}},
+  };
+  for (const auto& Case : Cases) {
+    EXPECT_EQ(File_Lines(Directory, Case.Bytes), Case.Expected) << testing::PrintToString(Case.Bytes);
+  }
+}
+
+TEST(Buffer_Source, LinesEndAtLineFeedsOnly) {
+  const struct {
+    std::string Bytes;
+    Lines Expected;
+  } Cases[] = {
+      {"A\nB\n", {"A", "B"}},
+      {"A\nB", {"A", "B"}},
+      {"", {}},
+      {"A\r\nB\r\n", {"A\r", "B\r"}},
+      {"A\n\n", {"A", ""}},
+      {"\fA\n", {"\fA"}},
+  };
+  for (const auto& Case : Cases) {
+    EXPECT_EQ(Buffer_Lines(Case.Bytes), Case.Expected) << testing::PrintToString(Case.Bytes);
+  }
+  const auto Buffer = Source::Buffer::Create("x.ads");
+  Source::Buffer::Set_Text("only");
+  Buffer->Open();
+  EXPECT_EQ(Buffer->Get_Line(), "only");
+  EXPECT_TRUE(Buffer->End_Of_File());
+  EXPECT_EQ(Buffer->Get_Line(), "");
+}
+
+TEST(Source_Lines, LongestLineIs4095CharactersInBothClasses) {
+  Temporary_Directory Directory;
+  for (const std::size_t Length : {500u, 501u, 1000u, 4095u}) {
+    const std::string Line(Length, 'x');
+    EXPECT_EQ(File_Lines(Directory, Line + "\nB\n"), (Lines{Line, "B"})) << Length;
+    EXPECT_EQ(Buffer_Lines(Line + "\nB\n"), (Lines{Line, "B"})) << Length;
+  }
+  const std::string Too_Long = std::string(4096, 'y') + "\r\nB\n";
+  const auto File = Source::File::Create(Directory.Write("long.adb", Too_Long));
+  Source::Buffer::Set_Text(Too_Long);
+  const auto Buffer = Source::Buffer::Create("long.adb");
+  for (Source::Object* Text : {static_cast<Source::Object*>(File.get()),
+                               static_cast<Source::Object*>(Buffer.get())}) {
+    Text->Open();
+    EXPECT_THROW(Text->Get_Line(), Constraint_Error);
+    // The whole line was consumed: reading goes on with the next one.
+    EXPECT_EQ(Text->Get_Line(), "B");
+    EXPECT_TRUE(Text->End_Of_File());
+    Text->Close();
+  }
+}
+
+TEST(File_Source, FilesAreFoundWhateverTheirLetterCase) {
+  Temporary_Directory Directory;
+  Directory.Write("Foo.ADS", "package Foo is end;\n");
+  Directory.Make_Directory("dir.ads");
+  EXPECT_TRUE(Source::File::Exists(Directory / "foo.ads"));
+  EXPECT_TRUE(Source::File::Exists(Directory / "FOO.ads"));
+  EXPECT_FALSE(Source::File::Exists(Directory / "dir.ads"));
+  EXPECT_FALSE(Source::File::Exists(Directory / "bar.ads"));
+
+  const auto File = Source::File::Create(Directory / "foo.ads");
+  EXPECT_EQ(File->Name(), Directory / "foo.ads");
+  EXPECT_EQ(File->Time_Stamp(),
+            Windows::Files::Information(Directory / "Foo.ADS").Last_Write_Time);
+  EXPECT_EQ(All_Lines(*File), Lines{"package Foo is end;"});
+
+  const auto Missing = Source::File::Create(Directory / "bar.ads");
+  EXPECT_THROW(Missing->Time_Stamp(), Windows::Files::File_Not_Found);
+  EXPECT_THROW(Missing->Open(), Windows::Files::File_Not_Found);
+  EXPECT_TRUE(Missing->End_Of_File());
+  EXPECT_THROW(Missing->Get_Line(), Source::End_Error);
+}
+
+TEST(Buffer_Source, BackToBackStampsStrictlyIncrease) {
+  const auto Buffer = Source::Buffer::Create("x.adb");
+  Source::Time Previous = Buffer->Time_Stamp();
+  const Source::Time Clock = Windows::Files::Current_Time();
+  EXPECT_LE(Previous, Clock + 10'000);
+  for (int I = 0; I < 1000; ++I) {
+    const Source::Time Next = Buffer->Time_Stamp();
+    ASSERT_GE(Next, Previous + 10'000);
+    EXPECT_EQ(Next % 10'000, 0u);
+    Previous = Next;
+  }
+}
+
+TEST(Buffer_Source, OversizedTextIsRefusedAndTheOldTextStays) {
+  Source::Buffer::Set_Text("kept\n");
+  EXPECT_THROW(Source::Buffer::Set_Text(std::string(Source::Buffer::Max_Text_Length + 1, 'x')),
+               Constraint_Error);
+  std::string Full;
+  while (Full.size() < static_cast<std::size_t>(Source::Buffer::Max_Text_Length)) Full += "x\n";
+  EXPECT_EQ(Buffer_Lines(Full).size(), Full.size() / 2);
+  Source::Buffer::Set_Text("kept\n");
+  const auto Buffer = Source::Buffer::Create("x.adb");
+  EXPECT_EQ(All_Lines(*Buffer), Lines{"kept"});
+}
+
+TEST(Source_Copies, PoolAndHeapCopiesAreClosedSourcesOfTheSameClass) {
+  Temporary_Directory Directory;
+  Pools::Initialize();
+  const auto File = Source::File::Create(Directory.Write("a.adb", "one\ntwo\n"));
+  const auto Buffer = Source::Buffer::Create("b.adb");
+  for (const Source::Source_Pointer& Original :
+       {Source::Source_Pointer(File), Source::Source_Pointer(Buffer)}) {
+    Source::Buffer::Set_Text("one\ntwo\n");
+    Original->Open();
+    EXPECT_EQ(Original->Get_Line(), "one");
+    Source::Object* In_Pool = Original->Copy_Into(Pools::Object_Pool);
+    const Source::Source_Pointer On_Heap = Original->Clone();
+    Original->Close();
+    for (Source::Object* Copy : {In_Pool, On_Heap.get()}) {
+      EXPECT_EQ(Copy->Name(), Original->Name());
+      EXPECT_EQ(typeid(*Copy), typeid(*Original));
+      EXPECT_EQ(All_Lines(*Copy), (Lines{"one", "two"}));
+    }
+  }
+  Pools::Reset();
+}
+
+}  // namespace
