@@ -1,0 +1,755 @@
+#include "tokens/ada_95-lexer.hpp"
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "platform/log.hpp"
+#include "platform/pools.hpp"
+#include "source/compound-names.hpp"
+
+namespace Ada_95::Lexer {
+
+namespace {
+
+using namespace Ada_95::Token;
+
+// ---------------------------------------------------------------------------
+// Character classes of the line scan: one class per Latin-1 character.
+
+enum Line_Class : std::uint8_t {
+  Letter,
+  Digit,
+  Blank,
+  Quotation_Mark,
+  Apostrophe,
+  Ampersand,
+  Left_Parenthesis,
+  Right_Parenthesis,
+  Plus,
+  Hyphen,
+  Asterisk,
+  Slash,
+  Less,
+  Equal,
+  Greater,
+  Comma,
+  Period,
+  Colon,
+  Semicolon,
+  Vertical_Line,
+  Underscore,
+  Number_Sign,
+  Other,
+};
+
+constexpr bool Is_Latin_Letter(unsigned C) {
+  return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= 192 && C != 215 && C != 247);
+}
+
+constexpr std::array<Line_Class, 256> Make_Line_Classes() {
+  std::array<Line_Class, 256> Table{};
+  for (unsigned C = 0; C < 256; ++C) {
+    Line_Class K = Other;
+    if (Is_Latin_Letter(C)) {
+      K = Letter;
+    } else if (C >= '0' && C <= '9') {
+      K = Digit;
+    } else if (C <= 32 || (C >= 127 && C <= 159)) {
+      K = Blank;
+    } else {
+      switch (C) {
+        case '"': K = Quotation_Mark; break;
+        case '\'': K = Apostrophe; break;
+        case '&': K = Ampersand; break;
+        case '(': K = Left_Parenthesis; break;
+        case ')': K = Right_Parenthesis; break;
+        case '+': K = Plus; break;
+        case '-': K = Hyphen; break;
+        case '*': K = Asterisk; break;
+        case '/': K = Slash; break;
+        case '<': K = Less; break;
+        case '=': K = Equal; break;
+        case '>': K = Greater; break;
+        case ',': K = Comma; break;
+        case '.': K = Period; break;
+        case ':': K = Colon; break;
+        case ';': K = Semicolon; break;
+        case '|': K = Vertical_Line; break;
+        case '_': K = Underscore; break;
+        case '#': K = Number_Sign; break;
+        default: K = Other; break;
+      }
+    }
+    Table[C] = K;
+  }
+  return Table;
+}
+
+constexpr std::array<Line_Class, 256> Line_Classes = Make_Line_Classes();
+
+// Characters of a name's words: letters and digits.
+constexpr std::array<bool, 256> Make_Name_Characters() {
+  std::array<bool, 256> Table{};
+  for (unsigned C = 0; C < 256; ++C) {
+    Table[C] = Is_Latin_Letter(C) || (C >= '0' && C <= '9');
+  }
+  return Table;
+}
+
+constexpr std::array<bool, 256> Name_Characters = Make_Name_Characters();
+
+// Character classes of the numeric-literal state machine.
+enum Number_Class : std::uint8_t {
+  N_Sign,        // #
+  N_Period,      // .
+  N_Exponent,    // E e
+  N_Extended,    // A-D F a-d f
+  N_Hyphen,      // -
+  N_Digit,       // 0-9
+  N_Underscore,  // _
+  N_Plus,        // +
+  N_Other,       // everything else, and the position past the line's end
+};
+constexpr int Number_Class_Count = 9;
+
+constexpr std::array<Number_Class, 256> Make_Number_Classes() {
+  std::array<Number_Class, 256> Table{};
+  for (unsigned C = 0; C < 256; ++C) {
+    Number_Class K = N_Other;
+    if (C == '#') {
+      K = N_Sign;
+    } else if (C == '.') {
+      K = N_Period;
+    } else if (C == 'E' || C == 'e') {
+      K = N_Exponent;
+    } else if ((C >= 'A' && C <= 'D') || C == 'F' || (C >= 'a' && C <= 'd') || C == 'f') {
+      K = N_Extended;
+    } else if (C == '-') {
+      K = N_Hyphen;
+    } else if (C >= '0' && C <= '9') {
+      K = N_Digit;
+    } else if (C == '_') {
+      K = N_Underscore;
+    } else if (C == '+') {
+      K = N_Plus;
+    }
+    Table[C] = K;
+  }
+  return Table;
+}
+
+constexpr std::array<Number_Class, 256> Number_Classes = Make_Number_Classes();
+
+// One cell of the state machine: go to a state, end the literal, or report
+// an error at the character's column (or at the column before it).
+struct Cell {
+  enum Action : std::uint8_t { Go, End, Fail, Fail_Before } Act;
+  std::uint8_t Next;  // the state, for Go
+  Error_Kind Error;   // for Fail and Fail_Before
+};
+
+constexpr Cell G(int State) { return {Cell::Go, static_cast<std::uint8_t>(State), Error_Kind{}}; }
+constexpr Cell F(Error_Kind E) { return {Cell::Fail, 0, E}; }
+constexpr Cell B(Error_Kind E) { return {Cell::Fail_Before, 0, E}; }
+constexpr Cell Stop = {Cell::End, 0, Error_Kind{}};
+
+using EK = Error_Kind;
+
+// States:
+//   S0 a digit is expected (start; after the radix point of a decimal literal)
+//   S1 in decimal digits            S2 after an underscore between decimal digits
+//   S3 an extended digit is expected (after the opening number sign; after the
+//      radix point of a based literal)
+//   S4 in extended digits           S5 after an underscore between extended digits
+//   S6 after the closing number sign
+//   S7 after the exponent mark      S8 in the exponent (after its sign or a digit)
+// Columns: # . E ext - digit _ + other. Two cells depend on whether a radix
+// point was met; the table holds the case without one and the scanner
+// adjusts (S1 "#" with a point: REAL_BASE_NOT_ALLOWED; S7 "-" without one:
+// NEGATIVE_EXPONENT_NOT_ALLOWED).
+constexpr Cell Machine[9][Number_Class_Count] = {
+    // S0
+    {F(EK::BASE_DELIMITER_NOT_EXPECTED), F(EK::NUMBER_STARTS_WITH_RADIX_POINT),
+     F(EK::EXPONENT_DIGIT_NOT_EXPECTED), F(EK::EXTENDED_DIGIT_NOT_EXPECTED), F(EK::DIGIT_EXPECTED),
+     G(1), F(EK::DIGIT_EXPECTED), F(EK::DIGIT_EXPECTED), F(EK::DIGIT_EXPECTED)},
+    // S1
+    {G(3), G(0), G(7), F(EK::DIGIT_EXPECTED), Stop, G(1), G(2), Stop, Stop},
+    // S2
+    {B(EK::NUMBER_ENDS_WITH_UNDERSCORE), B(EK::NUMBER_ENDS_WITH_UNDERSCORE),
+     B(EK::NUMBER_ENDS_WITH_UNDERSCORE), F(EK::DIGIT_EXPECTED), B(EK::NUMBER_ENDS_WITH_UNDERSCORE),
+     G(1), F(EK::NUMBER_WITH_DOUBLE_UNDERSCORE), B(EK::NUMBER_ENDS_WITH_UNDERSCORE),
+     F(EK::NUMBER_ENDS_WITH_UNDERSCORE)},
+    // S3
+    {F(EK::EXTENDED_DIGIT_EXPECTED), F(EK::BASED_NUMBER_STARTS_WITH_RADIX_POINT), G(4), G(4),
+     F(EK::EXTENDED_DIGIT_EXPECTED), G(4), F(EK::BASED_NUMBER_STARTS_WITH_UNDERSCORE),
+     F(EK::EXTENDED_DIGIT_EXPECTED), F(EK::EXTENDED_DIGIT_EXPECTED)},
+    // S4
+    {G(6), G(3), G(4), G(4), F(EK::BASED_NUMBER_NOT_TERMINATED), G(4), G(5),
+     F(EK::BASED_NUMBER_NOT_TERMINATED), F(EK::BASED_NUMBER_NOT_TERMINATED)},
+    // S5
+    {B(EK::BASED_NUMBER_ENDS_WITH_UNDERSCORE), B(EK::BASED_NUMBER_ENDS_WITH_UNDERSCORE), G(4), G(4),
+     F(EK::BASED_NUMBER_NOT_TERMINATED), G(4), F(EK::BASED_NUMBER_WITH_DOUBLE_UNDERSCORE),
+     F(EK::BASED_NUMBER_NOT_TERMINATED), F(EK::BASED_NUMBER_NOT_TERMINATED)},
+    // S6
+    {Stop, Stop, G(7), F(EK::EXTENDED_DIGIT_NOT_EXPECTED), Stop, F(EK::DIGIT_NOT_EXPECTED),
+     F(EK::UNDERSCORE_NOT_EXPECTED), Stop, Stop},
+    // S7
+    {F(EK::EXPONENT_VALUE_EXPECTED), F(EK::EXPONENT_VALUE_EXPECTED), F(EK::EXPONENT_VALUE_EXPECTED),
+     F(EK::EXPONENT_VALUE_EXPECTED), G(8), G(8), F(EK::EXPONENT_VALUE_EXPECTED), G(8),
+     F(EK::EXPONENT_VALUE_EXPECTED)},
+    // S8
+    {F(EK::EXPONENT_DIGIT_EXPECTED), F(EK::EXPONENT_DIGIT_EXPECTED), F(EK::EXPONENT_DIGIT_EXPECTED),
+     F(EK::EXPONENT_DIGIT_EXPECTED), Stop, G(8), F(EK::EXPONENT_DIGIT_EXPECTED), Stop, Stop},
+};
+
+template <class T, class... Args>
+T* Make(Args&&... A) {
+  return Storage::New<T>(Pools::Object_Pool, std::forward<Args>(A)...);
+}
+
+// ---------------------------------------------------------------------------
+// Name-token emission: closes the name whose words are on the word stack and
+// appends its Reserved_Word, Attribute or Identifier at Token_Start.
+
+void Add_Name_Token() {
+  const Compound_Names::Name Name = Compound_Names::Take_Name();
+  Flush_Pending();
+  const std::int32_t I = Name->Id;
+  const Language_Mode M = Keywords::Current_Mode;
+  Lexical_Object* T;
+  Lexeme_Kind Word_Kind = Lexeme_Kind::IDENTIFIER;
+  if (After_Apostrophe && I >= Keywords::First_Attribute_Id && I <= Keywords::Last_Attribute_Id &&
+      (M >= 1 || I < 123 || I > 168)) {
+    T = Make<Attribute>(static_cast<Attribute_Kind>(I - Keywords::First_Attribute_Id), Name, Token_Start);
+  } else if ((M == 2 && I >= 1 && I <= 72) || (M < 2 && I >= 4 && I <= 72)) {
+    Word_Kind = static_cast<Lexeme_Kind>(I - 1);
+    T = Make<Reserved_Word>(Word_Kind, Name, Token_Start);
+  } else {
+    T = Make<Identifier>(Name, Token_Start);
+  }
+  Append(T);
+  Set_Common_Flags();
+  switch (Word_Kind) {
+    case Lexeme_Kind::IS_END:
+    case Lexeme_Kind::IS_IS:
+    case Lexeme_Kind::IS_PROCEDURE:
+    case Lexeme_Kind::IS_FUNCTION:
+    case Lexeme_Kind::IS_RENAMES:
+      Designator_Expected = true;
+      break;
+    case Lexeme_Kind::IS_PRAGMA:
+      In_Pragma = true;
+      break;
+    default:
+      break;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The line scan
+
+class Line_Scan {
+ public:
+  explicit Line_Scan(std::string_view Line) : Line_(Line) {}
+
+  void Process();
+
+ private:
+  std::string_view Line_;
+  std::int32_t Position_ = 1;  // the column being examined
+  std::int32_t Last_ = 0;      // the line's last column (0 for an empty line)
+
+  unsigned char At(std::int32_t Column) const {
+    return static_cast<unsigned char>(Line_[static_cast<std::size_t>(Column - 1)]);
+  }
+  // Columns are 0 .. 4095: stepping past column 4095 ends the scan.
+  void Move_To(std::int32_t Column) {
+    if (Column > Token::Last_Column) {
+      throw Constraint_Error("line too long: column 4096 reached");
+    }
+    Position_ = Column;
+  }
+  void Step() { Move_To(Position_ + 1); }
+
+  // Makes the error token for Kind at Column: the text is the character in
+  // that column, or empty past the line's end.
+  void Lexical_Error(Error_Kind Kind, std::int32_t Column) {
+    std::string_view Text;
+    if (Column >= 1 && Column <= Last_) {
+      Text = Line_.substr(static_cast<std::size_t>(Column - 1), 1);
+    }
+    Add_Error(Kind, New_Text(Text), Column);
+  }
+
+  // After an error found at column P inside a name or number: passes over P,
+  // then over every character for which Continues holds; stops on the first
+  // other one, or past the line's end.
+  template <class Continues>
+  void Skip_Malformed(std::int32_t P, Continues Continues_Text) {
+    std::int32_t Column = P + 1;
+    while (Column <= Last_ && Continues_Text(At(Column))) {
+      ++Column;
+    }
+    Move_To(Column > Last_ + 1 ? Last_ + 1 : Column);
+  }
+
+  void Scan_Name();
+  void Scan_Numeric_Literal();
+  bool Scan_String_Literal();
+  void Scan_Comment();
+  void Scan_Apostrophe();
+  void End_Of_Line();
+  void Add_Delimiter(Lexeme_Kind Kind);
+  // Moves past a delimiter of one character, or of two when the next one is
+  // Second, and makes it.
+  void Delimiter_Pair(char Second, Lexeme_Kind Double, Lexeme_Kind Single) {
+    if (Position_ < Last_ && At(Position_ + 1) == static_cast<unsigned char>(Second)) {
+      Move_To(Position_ + 2);
+      Add_Delimiter(Double);
+    } else {
+      Step();
+      Add_Delimiter(Single);
+    }
+  }
+};
+
+void Line_Scan::Process() {
+  if (Line_.size() > static_cast<std::size_t>(Token::Last_Column)) {
+    throw Constraint_Error("line longer than 4095 characters");
+  }
+  Last_ = static_cast<std::int32_t>(Line_.size());
+  Position_ = 1;
+  for (;;) {
+    Token_Start = Position_;
+    if (Position_ > Last_) {
+      End_Of_Line();
+      return;
+    }
+    switch (Line_Classes[At(Position_)]) {
+      case Blank:
+        Step();
+        break;
+      case Letter:
+        Scan_Name();
+        break;
+      case Digit:
+        Scan_Numeric_Literal();
+        break;
+      case Quotation_Mark:
+        if (!Scan_String_Literal()) {
+          Step();
+        }
+        break;
+      case Apostrophe:
+        Scan_Apostrophe();
+        break;
+      case Hyphen:
+        if (Position_ < Last_ && At(Position_ + 1) == '-') {
+          Scan_Comment();
+          return;
+        }
+        Step();
+        Add_Delimiter(Lexeme_Kind::MINUS);
+        break;
+      case Ampersand:
+        Step();
+        Add_Delimiter(Lexeme_Kind::AMPERSAND);
+        break;
+      case Left_Parenthesis:
+        Step();
+        Add_Delimiter(Lexeme_Kind::LEFT_PARENTHESIS);
+        break;
+      case Right_Parenthesis:
+        Step();
+        Add_Delimiter(Lexeme_Kind::RIGHT_PARENTHESIS);
+        break;
+      case Plus:
+        Step();
+        Add_Delimiter(Lexeme_Kind::PLUS);
+        break;
+      case Asterisk:
+        Delimiter_Pair('*', Lexeme_Kind::EXPONENTIATION, Lexeme_Kind::ASTERISK);
+        break;
+      case Slash:
+        Delimiter_Pair('=', Lexeme_Kind::NOT_EQUAL, Lexeme_Kind::SLASH);
+        break;
+      case Less:
+        if (Position_ < Last_ && At(Position_ + 1) == '>') {
+          Delimiter_Pair('>', Lexeme_Kind::UNCONSTRAINED, Lexeme_Kind::LESS);
+        } else if (Position_ < Last_ && At(Position_ + 1) == '<') {
+          Delimiter_Pair('<', Lexeme_Kind::START_LABEL, Lexeme_Kind::LESS);
+        } else {
+          Delimiter_Pair('=', Lexeme_Kind::LESS_OR_EQUAL, Lexeme_Kind::LESS);
+        }
+        break;
+      case Equal:
+        Delimiter_Pair('>', Lexeme_Kind::ASSOCIATION, Lexeme_Kind::EQUAL);
+        break;
+      case Greater:
+        if (Position_ < Last_ && At(Position_ + 1) == '>') {
+          Delimiter_Pair('>', Lexeme_Kind::END_LABEL, Lexeme_Kind::GREATER);
+        } else {
+          Delimiter_Pair('=', Lexeme_Kind::GREATER_OR_EQUAL, Lexeme_Kind::GREATER);
+        }
+        break;
+      case Comma:
+        Step();
+        Add_Delimiter(Lexeme_Kind::COMMA);
+        break;
+      case Period:
+        Delimiter_Pair('.', Lexeme_Kind::RANGE_DELIMITER, Lexeme_Kind::PERIOD);
+        break;
+      case Colon:
+        Delimiter_Pair('=', Lexeme_Kind::ASSIGNMENT, Lexeme_Kind::COLON);
+        break;
+      case Semicolon:
+        Step();
+        Add_Delimiter(Lexeme_Kind::SEMICOLON);
+        break;
+      case Vertical_Line:
+        Step();
+        Add_Delimiter(Lexeme_Kind::VERTICAL_LINE);
+        break;
+      case Underscore:
+        if (Position_ < Last_ && Line_Classes[At(Position_ + 1)] == Letter) {
+          // The name that follows keeps the leading underscore as an empty
+          // first word.
+          Compound_Names::Push_Word({});
+          Lexical_Error(Error_Kind::IDENTIFIER_STARTS_WITH_UNDERSCORE, Position_);
+          Step();
+        } else if (Position_ < Last_ && Line_Classes[At(Position_ + 1)] == Digit) {
+          Scan_Numeric_Literal();
+        } else {
+          Lexical_Error(Error_Kind::UNDERSCORE_NOT_EXPECTED, Position_);
+          Step();
+        }
+        break;
+      case Number_Sign:
+        Lexical_Error(Error_Kind::BASE_MISSING, Position_);
+        Step();
+        break;
+      case Other:
+        Lexical_Error(Error_Kind::UNKNOWN_CHARACTER, Position_);
+        Step();
+        break;
+    }
+  }
+}
+
+void Line_Scan::End_Of_Line() {
+  Flush_Pending_Comments();
+  if (Line_Has_Code) {
+    Append(Make<Line_End>(Token_Start));
+    Line_Has_Code = false;
+  } else if (Pending_Blank_Count == 0) {
+    Pending_Blank_Count = 1;
+    Pending_Column = Token_Start;
+  } else if (Pending_Column == Token_Start) {
+    if (Pending_Blank_Count >= Token::Last_Line_Count) {
+      throw Constraint_Error("run of blank lines too long");
+    }
+    ++Pending_Blank_Count;
+  } else {
+    Flush_Pending_Blanks();
+    Pending_Blank_Count = 1;
+    Pending_Column = Token_Start;
+  }
+}
+
+void Line_Scan::Scan_Comment() {
+  const std::string_view Text = New_Text(Line_.substr(static_cast<std::size_t>(Position_ + 1)));
+  const bool Special = !Text.empty() && Text.front() == '>';
+  if (Line_Has_Code) {
+    if (Special) {
+      Append(Make<Special_Line_End_Comment>(Text, Token_Start));
+    } else {
+      Append(Make<Line_End_Comment>(Text, Token_Start));
+    }
+    Line_Has_Code = false;
+    return;
+  }
+  Flush_Pending_Blanks();
+  if (Special) {
+    Flush_Pending_Comments();
+    Append(Make<Special_Comment>(Text, Token_Start));
+  } else if (Pending_Comment_Count == 0) {
+    Add_Pending_Comment(Text);
+    Pending_Column = Token_Start;
+  } else if (Pending_Column == Token_Start) {
+    Add_Pending_Comment(Text);
+  } else {
+    Flush_Pending_Comments();
+    Add_Pending_Comment(Text);
+    Pending_Column = Token_Start;
+  }
+}
+
+void Line_Scan::Scan_Apostrophe() {
+  const std::int32_t P = Position_ + 1;
+  if (P < Last_ && At(P + 1) == '\'') {
+    if (At(P) == '(' && P + 2 < Last_ && At(P + 3) == '\'') {
+      // The apostrophe of a qualified expression: T'('a').
+      Move_To(P);
+      Add_Delimiter(Lexeme_Kind::APOSTROPHE);
+      return;
+    }
+    Flush_Pending();
+    Append(Make<Character_Literal>(static_cast<char>(At(P)), Token_Start));
+    Set_Common_Flags();
+    Move_To(P + 2);
+    return;
+  }
+  Move_To(P);
+  Add_Delimiter(Lexeme_Kind::APOSTROPHE);
+}
+
+void Line_Scan::Add_Delimiter(Lexeme_Kind Kind) {
+  String_Literal* const Prev = Last_String;
+  Flush_Pending();
+  Append(Make<Delimiter>(Kind, Token_Start));
+  Set_Common_Flags();
+  switch (Kind) {
+    case Lexeme_Kind::SEMICOLON:
+      In_Pragma = false;
+      break;
+    case Lexeme_Kind::PERIOD:
+      Designator_Expected = true;
+      break;
+    case Lexeme_Kind::APOSTROPHE:
+      After_Apostrophe = true;
+      break;
+    case Lexeme_Kind::ASSOCIATION:
+    case Lexeme_Kind::LEFT_PARENTHESIS: {
+      if (Prev == nullptr) {
+        break;
+      }
+      const std::string_view Operator = Operator_Text(Prev->Text);
+      if (Operator.empty()) {
+        break;
+      }
+      // The string was an operator designator after all.
+      auto* Symbol =
+          Make<Operator_Symbol>(Compound_Names::Name_Of(std::string(Operator) + '"'), Prev->Column);
+      Symbol->Previous = Prev->Previous;
+      Symbol->Next = Prev->Next;
+      if (Prev->Previous != nullptr) {
+        Prev->Previous->Next = Symbol;
+      }
+      if (Prev->Next != nullptr) {
+        Prev->Next->Previous = Symbol;
+      }
+      if (Kind == Lexeme_Kind::ASSOCIATION) {
+        Designator_Expected = true;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void Line_Scan::Scan_Name() {
+  std::int32_t Start = Position_;
+  bool Failed = false;
+  while (Position_ < Last_) {
+    const unsigned char C = At(Position_ + 1);
+    if (Name_Characters[C]) {
+      ++Position_;
+    } else if (C == '_') {
+      Compound_Names::Push_Word(Line_.substr(static_cast<std::size_t>(Start - 1),
+                                             static_cast<std::size_t>(Position_ - Start + 1)));
+      if (Start > Position_) {
+        Lexical_Error(Error_Kind::IDENTIFIER_WITH_DOUBLE_UNDERSCORE, Position_ + 1);
+        Failed = true;
+        break;
+      }
+      ++Position_;
+      Start = Position_ + 1;
+    } else {
+      break;
+    }
+  }
+  if (!Failed) {
+    Compound_Names::Push_Word(Line_.substr(static_cast<std::size_t>(Start - 1),
+                                           static_cast<std::size_t>(Position_ - Start + 1)));
+    if (Start > Position_) {
+      Lexical_Error(Error_Kind::IDENTIFIER_ENDS_WITH_UNDERSCORE, Start - 1);
+      Failed = true;
+    }
+  }
+  if (Failed) {
+    // The name is abandoned: none of its words may reach a later name.
+    Compound_Names::Discard_Words();
+    Skip_Malformed(Position_, [](unsigned char C) { return Name_Characters[C] || C == '_'; });
+    return;
+  }
+  Add_Name_Token();
+  Step();
+}
+
+void Line_Scan::Scan_Numeric_Literal() {
+  bool Real = false;
+  int State = 0;
+  for (;;) {
+    const Number_Class Class = Position_ > Last_ ? N_Other : Number_Classes[At(Position_)];
+    Cell Action = Machine[State][Class];
+    if (Class == N_Period) {
+      if (Position_ < Last_ && At(Position_ + 1) == '.') {
+        Action = Stop;  // a range delimiter follows
+      } else {
+        if (Real) {
+          Action = F(Error_Kind::DUPLICATE_RADIX_POINT);
+        }
+        Real = true;
+      }
+    } else if (State == 1 && Class == N_Sign && Real) {
+      Action = F(Error_Kind::REAL_BASE_NOT_ALLOWED);
+    } else if (State == 7 && Class == N_Hyphen && !Real) {
+      Action = F(Error_Kind::NEGATIVE_EXPONENT_NOT_ALLOWED);
+    }
+    switch (Action.Act) {
+      case Cell::Go:
+        State = Action.Next;
+        Step();
+        continue;
+      case Cell::End: {
+        const std::string_view Text = New_Text(Line_.substr(
+            static_cast<std::size_t>(Token_Start - 1), static_cast<std::size_t>(Position_ - Token_Start)));
+        Flush_Pending();
+        if (Real) {
+          Append(Make<Real_Literal>(Text, Token_Start));
+        } else {
+          Append(Make<Integer_Literal>(Text, Token_Start));
+        }
+        Set_Common_Flags();
+        return;
+      }
+      case Cell::Fail:
+      case Cell::Fail_Before:
+        Lexical_Error(Action.Error, Action.Act == Cell::Fail ? Position_ : Position_ - 1);
+        Skip_Malformed(Position_, [](unsigned char C) { return Number_Classes[C] != N_Other; });
+        return;
+    }
+  }
+}
+
+bool Line_Scan::Scan_String_Literal() {
+  const std::int32_t Start = Position_;
+  for (;;) {
+    if (Position_ == Last_) {
+      Lexical_Error(Error_Kind::STRING_NOT_TERMINATED, Start);
+      return false;
+    }
+    Step();
+    if (At(Position_) == '"') {
+      if (Position_ < Last_ && At(Position_ + 1) == '"') {
+        Step();
+        continue;
+      }
+      break;
+    }
+  }
+  const std::string_view Written = Line_.substr(static_cast<std::size_t>(Token_Start),
+                                                static_cast<std::size_t>(Position_ - Token_Start - 1));
+  Flush_Pending();
+  const std::string_view Operator =
+      (Designator_Expected || In_Pragma) ? Operator_Text(Written) : std::string_view{};
+  if (!Operator.empty()) {
+    Append(Make<Operator_Symbol>(Compound_Names::Name_Of(std::string(Operator) + '"'), Token_Start));
+    Set_Common_Flags();
+  } else {
+    auto* Literal = Make<String_Literal>(New_Text(Written), Token_Start);
+    Append(Literal);
+    Set_Common_Flags();
+    Last_String = Literal;
+  }
+  Step();
+  return true;
+}
+
+// Ends the list of the file and closes the source; swallows every failure.
+void Finish(Source::Object& Source) noexcept {
+  try {
+    End_File();
+  } catch (...) {
+  }
+  try {
+    Source.Close();
+  } catch (...) {
+  }
+}
+
+char Lower(char C) { return (C >= 'A' && C <= 'Z') ? static_cast<char>(C + ('a' - 'A')) : C; }
+
+bool Lower_Equals(std::string_view Text, std::string_view Lower_Word) {
+  if (Text.size() != Lower_Word.size()) {
+    return false;
+  }
+  for (std::size_t I = 0; I < Text.size(); ++I) {
+    if (Lower(Text[I]) != Lower_Word[I]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string_view Operator_Text(std::string_view Text) {
+  switch (Text.size()) {
+    case 1:
+      switch (Text[0]) {
+        case '&': case '*': case '+': case '-': case '/': case '<': case '=': case '>':
+          return Text;
+        default:
+          return {};
+      }
+    case 2:
+      if (Text == "/=" || Text == "**" || Text == ">=" || Text == "<=" || Lower_Equals(Text, "or")) {
+        return Text;
+      }
+      return {};
+    case 3:
+      for (std::string_view Word : {"not", "abs", "rem", "mod", "xor", "and"}) {
+        if (Lower_Equals(Text, Word)) {
+          return Text;
+        }
+      }
+      return {};
+    default:
+      return {};
+  }
+}
+
+Token::Token_List Tokens_For(Source::Object& Source) {
+  try {
+    Token::Begin_File(Source.Name());
+    Source.Open();
+    while (!Source.End_Of_File()) {
+      Line_Scan(Source.Get_Line()).Process();
+    }
+    Finish(Source);
+  } catch (const std::exception& X) {
+    Log::Write_Exception("!!! Lexer.Tokens_For", X);
+    Compound_Names::Discard_Words();
+    Finish(Source);
+  } catch (...) {
+    Log::Write_Exception("!!! Lexer.Tokens_For", std::runtime_error("unknown exception"));
+    Compound_Names::Discard_Words();
+    Finish(Source);
+  }
+  return Token::Current_List();
+}
+
+void Set_Language_Mode(Language_Mode Mode) { Keywords::Initialize(Mode); }
+
+void Release_Tokens() {
+  Compound_Names::Clear();
+  Token::Tokens = {};
+  Token::Last_String = nullptr;
+  Pools::Reset();
+}
+
+}  // namespace Ada_95::Lexer

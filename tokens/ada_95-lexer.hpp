@@ -1,0 +1,52 @@
+// Package Ada_95.Lexer: turns one source object into its token list.
+//
+// Tokens_For reads the source line by line and scans each line once, left to
+// right: blanks are skipped, names, numbers and strings go to their scanners,
+// delimiters and character literals are made on the spot, comments are sorted
+// into line-end comments, special comments ("-->") and blocks of whole-line
+// comments, blank lines are counted into runs, and every line that produced
+// code ends with a line token. The tokens go into the list that
+// Ada_95::Token builds (Begin_File .. End_File), in the current bucket of
+// Pools::Object_Pool.
+//
+// Lexical errors are data: each one becomes an error token (and two log
+// records) and the scan goes on. A malformed name or number gives no token of
+// its own: the scan resumes after the character at which the error was found,
+// at the first character that cannot continue the malformed text (or past the
+// end of the line), so nothing of it is read again as a token.
+//
+// Limits end the scan of the file in hand with the tokens made so far, closed
+// by the pending lines and a File_End, and the log record
+// "!!! Lexer.Tokens_For": a line that reaches column 4096 (a line is scanned
+// whole only up to 4094 characters; a comment may run to column 4095), a run
+// of more than 1_048_575 blank or comment lines, a word of more than 64
+// characters, a name of more than 20 words, and any failure of the source.
+//
+// Not reentrant: one scan at a time, on the server's one thread.
+#pragma once
+
+#include <string_view>
+
+#include "source/ada_95-source.hpp"
+#include "source/keywords.hpp"
+#include "tokens/ada_95-token.hpp"
+
+namespace Ada_95::Lexer {
+
+// The token list of the whole source, from File_Begin to File_End. Never
+// raises: every failure ends the scan as described above.
+Token::Token_List Tokens_For(Source::Object& Source);
+
+// The reserved words and attributes recognised from now on
+// (Keywords::Initialize): the name table must be empty.
+void Set_Language_Mode(Language_Mode Mode);
+
+// Every token, text, name and source object made so far goes: the name table
+// is emptied and both pools are reset.
+void Release_Tokens();
+
+// Text when it spells one of the 19 operator symbols of Ada 95 (the
+// reserved-word operators in any letter case), else the empty text.
+std::string_view Operator_Text(std::string_view Text);
+
+}  // namespace Ada_95::Lexer

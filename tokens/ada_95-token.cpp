@@ -1,0 +1,442 @@
+#include "tokens/ada_95-token.hpp"
+
+#include <array>
+#include <vector>
+
+#include "platform/log.hpp"
+#include "platform/pools.hpp"
+
+namespace Ada_95::Token {
+
+namespace {
+
+constexpr std::array<std::string_view, Error_Kind_Count> Error_Images = {
+    "BASE_DELIMITER_NOT_EXPECTED",
+    "BASE_MISSING",
+    "BASED_NUMBER_ENDS_WITH_UNDERSCORE",
+    "BASED_NUMBER_NOT_TERMINATED",
+    "BASED_NUMBER_STARTS_WITH_RADIX_POINT",
+    "BASED_NUMBER_STARTS_WITH_UNDERSCORE",
+    "BASED_NUMBER_WITH_DOUBLE_UNDERSCORE",
+    "DESIGNATOR_EXPECTED",
+    "DIGIT_EXPECTED",
+    "DIGIT_NOT_EXPECTED",
+    "DUPLICATE_RADIX_POINT",
+    "END_OF_FILE_ERROR",
+    "END_OF_FILE_EXPECTED",
+    "EXPONENT_ENDS_WITH_UNDERSCORE",
+    "EXPONENT_DIGIT_EXPECTED",
+    "EXPONENT_DIGIT_NOT_EXPECTED",
+    "EXPONENT_NUMBER_WITH_DOUBLE_UNDERSCORE",
+    "EXPONENT_VALUE_EXPECTED",
+    "EXTENDED_DIGIT_EXPECTED",
+    "EXTENDED_DIGIT_NOT_EXPECTED",
+    "IDENTIFIER_STARTS_WITH_UNDERSCORE",
+    "IDENTIFIER_ENDS_WITH_UNDERSCORE",
+    "IDENTIFIER_WITH_DOUBLE_UNDERSCORE",
+    "NEGATIVE_EXPONENT_NOT_ALLOWED",
+    "NUMBER_ENDS_WITH_UNDERSCORE",
+    "NUMBER_STARTS_WITH_RADIX_POINT",
+    "NUMBER_WITH_DOUBLE_UNDERSCORE",
+    "REAL_BASE_NOT_ALLOWED",
+    "STYLE_ERROR",
+    "STRING_NOT_TERMINATED",
+    "SYNTAX_ERROR",
+    "UNDERSCORE_NOT_EXPECTED",
+    "UNIT_KIND_ERROR",
+    "UNIT_NAME_ERROR",
+    "UNKNOWN_CHARACTER",
+    "NOT_IMPLEMENTED",
+};
+
+constexpr std::array<std::string_view, Style_Kind_Count> Style_Images = {
+    "NONE", "TAVISH", "TAVISH_95", "QUILLMOOR"};
+
+constexpr int First_Delimiter = static_cast<int>(Lexeme_Kind::SEMICOLON);
+constexpr int Last_Delimiter = static_cast<int>(Lexeme_Kind::END_LABEL);
+
+constexpr std::array<std::string_view, Last_Delimiter - First_Delimiter + 1> Delimiter_Texts = {
+    ";", ".", ",", ":=", "=>", "=", "/=", ">", ">=", "<", "<=", "&", "+", "-",
+    "*", "/", "(", ")", "**", ":", "'", "|", "\"", "..", "<>", "<<", ">>"};
+
+// A span whose columns must lie in 0 .. 4095.
+Token_Span Span_Of(std::int64_t First, std::int64_t Last, std::int32_t Line_Count) {
+  if (First < 0 || First > Last_Column || Last < 0 || Last > Last_Column) {
+    throw Constraint_Error("token column out of range");
+  }
+  return {static_cast<std::uint16_t>(First), static_cast<std::uint16_t>(Last), Line_Count};
+}
+
+// A text reference that must not be null.
+std::string_view Checked(std::string_view Text) {
+  if (Text.data() == nullptr) {
+    throw Constraint_Error("token text is null");
+  }
+  return Text;
+}
+
+Compound_Names::Name Checked(Compound_Names::Name Name) {
+  if (Name == nullptr) {
+    throw Constraint_Error("token name is null");
+  }
+  return Name;
+}
+
+std::int64_t Length(std::string_view Text) { return static_cast<std::int64_t>(Checked(Text).size()); }
+
+// The texts of the pending whole-line comments; only the first
+// Pending_Comment_Count entries are meaningful. The vector only grows, so
+// its storage is reused from file to file.
+std::vector<std::string_view> Pending_Texts;
+
+// The empty text: a non-null reference to no characters.
+constexpr char Empty_Text[1] = {'\0'};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Enumerations
+
+std::string_view Image_Of(Error_Kind Kind) {
+  const auto Index = static_cast<std::size_t>(Kind);
+  if (Index >= Error_Images.size()) {
+    throw Constraint_Error("error kind out of range");
+  }
+  return Error_Images[Index];
+}
+
+std::string_view Image_Of(Style_Kind Kind) {
+  const auto Index = static_cast<std::size_t>(Kind);
+  if (Index >= Style_Images.size()) {
+    throw Constraint_Error("style kind out of range");
+  }
+  return Style_Images[Index];
+}
+
+std::string_view Delimiter_Text(Lexeme_Kind Kind) {
+  const int K = static_cast<int>(Kind);
+  if (K < First_Delimiter || K > Last_Delimiter) {
+    throw Constraint_Error("not a delimiter kind");
+  }
+  return Delimiter_Texts[static_cast<std::size_t>(K - First_Delimiter)];
+}
+
+// ---------------------------------------------------------------------------
+// Token classes
+
+Token_Span File_Begin::Span() const { return {}; }
+std::string File_Begin::Image() const { return {}; }
+Token_Class File_Begin::Class() const { return 7; }
+
+Token_Span File_End::Span() const { return {}; }
+std::string File_End::Image() const { return {}; }
+Token_Class File_End::Class() const { return 7; }
+
+Line_Object::Line_Object(std::int32_t Line_Count, std::int32_t Column) {
+  Set_Line_Count(Line_Count);
+  Set_Column(Column);
+}
+
+void Line_Object::Set_Line_Count(std::int32_t Count) {
+  if (Count < 0 || Count > Last_Line_Count) {
+    throw Constraint_Error("line count out of range");
+  }
+  Packed_ = (Packed_ & ~0xFFFFFu) | static_cast<std::uint32_t>(Count);
+}
+
+void Line_Object::Set_Column(std::int32_t Column) {
+  if (Column < 0 || Column > Last_Column) {
+    throw Constraint_Error("column out of range");
+  }
+  Packed_ = (Packed_ & 0xFFFFFu) | (static_cast<std::uint32_t>(Column) << 20);
+}
+
+Token_Span Line_End::Span() const { return Span_Of(Column(), 0, 1); }
+std::string Line_End::Image() const { return {}; }
+Token_Class Line_End::Class() const { return 7; }
+
+Token_Span Lines::Span() const { return Span_Of(Column(), 0, Line_Count()); }
+std::string Lines::Image() const { return {}; }
+Token_Class Lines::Class() const { return 7; }
+
+Token_Span Line_End_Comment::Span() const {
+  return Span_Of(Column(), std::int64_t(Column()) + Length(Text) + 1, 0);
+}
+std::string Line_End_Comment::Image() const {
+  std::string Result = "--";
+  Result += Checked(Text);
+  return Result;
+}
+Token_Class Line_End_Comment::Class() const { return 1; }
+
+Token_Class Special_Comment::Class() const { return 2; }
+
+std::string_view Comment_Lines::Text_Of(std::int32_t I) const {
+  if (I < 1 || I > Count || Texts == nullptr) {
+    throw Constraint_Error("comment line out of range");
+  }
+  return Texts[I - 1];
+}
+
+Token_Span Comment_Lines::Span() const {
+  if (Count <= 0) {
+    throw Constraint_Error("empty comment block");
+  }
+  return Span_Of(Column(), std::int64_t(Column()) + Length(Text_Of(Count)) + 1, Count - 1);
+}
+std::string Comment_Lines::Image() const { return {}; }
+Token_Class Comment_Lines::Class() const { return 1; }
+
+Lexical_Object::Lexical_Object(std::int32_t Column, Lexeme_Kind Kind)
+    : Column(static_cast<std::uint16_t>(Column)), Kind(Kind) {
+  if (Column < 0 || Column > Last_Column) {
+    throw Constraint_Error("column out of range");
+  }
+}
+
+Token_Span Delimiter::Span() const {
+  return Span_Of(Column, std::int64_t(Column) + Length(Delimiter_Text(Kind)) - 1, 0);
+}
+std::string Delimiter::Image() const { return std::string(Delimiter_Text(Kind)); }
+Token_Class Delimiter::Class() const { return 4; }
+
+Token_Span Error_Object::Span() const {
+  return Span_Of(Column, std::int64_t(Column) + Length(Text) - 1, 0);
+}
+std::string Error_Object::Image() const { return std::string(Checked(Text)); }
+Token_Class Error_Object::Class() const { return 5; }
+
+Token_Span Character_Literal::Span() const { return Span_Of(Column, std::int64_t(Column) + 2, 0); }
+std::string Character_Literal::Image() const { return {'\'', Value, '\''}; }
+Token_Class Character_Literal::Class() const { return 3; }
+
+Token_Span String_Literal::Span() const {
+  return Span_Of(Column, std::int64_t(Column) + Length(Text) + 1, 0);
+}
+std::string String_Literal::Image() const {
+  std::string Result = "\"";
+  Result += Checked(Text);
+  Result += '"';
+  return Result;
+}
+Token_Class String_Literal::Class() const { return 10; }
+
+Token_Span Numeric_Literal::Span() const {
+  return Span_Of(Column, std::int64_t(Column) + Length(Text) - 1, 0);
+}
+std::string Numeric_Literal::Image() const { return std::string(Checked(Text)); }
+Token_Class Numeric_Literal::Class() const { return 9; }
+
+Token_Span Name_Object::Span() const {
+  return Span_Of(Column, std::int64_t(Column) + Compound_Names::Length_Of(Checked(Name)) - 1, 0);
+}
+std::string Name_Object::Image() const { return Compound_Names::Image_Of(Checked(Name)); }
+
+Token_Class Reserved_Word::Class() const { return 8; }
+Token_Class Attribute::Class() const { return 0; }
+Token_Class Identifier::Class() const { return 6; }
+
+Token_Span Operator_Symbol::Span() const {
+  return Span_Of(Column, std::int64_t(Column) + Compound_Names::Length_Of(Checked(Name)), 0);
+}
+std::string Operator_Symbol::Image() const {
+  std::string Result = "\"";
+  Result += Compound_Names::Image_Of(Checked(Name));
+  return Result;
+}
+
+// ---------------------------------------------------------------------------
+// Scan state
+
+Token_List Tokens;
+std::int32_t Pending_Comment_Count = 0;
+std::int32_t Pending_Blank_Count = 0;
+std::int32_t Pending_Column = 0;
+std::int32_t Token_Start = 0;
+bool In_Pragma = false;
+bool Designator_Expected = false;
+bool After_Apostrophe = false;
+bool Line_Has_Code = false;
+String_Literal* Last_String = nullptr;
+
+void Add_Pending_Comment(std::string_view Text) {
+  if (Pending_Comment_Count >= Last_Line_Count) {
+    throw Constraint_Error("comment block too long");
+  }
+  const auto Slot = static_cast<std::size_t>(Pending_Comment_Count);
+  if (Slot < Pending_Texts.size()) {
+    Pending_Texts[Slot] = Text;
+  } else {
+    Pending_Texts.push_back(Text);
+  }
+  ++Pending_Comment_Count;
+}
+
+std::string_view Pending_Comment(std::int32_t I) {
+  if (I < 1 || I > Pending_Comment_Count) {
+    throw Constraint_Error("pending comment out of range");
+  }
+  return Pending_Texts[static_cast<std::size_t>(I - 1)];
+}
+
+std::string_view New_Text(std::string_view Text) {
+  if (Text.empty()) {
+    return {Empty_Text, 0};
+  }
+  return Storage::New_Text(Pools::Object_Pool, Text);
+}
+
+void Append(Object* T) {
+  T->Previous = Tokens.Last;
+  T->Next = nullptr;
+  if (Tokens.Last != nullptr) {
+    Tokens.Last->Next = T;
+  }
+  Tokens.Last = T;
+}
+
+void Append(Line_Object* T) {
+  T->Previous_Line = Tokens.Last_Line;
+  Append(static_cast<Object*>(T));
+  Tokens.Last_Line = T;
+}
+
+void Flush_Pending_Comments() {
+  if (Pending_Comment_Count > 0) {
+    const std::int32_t Count = Pending_Comment_Count;
+    auto* Texts = Storage::New_Array<std::string_view>(Pools::Object_Pool, static_cast<std::size_t>(Count));
+    for (std::int32_t I = 0; I < Count; ++I) {
+      Texts[I] = Pending_Texts[static_cast<std::size_t>(I)];
+    }
+    Append(Storage::New<Comment_Lines>(Pools::Object_Pool, Count, Texts, Pending_Column));
+    Pending_Comment_Count = 0;
+  }
+}
+
+void Flush_Pending_Blanks() {
+  if (Pending_Blank_Count > 0) {
+    Append(Storage::New<Lines>(Pools::Object_Pool, Pending_Blank_Count, Pending_Column));
+    Pending_Blank_Count = 0;
+  }
+}
+
+void Flush_Pending() {
+  if (Pending_Comment_Count > 0) {
+    Flush_Pending_Comments();
+  } else {
+    Flush_Pending_Blanks();
+  }
+}
+
+void Set_Common_Flags() {
+  Line_Has_Code = true;
+  After_Apostrophe = false;
+  Designator_Expected = false;
+  Last_String = nullptr;
+}
+
+void Begin_File(std::string_view Name) {
+  // Reset first, so that a failure to make the token leaves no state of an
+  // earlier file behind.
+  Tokens = {};
+  Line_Has_Code = false;
+  After_Apostrophe = false;
+  Designator_Expected = false;
+  In_Pragma = false;
+  Last_String = nullptr;
+  Token_Start = 1;
+  Pending_Comment_Count = 0;
+  Pending_Blank_Count = 0;
+  Pending_Column = 0;
+  auto* First = Storage::New<File_Begin>(Pools::Object_Pool, New_Text(Name));
+  Tokens.First = First;
+  Tokens.Last = First;
+}
+
+void End_File() {
+  Flush_Pending();
+  Append(Storage::New<File_End>(Pools::Object_Pool));
+  Set_Common_Flags();
+}
+
+Token_List Current_List() { return Tokens; }
+
+void Add_Error(Error_Kind Kind, std::string_view Text, std::int32_t Column) {
+  Flush_Pending();
+  std::string Record = "!!! ";
+  Record += Image_Of(Kind);
+  Record += ": ";
+  Record += Checked(Text);
+  Log::Write(Record);
+  std::string Place = "    at ";
+  Place += std::to_string(Column);
+  Log::Write(Place);
+  auto* Error = Storage::New<Error_Object>(Pools::Object_Pool, Kind, Text, Column);
+  Append(Error);
+  Set_Common_Flags();
+  if (Tokens.First_Error == nullptr) {
+    Tokens.First_Error = Error;
+  }
+}
+
+void Report_Error(Error_Kind Kind, Object* T, Token_List& List) {
+  if (dynamic_cast<Error_Object*>(T) != nullptr) {
+    return;
+  }
+  if (T == nullptr) {
+    std::string Record = "!!! ";
+    Record += Image_Of(Kind);
+    Log::Write(Record);
+    Lexical_Object* X = nullptr;
+    for (Object* Walk = List.Last != nullptr ? List.Last->Previous : nullptr; Walk != nullptr;
+         Walk = Walk->Previous) {
+      if (auto* L = dynamic_cast<Lexical_Object*>(Walk)) {
+        X = L;
+        break;
+      }
+    }
+    if (X == nullptr || X->Next == nullptr) {
+      return;  // no lexical token: the list stays as it is
+    }
+    auto* Error = Storage::New<Error_Object>(Pools::Object_Pool, Kind, New_Text(" "),
+                                             X->Span().Last_Column);
+    Error->Previous = X;
+    Error->Next = X->Next;
+    X->Next->Previous = Error;
+    X->Next = Error;
+    if (List.First_Error == nullptr) {
+      List.First_Error = Error;
+    }
+    return;
+  }
+  auto* Lexical = dynamic_cast<Lexical_Object*>(T);
+  if (Lexical == nullptr) {
+    throw Constraint_Error("an error can only replace a lexical token");
+  }
+  const std::string Image = T->Image();
+  std::string Record = "!!! ";
+  Record += Image_Of(Kind);
+  Record += ": MARK -> ";
+  Record += Image;
+  Log::Write(Record);
+  auto* Error = Storage::New<Error_Object>(Pools::Object_Pool, Kind, New_Text(Image), Lexical->Column);
+  Error->Previous = T->Previous;
+  Error->Next = T->Next;
+  if (T->Previous != nullptr) {
+    T->Previous->Next = Error;
+  } else {
+    List.First = Error;
+  }
+  if (T->Next != nullptr) {
+    T->Next->Previous = Error;
+  } else {
+    List.Last = Error;
+  }
+  if (List.First_Error == nullptr) {
+    List.First_Error = Error;
+  }
+}
+
+void Trace(std::string_view Text) noexcept { Log::Write(Text); }
+
+}  // namespace Ada_95::Token

@@ -1,0 +1,518 @@
+// Package Ada_95.Token: the token classes, the token list of one file and the
+// state that the lexer shares while it builds such a list.
+//
+// Every analysed source becomes one doubly linked list of tokens, opened by a
+// File_Begin and closed by a File_End. Besides the lexical elements the list
+// keeps the structure of the text: line ends, runs of blank lines, comments
+// and error tokens. Line numbers are never stored: a token's line is 1 plus
+// the Line_Count of every line token before it. Columns are stored in every
+// token.
+//
+// Class tree (fields added by each class in brackets):
+//   Object [Previous, Next]
+//     File_Begin [Name]              File_End
+//     Line_Object [Previous_Line, Line_Count:20 | Column:12]
+//       Line_End   Lines
+//       Comment_Object
+//         Line_End_Comment [Text]
+//           Special_Comment [Is_Style_Directive]
+//             Special_Line_End_Comment
+//         Comment_Lines [Count, Texts]
+//     Lexical_Object [Column, Kind]
+//       Delimiter   Error_Object [Error, Text]   Character_Literal [Value]
+//       String_Literal [Text]
+//       Numeric_Literal [Text]: Integer_Literal, Real_Literal
+//       Name_Object [Name]
+//         Reserved_Word   Attribute [Designator]
+//         Identifier [Data]
+//           Operator_Symbol
+//
+// Lifetimes: tokens and every text they refer to live in the current bucket
+// of Pools::Object_Pool and are never destroyed one by one; they hold no heap
+// memory (texts are views of pool copies) and no destructor of theirs runs.
+// A "reference to a String" is a std::string_view whose data() is null for
+// "no text"; an empty text has a non-null data().
+//
+// Data_Type, the root of the declaration classes, is declared here because
+// identifiers refer to it; its descendants live in declarations/.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/standard.hpp"
+#include "source/compound-names.hpp"
+#include "source/keywords.hpp"
+
+namespace Ada_95::Token {
+
+class Object;
+class Identifier;
+class Line_Object;
+class Error_Object;
+class String_Literal;
+
+// ---------------------------------------------------------------------------
+// Enumerations
+
+// The kinds of lexical, syntax, unit and style errors. Their images are the
+// literal names, as the log shows them.
+enum class Error_Kind : std::uint8_t {
+  BASE_DELIMITER_NOT_EXPECTED,           // 0
+  BASE_MISSING,                          // 1
+  BASED_NUMBER_ENDS_WITH_UNDERSCORE,     // 2
+  BASED_NUMBER_NOT_TERMINATED,           // 3
+  BASED_NUMBER_STARTS_WITH_RADIX_POINT,  // 4
+  BASED_NUMBER_STARTS_WITH_UNDERSCORE,   // 5
+  BASED_NUMBER_WITH_DOUBLE_UNDERSCORE,   // 6
+  DESIGNATOR_EXPECTED,                   // 7
+  DIGIT_EXPECTED,                        // 8
+  DIGIT_NOT_EXPECTED,                    // 9
+  DUPLICATE_RADIX_POINT,                 // 10
+  END_OF_FILE_ERROR,                     // 11
+  END_OF_FILE_EXPECTED,                  // 12
+  EXPONENT_ENDS_WITH_UNDERSCORE,         // 13
+  EXPONENT_DIGIT_EXPECTED,               // 14
+  EXPONENT_DIGIT_NOT_EXPECTED,           // 15
+  EXPONENT_NUMBER_WITH_DOUBLE_UNDERSCORE,  // 16
+  EXPONENT_VALUE_EXPECTED,               // 17
+  EXTENDED_DIGIT_EXPECTED,               // 18
+  EXTENDED_DIGIT_NOT_EXPECTED,           // 19
+  IDENTIFIER_STARTS_WITH_UNDERSCORE,     // 20
+  IDENTIFIER_ENDS_WITH_UNDERSCORE,       // 21
+  IDENTIFIER_WITH_DOUBLE_UNDERSCORE,     // 22
+  NEGATIVE_EXPONENT_NOT_ALLOWED,         // 23
+  NUMBER_ENDS_WITH_UNDERSCORE,           // 24
+  NUMBER_STARTS_WITH_RADIX_POINT,        // 25
+  NUMBER_WITH_DOUBLE_UNDERSCORE,         // 26
+  REAL_BASE_NOT_ALLOWED,                 // 27
+  STYLE_ERROR,                           // 28
+  STRING_NOT_TERMINATED,                 // 29
+  SYNTAX_ERROR,                          // 30
+  UNDERSCORE_NOT_EXPECTED,               // 31
+  UNIT_KIND_ERROR,                       // 32
+  UNIT_NAME_ERROR,                       // 33
+  UNKNOWN_CHARACTER,                     // 34
+  NOT_IMPLEMENTED,                       // 35
+};
+inline constexpr int Error_Kind_Count = 36;
+
+// "BASE_MISSING", ...; Constraint_Error for a value outside the enumeration.
+std::string_view Image_Of(Error_Kind Kind);
+
+// The coding style of a file, chosen by a style directive comment.
+enum class Style_Kind : std::uint8_t { NONE, TAVISH, TAVISH_95, QUILLMOOR };
+inline constexpr int Style_Kind_Count = 4;
+
+// "NONE", "TAVISH", "TAVISH_95", "QUILLMOOR".
+std::string_view Image_Of(Style_Kind Kind);
+
+// The text of a delimiter kind (SEMICOLON .. END_LABEL): ";", "..", "<<" and
+// so on; Constraint_Error for any other kind.
+std::string_view Delimiter_Text(Lexeme_Kind Kind);
+
+// ---------------------------------------------------------------------------
+// Ranges
+
+inline constexpr int Last_Column = 4095;          // columns are 0 .. 4095
+inline constexpr int Last_Line_Count = 1'048'575;  // line counts 0 .. 1_048_575
+
+// The columns a token occupies and the line breaks it spans.
+struct Token_Span {
+  std::uint16_t First_Column = 0;
+  std::uint16_t Last_Column = 0;
+  std::int32_t Line_Count = 0;
+  friend bool operator==(const Token_Span&, const Token_Span&) = default;
+};
+
+// The class code of a token (0 .. 10):
+//   0 Attribute, 1 comment, 2 special comment, 3 character literal,
+//   4 delimiter, 5 error, 6 identifier, 7 file and line tokens,
+//   8 reserved word, 9 numeric literal, 10 string literal.
+using Token_Class = std::uint8_t;
+
+// References to tokens, such as the components of an expanded name.
+using Token_Array = std::span<Object* const>;
+
+// ---------------------------------------------------------------------------
+// The root of the declaration classes
+
+// The code 0 .. 49 that every concrete declaration class answers.
+using Declaration_Kind = std::uint8_t;
+
+// Root of the declaration model. Objects live in Pools::Object_Pool and are
+// never destroyed one by one: there is no virtual destructor, and derived
+// classes must not own heap memory.
+class Data_Type {
+ public:
+  // The defining name token of the object (an Identifier, or an
+  // Operator_Symbol for an operator designator); for a view, the name token
+  // of the declaration that it shows; null for nameless objects.
+  Identifier* Name = nullptr;
+
+  virtual Declaration_Kind Kind_Of() const = 0;
+
+ protected:
+  Data_Type() = default;
+  explicit Data_Type(Identifier* Name) : Name(Name) {}
+  Data_Type(const Data_Type&) = default;
+  Data_Type& operator=(const Data_Type&) = default;
+  ~Data_Type() = default;
+};
+
+// ---------------------------------------------------------------------------
+// Token classes
+
+class Object {
+ public:
+  Object* Previous = nullptr;
+  Object* Next = nullptr;
+
+  // The columns the token occupies and the line breaks it spans.
+  // Constraint_Error when a column falls outside 0 .. 4095 or a text is null.
+  virtual Token_Span Span() const = 0;
+  // The token's source text.
+  virtual std::string Image() const = 0;
+  // A constant per class (see Token_Class).
+  virtual Token_Class Class() const = 0;
+
+ protected:
+  Object() = default;
+  Object(const Object&) = default;
+  Object& operator=(const Object&) = default;
+  ~Object() = default;
+};
+
+// Always the first token of a list; holds the name of the source object.
+class File_Begin final : public Object {
+ public:
+  explicit File_Begin(std::string_view Name) : Name(Name) {}
+  std::string_view Name;  // a copy in the pool
+
+  Token_Span Span() const override;
+  std::string Image() const override;
+  Token_Class Class() const override;
+};
+
+// Always the last token of a list.
+class File_End final : public Object {
+ public:
+  Token_Span Span() const override;
+  std::string Image() const override;
+  Token_Class Class() const override;
+};
+
+// A token that ends one or more source lines.
+class Line_Object : public Object {
+ public:
+  // The line token appended before this one (null for the first one).
+  Line_Object* Previous_Line = nullptr;
+
+  // The number of source lines the token ends, 0 .. 1_048_575.
+  std::int32_t Line_Count() const { return static_cast<std::int32_t>(Packed_ & 0xFFFFFu); }
+  // The token's column, 0 .. 4095.
+  std::int32_t Column() const { return static_cast<std::int32_t>(Packed_ >> 20); }
+  // Constraint_Error for a value outside its range; nothing changes then.
+  void Set_Line_Count(std::int32_t Count);
+  void Set_Column(std::int32_t Column);
+
+ protected:
+  Line_Object(std::int32_t Line_Count, std::int32_t Column);
+
+ private:
+  std::uint32_t Packed_ = 0;  // Line_Count in bits 0-19, Column in bits 20-31
+};
+
+// Ends a line that produced at least one lexical or error token: Line_Count 1,
+// Column just after the line's last character.
+class Line_End final : public Line_Object {
+ public:
+  explicit Line_End(std::int32_t Column) : Line_Object(1, Column) {}
+  Token_Span Span() const override;
+  std::string Image() const override;
+  Token_Class Class() const override;
+};
+
+// A run of Line_Count blank lines of the same length; Column just after the
+// last character of those lines (1 for empty lines).
+class Lines final : public Line_Object {
+ public:
+  Lines(std::int32_t Line_Count, std::int32_t Column) : Line_Object(Line_Count, Column) {}
+  Token_Span Span() const override;
+  std::string Image() const override;
+  Token_Class Class() const override;
+};
+
+class Comment_Object : public Line_Object {
+ protected:
+  using Line_Object::Line_Object;
+};
+
+// A comment that follows code; it ends its line (Line_Count 1, Column of its
+// first hyphen). Text is what follows the two hyphens.
+class Line_End_Comment : public Comment_Object {
+ public:
+  Line_End_Comment(std::string_view Text, std::int32_t Column)
+      : Comment_Object(1, Column), Text(Text) {}
+  std::string_view Text;
+
+  Token_Span Span() const override;
+  std::string Image() const override;
+  Token_Class Class() const override;
+};
+
+// A comment alone on its line whose text begins with ">" (source "-->").
+class Special_Comment : public Line_End_Comment {
+ public:
+  using Line_End_Comment::Line_End_Comment;
+  bool Is_Style_Directive = false;  // set by the style-directive query
+
+  Token_Class Class() const override;
+};
+
+// A comment after code whose text begins with ">".
+class Special_Line_End_Comment final : public Special_Comment {
+ public:
+  using Special_Comment::Special_Comment;
+};
+
+// A block of consecutive whole-line comments starting in the same column, one
+// text per line in source order. Line_Count = Count; Column = the column of
+// the block's first hyphen.
+class Comment_Lines final : public Comment_Object {
+ public:
+  // Texts refers to Count views in the pool.
+  Comment_Lines(std::int32_t Count, const std::string_view* Texts, std::int32_t Column)
+      : Comment_Object(Count, Column), Count(Count), Texts(Texts) {}
+  std::int32_t Count;
+  const std::string_view* Texts;
+
+  // The text of line I of the block, 1 .. Count; Constraint_Error otherwise.
+  std::string_view Text_Of(std::int32_t I) const;
+
+  Token_Span Span() const override;
+  std::string Image() const override;
+  Token_Class Class() const override;
+};
+
+// A token that the parser reads: it has a column and a lexeme kind.
+class Lexical_Object : public Object {
+ public:
+  // The column of the token's first character (1 for the first character
+  // of a line), 0 .. 4095.
+  std::uint16_t Column;
+  Lexeme_Kind Kind;
+
+ protected:
+  // Constraint_Error for a column outside 0 .. 4095.
+  Lexical_Object(std::int32_t Column, Lexeme_Kind Kind);
+};
+
+// A delimiter; Kind is one of SEMICOLON .. END_LABEL.
+class Delimiter final : public Lexical_Object {
+ public:
+  Delimiter(Lexeme_Kind Kind, std::int32_t Column) : Lexical_Object(Column, Kind) {}
+  Token_Span Span() const override;
+  std::string Image() const override;
+  Token_Class Class() const override;
+};
+
+// Stands in the list for a lexical or syntax error; Kind is ERROR and Text
+// the offending text.
+class Error_Object final : public Lexical_Object {
+ public:
+  Error_Object(Error_Kind Error, std::string_view Text, std::int32_t Column)
+      : Lexical_Object(Column, Lexeme_Kind::ERROR), Error(Error), Text(Text) {}
+  Error_Kind Error;
+  std::string_view Text;
+
+  Token_Span Span() const override;
+  std::string Image() const override;
+  Token_Class Class() const override;
+};
+
+class Character_Literal final : public Lexical_Object {
+ public:
+  Character_Literal(char Value, std::int32_t Column)
+      : Lexical_Object(Column, Lexeme_Kind::CHARACTER_LITERAL), Value(Value) {}
+  char Value;
+
+  Token_Span Span() const override;
+  std::string Image() const override;
+  Token_Class Class() const override;
+};
+
+// Text holds the characters between the quotation marks as written: a
+// doubled quotation mark stays doubled.
+class String_Literal final : public Lexical_Object {
+ public:
+  String_Literal(std::string_view Text, std::int32_t Column)
+      : Lexical_Object(Column, Lexeme_Kind::STRING_LITERAL), Text(Text) {}
+  std::string_view Text;
+
+  Token_Span Span() const override;
+  std::string Image() const override;
+  Token_Class Class() const override;
+};
+
+// Text is the literal as written (underscores, base, point, exponent).
+class Numeric_Literal : public Lexical_Object {
+ public:
+  std::string_view Text;
+
+  Token_Span Span() const override;
+  std::string Image() const override;
+  Token_Class Class() const override;
+
+ protected:
+  Numeric_Literal(Lexeme_Kind Kind, std::string_view Text, std::int32_t Column)
+      : Lexical_Object(Column, Kind), Text(Text) {}
+};
+
+class Integer_Literal final : public Numeric_Literal {
+ public:
+  Integer_Literal(std::string_view Text, std::int32_t Column)
+      : Numeric_Literal(Lexeme_Kind::INTEGER_LITERAL, Text, Column) {}
+};
+
+// A numeric literal that contains a radix point.
+class Real_Literal final : public Numeric_Literal {
+ public:
+  Real_Literal(std::string_view Text, std::int32_t Column)
+      : Numeric_Literal(Lexeme_Kind::REAL_LITERAL, Text, Column) {}
+};
+
+// A token made from a name: the interned text of the name as written.
+class Name_Object : public Lexical_Object {
+ public:
+  Compound_Names::Name Name;
+
+  Token_Span Span() const override;
+  std::string Image() const override;
+
+ protected:
+  Name_Object(Lexeme_Kind Kind, Compound_Names::Name Name, std::int32_t Column)
+      : Lexical_Object(Column, Kind), Name(Name) {}
+};
+
+class Reserved_Word final : public Name_Object {
+ public:
+  Reserved_Word(Lexeme_Kind Kind, Compound_Names::Name Name, std::int32_t Column)
+      : Name_Object(Kind, Name, Column) {}
+  Token_Class Class() const override;
+};
+
+// An attribute designator read right after an apostrophe.
+class Attribute final : public Name_Object {
+ public:
+  Attribute(Attribute_Kind Designator, Compound_Names::Name Name, std::int32_t Column)
+      : Name_Object(Lexeme_Kind::ATTRIBUTE, Name, Column), Designator(Designator) {}
+  Attribute_Kind Designator;
+
+  Token_Class Class() const override;
+};
+
+class Identifier : public Name_Object {
+ public:
+  Identifier(Compound_Names::Name Name, std::int32_t Column)
+      : Name_Object(Lexeme_Kind::IDENTIFIER, Name, Column) {}
+  // The declaration the identifier denotes or defines; null until resolved.
+  Data_Type* Data = nullptr;
+
+  Token_Class Class() const override;
+};
+
+// An operator designator written as a string ("and", "+"). Its Name is the
+// operator's text as written followed by one quotation mark, so operator
+// designators never coincide with identifiers; its image is the designator
+// exactly as written, quotation marks included.
+class Operator_Symbol final : public Identifier {
+ public:
+  using Identifier::Identifier;
+
+  Token_Span Span() const override;
+  std::string Image() const override;
+};
+
+// ---------------------------------------------------------------------------
+// Class tests (a class test covers the class and its descendants)
+
+inline bool Is_Lexical(const Object* T) { return dynamic_cast<const Lexical_Object*>(T) != nullptr; }
+inline bool Is_Line(const Object* T) { return dynamic_cast<const Line_Object*>(T) != nullptr; }
+
+// ---------------------------------------------------------------------------
+// The token list of one file
+
+struct Token_List {
+  Object* First = nullptr;             // the File_Begin
+  Object* Last = nullptr;              // the last token appended (File_End once closed)
+  Line_Object* Last_Line = nullptr;    // start of the Previous_Line chain
+  Error_Object* First_Error = nullptr;  // set once, never changed afterwards
+};
+
+// ---------------------------------------------------------------------------
+// Scan state shared by the lexer while it builds one list (one scan at a time;
+// Begin_File resets it).
+
+extern Token_List Tokens;                 // the list being built
+extern std::int32_t Pending_Comment_Count;  // whole-line comments waiting for a Comment_Lines
+extern std::int32_t Pending_Blank_Count;    // blank lines waiting for a Lines token
+extern std::int32_t Pending_Column;         // column of the pending block or run
+extern std::int32_t Token_Start;            // column at which the token being scanned starts
+extern bool In_Pragma;                      // pragma read and no ";" since
+extern bool Designator_Expected;            // a string read now may be an operator symbol
+extern bool After_Apostrophe;               // the last token made was an apostrophe
+extern bool Line_Has_Code;                  // the current line produced a lexical or error token
+extern String_Literal* Last_String;         // the string made last, until another lexical token
+
+// Adds Text (a pool copy) as the next pending whole-line comment;
+// Constraint_Error beyond 1_048_575 pending comments.
+void Add_Pending_Comment(std::string_view Text);
+// The text of pending comment I, 1 .. Pending_Comment_Count.
+std::string_view Pending_Comment(std::int32_t I);
+
+// A copy of Text in the current bucket of Pools::Object_Pool (never a null
+// reference, also for an empty text).
+std::string_view New_Text(std::string_view Text);
+
+// Links T after the last token of Tokens; a line token also joins the line
+// chain. T must have been made in Pools::Object_Pool.
+void Append(Object* T);
+void Append(Line_Object* T);
+// The pending block of whole-line comments, or else the pending run of blank
+// lines, becomes a token of the list.
+void Flush_Pending();
+// Appends the pending Comment_Lines token, if any (nothing else).
+void Flush_Pending_Comments();
+// Appends the pending Lines token, if any (nothing else).
+void Flush_Pending_Blanks();
+// The flags after a lexical token, an error token or the File_End.
+void Set_Common_Flags();
+
+// Opens a new list with a File_Begin named Name and resets the scan state.
+void Begin_File(std::string_view Name);
+// Flushes what is pending and closes the list with a File_End.
+void End_File();
+// A copy of Tokens.
+Token_List Current_List();
+
+// The lexer's error token: logs "!!! KIND: Text" and "    at COLUMN",
+// appends an Error_Object and records it as the list's first error if none.
+// Text must be a pool text.
+void Add_Error(Error_Kind Kind, std::string_view Text, std::int32_t Column);
+
+// The error of the pre-parser and the parser on a finished list:
+//  - T an Error_Object: nothing happens;
+//  - T null: an error token (text one blank) is inserted after the last
+//    lexical token of the list, at that token's last column;
+//  - otherwise T is replaced in the list by an error token with its column
+//    and image.
+// List.First_Error is set if it was null.
+void Report_Error(Error_Kind Kind, Object* T, Token_List& List);
+
+// One trace record to the log.
+void Trace(std::string_view Text) noexcept;
+
+}  // namespace Ada_95::Token

@@ -1,0 +1,93 @@
+// lexer-dump: lexes Ada source files and prints their tokens, one a line.
+//
+//   lexer-dump [-m MODE] [-c] PATH...
+//
+// A PATH that is a directory is walked with its subdirectories for files
+// ending in .ads, .adb or .ada (in name order). Each file is announced by a
+// line "== PATH", then its tokens follow as Ada_95::Token::Dump prints them:
+//   LINE:COLUMN FIRST-LAST+BREAKS CLASS KIND [ERROR] [#IDENTITY] [IMAGE]
+// MODE is the language mode (0, 1 or 2; default 0); -c prints the compact
+// form (no span, no identity). A development aid: not installed with the
+// server.
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/pools.hpp"
+#include "source/ada_95-source-file.hpp"
+#include "tokens/ada_95-lexer.hpp"
+#include "tokens/ada_95-token-dump.hpp"
+
+namespace {
+
+bool Is_Ada_File(const std::filesystem::path& Path) {
+  std::string Extension = Path.extension().string();
+  for (char& C : Extension) {
+    C = static_cast<char>(std::tolower(static_cast<unsigned char>(C)));
+  }
+  return Extension == ".ads" || Extension == ".adb" || Extension == ".ada";
+}
+
+int Usage() {
+  std::fputs("usage: lexer-dump [-m MODE] [-c] PATH...\n", stderr);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int Mode = 0;
+  Ada_95::Token::Dump::Options How;
+  std::vector<std::string> Files;
+  for (int I = 1; I < argc; ++I) {
+    if (std::strcmp(argv[I], "-m") == 0 && I + 1 < argc) {
+      Mode = std::atoi(argv[++I]);
+      if (Mode < 0 || Mode > 2) {
+        return Usage();
+      }
+    } else if (std::strcmp(argv[I], "-c") == 0) {
+      How.Spans = false;
+      How.Identities = false;
+    } else if (argv[I][0] == '-') {
+      return Usage();
+    } else {
+      std::error_code Error;
+      const std::filesystem::path Path = argv[I];
+      if (std::filesystem::is_directory(Path, Error)) {
+        std::vector<std::string> Found;
+        for (const auto& Entry : std::filesystem::recursive_directory_iterator(Path, Error)) {
+          if (Entry.is_regular_file(Error) && Is_Ada_File(Entry.path())) {
+            Found.push_back(Entry.path().string());
+          }
+        }
+        std::sort(Found.begin(), Found.end());
+        Files.insert(Files.end(), Found.begin(), Found.end());
+      } else {
+        Files.push_back(Path.string());
+      }
+    }
+  }
+  if (Files.empty()) {
+    return Usage();
+  }
+  try {
+    Pools::Initialize();
+    Ada_95::Lexer::Set_Language_Mode(static_cast<Language_Mode>(Mode));
+    for (const std::string& Name : Files) {
+      auto Source = Ada_95::Source::File::Create(Name);
+      const Ada_95::Token::Token_List List = Ada_95::Lexer::Tokens_For(*Source);
+      const std::string Text = "== " + Name + "\n" + Ada_95::Token::Dump::Image_Of(List, How);
+      std::fwrite(Text.data(), 1, Text.size(), stdout);
+    }
+  } catch (const std::exception& X) {
+    std::fprintf(stderr, "lexer-dump: %s\n", X.what());
+    return 1;
+  }
+  return 0;
+}
