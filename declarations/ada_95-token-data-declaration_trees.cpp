@@ -1,0 +1,69 @@
+#include "declarations/ada_95-token-data-declaration_trees.hpp"
+
+#include "declarations/ada_95-token-data.hpp"
+#include "platform/pools.hpp"
+
+namespace Ada_95::Token::Data {
+
+Relation Compare_Declarations(const Data_Type* New, const Data_Type* Existing) {
+  return Compound_Names::Compare(Key_Of(New), Key_Of(Existing));
+}
+
+Relation Compare_Name(Compound_Names::Name Name, const Data_Type* Existing) {
+  if (Name == nullptr) {
+    throw Constraint_Error("name of a declaration tree key is null");
+  }
+  return Compound_Names::Compare(Name, Key_Of(Existing));
+}
+
+namespace Declaration_Trees {
+
+Node* New_Node(Data_Type* Declaration) {
+  Node* N = Storage::New<Node>(Pools::Object_Pool);
+  N->Declaration = Declaration;
+  return N;
+}
+
+void Insert_Or_Find(Data_Type* Declaration, Tree& Root, Node*& Result) {
+  const std::int32_t Id = Key_Of(Declaration)->Id;
+  Node** Place = &Root;
+  while (*Place != nullptr) {
+    const std::int32_t Existing = Key_Of((*Place)->Declaration)->Id;
+    if (Id == Existing) {
+      Result = *Place;
+      return;
+    }
+    Place = Id < Existing ? &(*Place)->Left : &(*Place)->Right;
+  }
+  *Place = New_Node(Declaration);
+  Result = *Place;
+}
+
+void Insert(Data_Type* Declaration, Tree& Root) {
+  Node* Ignored = nullptr;
+  Insert_Or_Find(Declaration, Root, Ignored);
+}
+
+Node* Find(Compound_Names::Name Name, const Tree Root) {
+  if (Name == nullptr) {
+    throw Constraint_Error("name sought in a declaration tree is null");
+  }
+  const std::int32_t Id = Name->Id;
+  Node* N = Root;
+  while (N != nullptr) {
+    const std::int32_t Existing = Key_Of(N->Declaration)->Id;
+    if (Id == Existing) {
+      return N;
+    }
+    N = Id < Existing ? N->Left : N->Right;
+  }
+  return nullptr;
+}
+
+Data_Type* Find_Declaration(Compound_Names::Name Name, const Tree Root) {
+  Node* N = Find(Name, Root);
+  return N == nullptr ? nullptr : N->Declaration;
+}
+
+}  // namespace Declaration_Trees
+}  // namespace Ada_95::Token::Data

@@ -1,0 +1,98 @@
+// The model test kit: builds small declaration models by hand and prints
+// them in a canonical form, so that tests of the model (and of everything
+// that reads it) compare plain text.
+//
+// Objects are allocated directly in Pools::Object_Pool with their fields
+// set, the way the model's constructors will make them: identifier tokens
+// from a spelling, declarations named by them (the token's Data denoting the
+// declaration), entered into regions with Add_Declaration.
+//
+// Each test that uses the kit derives its fixture from Kit::Model_Test, which
+// starts from empty pools and an empty name table.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "declarations/ada_95-token-data.hpp"
+
+namespace Kit {
+
+namespace Data = Ada_95::Token::Data;
+using Ada_95::Token::Data_Type;
+using Ada_95::Token::Identifier;
+
+// Fresh pools and name table for every test.
+class Model_Test : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
+
+// Drops every token, name and model object (initialising the pools first)
+// and enters the vocabulary of language mode 0.
+void Reset_Model();
+
+// The token list of Text, read as the client's buffer named Name.
+Ada_95::Token::Token_List Lex(std::string_view Text, std::string_view Name = "fixture.adb");
+// The token list of a file.
+Ada_95::Token::Token_List Lex_File(std::string_view Path);
+// The identifier spelt Spelling (in any letter case),
+// the Nth one of the list counting from 1; null when there is none.
+Identifier* Find_Identifier(const Ada_95::Token::Token_List& List, std::string_view Spelling,
+                            int Nth = 1);
+
+// An identifier token spelt Spelling (column 1, in no list).
+Identifier* Ident(std::string_view Spelling, int Column = 1);
+// An operator symbol token for the designator Text ("+", "and").
+Identifier* Operator(std::string_view Text, int Column = 1);
+
+// An object of class C named Spelling ("" for a nameless one), whose token
+// denotes it; a declaration gets Parent.
+template <class C>
+C* Make(std::string_view Spelling = "", Data::Unit_Type* Parent = nullptr) {
+  C* Item = Storage::New<C>(Pools::Object_Pool);
+  if (!Spelling.empty()) {
+    Item->Name = Spelling.front() == '"' ? Operator(Spelling.substr(1, Spelling.size() - 2))
+                                         : Ident(Spelling);
+    Item->Name->Data = Item;
+  }
+  if constexpr (std::is_base_of_v<Data::Declaration_Type, C>) {
+    Item->Parent = Parent;
+  }
+  return Item;
+}
+
+// Make, then Add_Declaration into Region (which becomes the parent).
+template <class C>
+C* Declare(std::string_view Spelling, Data::Unit_Type* Region) {
+  C* Item = Make<C>(Spelling, Region);
+  Data::Add_Declaration(Region, Item);
+  return Item;
+}
+
+// A parameter named Spelling of type Type; born used when it has a default.
+Data::Parameter* Param(std::string_view Spelling, Data_Type* Type = nullptr, bool Has_Default = false);
+// A profile of the given parameters and result type.
+Data::Profile* Profile_Of(std::initializer_list<Data_Type*> Parameters, Data_Type* Result = nullptr);
+
+// A list of the given elements.
+Data::List List_Of(std::initializer_list<Data_Type*> Elements);
+
+// The next homograph of a subprogram-like object (null when it has none).
+Data_Type* Overload_Of(const Data_Type* Item);
+
+// One canonical line for an object:
+//   <kind> <class> <full name> used=<0|1> parent=<parent's full name or -> [overloads=<class>:<full name>,...]
+// "null" for null; the used mark is "-" for objects that have none, and the
+// overload chain is shown only when there is one.
+std::string Dump(const Data_Type* Item);
+// The dump of every declaration of a declaration tree, in key order, one per
+// line.
+std::string Dump_Tree(const Data::Declaration_Trees::Tree Root);
+
+}  // namespace Kit
