@@ -1,33 +1,67 @@
 #include "server/library.hpp"
 
+#include <exception>
+
+#include "declarations/ada_95-token-data-predefined.hpp"
+#include "declarations/ada_95-token-data-unit_trees.hpp"
+#include "platform/log.hpp"
 #include "tokens/ada_95-lexer.hpp"
 
 namespace Library {
 
 namespace {
 
-// The predefined environment (the root types and the predefined units' caches)
-// is reset here once the declaration model offers it; until then there is
-// nothing to reset.
-void Reset_Predefined_Environment() {}
+Unit_Lookup* Installed = nullptr;
 
-// The predefined environment's singletons and caches live in the pools that
-// a clear resets: they are forgotten here once the declaration model offers
-// them.
-void Release_Predefined_Environment() {}
+template <class Operation>
+Data::Unit_Type* Guarded(Operation Lookup) noexcept {
+  try {
+    return Lookup();
+  } catch (const std::exception& X) {
+    Log::Write_Exception("??? Library.Unit_For", X);
+  } catch (...) {
+    Log::Write("??? Library.Unit_For");
+  }
+  return nullptr;
+}
+
+Data::Unit_Type* Predefined(const char* Dotted_Name) {
+  return Guarded([&] {
+    return Installed == nullptr ? nullptr : Installed->Unit_For(Compound_Names::Names_Of(Dotted_Name, '.'));
+  });
+}
 
 }  // namespace
+
+Unit_Lookup* Install(Unit_Lookup* Lookup) {
+  Unit_Lookup* Previous = Installed;
+  Installed = Lookup;
+  return Previous;
+}
+
+Data::Unit_Type* Unit_For(const Compound_Names::Name_Array& Name) {
+  return Guarded([&] { return Installed == nullptr ? nullptr : Installed->Unit_For(Name); });
+}
+
+Data::Unit_Type* Spec_Unit_For(const Compound_Names::Name_Array& Name) {
+  return Guarded([&] { return Installed == nullptr ? nullptr : Installed->Spec_Unit_For(Name); });
+}
+
+Data::Unit_Type* Standard_Unit() { return Predefined("Standard"); }
+Data::Unit_Type* System_Unit() { return Predefined("System"); }
+Data::Unit_Type* Ada_Tags_Unit() { return Predefined("Ada.Tags"); }
+Data::Unit_Type* Ada_Exceptions_Unit() { return Predefined("Ada.Exceptions"); }
 
 void Initialize(Language_Mode New_Mode) {
   Mode = New_Mode;
   Ada_95::Lexer::Set_Language_Mode(New_Mode);
-  Reset_Predefined_Environment();
+  Data::Reset_Predefined();
 }
 
 void Clear() {
+  Data::Release_Predefined();
   Ada_95::Lexer::Release_Tokens();
-  Release_Predefined_Environment();
-  Ada_95::Token::Data::Unit_Trees::Clear(Unit_Tree);
+  Data::Unit_Trees::Clear(Unit_Tree);
 }
 
 }  // namespace Library

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "declarations/ada_95-token-data-predefined.hpp"
 #include "platform/pools.hpp"
 #include "platform/text.hpp"
 #include "server/ada_95-server.hpp"
@@ -143,6 +144,10 @@ TEST_F(Source_Path, FirstPathClearsANameTableThatIsNotEmpty) {
   EXPECT_EQ(Names::Id_Of("begin"), Keywords::Id_Of(Lexeme_Kind::IS_BEGIN));
   EXPECT_EQ(Names::Id_Of("Quillmoor_Word"), First_Source_Id);
   EXPECT_EQ(Server::Source_Path, Directory.string());
+  // The predefined environment is made by the set-up and forgotten by a clear.
+  EXPECT_NE(Ada_95::Token::Data::Root_Integer_Type(), nullptr);
+  Ada_95::Server::Clear_Library();
+  EXPECT_THROW(Ada_95::Token::Data::Root_Integer_Type(), Constraint_Error);
 }
 
 TEST_F(Source_Path, ModeTakesEffectAtTheNextNewPath) {
