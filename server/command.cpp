@@ -23,7 +23,7 @@ class Loop {
  public:
   Loop(std::string_view Pipe_Name, std::int32_t Buffer_Size)
       : Pipe_Name_(Pipe_Name), Buffer_Size_(Buffer_Size), Buffer_(new char[Buffer_Size]) {}
-  ~Loop() { Windows::Pipe::Close(Pipe_); }
+  ~Loop() { Close_Pipe(); }
   Loop(const Loop&) = delete;
   Loop& operator=(const Loop&) = delete;
 
@@ -31,6 +31,8 @@ class Loop {
 
  private:
   void Serve_Client();
+  // Closes the client's pipe; the handlers see no client until the next read.
+  void Close_Pipe() noexcept;
   // Answers one request; false when the connection is to be closed.
   bool Answer(std::size_t Last);
   void Dispatch(char Letter, std::string_view Argument, bool& Close_Connection);
@@ -64,12 +66,17 @@ void Loop::Run() {
       Windows::Pipe::Open(Pipe_, Pipe_Name_, true, Windows::Pipe::Direction::Duplex,
                           static_cast<std::size_t>(Buffer_Size_), Timeout_, nullptr);
       Serve_Client();
-      Windows::Pipe::Close(Pipe_);
+      Close_Pipe();
     }
     Log::Write("End");
   } catch (const Windows::Pipe::Timeout&) {
     Log::Write("Timeout");
   }
+}
+
+void Loop::Close_Pipe() noexcept {
+  Server::Set_Client_Pipe(nullptr);
+  Windows::Pipe::Close(Pipe_);
 }
 
 void Loop::Serve_Client() {

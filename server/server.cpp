@@ -150,6 +150,6 @@ void Check_Matching(std::string_view Argument) {
 
 void Set_Index_Argument(std::string_view Argument) { Index_Argument = Argument; }
 
-void Set_Client_Pipe(Windows::Pipe::Handle Pipe) { Client_Pipe = Pipe; }
+void Set_Client_Pipe(Windows::Pipe::Handle Pipe) noexcept { Client_Pipe = Pipe; }
 
 }  // namespace Server

@@ -59,6 +59,6 @@ void Set_Mode(std::string_view Argument);
 void Check_Matching(std::string_view Argument);
 // I: Index_Argument := Argument.
 void Set_Index_Argument(std::string_view Argument);
-void Set_Client_Pipe(Windows::Pipe::Handle Pipe);
+void Set_Client_Pipe(Windows::Pipe::Handle Pipe) noexcept;
 
 }  // namespace Server
