@@ -184,7 +184,7 @@ TEST_F(Server_Test, UnknownAndUnavailableCommands) {
 }
 
 TEST_F(Server_Test, RequestsOfExactlyTheBufferSize) {
-  Start({"Quillmoor", "8"});
+  Start({"Quillmoor", " 2#1000# "});
   {
     Client C("Quillmoor");
     Check(C, {{"T 000010", End}, {"T   0010", End}});
@@ -196,7 +196,7 @@ TEST_F(Server_Test, RequestsOfExactlyTheBufferSize) {
     Check(C, {{"U matchi", Syntax_Error}});
   }
   Stop();
-  EXPECT_TRUE(Server->Logged("Max_Data_Buffer_Size=8"));
+  EXPECT_TRUE(Server->Logged("Max_Data_Buffer_Size= 2#1000# "));
   EXPECT_EQ(Server->Count_Starting("Read: Exception = WINDOWS.PIPE.MORE_DATA"), 1);
 }
 
