@@ -17,6 +17,7 @@
 #include "kit/pipe-folder.hpp"
 #include "pipe_support.hpp"
 #include "platform/termination.hpp"
+#include "tokens/log_capture.hpp"
 
 namespace {
 
@@ -307,6 +308,7 @@ TEST_F(PipeTest, DirectoryMustBePrivate) {
 TEST_F(PipeTest, PeersOfAnotherUserAreRefused) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
   constexpr uid_t nobody = 65534;
+  Log_Capture log;
 
   // A client of another user is disconnected; the wait goes on.
   Pipe::Handle server = nullptr;
@@ -332,6 +334,7 @@ TEST_F(PipeTest, PeersOfAnotherUserAreRefused) {
   int status = 0;
   ::waitpid(intruder, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(log.Starting_With("Windows.Pipe"), std::vector<std::string>{"Windows.Pipe - Client refused: uid 65534"});
   ::chmod(folder.Path().c_str(), 0700);
   Pipe::Handle client = nullptr;
   Open_Client(client, "guarded");
