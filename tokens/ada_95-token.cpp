@@ -1,5 +1,10 @@
 #include "tokens/ada_95-token.hpp"
 
+#include <algorithm>
+#include <typeinfo>
+
+#include "declarations/ada_95-token-data.hpp"
+
 #include <array>
 #include <vector>
 
@@ -240,7 +245,9 @@ Token_Span Operator_Symbol::Span() const {
   return Span_Of(Column, std::int64_t(Column) + Compound_Names::Length_Of(Checked(Name)), 0);
 }
 std::string Operator_Symbol::Image() const {
-  return "\"" + Compound_Names::Image_Of(Checked(Name));
+  std::string Result = "\"";
+  Result += Compound_Names::Image_Of(Checked(Name));
+  return Result;
 }
 
 // ---------------------------------------------------------------------------
@@ -366,7 +373,9 @@ void Add_Error(Error_Kind Kind, std::string_view Text, std::int32_t Column) {
   Record += ": ";
   Record += Checked(Text);
   Log::Write(Record);
-  Log::Write("    at " + std::to_string(Column));
+  std::string Place = "    at ";
+  Place += std::to_string(Column);
+  Log::Write(Place);
   auto* Error = Storage::New<Error_Object>(Pools::Object_Pool, Kind, Text, Column);
   Append(Error);
   Set_Common_Flags();
@@ -434,5 +443,371 @@ void Report_Error(Error_Kind Kind, Object* T, Token_List& List) {
 }
 
 void Trace(std::string_view Text) noexcept { Log::Write(Text); }
+
+// ---------------------------------------------------------------------------
+// Token queries and the style directive
+
+namespace {
+
+const Line_Object* As_Line(const Object* T) { return dynamic_cast<const Line_Object*>(T); }
+const Lexical_Object* As_Lexical(const Object* T) {
+  return dynamic_cast<const Lexical_Object*>(T);
+}
+const Identifier* As_Identifier(const Object* T) { return dynamic_cast<const Identifier*>(T); }
+
+bool Is_Exactly_Special_Comment(const Object* T) {
+  return T != nullptr && typeid(*T) == typeid(Special_Comment);
+}
+
+// Sum of the line counts from L back along the line chain.
+std::int32_t Lines_Up_To(const Line_Object* L) {
+  std::int64_t Sum = 0;
+  for (; L != nullptr; L = L->Previous_Line) {
+    Sum += L->Line_Count();
+    if (Sum > Last_Line_Count) {
+      throw Constraint_Error("line count beyond 1_048_575");
+    }
+  }
+  return static_cast<std::int32_t>(Sum);
+}
+
+// The line token whose range holds Line (1 .. Line_Count_Of), found from
+// the end of the list; Total is Line_Count_Of (List).
+const Line_Object* Line_Token_Of(const Token_List& List, std::int32_t Line, std::int32_t Total) {
+  std::int32_t Remaining = Total;
+  const Line_Object* L = List.Last_Line;
+  while (L != nullptr) {
+    Remaining -= L->Line_Count();
+    if (Remaining < Line) {
+      return L;
+    }
+    L = L->Previous_Line;
+  }
+  return nullptr;
+}
+
+// The first token of L's range.
+Object* Start_Of(const Token_List& List, const Line_Object* L) {
+  return L == nullptr || L->Previous_Line == nullptr ? List.First : L->Previous_Line->Next;
+}
+
+// The walk of Token_At from the start of a line.
+Object* Walk_Line(Object* T, std::int32_t Column) {
+  while (T != nullptr) {
+    const Lexical_Object* Lexical = As_Lexical(T);
+    if (Lexical != nullptr && Lexical->Column > Column) {
+      return T->Previous;
+    }
+    T = T->Next;
+    if (As_Line(T) != nullptr) {
+      return T->Previous;
+    }
+  }
+  return nullptr;
+}
+
+std::string Trimmed(std::string_view Text) {
+  // Blanks, and the carriage return that ends a line read from a client's
+  // buffer with CR LF line ends.
+  const auto Is_Blank = [](char C) { return C == ' ' || C == '\r'; };
+  std::size_t First = 0;
+  std::size_t Last = Text.size();
+  while (First < Last && Is_Blank(Text[First])) ++First;
+  while (Last > First && Is_Blank(Text[Last - 1])) --Last;
+  return std::string(Text.substr(First, Last - First));
+}
+
+char Upper(char C) {
+  const auto U = static_cast<unsigned char>(C);
+  const bool Lower = (U >= 0x61 && U <= 0x7A) || (U >= 0xE0 && U <= 0xFE && U != 0xF7);
+  return Lower ? static_cast<char>(U - 0x20) : C;
+}
+
+}  // namespace
+
+std::int32_t Line_Count_Of(const Token_List& List) { return Lines_Up_To(List.Last_Line); }
+
+Object* Line_Start_Of(const Token_List& List, std::int32_t Line) {
+  if (Line < 1) {
+    throw Constraint_Error("line number below 1");
+  }
+  if (Line == 1) {
+    return List.First;
+  }
+  const std::int32_t Total = Line_Count_Of(List);
+  if (Line > Total) {
+    return Start_Of(List, List.Last_Line);
+  }
+  return Start_Of(List, Line_Token_Of(List, Line, Total));
+}
+
+Object* Token_At(const Token_List& List, std::int32_t Line, std::int32_t Column) {
+  if (List.First == nullptr) {
+    throw Constraint_Error("token list without tokens");
+  }
+  if (Line < 1) {
+    throw Constraint_Error("line number below 1");
+  }
+  const std::int32_t Total = Line_Count_Of(List);
+  if (Line > Total) {
+    // Past the last line token: only a last line that no line token ended
+    // (the scan stopped inside it) can hold the position.
+    if (Line > Total + 1) {
+      return nullptr;
+    }
+    Object* Start = List.Last_Line == nullptr ? List.First : List.Last_Line->Next;
+    for (Object* T = Start; T != nullptr && As_Lexical(T) == nullptr; T = T->Next) {
+      if (T->Next == nullptr) {
+        return nullptr;
+      }
+    }
+    return Start == nullptr ? nullptr : Walk_Line(Start, Column);
+  }
+  const Line_Object* L = Line_Token_Of(List, Line, Total);
+  // A blank run, a comment block or a whole-line special comment answers for
+  // all its lines, wherever it lies: never a token of the next code line.
+  if (dynamic_cast<const Lines*>(L) != nullptr || dynamic_cast<const Comment_Lines*>(L) != nullptr ||
+      Is_Exactly_Special_Comment(L)) {
+    return const_cast<Line_Object*>(L);
+  }
+  return Walk_Line(Start_Of(List, L), Column);
+}
+
+std::int32_t Line_Of(const Object* T) {
+  if (T == nullptr) {
+    throw Constraint_Error("line of a null token");
+  }
+  const Line_Object* L = nullptr;
+  if (const Line_Object* Self = As_Line(T)) {
+    L = Self->Previous_Line;
+  } else {
+    for (const Object* P = T->Previous; P != nullptr; P = P->Previous) {
+      if ((L = As_Line(P)) != nullptr) {
+        break;
+      }
+    }
+  }
+  const std::int32_t Before = Lines_Up_To(L);
+  if (Before >= Last_Line_Count) {
+    throw Constraint_Error("line number beyond 1_048_575");
+  }
+  return Before + 1;
+}
+
+std::int32_t Column_Of(const Object* T) {
+  if (T == nullptr) {
+    throw Constraint_Error("column of a null token");
+  }
+  return T->Span().First_Column;
+}
+
+std::string File_Name_Of(const Object* T) {
+  if (T == nullptr) {
+    throw Constraint_Error("file of a null token");
+  }
+  const Object* P = T;
+  while (P != nullptr) {
+    if (const auto* Begin = dynamic_cast<const File_Begin*>(P)) {
+      return std::string(Begin->Name);
+    }
+    if (const Line_Object* L = As_Line(P)) {
+      while (L->Previous_Line != nullptr) {
+        L = L->Previous_Line;
+      }
+      P = L->Previous;
+      while (P != nullptr && dynamic_cast<const File_Begin*>(P) == nullptr) {
+        P = P->Previous;
+      }
+      break;
+    }
+    P = P->Previous;
+  }
+  if (P == nullptr) {
+    throw Constraint_Error("token in no list");
+  }
+  return std::string(static_cast<const File_Begin*>(P)->Name);
+}
+
+std::string Line_Text(std::string_view Prefix, const Object* T) {
+  if (T == nullptr) {
+    throw Constraint_Error("line text of a null token");
+  }
+  std::string Text(Prefix);
+  for (;;) {
+    const std::int64_t Blanks =
+        std::int64_t(T->Span().First_Column) - std::int64_t(Text.size()) - 1;
+    if (Blanks > 0) {
+      Text.append(static_cast<std::size_t>(Blanks), ' ');
+    }
+    Text += T->Image();
+    if (dynamic_cast<const Line_End_Comment*>(T) != nullptr) {
+      return Text;
+    }
+    const Object* Next = T->Next;
+    if (As_Lexical(Next) == nullptr && dynamic_cast<const Line_End_Comment*>(Next) == nullptr) {
+      return Text;
+    }
+    T = Next;
+  }
+}
+
+std::string Comment_Of(const Object* T) {
+  if (T == nullptr) {
+    return "";
+  }
+  if (Is_Exactly_Special_Comment(T)) {
+    return Line_Text("", T);
+  }
+  for (;;) {
+    if (T->Previous == nullptr) {
+      throw Constraint_Error("token without a predecessor");
+    }
+    if (As_Lexical(T->Previous) == nullptr) {
+      break;
+    }
+    T = T->Previous;
+  }
+  return Line_Text("", T);
+}
+
+Identifier* Defining_Token_Of(const Object* T) {
+  const Identifier* Id = As_Identifier(T);
+  if (Id == nullptr || Id->Data == nullptr) {
+    return nullptr;
+  }
+  const Data_Type* D = Id->Data;
+  if (D->Name != Id) {
+    return Data::Is<Data::End_Identifier>(D) ? nullptr : D->Name;
+  }
+  if (const auto* With = Data::As<Data::With_Declaration>(D)) {
+    return With->Unit == nullptr ? nullptr : With->Unit->Name;
+  }
+  return nullptr;
+}
+
+bool Is_Used(const Object* T) {
+  const Identifier* Id = As_Identifier(T);
+  const auto* D = Id == nullptr ? nullptr : Data::As<Data::Declaration_Type>(Id->Data);
+  return D != nullptr && D->Used;
+}
+
+bool Is_Unused_Declaration(const Object* T) {
+  const Identifier* Id = As_Identifier(T);
+  const auto* D = Id == nullptr ? nullptr : Data::As<Data::Declaration_Type>(Id->Data);
+  return D != nullptr && D->Name == Id && !D->Used;
+}
+
+Identifier* Declaration_Token_Of(const Object* T) {
+  const Identifier* Id = As_Identifier(T);
+  if (Id == nullptr || Id->Data == nullptr) {
+    return nullptr;
+  }
+  Data_Type* D = Id->Data;
+  if (D->Name == Id) {
+    if (const auto* Body = Data::As<Data::Unit_Body>(D); Body != nullptr && Body->Specification != nullptr) {
+      return Body->Specification->Name;
+    }
+    if (const auto* Spec = Data::As<Data::Unit_Declaration>(D); Spec != nullptr && Spec->Body != nullptr) {
+      return Spec->Body->Name;
+    }
+    if (const auto* Partial = Data::As<Data::Incomplete_Object>(D);
+        Partial != nullptr && Partial->Completion != nullptr) {
+      return Partial->Completion->Name;
+    }
+    if (const auto* Full = Data::As<Data::Complete_Object>(D); Full != nullptr && Full->Partial != nullptr) {
+      return Full->Partial->Name;
+    }
+  }
+  if (const auto* With = Data::As<Data::With_Declaration>(D)) {
+    return With->Unit == nullptr ? nullptr : With->Unit->Name;
+  }
+  return D->Name;
+}
+
+Compound_Names::Name_Array Names_Of(Token_Array Tokens) {
+  Compound_Names::Name_Array Result;
+  for (const Object* T : Tokens) {
+    const auto* N = dynamic_cast<const Name_Object*>(T);
+    if (N == nullptr) {
+      throw Constraint_Error("not a name token");
+    }
+    Result.push_back(N->Name);
+  }
+  return Result;
+}
+
+std::string Image_Of(Token_Array Tokens, char Separator) {
+  std::string Text;
+  for (const Object* T : Tokens) {
+    if (T == nullptr) {
+      throw Constraint_Error("null token in a name");
+    }
+    if (!Text.empty()) {
+      Text += Separator;
+    }
+    Text += T->Image();
+  }
+  return Text;
+}
+
+std::string Directive_Value(std::string_view Keyword, const Special_Comment* Comment) {
+  if (Comment == nullptr) {
+    return "";
+  }
+  const std::string Text(Comment->Text);
+  std::size_t Cursor = 1;  // after the ">"
+  const auto Skip_Blanks = [&] {
+    while (Cursor < Text.size() && Text[Cursor] == ' ') ++Cursor;
+  };
+  // The next Word'Length characters, in upper case, are Word, and at least
+  // one character follows them.
+  const auto Match = [&](std::string_view Word) {
+    Skip_Blanks();
+    if (Cursor + Word.size() >= Text.size()) {
+      return false;
+    }
+    for (std::size_t I = 0; I < Word.size(); ++I) {
+      if (Upper(Text[Cursor + I]) != Word[I]) {
+        return false;
+      }
+    }
+    Cursor += Word.size();
+    return true;
+  };
+  if (!Match(Keyword) || !Match(":")) {
+    return "";
+  }
+  Skip_Blanks();
+  return Text.substr(std::min(Cursor, Text.size()));
+}
+
+Style_Kind Style_Of(Object* First) {
+  if (First == nullptr) {
+    throw Constraint_Error("style of a null list");
+  }
+  Special_Comment* Directive = nullptr;
+  for (Object* T = First->Next; T != nullptr && As_Lexical(T) == nullptr; T = T->Next) {
+    if ((Directive = dynamic_cast<Special_Comment*>(T)) != nullptr) {
+      break;
+    }
+  }
+  if (Directive == nullptr) {
+    return Style_Kind::NONE;
+  }
+  const std::string Value = Trimmed(Directive_Value("STYLE", Directive));
+  for (int K = 0; K < Style_Kind_Count; ++K) {
+    const auto Kind = static_cast<Style_Kind>(K);
+    const std::string_view Image = Image_Of(Kind);
+    bool Equal = Image.size() == Value.size();
+    for (std::size_t I = 0; Equal && I < Image.size(); ++I) {
+      Equal = Upper(Value[I]) == Image[I];
+    }
+    if (Equal) {
+      Directive->Is_Style_Directive = true;
+      return Kind;
+    }
+  }
+  return Style_Kind::NONE;
+}
 
 }  // namespace Ada_95::Token

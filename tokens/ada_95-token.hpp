@@ -515,4 +515,71 @@ void Report_Error(Error_Kind Kind, Object* T, Token_List& List);
 // One trace record to the log.
 void Trace(std::string_view Text) noexcept;
 
+// ---------------------------------------------------------------------------
+// Token queries and the style directive
+//
+// Answered from a finished list, which they do not change (except that
+// Style_Of marks the comment it used). Line numbers are computed: a token's
+// line is 1 plus the Line_Count of every line token before it; a line token
+// belongs to the (last) line it ends. Lines are 1 .. 1_048_575: a longer list
+// raises Constraint_Error in the line queries.
+
+// The number of lines of the list.
+std::int32_t Line_Count_Of(const Token_List& List);
+// The first token of line Line (Line >= 1, else Constraint_Error): the first
+// token of the range of the line token that holds the line; List.First for
+// line 1, and for lines covered by a comment block or blank run at the top.
+Object* Line_Start_Of(const Token_List& List, std::int32_t Line);
+// The token at a position: the last token of the line that starts at or
+// before Column (the line's last token when Column lies beyond it, the token
+// before the line's first lexical token when Column lies before it). A line
+// inside a blank run, a comment block or a whole-line special comment gives
+// that line token itself. Null for a line past the end: beyond
+// Line_Count_Of + 1, or Line_Count_Of + 1 with no lexical token after the
+// last line token.
+Object* Token_At(const Token_List& List, std::int32_t Line, std::int32_t Column);
+// T's line; Constraint_Error for null.
+std::int32_t Line_Of(const Object* T);
+// T's first column; Constraint_Error for null.
+std::int32_t Column_Of(const Object* T);
+// The name held by the File_Begin of T's list; Constraint_Error for null or
+// a token in no list.
+std::string File_Name_Of(const Object* T);
+// Prefix, then the source text from T to the end of T's line, blanks restored
+// from the columns and a line-end comment included.
+std::string Line_Text(std::string_view Prefix, const Object* T);
+// The source text of T's line; "" for null.
+std::string Comment_Of(const Object* T);
+
+// Identifier queries; each accepts null and any token (null or False for a
+// token that is no identifier or denotes nothing).
+//
+// The declaration's defining name for a use (null for an end name); for the
+// defining name of a with clause's unit name, the unit's own name token.
+Identifier* Defining_Token_Of(const Object* T);
+// T denotes or defines a declaration that is used.
+bool Is_Used(const Object* T);
+// T is the defining name of a declaration that is not used.
+bool Is_Unused_Declaration(const Object* T);
+// For a defining name, the name of the declaration's other part (body and
+// specification, deferred constant and full constant); otherwise the name of
+// the declaration T denotes (for a with clause, the unit's).
+Identifier* Declaration_Token_Of(const Object* T);
+
+// The names of name tokens, in order (Constraint_Error for another token).
+Compound_Names::Name_Array Names_Of(Token_Array Tokens);
+// The tokens' images joined by Separator; "" for none.
+std::string Image_Of(Token_Array Tokens, char Separator);
+
+// The value of "Keyword :" in a special comment ("-->" Keyword ":" value);
+// "" for a null comment or when keyword or colon are missing or nothing
+// follows them. Keyword and colon match without regard to case, after
+// spaces.
+std::string Directive_Value(std::string_view Keyword, const Special_Comment* Comment);
+// The style named by the first special comment before the list's first
+// lexical token ("--> Style : Quillmoor"), which is then marked as the
+// directive; NONE when there is none or it names no style. First is the
+// list's first token; Constraint_Error for null.
+Style_Kind Style_Of(Object* First);
+
 }  // namespace Ada_95::Token

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "declarations/ada_95-token-data-overloading.hpp"
-#include "kit/log-capture.hpp"
+#include "kit/log_capture.hpp"
 #include "model-fixture.hpp"
 
 namespace Model_Test {

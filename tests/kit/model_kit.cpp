@@ -2,12 +2,39 @@
 
 #include <vector>
 
+#include "source/ada_95-source-buffer.hpp"
+#include "source/ada_95-source-file.hpp"
+#include "tokens/ada_95-lexer.hpp"
+
 namespace Kit {
 
 void Reset_Model() {
   Pools::Initialize();
-  Compound_Names::Clear();
-  Pools::Reset();
+  Ada_95::Lexer::Release_Tokens();
+  Ada_95::Lexer::Set_Language_Mode(0);
+}
+
+Ada_95::Token::Token_List Lex(std::string_view Text, std::string_view Name) {
+  Ada_95::Source::Buffer::Set_Text(Text);
+  auto Source = Ada_95::Source::Buffer::Create(Name);
+  return Ada_95::Lexer::Tokens_For(*Source);
+}
+
+Ada_95::Token::Token_List Lex_File(std::string_view Path) {
+  auto Source = Ada_95::Source::File::Create(Path);
+  return Ada_95::Lexer::Tokens_For(*Source);
+}
+
+Identifier* Find_Identifier(const Ada_95::Token::Token_List& List, std::string_view Spelling,
+                            int Nth) {
+  const std::int32_t Id = Compound_Names::Name_Of(Spelling)->Id;
+  for (Ada_95::Token::Object* T = List.First; T != nullptr; T = T->Next) {
+    auto* I = dynamic_cast<Identifier*>(T);
+    if (I != nullptr && I->Name->Id == Id && --Nth == 0) {
+      return I;
+    }
+  }
+  return nullptr;
 }
 
 void Model_Test::SetUp() { Reset_Model(); }

@@ -33,8 +33,18 @@ class Model_Test : public ::testing::Test {
   void TearDown() override;
 };
 
-// Empties the name table and resets both pools (initialising them first).
+// Drops every token, name and model object (initialising the pools first)
+// and enters the vocabulary of language mode 0.
 void Reset_Model();
+
+// The token list of Text, read as the client's buffer named Name.
+Ada_95::Token::Token_List Lex(std::string_view Text, std::string_view Name = "fixture.adb");
+// The token list of a file.
+Ada_95::Token::Token_List Lex_File(std::string_view Path);
+// The identifier spelt Spelling (in any letter case),
+// the Nth one of the list counting from 1; null when there is none.
+Identifier* Find_Identifier(const Ada_95::Token::Token_List& List, std::string_view Spelling,
+                            int Nth = 1);
 
 // An identifier token spelt Spelling (column 1, in no list).
 Identifier* Ident(std::string_view Spelling, int Column = 1);
@@ -50,6 +60,21 @@ C* Make(std::string_view Spelling = "", Data::Unit_Type* Parent = nullptr) {
     Item->Name = Spelling.front() == '"' ? Operator(Spelling.substr(1, Spelling.size() - 2))
                                          : Ident(Spelling);
     Item->Name->Data = Item;
+  }
+  if constexpr (std::is_base_of_v<Data::Declaration_Type, C>) {
+    Item->Parent = Parent;
+  }
+  return Item;
+}
+
+// An object of class C defined by an existing name token (of a lexed
+// fixture): Name denotes it; a declaration gets Parent. Not entered anywhere.
+template <class C>
+C* Define(Identifier* Name, Data::Unit_Type* Parent = nullptr) {
+  C* Item = Storage::New<C>(Pools::Object_Pool);
+  Item->Name = Name;
+  if (Name != nullptr) {
+    Name->Data = Item;
   }
   if constexpr (std::is_base_of_v<Data::Declaration_Type, C>) {
     Item->Parent = Parent;
