@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "declarations/ada_95-token-data-context.hpp"
-#include "kit/fake-library.hpp"
+#include "kit/fake_library.hpp"
 #include "model-fixture.hpp"
 #include "server/library.hpp"
 

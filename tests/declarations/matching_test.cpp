@@ -8,7 +8,7 @@
 
 #include "declarations/ada_95-token-data-constructors.hpp"
 #include "declarations/ada_95-token-data-matching.hpp"
-#include "kit/log-capture.hpp"
+#include "kit/log_capture.hpp"
 #include "model-fixture.hpp"
 
 namespace Model_Test {
