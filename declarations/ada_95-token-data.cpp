@@ -34,6 +34,9 @@ const Unit_Type& Unit_Of(const Data_Type* Unit) { return To<Unit_Type>(Unit); }
 
 // The first parameter of the profile with that name, or null.
 Data_Type* Find_Parameter(Compound_Names::Name Name, const Profile* P) {
+  if (Name == nullptr) {
+    throw Constraint_Error("name sought among parameters is null");
+  }
   if (P == nullptr) {
     return nullptr;
   }

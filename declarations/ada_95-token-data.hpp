@@ -247,7 +247,7 @@ Profile* New_Profile(std::int32_t Count, Data_Type* Result = nullptr);
 class Model_Object : public Data_Type {
  public:
   static constexpr Class_Id Class_Tag = Class_Id::Data_Type;
-  const Class_Id Tag;
+  Class_Id Tag;  // set by the constructor, never changed
 
   // The kind code of the object's class.
   Declaration_Kind Kind_Of() const override { return Classes::Of(Tag).Kind; }

@@ -13,8 +13,32 @@ namespace {
 
 using Word_Ref = const Names::Word*;
 
+// The trees are never rebalanced. So that names made in sorted order do not
+// make them lists, a tree is ordered by a scrambled key of its elements
+// first (word record addresses, or word Ids) and element by element only
+// among equal keys.
+std::uint64_t Mix(std::uint64_t Key, std::uint64_t Value) {
+  Key = (Key ^ Value) * 0x100000001B3u;
+  Key ^= Key >> 29;
+  Key *= 0xBF58476D1CE4E5B9u;
+  return Key ^ (Key >> 32);
+}
+
+std::uint64_t Address_Key(const Word_Ref* Words, int Count) {
+  std::uint64_t Key = 0xCBF29CE484222325u;
+  for (int I = 0; I < Count; ++I) Key = Mix(Key, reinterpret_cast<std::uintptr_t>(Words[I]));
+  return Key;
+}
+
+std::uint64_t Id_Key(const Word_Ref* Words, int Count) {
+  std::uint64_t Key = 0xCBF29CE484222325u;
+  for (int I = 0; I < Count; ++I) Key = Mix(Key, static_cast<std::uint32_t>(Words[I]->Id));
+  return Key;
+}
+
 struct Bucket_Node {
   Name_Record Record;
+  std::uint64_t Key;  // Address_Key of the words
   Bucket_Node* Left;
   Bucket_Node* Right;
 };
@@ -22,6 +46,7 @@ struct Bucket_Node {
 struct Sequence_Node {
   std::int32_t Count;
   std::int32_t Id;
+  std::uint64_t Key;  // Id_Key of the words
   Sequence_Node* Left;
   Sequence_Node* Right;
   const Word_Ref* Words;  // Count word references, in the name pool
@@ -49,8 +74,13 @@ std::int32_t Sequence_Id(const Word_Ref* Words, int Count, bool Pooled) {
   if (Count < 1 || Count > Max_Words) {
     throw Constraint_Error("Compound_Names.Id_Of_Words: 1 .. 20 words expected");
   }
+  const std::uint64_t Key = Id_Key(Words, Count);
   Sequence_Node** Place = &Sequence_Table[Count - 1];
   while (*Place != nullptr) {
+    if (Key != (*Place)->Key) {
+      Place = Key < (*Place)->Key ? &(*Place)->Left : &(*Place)->Right;
+      continue;
+    }
     const int Difference = Compare_Ids(Words, (*Place)->Words, Count);
     if (Difference == 0) return (*Place)->Id;
     Place = Difference < 0 ? &(*Place)->Left : &(*Place)->Right;
@@ -63,16 +93,21 @@ std::int32_t Sequence_Id(const Word_Ref* Words, int Count, bool Pooled) {
     Kept = Copy;
   }
   *Place = Storage::New<Sequence_Node>(Pools::Name_Pool,
-                                       Sequence_Node{Count, Id, nullptr, nullptr, Kept});
+                                       Sequence_Node{Count, Id, Key, nullptr, nullptr, Kept});
   return Id;
 }
 
 // The interned name of 2 .. 20 words.
 Name Intern(const Word_Ref* Words, int Count) {
+  const std::uint64_t Key = Address_Key(Words, Count);
   Bucket_Node** Place = &Buckets[Words[1]->Id & 0xFF][Count - 2];
   const std::less<Word_Ref> Before;
   while (*Place != nullptr) {
     Bucket_Node* Node = *Place;
+    if (Key != Node->Key) {
+      Place = Key < Node->Key ? &Node->Left : &Node->Right;
+      continue;
+    }
     int Difference = 0;
     for (int I = 0; I < Count; ++I) {
       if (Words[I] != Node->Record.Parts[I]) {
@@ -88,6 +123,7 @@ Name Intern(const Word_Ref* Words, int Count) {
   const std::int32_t Id = Sequence_Id(Parts, Count, true);
   Bucket_Node* Node = Storage::New<Bucket_Node>(Pools::Name_Pool);
   Node->Record = {false, Count, Id, Parts};
+  Node->Key = Key;
   Node->Left = nullptr;
   Node->Right = nullptr;
   *Place = Node;
@@ -263,5 +299,26 @@ void Clear() {
   Sequence_Table.fill(nullptr);
   Stack_Count = 0;
 }
+
+namespace Testing {
+
+namespace {
+template <class Node>
+int Depth_Of(const Node* Root) {
+  if (Root == nullptr) return 0;
+  return 1 + std::max(Depth_Of(Root->Left), Depth_Of(Root->Right));
+}
+}  // namespace
+
+int Deepest_Path() {
+  int Deepest = 0;
+  for (const auto& Row : Buckets) {
+    for (const Bucket_Node* Root : Row) Deepest = std::max(Deepest, Depth_Of(Root));
+  }
+  for (const Sequence_Node* Root : Sequence_Table) Deepest = std::max(Deepest, Depth_Of(Root));
+  return Deepest;
+}
+
+}  // namespace Testing
 
 }  // namespace Compound_Names

@@ -150,4 +150,10 @@ Name_Span New_Array(Storage::Pool& Pool, Name_Span Names);
 // the word stack. Every name made before is invalid afterwards.
 void Clear();
 
+namespace Testing {
+// The longest path from a root to a leaf among the trees of interned names
+// and of sequence identities.
+int Deepest_Path();
+}  // namespace Testing
+
 }  // namespace Compound_Names

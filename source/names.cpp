@@ -1,5 +1,6 @@
 #include "source/names.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -11,10 +12,28 @@ namespace Names {
 
 namespace {
 
+// The trees are never rebalanced. So that text met in sorted order (the
+// identifiers of generated tables: Item_000001, Item_000002, ...) does not
+// make them lists, a tree is ordered by a scrambled key of the text first and
+// by the text itself only among equal keys: its depth stays logarithmic
+// whatever the order of the words.
+std::uint64_t Key_Of(std::string_view Text, bool Folded) {
+  std::uint64_t Key = 0xCBF29CE484222325u;  // FNV-1a, then a final mix
+  for (char C : Text) {
+    Key ^= static_cast<unsigned char>(Folded ? Lower_Of(C) : C);
+    Key *= 0x100000001B3u;
+  }
+  Key ^= Key >> 33;
+  Key *= 0xFF51AFD7ED558CCDu;
+  Key ^= Key >> 33;
+  return Key;
+}
+
 // A word record with its place in the word table. The record comes first, so
 // the word handed out is the node's first member.
 struct Word_Node {
   Word Item;
+  std::uint64_t Key;  // Key_Of the spelling
   Word_Node* Left;
   Word_Node* Right;
   const Word* Self;  // the one-word name's Parts array: this record
@@ -24,6 +43,7 @@ struct Word_Node {
 struct Id_Node {
   std::int32_t Length;
   std::int32_t Id;
+  std::uint64_t Key;  // Key_Of the lower-case spelling
   Id_Node* Left;
   Id_Node* Right;
   const char* Text;  // the spelling that first produced the identity
@@ -63,8 +83,9 @@ void Check_Length(std::string_view Text) {
   }
 }
 
-Word_Node* New_Word_Node(std::string_view Spelling, std::int32_t Id) {
+Word_Node* New_Word_Node(std::string_view Spelling, std::uint64_t Key, std::int32_t Id) {
   Word_Node* Node = Storage::New<Word_Node>(Pools::Name_Pool);
+  Node->Key = Key;
   Node->Item.Length = static_cast<std::int32_t>(Spelling.size());
   Node->Item.Id = Id;
   Node->Item.Casing = Casing_Of(Spelling);
@@ -83,9 +104,14 @@ Word_Node* New_Word_Node(std::string_view Spelling, std::int32_t Id) {
 // The identity of Text (1 .. 64 characters). A new node keeps Text itself
 // when it lies in the name pool already (Pooled), else a copy.
 std::int32_t Id_Lookup(std::string_view Text, bool Pooled) {
+  const std::uint64_t Key = Key_Of(Text, true);
   Id_Node** Place = &Id_Table[Text.size() - 1];
   while (*Place != nullptr) {
     Id_Node* Node = *Place;
+    if (Key != Node->Key) {
+      Place = Key < Node->Key ? &Node->Left : &Node->Right;
+      continue;
+    }
     int Difference = 0;
     for (std::size_t I = 0; I < Text.size(); ++I) {
       const auto L = static_cast<unsigned char>(Lower_Of(Text[I]));
@@ -101,7 +127,7 @@ std::int32_t Id_Lookup(std::string_view Text, bool Pooled) {
   const std::int32_t Id = New_Id();
   const char* Kept = Pooled ? Text.data() : Storage::New_Text(Pools::Name_Pool, Text).data();
   Id_Node* Node = Storage::New<Id_Node>(Pools::Name_Pool);
-  *Node = {static_cast<std::int32_t>(Text.size()), Id, nullptr, nullptr, Kept};
+  *Node = {static_cast<std::int32_t>(Text.size()), Id, Key, nullptr, nullptr, Kept};
   *Place = Node;
   return Id;
 }
@@ -136,13 +162,18 @@ Casing_Kind Casing_Of(std::string_view Text) {
 
 const Word* Word_Of(std::string_view Text) {
   if (Text.empty()) {
-    if (Empty_Word == nullptr) Empty_Word = New_Word_Node({}, 0);
+    if (Empty_Word == nullptr) Empty_Word = New_Word_Node({}, 0, 0);
     return &Empty_Word->Item;
   }
   Check_Length(Text);
+  const std::uint64_t Key = Key_Of(Text, false);
   Word_Node** Place = &Word_Table[static_cast<unsigned char>(Text[0])][Text.size() - 1];
   while (*Place != nullptr) {
     Word_Node* Node = *Place;
+    if (Key != Node->Key) {
+      Place = Key < Node->Key ? &Node->Left : &Node->Right;
+      continue;
+    }
     // The first character is the tree's own; compare from the second.
     const int Difference =
         std::memcmp(Text.data() + 1, Node->Item.Characters + 1, Text.size() - 1);
@@ -151,7 +182,7 @@ const Word* Word_Of(std::string_view Text) {
   }
   const std::string_view Spelling = Storage::New_Text(Pools::Name_Pool, Text);
   const std::int32_t Id = Id_Lookup(Spelling, true);
-  Word_Node* Node = New_Word_Node(Spelling, Id);
+  Word_Node* Node = New_Word_Node(Spelling, Key, Id);
   *Place = Node;
   return &Node->Item;
 }
@@ -197,5 +228,26 @@ std::int32_t New_Id() {
   Last_Id = Id_State + Id_Base;
   return Last_Id;
 }
+
+namespace Testing {
+
+namespace {
+template <class Node>
+int Depth_Of(const Node* Root) {
+  if (Root == nullptr) return 0;
+  return 1 + std::max(Depth_Of(Root->Left), Depth_Of(Root->Right));
+}
+}  // namespace
+
+int Deepest_Path() {
+  int Deepest = 0;
+  for (const auto& Row : Word_Table) {
+    for (const Word_Node* Root : Row) Deepest = std::max(Deepest, Depth_Of(Root));
+  }
+  for (const Id_Node* Root : Id_Table) Deepest = std::max(Deepest, Depth_Of(Root));
+  return Deepest;
+}
+
+}  // namespace Testing
 
 }  // namespace Names

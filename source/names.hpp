@@ -98,4 +98,10 @@ inline std::int32_t Id_State = 0;  // 24-bit shift-register state
 inline std::int32_t Shift_Count = 0;
 inline constexpr std::int32_t Shift_Limit = 8'388'607;
 
+namespace Testing {
+// The longest path from a root to a leaf among all trees of the word and
+// identity tables (a list of n entries has depth n).
+int Deepest_Path();
+}  // namespace Testing
+
 }  // namespace Names

@@ -273,19 +273,15 @@ TEST_F(Token_Queries_Test, StyleDirective) {
 // The computed lines and columns agree with a walk that counts line tokens,
 // over real Ada source.
 TEST_F(Token_Queries_Test, LinesAndColumnsOverTheRuntimeSources) {
-  std::filesystem::path Directory;
-  std::error_code Error;
-  for (const auto& Entry : std::filesystem::directory_iterator("/usr/lib/gcc/x86_64-linux-gnu", Error)) {
-    if (std::filesystem::is_directory(Entry.path() / "adainclude")) Directory = Entry.path() / "adainclude";
-  }
-  if (Directory.empty()) GTEST_SKIP() << "no Ada runtime sources installed";
+  const std::filesystem::path Directory = ADA95_ADAINCLUDE_DIR;
   std::vector<std::string> Files;
-  for (const auto& Entry : std::filesystem::directory_iterator(Directory)) {
+  std::error_code Error;
+  for (const auto& Entry : std::filesystem::directory_iterator(Directory, Error)) {
     const std::string Ext = Entry.path().extension().string();
-    if (Ext == ".ads" || Ext == ".adb") Files.push_back(Entry.path().string());
+    if (Entry.is_regular_file() && (Ext == ".ads" || Ext == ".adb")) Files.push_back(Entry.path().string());
   }
   std::sort(Files.begin(), Files.end());
-  ASSERT_GT(Files.size(), 100u);
+  ASSERT_GT(Files.size(), 1000u) << "no Ada runtime sources in " << ADA95_ADAINCLUDE_DIR;
   long Checked = 0;
   for (const std::string& File : Files) {
     SCOPED_TRACE(File);

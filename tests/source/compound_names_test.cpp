@@ -189,4 +189,17 @@ TEST_F(Compound_Names_Test, PoolCopiesOfExpandedNames) {
   EXPECT_EQ(Compound_Names::Compare_Expanded(Copy, Unit), Relation::Equal);
 }
 
+// The tables' trees are never rebalanced; identifiers met in sorted order,
+// as in generated tables, must not turn them into lists (each lookup would
+// then walk every entry, and a large generated unit would take hours).
+TEST_F(Compound_Names_Test, TreesStayShallowForIdentifiersInSortedOrder) {
+  for (int I = 0; I < 8192; ++I) {
+    std::string Number = std::to_string(I);
+    Name_Of("Item_" + std::string(6 - Number.size(), '0') + Number);
+    Name_Of("X" + std::string(6 - Number.size(), '0') + Number);
+  }
+  EXPECT_LT(Names::Testing::Deepest_Path(), 80);
+  EXPECT_LT(Compound_Names::Testing::Deepest_Path(), 80);
+}
+
 }  // namespace

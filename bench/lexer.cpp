@@ -1,0 +1,109 @@
+// Lexing the whole tree of Ada runtime sources of the installed compiler
+// (about 1,500 files, ADA95_ADAINCLUDE_DIR), beside merely reading the same
+// bytes through the same source objects.
+//
+// Reported: bytes per second (the source's megabytes), tokens per second,
+// and the heap that the token lists of the whole tree hold at their peak
+// (just before they are released), per byte of source.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/pools.hpp"
+#include "source/ada_95-source-file.hpp"
+#include "tokens/ada_95-lexer.hpp"
+
+namespace {
+
+struct Tree {
+  std::vector<std::string> Files;
+  std::int64_t Bytes = 0;
+};
+
+const Tree& Runtime_Tree() {
+  static const Tree Sources = [] {
+    Tree T;
+    std::error_code Error;
+    for (const auto& Entry : std::filesystem::directory_iterator(ADA95_ADAINCLUDE_DIR, Error)) {
+      const std::string Extension = Entry.path().extension().string();
+      if (Entry.is_regular_file() && (Extension == ".ads" || Extension == ".adb")) {
+        T.Files.push_back(Entry.path().string());
+        T.Bytes += static_cast<std::int64_t>(Entry.file_size());
+      }
+    }
+    std::sort(T.Files.begin(), T.Files.end());
+    return T;
+  }();
+  return Sources;
+}
+
+std::int64_t Heap_In_Use() {
+  const struct mallinfo2 Info = ::mallinfo2();
+  return static_cast<std::int64_t>(Info.uordblks + Info.hblkhd);
+}
+
+void BM_Read_Runtime_Sources(benchmark::State& State) {
+  const Tree& Sources = Runtime_Tree();
+  if (Sources.Files.empty()) {
+    State.SkipWithError("no Ada runtime sources");
+    return;
+  }
+  std::int64_t Lines = 0;
+  for (auto _ : State) {
+    for (const std::string& Name : Sources.Files) {
+      auto Source = Ada_95::Source::File::Create(Name);
+      Source->Open();
+      while (!Source->End_Of_File()) {
+        benchmark::DoNotOptimize(Source->Get_Line().size());
+        ++Lines;
+      }
+      Source->Close();
+    }
+  }
+  State.SetBytesProcessed(State.iterations() * Sources.Bytes);
+  State.counters["files"] = static_cast<double>(Sources.Files.size());
+  State.counters["lines/s"] = benchmark::Counter(static_cast<double>(Lines), benchmark::Counter::kIsRate);
+}
+
+void BM_Lex_Runtime_Sources(benchmark::State& State) {
+  const Tree& Sources = Runtime_Tree();
+  if (Sources.Files.empty()) {
+    State.SkipWithError("no Ada runtime sources");
+    return;
+  }
+  Pools::Initialize();
+  std::int64_t Tokens = 0;
+  double Peak_Per_Byte = 0.0;
+  for (auto _ : State) {
+    State.PauseTiming();
+    Ada_95::Lexer::Release_Tokens();
+    Ada_95::Lexer::Set_Language_Mode(1);
+    const std::int64_t Heap_Before = Heap_In_Use();
+    State.ResumeTiming();
+    for (const std::string& Name : Sources.Files) {
+      auto Source = Ada_95::Source::File::Create(Name);
+      const Ada_95::Token::Token_List List = Ada_95::Lexer::Tokens_For(*Source);
+      for (const Ada_95::Token::Object* T = List.First; T != nullptr; T = T->Next) {
+        ++Tokens;
+      }
+    }
+    State.PauseTiming();
+    Peak_Per_Byte = static_cast<double>(Heap_In_Use() - Heap_Before) / static_cast<double>(Sources.Bytes);
+    State.ResumeTiming();
+  }
+  Ada_95::Lexer::Release_Tokens();
+  State.SetBytesProcessed(State.iterations() * Sources.Bytes);
+  State.counters["files"] = static_cast<double>(Sources.Files.size());
+  State.counters["tokens/s"] = benchmark::Counter(static_cast<double>(Tokens), benchmark::Counter::kIsRate);
+  State.counters["heap/source"] = Peak_Per_Byte;
+}
+
+BENCHMARK(BM_Read_Runtime_Sources)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Lex_Runtime_Sources)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,88 @@
+// Name table throughput: looking up words and names already entered (the
+// common case while lexing), entering new ones, and the name pool's use
+// when the same identifiers are met again and again.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/pools.hpp"
+#include "source/compound-names.hpp"
+#include "source/keywords.hpp"
+
+namespace {
+
+// Identifiers as a unit of moderate size might hold.
+std::vector<std::string> Identifiers(int Count) {
+  std::vector<std::string> Result;
+  const char* Stems[] = {"Text", "IO", "Put", "Line", "Buffer", "Index", "Count", "Node"};
+  for (int I = 0; I < Count; ++I) {
+    std::string Text = Stems[I % 8];
+    if (I % 3 != 0) Text += std::string("_") + Stems[(I / 8) % 8];
+    Text += std::to_string(I / 64);
+    Result.push_back(Text);
+  }
+  return Result;
+}
+
+void Fresh_Table() {
+  Pools::Initialize();
+  Compound_Names::Clear();
+  Pools::Reset();
+  Keywords::Initialize(0);
+}
+
+void BM_Name_Of_Known(benchmark::State& State) {
+  Fresh_Table();
+  const std::vector<std::string> Texts = Identifiers(4096);
+  for (const std::string& Text : Texts) Compound_Names::Name_Of(Text);
+  const std::int32_t Used = Storage::Used(Storage::Current_Bucket(Pools::Name_Pool));
+  std::size_t Index = 0;
+  for (auto _ : State) {
+    benchmark::DoNotOptimize(Compound_Names::Name_Of(Texts[Index]));
+    Index = (Index + 1) % Texts.size();
+  }
+  State.SetItemsProcessed(State.iterations());
+  State.counters["pool_growth_bytes"] =
+      Storage::Used(Storage::Current_Bucket(Pools::Name_Pool)) - Used;
+}
+BENCHMARK(BM_Name_Of_Known);
+
+void BM_Name_Of_New(benchmark::State& State) {
+  Fresh_Table();
+  std::size_t Count = 0;
+  for (auto _ : State) {
+    State.PauseTiming();
+    const std::string Text = "Word" + std::to_string(Count) + "_X" + std::to_string(Count % 97);
+    if (++Count == 1'000'000) {
+      Count = 0;
+      Fresh_Table();
+    }
+    State.ResumeTiming();
+    benchmark::DoNotOptimize(Compound_Names::Name_Of(Text));
+  }
+  State.SetItemsProcessed(State.iterations());
+}
+BENCHMARK(BM_Name_Of_New);
+
+// A generated unit: N distinct identifiers in sorted order (Item_000001,
+// Item_000002, ...), as tables written by programs are. Time per identifier
+// must not grow with N.
+void BM_Sorted_Identifiers(benchmark::State& State) {
+  const int Count = static_cast<int>(State.range(0));
+  std::vector<std::string> Texts;
+  for (int I = 0; I < Count; ++I) {
+    std::string Number = std::to_string(I);
+    Texts.push_back("Item_" + std::string(6 - Number.size(), '0') + Number);
+  }
+  for (auto _ : State) {
+    State.PauseTiming();
+    Fresh_Table();
+    State.ResumeTiming();
+    for (const std::string& Text : Texts) benchmark::DoNotOptimize(Compound_Names::Name_Of(Text));
+  }
+  State.SetItemsProcessed(State.iterations() * Count);
+}
+BENCHMARK(BM_Sorted_Identifiers)->Arg(1000)->Arg(10000)->Arg(100000);
+
+}  // namespace

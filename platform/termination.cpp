@@ -1,0 +1,132 @@
+#include "platform/termination.hpp"
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <cstring>
+
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+namespace Termination {
+namespace {
+
+std::atomic<int> Request_Signal{0};
+std::atomic<int> Wake_Up{-1};
+bool Installed = false;
+
+// Slots of the files to remove at an abnormal end. A slot is Free, being
+// filled (Claimed) or Ready; the signal handler reads Ready slots only.
+enum Slot_State : int { Free = 0, Claimed = 1, Ready = 2 };
+constexpr int Slot_Count = 32;
+constexpr std::size_t Path_Capacity = 256;
+struct Slot {
+  std::atomic<int> State{Free};
+  char Path[Path_Capacity];
+};
+Slot Slots[Slot_Count];
+
+constexpr int Request_Signals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int Fatal_Signals[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+struct sigaction Previous[sizeof Fatal_Signals / sizeof Fatal_Signals[0]];
+
+void Wake() noexcept {
+  const int fd = Wake_Up.load();
+  if (fd >= 0) {
+    const std::uint64_t one = 1;
+    const int saved = errno;
+    [[maybe_unused]] const ssize_t written = ::write(fd, &one, sizeof one);
+    errno = saved;
+  }
+}
+
+extern "C" void On_Request(int signal) {
+  Request(signal);
+}
+
+extern "C" void On_Fatal(int signal, siginfo_t* info, void* context) {
+  for (Slot& slot : Slots) {
+    if (slot.State.load() == Ready) ::unlink(slot.Path);
+  }
+  int index = 0;
+  while (Fatal_Signals[index] != signal) ++index;
+  const struct sigaction& before = Previous[index];
+  if (before.sa_flags & SA_SIGINFO) {
+    if (before.sa_sigaction != nullptr) {
+      before.sa_sigaction(signal, info, context);
+      return;
+    }
+  } else if (before.sa_handler != SIG_DFL && before.sa_handler != SIG_IGN) {
+    before.sa_handler(signal);
+    return;
+  }
+  // Default disposition: restore it and let the signal take effect. A fault
+  // raised by the instruction itself recurs on return; raise covers the rest.
+  ::signal(signal, SIG_DFL);
+  ::raise(signal);
+}
+
+}  // namespace
+
+void Install() {
+  if (Installed) return;
+  Installed = true;
+  Wake_Up.store(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+
+  struct sigaction request {};
+  request.sa_handler = On_Request;
+  sigemptyset(&request.sa_mask);
+  request.sa_flags = SA_RESTART;
+  for (int signal : Request_Signals) ::sigaction(signal, &request, nullptr);
+
+  struct sigaction fatal {};
+  fatal.sa_sigaction = On_Fatal;
+  sigemptyset(&fatal.sa_mask);
+  fatal.sa_flags = SA_SIGINFO | SA_RESETHAND | SA_NODEFER;
+  int index = 0;
+  for (int signal : Fatal_Signals) ::sigaction(signal, &fatal, &Previous[index++]);
+}
+
+bool Requested() noexcept { return Request_Signal.load() != 0; }
+
+int Signal_Of_Request() noexcept { return Request_Signal.load(); }
+
+int Wake_Up_Descriptor() noexcept { return Wake_Up.load(); }
+
+void Request(int Signal) noexcept {
+  int none = 0;
+  Request_Signal.compare_exchange_strong(none, Signal == 0 ? SIGTERM : Signal);
+  Wake();
+}
+
+void Clear() noexcept {
+  Request_Signal.store(0);
+  const int fd = Wake_Up.load();
+  if (fd >= 0) {
+    std::uint64_t count;
+    const int saved = errno;
+    [[maybe_unused]] const ssize_t got = ::read(fd, &count, sizeof count);
+    errno = saved;
+  }
+}
+
+int Remove_At_End(std::string_view Path) noexcept {
+  if (Path.empty() || Path.size() >= Path_Capacity || Path.find('\0') != Path.npos) return -1;
+  for (int index = 0; index < Slot_Count; ++index) {
+    int expected = Free;
+    if (Slots[index].State.compare_exchange_strong(expected, Claimed)) {
+      std::memcpy(Slots[index].Path, Path.data(), Path.size());
+      Slots[index].Path[Path.size()] = '\0';
+      Slots[index].State.store(Ready);
+      return index;
+    }
+  }
+  return -1;
+}
+
+void Release(int Slot) noexcept {
+  if (Slot >= 0 && Slot < Slot_Count) Slots[Slot].State.store(Free);
+}
+
+}  // namespace Termination

@@ -1,0 +1,527 @@
+#include "platform/windows-pipe.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/uio.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include "platform/log.hpp"
+#include "platform/termination.hpp"
+
+namespace Windows::Pipe {
+
+namespace {
+
+// Reads go through a small staging area so that a short message and its
+// length usually arrive in one system call.
+constexpr std::size_t Staging_Size = 4096;
+constexpr std::size_t Header_Size = 4;
+constexpr std::size_t Address_Capacity = sizeof(sockaddr_un{}.sun_path);
+constexpr const char* Lock_Suffix = ".LOCK";
+
+}  // namespace
+
+struct Object {
+  std::string Name;  // folded to lower case
+  bool Is_Server = false;
+  Direction Mode = Direction::Duplex;
+  std::size_t Buffer_Size = 0;
+  std::uint32_t Timeout_Ms = Infinite;
+  int Socket = -1;     // the connection
+  int Listener = -1;   // server ends, while waiting for the client
+  int Folder = -1;     // the socket directory, held open
+  int Lock = -1;       // server ends: the lock file, locked
+  bool File_Made = false;
+  int End_Slot = -1;
+  bool Out_Of_Step = false;  // a read timed out in the middle of a message
+  std::unique_ptr<unsigned char[]> Staging;
+  std::size_t Staged_First = 0;
+  std::size_t Staged_Last = 0;
+  Object* Previous_Live = nullptr;
+  Object* Next_Live = nullptr;
+};
+
+namespace {
+
+// ---- Every end that is open, so that the program's end closes them.
+
+std::mutex Live_Lock;
+Object* Live_First = nullptr;
+std::once_flag At_Exit_Registered;
+
+void Close_All() {
+  for (;;) {
+    Handle pipe;
+    {
+      std::lock_guard<std::mutex> guard(Live_Lock);
+      pipe = Live_First;
+    }
+    if (pipe == nullptr) return;
+    Close(pipe);
+  }
+}
+
+void Enter_Live(Object* pipe) {
+  std::call_once(At_Exit_Registered, [] { std::atexit(Close_All); });
+  std::lock_guard<std::mutex> guard(Live_Lock);
+  pipe->Next_Live = Live_First;
+  if (Live_First != nullptr) Live_First->Previous_Live = pipe;
+  Live_First = pipe;
+}
+
+void Leave_Live(Object* pipe) {
+  std::lock_guard<std::mutex> guard(Live_Lock);
+  if (pipe->Previous_Live != nullptr) {
+    pipe->Previous_Live->Next_Live = pipe->Next_Live;
+  } else if (Live_First == pipe) {
+    Live_First = pipe->Next_Live;
+  }
+  if (pipe->Next_Live != nullptr) pipe->Next_Live->Previous_Live = pipe->Previous_Live;
+}
+
+// ---- Errors.
+
+[[noreturn]] void Raise_Error(int code, const std::string& name) {
+  switch (code) {
+    case 0:
+      Log::Write("Windows.Pipe - No Error");
+      throw Broken(name);
+    case EACCES:
+    case EPERM:
+      throw Access_Denied(name);
+    default:
+      Log::Write("Windows.Pipe - Unknown_Error: " + std::to_string(static_cast<unsigned>(code)));
+      throw Unknown_Error(name + ": error " + std::to_string(code));
+  }
+}
+
+// ---- Time.
+
+class Deadline {
+ public:
+  explicit Deadline(std::uint32_t milliseconds)
+      : forever_(milliseconds == Infinite),
+        end_(std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds)) {}
+
+  // What remains for poll: -1 for forever, else whole milliseconds rounded
+  // up so that a wait never ends before its time.
+  int Remaining() const {
+    if (forever_) return -1;
+    const auto left = end_ - std::chrono::steady_clock::now();
+    if (left <= left.zero()) return 0;
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+    return static_cast<int>(std::min<long long>(ms, INT_MAX));
+  }
+
+ private:
+  bool forever_;
+  std::chrono::steady_clock::time_point end_;
+};
+
+enum class Wait_Result { Ready, Timed_Out, Terminated };
+
+// Waits for Events on Descriptor, for a termination request, or for the
+// deadline; interruptions restart the wait with the time that remains.
+Wait_Result Wait_For(int descriptor, short events, const Deadline& until, const std::string& name) {
+  for (;;) {
+    if (Termination::Requested()) return Wait_Result::Terminated;
+    pollfd watch[2] = {{descriptor, events, 0}, {Termination::Wake_Up_Descriptor(), POLLIN, 0}};
+    const int count = ::poll(watch, 2, until.Remaining());
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      Raise_Error(errno, name);
+    }
+    if (count == 0) return Wait_Result::Timed_Out;
+    if (watch[1].revents != 0 && Termination::Requested()) return Wait_Result::Terminated;
+    if (watch[0].revents != 0) return Wait_Result::Ready;
+  }
+}
+
+// ---- Names and the socket directory.
+
+std::string Folded(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7)) {
+      c = static_cast<char>(byte + 0x20);
+    }
+  }
+  return folded;
+}
+
+void Fill_Address(sockaddr_un& address, const std::string& path) {
+  std::memset(&address, 0, sizeof address);
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, path.data(), path.size());
+}
+
+// Opens the socket directory and checks that it is a directory of the
+// effective user that nobody else may enter. A server makes it when missing.
+int Open_Folder(const std::string& folder, bool make, const std::string& name) {
+  if (make && ::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) Raise_Error(errno, name);
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (descriptor < 0) {
+    switch (errno) {
+      case ENOENT:
+        throw No_Server(name);
+      case ELOOP:
+      case ENOTDIR:
+      case EACCES:
+      case EPERM:
+        throw Access_Denied(name + ": unsafe pipe directory " + folder);
+      default:
+        Raise_Error(errno, name);
+    }
+  }
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0 || status.st_uid != ::geteuid() ||
+      (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+    ::close(descriptor);
+    throw Access_Denied(name + ": unsafe pipe directory " + folder);
+  }
+  return descriptor;
+}
+
+// Whether a live process holds the lock of the pipe's name.
+bool Lock_Held(const Object& pipe) {
+  const std::string lock_name = pipe.Name + Lock_Suffix;
+  const int descriptor = ::openat(pipe.Folder, lock_name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  struct flock query {};
+  query.l_type = F_WRLCK;
+  query.l_whence = SEEK_SET;
+  const bool held = ::fcntl(descriptor, F_OFD_GETLK, &query) == 0 && query.l_type != F_UNLCK;
+  ::close(descriptor);
+  return held;
+}
+
+// The peer's user; -1 when the system cannot tell.
+long Peer_User(int socket) {
+  ucred credentials {};
+  socklen_t length = sizeof credentials;
+  if (::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0) return -1;
+  return static_cast<long>(credentials.uid);
+}
+
+// ---- Opening.
+
+void Open_Server(Object& pipe, const std::string& folder) {
+  pipe.Folder = Open_Folder(folder, true, pipe.Name);
+
+  // (1) One server per name: the lock, held until Close.
+  const std::string lock_name = pipe.Name + Lock_Suffix;
+  pipe.Lock = ::openat(pipe.Folder, lock_name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (pipe.Lock < 0) Raise_Error(errno, pipe.Name);
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  if (::fcntl(pipe.Lock, F_OFD_SETLK, &lock) != 0) {
+    if (errno == EAGAIN || errno == EACCES) throw Name_In_Use(pipe.Name);
+    Raise_Error(errno, pipe.Name);
+  }
+
+  // (2) A socket file still there was left by a server that died.
+  if (::unlinkat(pipe.Folder, pipe.Name.c_str(), 0) != 0 && errno != ENOENT) Raise_Error(errno, pipe.Name);
+
+  // (3) Bind under a name no pipe can have, listen, then give the socket its
+  // name, so that the file never exists without a listener behind it.
+  static std::atomic<unsigned> serial{0};
+  const std::string temporary =
+      "~Bind." + std::to_string(::getpid()) + "." + std::to_string(serial.fetch_add(1));
+  std::string bind_path = folder + "/" + temporary;
+  if (bind_path.size() >= Address_Capacity) {
+    bind_path = "/proc/self/fd/" + std::to_string(pipe.Folder) + "/" + temporary;
+  }
+  pipe.Listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (pipe.Listener < 0) Raise_Error(errno, pipe.Name);
+  sockaddr_un address;
+  Fill_Address(address, bind_path);
+  if (::bind(pipe.Listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    Raise_Error(errno, pipe.Name);
+  }
+  if (::listen(pipe.Listener, 1) != 0 ||
+      ::renameat(pipe.Folder, temporary.c_str(), pipe.Folder, pipe.Name.c_str()) != 0) {
+    const int code = errno;
+    ::unlinkat(pipe.Folder, temporary.c_str(), 0);
+    Raise_Error(code, pipe.Name);
+  }
+  pipe.File_Made = true;
+  pipe.End_Slot = Termination::Remove_At_End(folder + "/" + pipe.Name);
+
+  // (4) Accept one client of our own user within the time-out.
+  const Deadline until(pipe.Timeout_Ms);
+  if (Termination::Requested()) throw Timeout(pipe.Name);
+  for (;;) {
+    const int client = ::accept4(pipe.Listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (client >= 0) {
+      const long user = Peer_User(client);
+      if (user == static_cast<long>(::geteuid())) {
+        pipe.Socket = client;
+        break;
+      }
+      ::close(client);
+      Log::Write("Windows.Pipe - Client refused: uid " + std::to_string(user));
+      continue;
+    }
+    if (errno == EINTR || errno == ECONNABORTED) continue;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) Raise_Error(errno, pipe.Name);
+    if (Wait_For(pipe.Listener, POLLIN, until, pipe.Name) != Wait_Result::Ready) throw Timeout(pipe.Name);
+  }
+  ::close(pipe.Listener);
+  pipe.Listener = -1;
+}
+
+void Open_Client(Object& pipe, const std::string& folder) {
+  pipe.Folder = Open_Folder(folder, false, pipe.Name);
+  pipe.Socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (pipe.Socket < 0) Raise_Error(errno, pipe.Name);
+  sockaddr_un address;
+  Fill_Address(address, folder + "/" + pipe.Name);
+  if (::connect(pipe.Socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    switch (errno) {
+      case ENOENT:
+        throw No_Server(pipe.Name);
+      case ECONNREFUSED:
+        if (Lock_Held(pipe)) throw Name_In_Use(pipe.Name);
+        throw No_Server(pipe.Name);
+      case EAGAIN:
+        throw Name_In_Use(pipe.Name);
+      default:
+        Raise_Error(errno, pipe.Name);
+    }
+  }
+  if (Peer_User(pipe.Socket) != static_cast<long>(::geteuid())) {
+    throw Access_Denied(pipe.Name + ": the server belongs to another user");
+  }
+}
+
+// ---- Moving bytes.
+
+// Takes Count bytes of the stream into Target (nullptr: drop them) before
+// Until. Consumed tells whether any byte of the stream was taken.
+void Receive(Object& pipe, unsigned char* target, std::size_t count, const Deadline& until, bool& consumed) {
+  while (count > 0) {
+    if (pipe.Staged_First < pipe.Staged_Last) {
+      const std::size_t taken = std::min(count, pipe.Staged_Last - pipe.Staged_First);
+      if (target != nullptr) {
+        std::memcpy(target, pipe.Staging.get() + pipe.Staged_First, taken);
+        target += taken;
+      }
+      pipe.Staged_First += taken;
+      count -= taken;
+      consumed = true;
+      continue;
+    }
+    const bool direct = target != nullptr && count >= Staging_Size;
+    const ssize_t got = ::recv(pipe.Socket, direct ? target : pipe.Staging.get(),
+                               direct ? count : Staging_Size, 0);
+    if (got > 0) {
+      consumed = true;
+      if (direct) {
+        target += got;
+        count -= static_cast<std::size_t>(got);
+      } else {
+        pipe.Staged_First = 0;
+        pipe.Staged_Last = static_cast<std::size_t>(got);
+      }
+      continue;
+    }
+    if (got == 0) throw Broken(pipe.Name);
+    switch (errno) {
+      case EINTR:
+        continue;
+      case EAGAIN:
+#if EWOULDBLOCK != EAGAIN
+      case EWOULDBLOCK:
+#endif
+        switch (Wait_For(pipe.Socket, POLLIN, until, pipe.Name)) {
+          case Wait_Result::Ready:
+            continue;
+          case Wait_Result::Timed_Out:
+            throw Timeout(pipe.Name);
+          case Wait_Result::Terminated:
+            if (pipe.Is_Server) throw Timeout(pipe.Name);
+            throw Broken(pipe.Name);
+        }
+        continue;
+      case ECONNRESET:
+      case EPIPE:
+        throw Broken(pipe.Name);
+      default:
+        Raise_Error(errno, pipe.Name);
+    }
+  }
+}
+
+void Check_Direction(const Object& pipe, bool reading) {
+  const Direction forbidden = (pipe.Is_Server == reading) ? Direction::Outbound : Direction::Inbound;
+  if (pipe.Mode == forbidden) throw Access_Denied(pipe.Name + ": against the pipe's direction");
+}
+
+}  // namespace
+
+std::uint32_t Milliseconds_Of(Duration Timeout) {
+  if (Timeout.Count() == 0) return Infinite;
+  if (Timeout.Count() < 0) throw Constraint_Error("negative pipe time-out");
+  const double milliseconds = static_cast<double>(Timeout.Count()) * (1.0 / 16384.0) * 1000.0 + 0.5;
+  if (!(milliseconds > 0.0 && milliseconds < 4294967296.0)) throw Constraint_Error("pipe time-out out of range");
+  return static_cast<std::uint32_t>(std::trunc(milliseconds));
+}
+
+std::string Directory() {
+  std::string folder;
+  if (const char* chosen = std::getenv("QUILLMOOR_PIPE_DIR"); chosen != nullptr && *chosen != '\0') {
+    folder = chosen;
+  } else if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && *runtime != '\0') {
+    folder = std::string(runtime) + "/quillmoor-pipe";
+  } else {
+    folder = "/tmp/quillmoor-pipe-" + std::to_string(::geteuid());
+  }
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder;
+}
+
+void Open(Handle& Pipe, std::string_view Name, bool Is_Server, Direction Mode, std::size_t Buffer_Size,
+          Duration Timeout, Callback Call_Back) {
+  if (!Is_Server && (!Timeout.Is_Forever() || Call_Back != nullptr)) {
+    throw Not_Server(std::string(Name) + ": time-out or callback given for a client end");
+  }
+  Close(Pipe);
+  if (Name.empty()) throw Constraint_Error("empty pipe name");
+
+  auto pipe = std::make_unique<Object>();
+  pipe->Name = Folded(Name);
+  pipe->Is_Server = Is_Server;
+  pipe->Mode = Mode;
+  pipe->Buffer_Size = Buffer_Size;
+  pipe->Staging = std::make_unique<unsigned char[]>(Staging_Size);
+  Enter_Live(pipe.get());
+  Pipe = pipe.release();
+  try {
+    const std::string& name = Pipe->Name;
+    const std::string folder = Directory();
+    if (name.find('/') != name.npos || name.find('\0') != name.npos || name == "." || name == ".." ||
+        folder.size() + 1 + name.size() >= Address_Capacity) {
+      throw Invalid_Name(std::string(Name));
+    }
+    if (Is_Server) {
+      Pipe->Timeout_Ms = Milliseconds_Of(Timeout);
+      Open_Server(*Pipe, folder);
+    } else {
+      Open_Client(*Pipe, folder);
+    }
+  } catch (...) {
+    Close(Pipe);
+    throw;
+  }
+}
+
+void Read(Handle Pipe, void* Buffer, std::size_t& Last, Duration Timeout) {
+  if (Pipe == nullptr) throw No_Handle();
+  if (!Pipe->Is_Server && !Timeout.Is_Forever()) throw Not_Server(Pipe->Name + ": time-out given for a client end");
+  if (Pipe->Is_Server) Pipe->Timeout_Ms = Milliseconds_Of(Timeout);
+  Check_Direction(*Pipe, true);
+  if (Pipe->Out_Of_Step) throw Broken(Pipe->Name + ": a message was cut by a time-out");
+  if (Pipe->Is_Server && Termination::Requested()) throw Windows::Pipe::Timeout(Pipe->Name);
+
+  const Deadline until(Pipe->Is_Server ? Pipe->Timeout_Ms : Infinite);
+  bool consumed = false;
+  try {
+    unsigned char header[Header_Size];
+    Receive(*Pipe, header, Header_Size, until, consumed);
+    const std::size_t length = static_cast<std::size_t>(header[0]) | static_cast<std::size_t>(header[1]) << 8 |
+                               static_cast<std::size_t>(header[2]) << 16 |
+                               static_cast<std::size_t>(header[3]) << 24;
+    const std::size_t kept = std::min(length, Pipe->Buffer_Size);
+    Receive(*Pipe, static_cast<unsigned char*>(Buffer), kept, until, consumed);
+    if (length > kept) {
+      Receive(*Pipe, nullptr, length - kept, until, consumed);
+      Last = kept;
+      throw More_Data(Pipe->Name + ": a message of " + std::to_string(length) + " bytes");
+    }
+    Last = length;
+  } catch (const Windows::Pipe::Timeout&) {
+    if (consumed) Pipe->Out_Of_Step = true;
+    throw;
+  }
+}
+
+void Write(Handle Pipe, const void* Buffer, std::size_t Count) {
+  if (Pipe == nullptr) throw No_Handle();
+  Check_Direction(*Pipe, false);
+  if (Count > 0xFFFFFFFFu) throw Constraint_Error("pipe message too long");
+  unsigned char header[Header_Size] = {
+      static_cast<unsigned char>(Count), static_cast<unsigned char>(Count >> 8),
+      static_cast<unsigned char>(Count >> 16), static_cast<unsigned char>(Count >> 24)};
+  iovec parts[2] = {{header, Header_Size}, {const_cast<void*>(Buffer), Count}};
+  msghdr message{};
+  message.msg_iov = parts;
+  message.msg_iovlen = Count > 0 ? 2 : 1;
+  const Deadline forever(Infinite);
+  while (message.msg_iovlen > 0) {
+    const ssize_t sent = ::sendmsg(Pipe->Socket, &message, MSG_NOSIGNAL);
+    if (sent >= 0) {
+      auto left = static_cast<std::size_t>(sent);
+      while (message.msg_iovlen > 0 && left >= message.msg_iov[0].iov_len) {
+        left -= message.msg_iov[0].iov_len;
+        ++message.msg_iov;
+        --message.msg_iovlen;
+      }
+      if (message.msg_iovlen > 0) {
+        message.msg_iov[0].iov_base = static_cast<unsigned char*>(message.msg_iov[0].iov_base) + left;
+        message.msg_iov[0].iov_len -= left;
+      }
+      continue;
+    }
+    switch (errno) {
+      case EINTR:
+        continue;
+      case EAGAIN:
+#if EWOULDBLOCK != EAGAIN
+      case EWOULDBLOCK:
+#endif
+        if (Wait_For(Pipe->Socket, POLLOUT, forever, Pipe->Name) != Wait_Result::Ready) {
+          throw No_Data(Pipe->Name + ": ended while writing");
+        }
+        continue;
+      case EPIPE:
+      case ECONNRESET:
+        throw No_Data(Pipe->Name);
+      default:
+        Raise_Error(errno, Pipe->Name);
+    }
+  }
+}
+
+void Close(Handle& Pipe) noexcept {
+  if (Pipe == nullptr) return;
+  Object* pipe = Pipe;
+  Pipe = nullptr;
+  Leave_Live(pipe);
+  // The file first, so that no client finds it; then the connection; then
+  // the lock, so that the next server may start.
+  if (pipe->File_Made) ::unlinkat(pipe->Folder, pipe->Name.c_str(), 0);
+  Termination::Release(pipe->End_Slot);
+  if (pipe->Socket >= 0) ::close(pipe->Socket);
+  if (pipe->Listener >= 0) ::close(pipe->Listener);
+  if (pipe->Folder >= 0) ::close(pipe->Folder);
+  if (pipe->Lock >= 0) ::close(pipe->Lock);
+  delete pipe;
+}
+
+}  // namespace Windows::Pipe

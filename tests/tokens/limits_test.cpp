@@ -1,0 +1,92 @@
+// The limits that end the scan of a file: columns beyond 4095, long runs of
+// blank lines, long words and names, and sources that cannot be read. The
+// list then holds the tokens made so far, closed by the pending lines and a
+// File_End, the failure is logged, and the next file starts afresh.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "lexing.hpp"
+#include "log_capture.hpp"
+#include "source/ada_95-source-file.hpp"
+
+namespace {
+
+using namespace Ada_95::Token;
+using Lexing::Compact;
+using Lexing::Lex;
+
+class Limits : public Lexing::Test {};
+
+TEST_F(Limits, A4094CharacterLineIsScannedWhole) {
+  const std::string Line = "X" + std::string(4092, ' ') + ";";
+  EXPECT_EQ(Compact(Lex(Line)),
+            "1:1 Identifier IDENTIFIER X\n"
+            "1:4094 Delimiter SEMICOLON ;\n"
+            "1:4095 Line_End\n");
+  // A comment may run to column 4095.
+  const std::string Comment = "--" + std::string(4093, 'c');
+  const Token_List List = Lex(Comment + "\nY;");
+  EXPECT_EQ(List.First->Next->Span(), (Token_Span{1, 4095, 0}));
+  EXPECT_EQ(Compact(List).substr(Compact(List).find("\n2:")),
+            "\n2:1 Identifier IDENTIFIER Y\n2:2 Delimiter SEMICOLON ;\n2:3 Line_End\n");
+}
+
+TEST_F(Limits, ScanEndsAtColumn4096AndTheNextFileStartsAfresh) {
+  const std::string Next_File = "\nF (\"+\");\nC";
+  const std::string Fresh = Compact(Lex(Next_File));
+  Log_Capture Log;
+  // A 4095-character code line: the scan ends when it steps past column
+  // 4095, inside a pragma, after a pending comment line.
+  const std::string Long = "X" + std::string(4093, ' ') + ";";
+  const Token_List List = Lex("pragma P (\n-- c\n" + Long + "\nB;");
+  EXPECT_EQ(Compact(List),
+            "1:1 Reserved_Word IS_PRAGMA pragma\n"
+            "1:8 Identifier IDENTIFIER P\n"
+            "1:10 Delimiter LEFT_PARENTHESIS (\n"
+            "1:11 Line_End\n"
+            "2:1 Comment_Lines 1 -- c\n"
+            "3:1 Identifier IDENTIFIER X\n");
+  EXPECT_NE(dynamic_cast<const File_End*>(List.Last), nullptr);
+  EXPECT_EQ(Log.Starting_With("!!! Lexer.Tokens_For").size(), 1u);
+  EXPECT_EQ(Compact(Lex(Next_File)), Fresh);
+
+  // A line of more than 4095 characters, and a word of more than 64
+  // characters in the middle of a name: the words read so far are dropped.
+  for (const std::string& Failing :
+       {std::string(4096, ' '), "A_B_" + std::string(65, 'x')}) {
+    const Token_List Failed = Lex("pragma P\n" + Failing);
+    EXPECT_EQ(Compact(Failed).substr(0, 34), "1:1 Reserved_Word IS_PRAGMA pragma") << Failing;
+    EXPECT_NE(dynamic_cast<const File_End*>(Failed.Last), nullptr);
+    EXPECT_EQ(Compact(Lex(Next_File)), Fresh) << Failing;
+  }
+  // A name of 21 words.
+  std::string Name = "W";
+  for (int I = 2; I <= 21; ++I) {
+    Name += "_W";
+  }
+  EXPECT_EQ(Compact(Lex(Name)), "");
+  EXPECT_EQ(Compact(Lex(Name.substr(2))), "1:1 Identifier IDENTIFIER " + Name.substr(2) + "\n1:40 Line_End\n");
+  EXPECT_EQ(Log.Starting_With("!!! Lexer.Tokens_For").size(), 4u);
+}
+
+TEST_F(Limits, AnUnreadableSourceGivesAnEmptyList) {
+  Log_Capture Log;
+  auto Source = Ada_95::Source::File::Create("/nonexistent/directory/unit.adb");
+  const Token_List List = Ada_95::Lexer::Tokens_For(*Source);
+  EXPECT_NE(dynamic_cast<const File_Begin*>(List.First), nullptr);
+  EXPECT_NE(dynamic_cast<const File_End*>(List.First->Next), nullptr);
+  EXPECT_EQ(List.First->Next, List.Last);
+  EXPECT_EQ(List.Last_Line, nullptr);
+  EXPECT_EQ(Log.Starting_With("!!! Lexer.Tokens_For").size(), 1u);
+}
+
+TEST_F(Limits, ARunOfMoreThan1048575BlankLinesEndsTheScan) {
+  const Token_List List = Lex(std::string(Last_Line_Count + 1, '\n'));
+  const auto* Run = dynamic_cast<const Lines*>(List.First->Next);
+  ASSERT_NE(Run, nullptr);
+  EXPECT_EQ(Run->Line_Count(), Last_Line_Count);
+  EXPECT_EQ(Run->Next, List.Last);
+}
+
+}  // namespace

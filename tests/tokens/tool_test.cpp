@@ -1,0 +1,70 @@
+// The development driver lexer-dump on a small tree: its directory walk, its
+// file headers and its token lines.
+#include <gtest/gtest.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+std::string Output_Of(const std::string& Command) {
+  std::string Output;
+  FILE* Pipe = ::popen(Command.c_str(), "r");
+  if (Pipe == nullptr) {
+    return "<no pipe>";
+  }
+  std::array<char, 4096> Buffer;
+  std::size_t Count;
+  while ((Count = std::fread(Buffer.data(), 1, Buffer.size(), Pipe)) > 0) {
+    Output.append(Buffer.data(), Count);
+  }
+  ::pclose(Pipe);
+  return Output;
+}
+
+TEST(Lexer_Dump, PrintsEveryTokenOfEveryAdaFileInTheTree) {
+  std::string Pattern = (std::filesystem::temp_directory_path() / "ada95-dump-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(Pattern.data()), nullptr);
+  const std::filesystem::path Root = Pattern;
+  std::filesystem::create_directories(Root / "sub");
+  std::ofstream(Root / "sub" / "b.adb") << "X'Img;\n";
+  std::ofstream(Root / "a.ads") << "-- Spec\npackage A is end;";
+  std::ofstream(Root / "notes.txt") << "not Ada\n";
+  const std::string Tool = ADA95_BINARY_DIR "/lexer-dump";
+  const std::string Root_Name = Root.string();
+  EXPECT_EQ(Output_Of(Tool + " -m 1 " + Root_Name),
+            "== " + Root_Name + "/a.ads\n"
+            "1:0 0-0+0 File_Begin\n"
+            "1:1 1-7+0 Comment_Lines 1 -- Spec\n"
+            "2:1 1-7+0 Reserved_Word IS_PACKAGE #19 package\n"
+            "2:9 9-9+0 Identifier IDENTIFIER #320 A\n"
+            "2:11 11-12+0 Reserved_Word IS_IS #6 is\n"
+            "2:14 14-16+0 Reserved_Word IS_END #5 end\n"
+            "2:17 17-17+0 Delimiter SEMICOLON ;\n"
+            "2:18 18-0+1 Line_End\n"
+            "3:0 0-0+0 File_End\n"
+            "== " + Root_Name + "/sub/b.adb\n"
+            "1:0 0-0+0 File_Begin\n"
+            "1:1 1-1+0 Identifier IDENTIFIER #322 X\n"
+            "1:2 2-2+0 Delimiter APOSTROPHE '\n"
+            "1:3 3-5+0 Attribute ATTRIBUTE/56 #125 Img\n"
+            "1:6 6-6+0 Delimiter SEMICOLON ;\n"
+            "1:7 7-0+1 Line_End\n"
+            "2:0 0-0+0 File_End\n");
+  EXPECT_EQ(Output_Of(Tool + " -c " + Root_Name + "/sub/b.adb"),
+            "== " + Root_Name + "/sub/b.adb\n"
+            "1:0 File_Begin\n"
+            "1:1 Identifier IDENTIFIER X\n"
+            "1:2 Delimiter APOSTROPHE '\n"
+            "1:3 Identifier IDENTIFIER Img\n"
+            "1:6 Delimiter SEMICOLON ;\n"
+            "1:7 Line_End\n"
+            "2:0 File_End\n");
+  std::filesystem::remove_all(Root);
+}
+
+}  // namespace
