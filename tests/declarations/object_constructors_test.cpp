@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "constructors-fixture.hpp"
-#include "kit/fake-library.hpp"
-#include "kit/log-capture.hpp"
+#include "kit/fake_library.hpp"
+#include "kit/log_capture.hpp"
 
 namespace Constructor_Test {
 namespace {

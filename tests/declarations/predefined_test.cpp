@@ -2,8 +2,8 @@
 // lazily cached declarations of System, Ada.Tags and Ada.Exceptions.
 #include <gmock/gmock.h>
 
-#include "kit/fake-library.hpp"
-#include "kit/log-capture.hpp"
+#include "kit/fake_library.hpp"
+#include "kit/log_capture.hpp"
 #include "model-fixture.hpp"
 
 namespace Model_Test {

@@ -148,35 +148,26 @@ class Identifier_Queries_Test : public Token_Queries_Test {
         "p.adb");
     Text_IO_List = Kit::Lex("package Ada.Text_IO is end Ada.Text_IO;\n", "a-textio.ads");
 
-    Text_IO = Own<Data::Library_Package_Specification>(Kit::Find_Identifier(Text_IO_List, "Text_IO"));
-    With = Own<Data::With_Declaration>(Kit::Find_Identifier(Body_List, "Text_IO"));
+    Text_IO = Kit::Define<Data::Library_Package_Specification>(Kit::Find_Identifier(Text_IO_List, "Text_IO"));
+    With = Kit::Define<Data::With_Declaration>(Kit::Find_Identifier(Body_List, "Text_IO"));
     With->Unit = Text_IO;
 
-    Spec = Own<Data::Library_Package_Specification>(Kit::Find_Identifier(Spec_List, "P"));
-    Deferred = Own<Data::Incomplete_Object>(Kit::Find_Identifier(Spec_List, "C"));
-    S_Spec = Own<Data::Subprogram_Declaration>(Kit::Find_Identifier(Spec_List, "S"));
-    Full = Own<Data::Complete_Object>(Kit::Find_Identifier(Body_List, "C"));
+    Spec = Kit::Define<Data::Library_Package_Specification>(Kit::Find_Identifier(Spec_List, "P"));
+    Deferred = Kit::Define<Data::Incomplete_Object>(Kit::Find_Identifier(Spec_List, "C"));
+    S_Spec = Kit::Define<Data::Subprogram_Declaration>(Kit::Find_Identifier(Spec_List, "S"));
+    Full = Kit::Define<Data::Complete_Object>(Kit::Find_Identifier(Body_List, "C"));
     Full->Partial = Deferred;
     Full->Used = true;
     Deferred->Completion = Full;
-    V = Own<Data::Object>(Kit::Find_Identifier(Body_List, "V"));
+    V = Kit::Define<Data::Object>(Kit::Find_Identifier(Body_List, "V"));
     Use_Of_C = Kit::Find_Identifier(Body_List, "C", 2);
     Use_Of_C->Data = Full;
-    S_Body = Own<Data::Subprogram_Body>(Kit::Find_Identifier(Body_List, "S"));
+    S_Body = Kit::Define<Data::Subprogram_Body>(Kit::Find_Identifier(Body_List, "S"));
     S_Body->Specification = S_Spec;
     End_S = Kit::Find_Identifier(Body_List, "S", 2);
     auto* End_Name = Storage::New<Data::End_Identifier>(Pools::Object_Pool);
     End_Name->Name = S_Body->Name;
     End_S->Data = End_Name;
-  }
-
-  // An object defined by Name.
-  template <class C>
-  C* Own(Token::Identifier* Name) {
-    C* Item = Storage::New<C>(Pools::Object_Pool);
-    Item->Name = Name;
-    Name->Data = Item;
-    return Item;
   }
 
   Token_List Spec_List, Body_List, Text_IO_List;

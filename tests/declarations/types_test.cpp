@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "declarations/ada_95-token-data-types.hpp"
-#include "kit/log-capture.hpp"
+#include "kit/log_capture.hpp"
 #include "model-fixture.hpp"
 
 namespace Model_Test {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "constructors-fixture.hpp"
-#include "kit/log-capture.hpp"
+#include "kit/log_capture.hpp"
 
 namespace Constructor_Test {
 namespace {

@@ -67,6 +67,21 @@ C* Make(std::string_view Spelling = "", Data::Unit_Type* Parent = nullptr) {
   return Item;
 }
 
+// An object of class C defined by an existing name token (of a lexed
+// fixture): Name denotes it; a declaration gets Parent. Not entered anywhere.
+template <class C>
+C* Define(Identifier* Name, Data::Unit_Type* Parent = nullptr) {
+  C* Item = Storage::New<C>(Pools::Object_Pool);
+  Item->Name = Name;
+  if (Name != nullptr) {
+    Name->Data = Item;
+  }
+  if constexpr (std::is_base_of_v<Data::Declaration_Type, C>) {
+    Item->Parent = Parent;
+  }
+  return Item;
+}
+
 // Make, then Add_Declaration into Region (which becomes the parent).
 template <class C>
 C* Declare(std::string_view Spelling, Data::Unit_Type* Region) {

@@ -1,4 +1,4 @@
-#include "kit/fake-library.hpp"
+#include "kit/fake_library.hpp"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "kit/log-capture.hpp"
+#include "kit/log_capture.hpp"
 
 #include <stdlib.h>
 
