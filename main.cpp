@@ -1,13 +1,21 @@
-// The main procedure of the analysis server. Start-up order is explicit here:
-// the platform services first, then the command unit (which opens the log),
-// then the command loop. The log is closed on every way out.
-#include <cstdio>
+// The main procedure of the analysis server: ada95-server NAME [SIZE].
+//
+// Start-up order is explicit here: the platform services first (termination
+// requests, pools, registry and version stand-ins), then the packages of the
+// server, then the command unit, whose initialisation opens the log (nothing
+// before it writes to the log), then the command loop. The log is closed, its
+// records flushed, on every way out.
 #include <cstdlib>
+#include <string_view>
+#include <vector>
 
 #include "platform/log.hpp"
 #include "platform/pools.hpp"
+#include "platform/termination.hpp"
 #include "platform/windows-registry.hpp"
 #include "platform/windows-version.hpp"
+#include "server/command.hpp"
+#include "server/server.hpp"
 
 namespace {
 
@@ -18,21 +26,22 @@ struct Log_Closer {
 }  // namespace
 
 int main(int argc, char** argv) {
-  (void)argv;
-  Pools::Initialize();
-  Windows::Registry::Initialize();
-  Windows::Version::Initialize();
-  Log::Open(false);
-  std::atexit(Log::Close);  // after Open: an exit() elsewhere still closes the log
-  const Log_Closer closer;
-  if (argc < 2) {
-    std::fputs("usage: ada95-server NAME [SIZE]\n", stderr);
-    return 1;
+  const Log_Closer Closer;
+  int Status = 1;
+  try {
+    Termination::Install();
+    Pools::Initialize();
+    Windows::Registry::Initialize();
+    Windows::Version::Initialize();
+    Server::Initialize();
+    Command::Initialize();
+    std::atexit(Log::Close);  // after Open: an exit() elsewhere still closes the log
+
+    std::vector<std::string_view> Arguments;
+    for (int I = 1; I < argc; ++I) Arguments.emplace_back(argv[I]);
+    Status = Command::Execute(Arguments);
+  } catch (...) {
+    Status = 1;
   }
-  if (argc > 3) {
-    std::fputs("ada95-server: too many parameters\n", stderr);
-    return 1;
-  }
-  std::fputs("ada95-server: the command loop is not built yet\n", stderr);
-  return 1;
+  return Status;
 }

@@ -48,6 +48,7 @@ struct Object {
   bool File_Made = false;
   int End_Slot = -1;
   bool Out_Of_Step = false;  // a read timed out in the middle of a message
+  bool Write_Cut = false;    // a write failed in the middle of a message
   std::unique_ptr<unsigned char[]> Staging;
   std::size_t Staged_First = 0;
   std::size_t Staged_Last = 0;
@@ -465,6 +466,8 @@ void Write(Handle Pipe, const void* Buffer, std::size_t Count) {
   if (Pipe == nullptr) throw No_Handle();
   Check_Direction(*Pipe, false);
   if (Count > 0xFFFFFFFFu) throw Constraint_Error("pipe message too long");
+  // After a cut message the reader would take the next length for bytes of it.
+  if (Pipe->Write_Cut) throw No_Data(Pipe->Name + ": a message was cut");
   unsigned char header[Header_Size] = {
       static_cast<unsigned char>(Count), static_cast<unsigned char>(Count >> 8),
       static_cast<unsigned char>(Count >> 16), static_cast<unsigned char>(Count >> 24)};
@@ -473,9 +476,15 @@ void Write(Handle Pipe, const void* Buffer, std::size_t Count) {
   message.msg_iov = parts;
   message.msg_iovlen = Count > 0 ? 2 : 1;
   const Deadline forever(Infinite);
+  bool started = false;
+  auto cut = [&](const std::string& why) {
+    if (started) Pipe->Write_Cut = true;
+    return No_Data(Pipe->Name + why);
+  };
   while (message.msg_iovlen > 0) {
     const ssize_t sent = ::sendmsg(Pipe->Socket, &message, MSG_NOSIGNAL);
     if (sent >= 0) {
+      started = started || sent > 0;
       auto left = static_cast<std::size_t>(sent);
       while (message.msg_iovlen > 0 && left >= message.msg_iov[0].iov_len) {
         left -= message.msg_iov[0].iov_len;
@@ -496,12 +505,12 @@ void Write(Handle Pipe, const void* Buffer, std::size_t Count) {
       case EWOULDBLOCK:
 #endif
         if (Wait_For(Pipe->Socket, POLLOUT, forever, Pipe->Name) != Wait_Result::Ready) {
-          throw No_Data(Pipe->Name + ": ended while writing");
+          throw cut(": ended while writing");
         }
         continue;
       case EPIPE:
       case ECONNRESET:
-        throw No_Data(Pipe->Name);
+        throw cut("");
       default:
         Raise_Error(errno, Pipe->Name);
     }

@@ -2,7 +2,10 @@
 
 #include <exception>
 
+#include "declarations/ada_95-token-data-predefined.hpp"
+#include "declarations/ada_95-token-data-unit_trees.hpp"
 #include "platform/log.hpp"
+#include "tokens/ada_95-lexer.hpp"
 
 namespace Library {
 
@@ -48,5 +51,17 @@ Data::Unit_Type* Standard_Unit() { return Predefined("Standard"); }
 Data::Unit_Type* System_Unit() { return Predefined("System"); }
 Data::Unit_Type* Ada_Tags_Unit() { return Predefined("Ada.Tags"); }
 Data::Unit_Type* Ada_Exceptions_Unit() { return Predefined("Ada.Exceptions"); }
+
+void Initialize(Language_Mode New_Mode) {
+  Mode = New_Mode;
+  Ada_95::Lexer::Set_Language_Mode(New_Mode);
+  Data::Reset_Predefined();
+}
+
+void Clear() {
+  Data::Release_Predefined();
+  Ada_95::Lexer::Release_Tokens();
+  Data::Unit_Trees::Clear(Unit_Tree);
+}
 
 }  // namespace Library

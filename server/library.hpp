@@ -10,8 +10,8 @@
 // lookup answers null. Lookups never raise: an exception inside is logged
 // with "??? Library.Unit_For" and gives null.
 //
-// Initialize and Clear (the library's set-up and reset) are declared with the
-// rest of the library below.
+// Initialize and Clear start the library afresh: the server calls them when
+// a client sets a new search path.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,8 @@
 #include "source/ada_95-source.hpp"
 #include "source/compound-names.hpp"
 #include "source/file_search.hpp"
+#include "source/keywords.hpp"
+
 namespace Ada_95::Token {
 class Object;
 class Line_Object;
@@ -85,5 +87,22 @@ Data::Unit_Type* Standard_Unit();
 Data::Unit_Type* System_Unit();
 Data::Unit_Type* Ada_Tags_Unit();
 Data::Unit_Type* Ada_Exceptions_Unit();
+
+// Every unit name that a load has reached, ordered by expanded name
+// (Data::Unit_Trees); null while the library is empty.
+inline Data::Unit_Trees::Node* Unit_Tree = nullptr;
+
+// The language mode of the last Initialize; every parse runs in it.
+inline Language_Mode Mode = 0;
+
+// Prepares the library for analyses in Mode: the reserved words and attribute
+// names of the mode (the name table must be empty), and the predefined
+// environment. Loaded units stay.
+void Initialize(Language_Mode Mode);
+
+// Drops every unit and all analysis storage: the name tables and both pools
+// are reset, the predefined environment is forgotten, and the unit tree is
+// emptied.
+void Clear();
 
 }  // namespace Library

@@ -17,6 +17,7 @@
 #include "kit/pipe-folder.hpp"
 #include "pipe_support.hpp"
 #include "platform/termination.hpp"
+#include "tokens/log_capture.hpp"
 
 namespace {
 
@@ -303,10 +304,20 @@ TEST_F(PipeTest, DirectoryMustBePrivate) {
   }
 }
 
+TEST_F(PipeTest, UnexpectedFailuresAreLoggedWithTheirCode) {
+  Log_Capture log;
+  Pipe::Handle pipe = nullptr;
+  ::setenv("QUILLMOOR_PIPE_DIR", (folder.Path() + "/no/such/parent").c_str(), 1);
+  EXPECT_THROW(Open_Server(pipe, "p", Seconds(1)), Pipe::Unknown_Error);
+  EXPECT_EQ(log.Starting_With("Windows.Pipe"),
+            std::vector<std::string>{"Windows.Pipe - Unknown_Error: " + std::to_string(ENOENT)});
+}
+
 // Connections between two users need root to arrange; elsewhere they skip.
 TEST_F(PipeTest, PeersOfAnotherUserAreRefused) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
   constexpr uid_t nobody = 65534;
+  Log_Capture log;
 
   // A client of another user is disconnected; the wait goes on.
   Pipe::Handle server = nullptr;
@@ -331,7 +342,17 @@ TEST_F(PipeTest, PeersOfAnotherUserAreRefused) {
   }
   int status = 0;
   ::waitpid(intruder, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 2) {
+    ::chmod(folder.Path().c_str(), 0700);
+    Pipe::Handle client = nullptr;
+    Open_Client(client, "guarded");
+    waiting.Join();
+    Pipe::Close(client);
+    Pipe::Close(server);
+    GTEST_SKIP() << "cannot change user here";
+  }
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(log.Starting_With("Windows.Pipe"), std::vector<std::string>{"Windows.Pipe - Client refused: uid 65534"});
   ::chmod(folder.Path().c_str(), 0700);
   Pipe::Handle client = nullptr;
   Open_Client(client, "guarded");
@@ -420,6 +441,13 @@ TEST_F(TerminationTest, RequestEndsEveryWait) {
   EXPECT_THROW(writing.Join(), Pipe::No_Data);
   EXPECT_THROW(client_reading.Join(), Pipe::Broken);
   EXPECT_THROW(reading.Join(), Pipe::Timeout);
+  // The flood was cut: nothing more may follow it on that connection, even
+  // when the reader makes room again.
+  Termination::Clear();
+  Background draining([&] { Take(flooded.Server, 64, Seconds(1)); });
+  EXPECT_THROW(Send(flooded.Client, "next"), Pipe::No_Data);
+  EXPECT_THROW(draining.Join(), Pipe::Timeout);
+  EXPECT_NO_THROW(Send(quiet.Client, "next"));
 }
 
 // The socket file goes on every way the program ends.

@@ -227,6 +227,7 @@ const Case Cases[] = {
      "6:4 Special_Line_End_Comment -->s\n"
      "7:1 Special_Comment -->Style\n"
      "8:1 Comment_Lines 1 --\n"},
+    {0, "-- a\n-->x", "1:1 Comment_Lines 1 -- a\n2:1 Special_Comment -->x\n"},
     {0, "\n\n\n", "1:1 Lines 3\n"},
     {0, "", ""},
     // An error after pending comment lines comes after their token.

@@ -6,7 +6,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "kit/log_capture.hpp"
 #include "platform/pools.hpp"
 #include "source/ada_95-source-buffer.hpp"
 #include "tokens/ada_95-lexer.hpp"
@@ -50,6 +52,17 @@ inline std::string Compact(const Ada_95::Token::Token_List& List) {
 // The full dump of the list (spans and identities included).
 inline std::string Full(const Ada_95::Token::Token_List& List) {
   return Ada_95::Token::Dump::Image_Of(List);
+}
+
+// The records of Log that begin with Prefix.
+inline std::vector<std::string> Starting_With(const Kit::Log_Capture& Log, const std::string& Prefix) {
+  std::vector<std::string> Result;
+  for (const std::string& Text : Log.Records()) {
+    if (Text.rfind(Prefix, 0) == 0) {
+      Result.push_back(Text);
+    }
+  }
+  return Result;
 }
 
 class Test : public ::testing::Test {

@@ -5,14 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "lexing.hpp"
-#include "log_capture.hpp"
+#include "kit/log_capture.hpp"
 #include "source/ada_95-source-file.hpp"
 
 namespace {
 
 using namespace Ada_95::Token;
+
 using Lexing::Compact;
 using Lexing::Lex;
 
@@ -35,7 +37,7 @@ TEST_F(Limits, A4094CharacterLineIsScannedWhole) {
 TEST_F(Limits, ScanEndsAtColumn4096AndTheNextFileStartsAfresh) {
   const std::string Next_File = "\nF (\"+\");\nC";
   const std::string Fresh = Compact(Lex(Next_File));
-  Log_Capture Log;
+  Kit::Log_Capture Log;
   // A 4095-character code line: the scan ends when it steps past column
   // 4095, inside a pragma, after a pending comment line.
   const std::string Long = "X" + std::string(4093, ' ') + ";";
@@ -48,7 +50,7 @@ TEST_F(Limits, ScanEndsAtColumn4096AndTheNextFileStartsAfresh) {
             "2:1 Comment_Lines 1 -- c\n"
             "3:1 Identifier IDENTIFIER X\n");
   EXPECT_NE(dynamic_cast<const File_End*>(List.Last), nullptr);
-  EXPECT_EQ(Log.Starting_With("!!! Lexer.Tokens_For").size(), 1u);
+  EXPECT_EQ(Lexing::Starting_With(Log, "!!! Lexer.Tokens_For").size(), 1u);
   EXPECT_EQ(Compact(Lex(Next_File)), Fresh);
 
   // A line of more than 4095 characters, and a word of more than 64
@@ -67,18 +69,18 @@ TEST_F(Limits, ScanEndsAtColumn4096AndTheNextFileStartsAfresh) {
   }
   EXPECT_EQ(Compact(Lex(Name)), "");
   EXPECT_EQ(Compact(Lex(Name.substr(2))), "1:1 Identifier IDENTIFIER " + Name.substr(2) + "\n1:40 Line_End\n");
-  EXPECT_EQ(Log.Starting_With("!!! Lexer.Tokens_For").size(), 4u);
+  EXPECT_EQ(Lexing::Starting_With(Log, "!!! Lexer.Tokens_For").size(), 4u);
 }
 
 TEST_F(Limits, AnUnreadableSourceGivesAnEmptyList) {
-  Log_Capture Log;
+  Kit::Log_Capture Log;
   auto Source = Ada_95::Source::File::Create("/nonexistent/directory/unit.adb");
   const Token_List List = Ada_95::Lexer::Tokens_For(*Source);
   EXPECT_NE(dynamic_cast<const File_Begin*>(List.First), nullptr);
   EXPECT_NE(dynamic_cast<const File_End*>(List.First->Next), nullptr);
   EXPECT_EQ(List.First->Next, List.Last);
   EXPECT_EQ(List.Last_Line, nullptr);
-  EXPECT_EQ(Log.Starting_With("!!! Lexer.Tokens_For").size(), 1u);
+  EXPECT_EQ(Lexing::Starting_With(Log, "!!! Lexer.Tokens_For").size(), 1u);
 }
 
 TEST_F(Limits, ARunOfMoreThan1048575BlankLinesEndsTheScan) {

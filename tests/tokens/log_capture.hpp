@@ -1,3 +1,4 @@
+// (Also used by other suites; the kit offers Kit::Log_Capture.)
 // A log file of the test's own: a registry directory naming a log file in a
 // fresh temporary directory, the log opened with a flush after each record,
 // and the record texts read back.

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "lexing.hpp"
-#include "log_capture.hpp"
+#include "kit/log_capture.hpp"
 #include "platform/pools.hpp"
 
 namespace {
 
 using namespace Ada_95::Token;
+
 using Lexing::Compact;
 using Lexing::Lex;
 
@@ -89,7 +90,7 @@ TEST_F(Tokens, RangesAndMissingTextsRaise) {
 }
 
 TEST_F(Tokens, LexicalErrorsAreLoggedAndTheFirstIsKept) {
-  Log_Capture Log;
+  Kit::Log_Capture Log;
   const Token_List List = Lex("-- a\n-- b\n   @ ]");
   EXPECT_EQ(Compact(List),
             "1:1 Comment_Lines 2 -- a | -- b\n"
@@ -98,14 +99,14 @@ TEST_F(Tokens, LexicalErrorsAreLoggedAndTheFirstIsKept) {
             "3:7 Line_End\n");
   ASSERT_NE(List.First_Error, nullptr);
   EXPECT_EQ(List.First_Error->Text, "@");
-  const std::vector<std::string> Records = Log.Starting_With("!!! ");
-  const std::vector<std::string> Places = Log.Starting_With("    at");
+  const std::vector<std::string> Records = Lexing::Starting_With(Log, "!!! ");
+  const std::vector<std::string> Places = Lexing::Starting_With(Log, "    at");
   EXPECT_EQ(Records, (std::vector<std::string>{"!!! UNKNOWN_CHARACTER: @", "!!! UNKNOWN_CHARACTER: ]"}));
   EXPECT_EQ(Places, (std::vector<std::string>{"    at 4", "    at 6"}));
 }
 
 TEST_F(Tokens, ReportErrorReplacesOrInsertsOnce) {
-  Log_Capture Log;
+  Kit::Log_Capture Log;
   // No token: an error with the text of one blank right after the last
   // lexical token, at its last column.
   Token_List List = Lex("X := 10;\n");
@@ -141,7 +142,7 @@ TEST_F(Tokens, ReportErrorReplacesOrInsertsOnce) {
   EXPECT_EQ(Compact(List), Before);
   EXPECT_EQ(List.First_Error, nullptr);
 
-  EXPECT_EQ(Log.Starting_With("!!! "),
+  EXPECT_EQ(Lexing::Starting_With(Log, "!!! "),
             (std::vector<std::string>{"!!! END_OF_FILE_ERROR", "!!! SYNTAX_ERROR: MARK -> X"}));
 
   // A list without any lexical token stays as it is.

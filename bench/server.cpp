@@ -1,0 +1,94 @@
+// Requests per second through the whole server: ada95-server runs as a child
+// process and one client connection asks T requests (logged, dispatched,
+// answered with "."), beside the bare round trip of one request and one
+// one-byte reply over the same kind of pipe with an in-process echo, so that
+// the loop's own cost is visible.
+#include <benchmark/benchmark.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/windows-pipe-client.hpp"
+#include "platform/windows-pipe.hpp"
+
+extern char** environ;
+
+namespace {
+
+// A private socket directory named in QUILLMOOR_PIPE_DIR while it lives.
+struct Pipe_Directory {
+  Pipe_Directory() {
+    char Template[] = "/tmp/ada95-server-bench-XXXXXX";
+    Path = mkdtemp(Template);
+    setenv("QUILLMOOR_PIPE_DIR", (Path + "/pipes").c_str(), 1);
+  }
+  ~Pipe_Directory() {
+    std::error_code Ignored;
+    std::filesystem::remove_all(Path, Ignored);
+  }
+  std::string Path;
+};
+
+void BM_Timeout_Request(benchmark::State& State) {
+  Pipe_Directory Directory;
+  const std::string Program = std::string(ADA95_BINARY_DIR) + "/ada95-server";
+  char Name[] = "Bench";
+  char* Argv[] = {const_cast<char*>(Program.c_str()), Name, nullptr};
+  pid_t Pid = -1;
+  if (posix_spawn(&Pid, Program.c_str(), nullptr, nullptr, Argv, environ) != 0) {
+    State.SkipWithError("cannot start ada95-server");
+    return;
+  }
+  {
+    Windows::Pipe::Client::Session Client("Bench");
+    for (auto _ : State) {
+      benchmark::DoNotOptimize(Client.Ask("T 10"));
+    }
+    Client.Ask("T 0");
+  }
+  int Status = 0;
+  waitpid(Pid, &Status, 0);
+  State.counters["requests/s"] =
+      benchmark::Counter(static_cast<double>(State.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Timeout_Request)->UseRealTime();
+
+void BM_Bare_Round_Trip(benchmark::State& State) {
+  Pipe_Directory Directory;
+  std::thread Echo([] {
+    Windows::Pipe::Handle Pipe = nullptr;
+    try {
+      Windows::Pipe::Open(Pipe, "Echo", true, Windows::Pipe::Direction::Duplex, 1024, Duration());
+      char Buffer[1024];
+      for (;;) {
+        std::size_t Last = 0;
+        Windows::Pipe::Read(Pipe, Buffer, Last, Duration());
+        Windows::Pipe::Write(Pipe, ".", 1);
+      }
+    } catch (const std::exception&) {
+    }
+    Windows::Pipe::Close(Pipe);
+  });
+  {
+    Windows::Pipe::Client::Session Client("Echo");
+    Client.Connect();
+    for (auto _ : State) {
+      Client.Send("T 10");
+      benchmark::DoNotOptimize(Client.Receive());
+    }
+  }
+  Echo.join();
+  State.counters["round trips/s"] =
+      benchmark::Counter(static_cast<double>(State.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Bare_Round_Trip)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,18 @@
+#include "server/ada_95-server.hpp"
+
+#include "server/library.hpp"
+#include "source/file_search.hpp"
+
+namespace Ada_95::Server {
+
+void Set_Up(std::string_view Path_1, std::string_view Path_2, std::string_view Path_3,
+            Language_Mode Mode) {
+  File_Search::Set_Path_1(Path_1);
+  File_Search::Set_Path_2(Path_2);
+  File_Search::Set_Path_3(Path_3);
+  Library::Initialize(Mode);
+}
+
+void Clear_Library() { Library::Clear(); }
+
+}  // namespace Ada_95::Server

@@ -1,0 +1,261 @@
+#include "server/command.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/log.hpp"
+#include "platform/text.hpp"
+#include "platform/windows-pipe.hpp"
+#include "server/server.hpp"
+
+namespace Command {
+
+namespace {
+
+constexpr std::int32_t Default_Buffer_Size = 1024;
+constexpr std::int64_t Longest_Timeout = INT32_MAX;  // in units of 1/16384 s
+constexpr Duration One_Second = Duration::From_Count(Duration::Small_Per_Second);
+
+// One run of the request loop: the pipe of the client being served, the
+// request buffer and the time-out, which carries over from client to client.
+class Loop {
+ public:
+  Loop(std::string_view Pipe_Name, std::int32_t Buffer_Size)
+      : Pipe_Name_(Pipe_Name), Buffer_Size_(Buffer_Size), Buffer_(new char[Buffer_Size]) {}
+  ~Loop() { Close_Pipe(); }
+  Loop(const Loop&) = delete;
+  Loop& operator=(const Loop&) = delete;
+
+  void Run();
+
+ private:
+  void Serve_Client();
+  // Closes the client's pipe; the handlers see no client until the next read.
+  void Close_Pipe() noexcept;
+  // Answers one request; false when the connection is to be closed.
+  bool Answer(std::size_t Last);
+  void Dispatch(char Letter, std::string_view Argument, bool& Close_Connection);
+  void Set_Timeout(std::string_view Argument);
+
+  void Send(std::string_view Text);
+  void Send_Error(std::string_view Text);
+  void Send_End() { Send("."); }
+  // Sends an error reply that ends a failed request; false (after logging
+  // the failure) when it could not be sent.
+  bool Send_Final_Error(std::string_view Text);
+
+  std::string_view Pipe_Name_;
+  std::int32_t Buffer_Size_;
+  std::unique_ptr<char[]> Buffer_;
+  Windows::Pipe::Handle Pipe_ = nullptr;
+  Duration Timeout_;
+};
+
+// The handlers of commands that this build does not answer yet: they fail
+// through the loop's failure path.
+[[noreturn]] void Not_Available(char Letter) {
+  throw Program_Error(std::string("command ") + Letter + " is not available");
+}
+
+char Upper(char C) { return C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C; }
+
+void Loop::Run() {
+  try {
+    while (Timeout_ != One_Second) {
+      Windows::Pipe::Open(Pipe_, Pipe_Name_, true, Windows::Pipe::Direction::Duplex,
+                          static_cast<std::size_t>(Buffer_Size_), Timeout_, nullptr);
+      Serve_Client();
+      Close_Pipe();
+    }
+    Log::Write("End");
+  } catch (const Windows::Pipe::Timeout&) {
+    Log::Write("Timeout");
+  }
+}
+
+void Loop::Close_Pipe() noexcept {
+  Server::Set_Client_Pipe(nullptr);
+  Windows::Pipe::Close(Pipe_);
+}
+
+void Loop::Serve_Client() {
+  for (;;) {
+    std::size_t Last = 0;
+    try {
+      Windows::Pipe::Read(Pipe_, Buffer_.get(), Last, Timeout_);
+    } catch (const Windows::Pipe::Timeout&) {
+      throw;
+    } catch (const Windows::Pipe::Broken&) {
+      Log::Write("Pipe broken");
+      return;
+    } catch (const std::exception& X) {
+      Log::Write_Exception("Read", X);
+      return;
+    }
+    if (!Answer(Last)) return;
+  }
+}
+
+bool Loop::Answer(std::size_t Last) {
+  Server::Set_Client_Pipe(Pipe_);
+  // A message of zero bytes has no command letter: it is answered as an
+  // unknown command, never as the letter of an earlier request.
+  const char Letter = Last > 0 ? Buffer_[0] : '\0';
+  const std::string_view Argument =
+      Last > 1 ? Text::Trimmed_View(std::string_view(Buffer_.get() + 1, Last - 1))
+               : std::string_view();
+  bool Close_Connection = false;
+  try {
+    std::string Record = "<-";
+    if (Last > 0) Record += Letter;
+    Record += ' ';
+    Record += Argument;
+    Log::Write(Record);
+    Dispatch(Last > 0 ? Upper(Letter) : '\0', Argument, Close_Connection);
+  } catch (const Next&) {
+  } catch (const Server::Syntax_Error&) {
+    return Send_Final_Error("Command syntax error");
+  } catch (const Client_Disconnected&) {
+    Log::Write("Client unexpectedly disconnected");
+    return false;
+  } catch (const std::exception& X) {
+    Log::Write_Exception("Command failed ", X);
+    return Send_Final_Error("Unexpected internal error");
+  }
+  return !Close_Connection;
+}
+
+void Loop::Dispatch(char Letter, std::string_view Argument, bool& Close_Connection) {
+  switch (Letter) {
+    case 'T':
+      Set_Timeout(Argument);
+      break;
+    case 'P':
+      Server::Set_Source_Path(Argument);
+      break;
+    case 'E':
+      Server::Set_Maximum_Errors(Argument);
+      break;
+    case 'F':
+      Server::Set_Format(Argument);
+      break;
+    case 'X':
+      Server::Set_Mode(Argument);
+      break;
+    case 'U':
+      Server::Check_Matching(Argument);
+      break;
+    case 'I':
+      Server::Set_Index_Argument(Argument);
+      break;
+    case 'S':
+    case 'R':
+    case 'L':
+    case 'A':
+    case 'O':
+    case 'N':
+    case 'D':
+      Not_Available(Letter);
+    case 'C':
+      Log::Write("Close");
+      Close_Connection = true;
+      return;
+    default:
+      Send_Error("Unknown command");
+      break;
+  }
+  Send_End();
+}
+
+void Loop::Set_Timeout(std::string_view Argument) {
+  if (Argument.empty()) {
+    Timeout_ = Duration();
+    Log::Write("Timeout: forever");
+    return;
+  }
+  try {
+    const std::int64_t Seconds = std::int64_t{Server::Integer_Of(Argument)} * 60;
+    if (Seconds < 0 || Seconds * Duration::Small_Per_Second > Longest_Timeout) {
+      throw Constraint_Error("time-out out of range");
+    }
+    Timeout_ = Duration::From_Count(static_cast<std::int32_t>(Seconds * Duration::Small_Per_Second));
+    Log::Write("Timeout: " + std::to_string(Seconds) + " seconds");
+    // A time-out of zero serves this client only: each request must then
+    // come within a second, and the loop ends when the connection closes.
+    if (Seconds == 0) Timeout_ = One_Second;
+  } catch (const Constraint_Error&) {
+    Send("Incorrect Timeout (maximum 2184 minutes)");
+  }
+}
+
+void Loop::Send_Error(std::string_view Text) {
+  std::string Reply(1, '<');
+  Reply.append(Text);
+  Send(Reply);
+}
+
+void Loop::Send(std::string_view Text) {
+  if (Text.empty()) return;
+  std::string Record("->");
+  Record.append(Text);
+  Log::Write(Record);
+  try {
+    Windows::Pipe::Write(Pipe_, Text.data(), Text.size());
+  } catch (const Windows::Pipe::No_Data&) {
+    throw Client_Disconnected();
+  } catch (const Windows::Pipe::Broken&) {
+    throw Client_Disconnected();
+  }
+}
+
+bool Loop::Send_Final_Error(std::string_view Text) {
+  // A client that cannot take the error reply has its connection closed;
+  // the server goes on with the next client.
+  try {
+    Send_Error(Text);
+    return true;
+  } catch (const std::exception& X) {
+    Log::Write_Exception("Command failed ", X);
+    return false;
+  }
+}
+
+}  // namespace
+
+void Initialize() { Log::Open(false); }
+
+int Execute(std::span<const std::string_view> Arguments) {
+  try {
+    if (Arguments.empty()) {
+      Log::Write("Pipe name missing");
+      return 1;
+    }
+    if (Arguments.size() > 2) {
+      Log::Write("Too many parameters");
+      return 1;
+    }
+    Log::Write("Pipe_Name=" + std::string(Arguments[0]));
+    std::int32_t Size = Default_Buffer_Size;
+    if (Arguments.size() == 2) {
+      Log::Write("Max_Data_Buffer_Size=" + std::string(Arguments[1]));
+      Size = Server::Integer_Of(Arguments[1]);
+      if (Size < 1) throw Constraint_Error("buffer size below 1");
+    }
+    Serve(Arguments[0], Size);
+    return 0;
+  } catch (const std::exception& X) {
+    Log::Write_Exception("Execute", X);
+    return 1;
+  } catch (...) {
+    Log::Write_Exception("Execute", Program_Error("unknown exception"));
+    return 1;
+  }
+}
+
+void Serve(std::string_view Pipe_Name, std::int32_t Max_Data_Buffer_Size) {
+  if (Max_Data_Buffer_Size < 1) throw Constraint_Error("buffer size below 1");
+  Loop(Pipe_Name, Max_Data_Buffer_Size).Run();
+}
+
+}  // namespace Command

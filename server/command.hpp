@@ -1,0 +1,37 @@
+// Package Command: the program's top. Execute reads the command line and runs
+// Serve, the request loop on the client pipe: one client at a time, one
+// request message at a time, each answered by reply messages and, for most
+// commands, the end marker ".".
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "platform/standard.hpp"
+
+namespace Command {
+
+// Raised after N and D, whose single reply message has no end marker.
+ADA95_EXCEPTION(Next, "COMMAND.SERVE.NEXT");
+// Raised by the sending of a reply when the client has gone.
+ADA95_EXCEPTION(Client_Disconnected, "COMMAND.SERVE.CLIENT_DISCONNECTED");
+
+// The command unit's start-up: opens the log. Called once by main, after the
+// platform services and the other packages are ready.
+void Initialize();
+
+// Reads the command line (the arguments after the program name: the pipe
+// name and an optional buffer size) and serves. Returns the exit status:
+// 0 when serving ended ("End", "Timeout" or a termination request), 1 when
+// the command line is wrong or an exception ended serving (logged with
+// "Execute"). Never raises.
+int Execute(std::span<const std::string_view> Arguments);
+
+// Serves clients on the pipe Pipe_Name, one after another, with requests of
+// at most Max_Data_Buffer_Size bytes. Returns when the time-out set by a
+// client expires or after the connection in which a client set it to zero;
+// an exception from creating the pipe propagates.
+void Serve(std::string_view Pipe_Name, std::int32_t Max_Data_Buffer_Size);
+
+}  // namespace Command

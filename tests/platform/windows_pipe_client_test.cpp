@@ -1,0 +1,134 @@
+#include "platform/windows-pipe-client.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+
+#include "kit/pipe-folder.hpp"
+#include "pipe_support.hpp"
+
+namespace {
+
+using namespace Pipe_Support;
+namespace Client = Windows::Pipe::Client;
+using Lines = std::vector<std::string>;
+using Script = std::map<std::string, Lines>;
+
+// Serves Clients connections one after the other as the server's command
+// loop does (a small request buffer, C or a broken pipe ends a connection),
+// answering each request with the messages Script gives it.
+void Serve_Script(const std::string& name, int clients, const Script& script, Lines& heard) {
+  for (int client = 0; client < clients; ++client) {
+    Pipe::Handle pipe = nullptr;
+    Pipe::Open(pipe, name, true, Pipe::Direction::Duplex, 64, Seconds(10));
+    for (;;) {
+      std::string request;
+      try {
+        request = Take(pipe, 64, Seconds(10));
+      } catch (const Pipe::Broken&) {
+        break;
+      }
+      heard.push_back(request);
+      if (!request.empty() && (request[0] == 'C' || request[0] == 'c')) break;
+      for (const std::string& message : script.at(request)) Send(pipe, message);
+    }
+    Pipe::Close(pipe);
+  }
+}
+
+const Script Replies = {
+    {"S a.adb", {"<a.adb/3/1: missing ;", "<b.adb/1/1: error", "."}},
+    {"n", {"i 3 Foo"}},
+    {"D x", {"."}},
+    {"E -1", {"<Command syntax error"}},
+    {"R a.adb/1/2", {"> a.adb/1/1", "<Unexpected internal error"}},
+    {"T 9999", {"Incorrect Timeout (maximum 2184 minutes)", "."}},
+    {"z", {"<Unknown command", "."}},
+    {"L big", {std::string(40000, 'l'), "."}},
+    {"P /src", {"."}},
+};
+
+class ClientTest : public ::testing::Test {
+ protected:
+  Kit::Pipe_Folder folder;
+};
+
+TEST(ClientReplies, OnlyTheMarkerAndTheTwoTerminalErrorsEndAReply) {
+  for (const char* end : {".", "<Command syntax error", "<Unexpected internal error"}) {
+    EXPECT_TRUE(Client::Ends_Reply(end)) << end;
+  }
+  for (const char* line : {"..", " .", "", "<Unknown command", "<Command syntax error ", "<a.adb/1/1: error"}) {
+    EXPECT_FALSE(Client::Ends_Reply(line)) << line;
+  }
+}
+
+TEST_F(ClientTest, EachReplyIsReadToItsEnd) {
+  Lines heard;
+  Background server([&] { Serve_Script("Script", 2, Replies, heard); });
+  Client::Session session("SCRIPT");
+  const char* const requests[] = {"S a.adb", "n", "D x", "E -1", "R a.adb/1/2", "T 9999", "z", "L big"};
+  for (const char* request : requests) {
+    EXPECT_EQ(session.Ask(request), Replies.at(request)) << request;
+  }
+  // C is answered with nothing and ends the connection; the next request
+  // finds the next instance.
+  EXPECT_EQ(session.Ask("c"), Lines());
+  EXPECT_FALSE(session.Is_Open());
+  EXPECT_EQ(session.Ask("P /src"), Replies.at("P /src"));
+  session.Close();
+  server.Join();
+  Lines expected(std::begin(requests), std::end(requests));
+  expected.push_back("c");
+  expected.push_back("P /src");
+  EXPECT_EQ(heard, expected);
+}
+
+TEST_F(ClientTest, ConnectWaitsForTheNextInstance) {
+  // The server is not there yet, then busy with another client: the
+  // session waits for it either way.
+  Lines heard;
+  Background server([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Serve_Script("Busy", 2, Replies, heard);
+  });
+  Client::Session first("busy");
+  EXPECT_EQ(first.Ask("n"), Replies.at("n"));
+  Background second([&] {
+    Client::Session later("busy");
+    EXPECT_EQ(later.Ask("P /src"), Replies.at("P /src"));
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  first.Close();
+  second.Join();
+  server.Join();
+  EXPECT_EQ(heard, (Lines{"n", "P /src"}));
+
+  // Nobody ever serves: No_Server once the patience is spent.
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_THROW(Client::Connect("never", Seconds(0.2)), Pipe::No_Server);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+}
+
+TEST_F(ClientTest, ToolPrintsEveryReplyMessageOnItsOwnLine) {
+  Lines heard;
+  Background server([&] { Serve_Script("Tool", 2, Replies, heard); });
+  const std::string command = std::string(ADA95_BINARY_DIR) + "/ada95-client Tool 'S a.adb' n 'E -1' c 'P /src'";
+  std::FILE* output = ::popen(command.c_str(), "r");
+  ASSERT_NE(output, nullptr);
+  std::string printed;
+  char chunk[256];
+  for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, output)) > 0;) printed.append(chunk, got);
+  const int status = ::pclose(output);
+  server.Join();
+  EXPECT_EQ(printed, "<a.adb/3/1: missing ;\n<b.adb/1/1: error\n.\ni 3 Foo\n<Command syntax error\n.\n");
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(heard, (Lines{"S a.adb", "n", "E -1", "c", "P /src"}));
+}
+
+}  // namespace

@@ -1,0 +1,277 @@
+// The server program end to end: ada95-server started as a child process,
+// driven by a real client on the real pipe, its log read back after it ended.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server_process.hpp"
+#include "test_client.hpp"
+
+namespace {
+
+using Testing::Client;
+using Testing::Server_Process;
+using Replies = std::vector<std::string>;
+
+const Replies End{"."};
+const Replies Syntax_Error{"<Command syntax error"};
+const Replies Internal_Error{"<Unexpected internal error"};
+const Replies Unknown{"<Unknown command", "."};
+const Replies Incorrect_Timeout{"Incorrect Timeout (maximum 2184 minutes)", "."};
+
+struct Exchange {
+  std::string Request;
+  Replies Expected;
+};
+
+// A running server with its own pipe directory, on the pipe "Quillmoor".
+class Server_Test : public ::testing::Test {
+ protected:
+  void Start(std::vector<std::string> Arguments = {"Quillmoor"}) {
+    Server.emplace(std::move(Arguments));
+    Server->Use_Pipe_Directory();
+  }
+  // Ends the server through its own protocol: T 0, then close.
+  void Stop() {
+    {
+      Client Last("Quillmoor");
+      EXPECT_EQ(Last.Request("T 0"), End);
+    }
+    EXPECT_EQ(Server->Wait(), 0);
+    EXPECT_TRUE(Server->Logged("End"));
+  }
+  void Check(Client& C, const std::vector<Exchange>& Exchanges) {
+    for (const auto& X : Exchanges) {
+      EXPECT_EQ(C.Request(X.Request), X.Expected) << X.Request;
+    }
+  }
+  std::optional<Server_Process> Server;
+};
+
+TEST_F(Server_Test, TimeoutCommand) {
+  Start();
+  {
+    Client C("Quillmoor");
+    Check(C, {{"T 10", End},
+              {"t 10", End},
+              {"T    ", End},
+              {"T 2184", End},
+              {"T 2185", Incorrect_Timeout},
+              {"T word", Incorrect_Timeout},
+              {"T -1", Incorrect_Timeout},
+              {"T 16#A#", End},
+              {"T", End}});
+  }
+  Stop();
+  const auto Records = Server->Log_Records();
+  auto Count = [&](const std::string& Text) {
+    return std::count(Records.begin(), Records.end(), Text);
+  };
+  EXPECT_EQ(Count("Timeout: 600 seconds"), 3);
+  EXPECT_EQ(Count("Timeout: forever"), 2);
+  EXPECT_EQ(Count("Timeout: 131040 seconds"), 1);
+  EXPECT_EQ(Count("<-T 2185"), 1);
+  EXPECT_EQ(Count("->Incorrect Timeout (maximum 2184 minutes)"), 3);
+}
+
+// After T 0 the server serves this client only: it ends when the client
+// closes or sends C ("End"), or when no request comes within a second
+// ("Timeout"). A refused time-out leaves the one-second time-out in force.
+TEST_F(Server_Test, TimeoutZeroEndsTheServerAfterThisClient) {
+  enum class Ending { Close_Pipe, Send_C, Stay_Silent };
+  for (const Ending How : {Ending::Close_Pipe, Ending::Send_C, Ending::Stay_Silent}) {
+    Start();
+    {
+      Client C("Quillmoor");
+      Check(C, {{"T 0", End}, {"T 2185", Incorrect_Timeout}, {"T word", Incorrect_Timeout}});
+      if (How == Ending::Send_C) C.Send("C");
+      if (How == Ending::Stay_Silent) {
+        EXPECT_EQ(Server->Wait(10.0), 0);
+      }
+    }
+    EXPECT_EQ(Server->Wait(), 0);
+    EXPECT_TRUE(Server->Logged("Timeout: 0 seconds"));
+    EXPECT_TRUE(Server->Logged(How == Ending::Stay_Silent ? "Timeout" : "End"));
+    EXPECT_FALSE(std::filesystem::exists(Server->Pipe_Directory() + "/quillmoor"));
+  }
+}
+
+TEST_F(Server_Test, CloseAnswersNothingAndTheNextClientIsServed) {
+  Start();
+  {
+    Client C("Quillmoor");
+    C.Send("C");
+    EXPECT_TRUE(C.Closed_By_Server());
+  }
+  {
+    Client C("Quillmoor");
+    C.Send("c  ");
+    EXPECT_TRUE(C.Closed_By_Server());
+  }
+  Stop();
+  EXPECT_TRUE(Server->Logged("<-C "));
+  EXPECT_TRUE(Server->Logged("<-c "));
+  EXPECT_TRUE(Server->Logged("Close"));
+}
+
+TEST_F(Server_Test, SettingsCommands) {
+  Start();
+  {
+    Client C("Quillmoor");
+    Check(C, {{"E 0", End},
+              {"E +5", End},
+              {"e 2_0", End},
+              {"E -1", Syntax_Error},
+              {"E word", Syntax_Error},
+              {"E\t5", Syntax_Error},
+              {"E", Syntax_Error},
+              {"U MATCHING", End},
+              {"u matching", End},
+              {"U", Syntax_Error},
+              {"F %f:%r:%c", End},
+              {"F", End},
+              {"I", End},
+              {"X gnat_95;", End},
+              {"X Gnat95", End},
+              {"T", End}});
+    // Source paths: set, the same in other letter case, refused, emptied.
+    std::string Upper = Server->Directory();
+    for (char& Ch : Upper) Ch = static_cast<char>(std::toupper(static_cast<unsigned char>(Ch)));
+    Check(C, {{"P " + Server->Directory(), End},
+              {"p " + Upper, End},
+              {"P a;;b", Internal_Error},
+              {"P *", Internal_Error},
+              {"P", End},
+              {"P", End}});
+  }
+  Stop();
+  EXPECT_EQ(Server->Count_Starting("Command failed : Exception = CONSTRAINT_ERROR"), 2);
+  EXPECT_TRUE(Server->Logged("<-E \t5") || Server->Logged("<-E \\x095"));
+}
+
+TEST_F(Server_Test, UnknownAndUnavailableCommands) {
+  Start();
+  {
+    Client C("Quillmoor");
+    Check(C, {{"y", Unknown},
+              {"Z 1", Unknown},
+              {"?", Unknown},
+              {std::string("\0T", 2), Unknown},
+              {"\xC9", Unknown},
+              {"", Unknown},
+              {"S a.adb", Internal_Error},
+              {"R a.adb 1 1", Internal_Error},
+              {"L a.adb 1 1", Internal_Error},
+              {"A a.adb", Internal_Error},
+              {"O a.adb", Internal_Error},
+              {"N", Internal_Error},
+              {"d", Internal_Error},
+              {"T 10", End}});
+  }
+  Stop();
+  EXPECT_TRUE(Server->Logged("<- "));
+  EXPECT_EQ(Server->Count_Starting("Command failed : Exception = PROGRAM_ERROR"), 7);
+}
+
+TEST_F(Server_Test, RequestsOfExactlyTheBufferSize) {
+  Start({"Quillmoor", " 2#1000# "});
+  {
+    Client C("Quillmoor");
+    Check(C, {{"T 000010", End}, {"T   0010", End}});
+    C.Send("T 0000010");
+    EXPECT_TRUE(C.Closed_By_Server());
+  }
+  {
+    Client C("Quillmoor");
+    Check(C, {{"U matchi", Syntax_Error}});
+  }
+  Stop();
+  EXPECT_TRUE(Server->Logged("Max_Data_Buffer_Size= 2#1000# "));
+  EXPECT_EQ(Server->Count_Starting("Read: Exception = WINDOWS.PIPE.MORE_DATA"), 1);
+}
+
+TEST(Command_Line, WrongCommandLinesEndTheProgram) {
+  struct Case {
+    std::vector<std::string> Arguments;
+    std::vector<std::string> Records;
+    std::string Exception;
+  };
+  const Case Cases[] = {
+      {{}, {"Pipe name missing"}, ""},
+      {{"a", "1", "b"}, {"Too many parameters"}, ""},
+      {{"Quillmoor", "0"},
+       {"Pipe_Name=Quillmoor", "Max_Data_Buffer_Size=0"},
+       "Execute: Exception = CONSTRAINT_ERROR"},
+      {{"Quillmoor", "ten"}, {"Pipe_Name=Quillmoor"}, "Execute: Exception = CONSTRAINT_ERROR"},
+      {{"Quillmoor", "2147483648"}, {}, "Execute: Exception = CONSTRAINT_ERROR"},
+      {{"a/b"}, {"Pipe_Name=a/b"}, "Execute: Exception = WINDOWS.PIPE.INVALID_NAME"},
+      {{""}, {"Pipe_Name="}, "Execute: Exception = CONSTRAINT_ERROR"},
+  };
+  for (const auto& C : Cases) {
+    Server_Process Server(C.Arguments);
+    EXPECT_EQ(Server.Wait(), 1) << C.Arguments.size();
+    for (const auto& R : C.Records) EXPECT_TRUE(Server.Logged(R)) << R;
+    if (!C.Exception.empty()) {
+      EXPECT_EQ(Server.Count_Starting(C.Exception), 1) << C.Exception;
+    }
+  }
+}
+
+// A client that goes away before its reply is sent, or that sends bytes that
+// are no message, costs only its own connection. The server is stopped while
+// the client sends and leaves, so that it meets the closed connection when it
+// replies.
+TEST_F(Server_Test, VanishedAndGarbageClientsLeaveTheServerServing) {
+  Start();
+  for (const char* Request : {"T 2185", "E -1", "S a.adb"}) {
+    {
+      Client C("Quillmoor");
+      EXPECT_EQ(C.Request("T"), End);
+      Server->Signal(SIGSTOP);
+      C.Send(Request);
+    }
+    Server->Signal(SIGCONT);
+    Client Next("Quillmoor");
+    EXPECT_EQ(Next.Request("T"), End) << Request;
+  }
+  for (const std::string& Garbage : {std::string("GARBAGE BYTES"), std::string("\x03\x00", 2),
+                                     std::string("\xFF\xFF\xFF\xFF\x01", 5)}) {
+    Testing::Send_Raw(Server->Pipe_Directory() + "/quillmoor", Garbage);
+    Client Next("Quillmoor");
+    EXPECT_EQ(Next.Request("T"), End);
+  }
+  Stop();
+  const auto Records = Server->Log_Records();
+  auto Count = [&](const std::string& Text) {
+    return std::count(Records.begin(), Records.end(), Text);
+  };
+  EXPECT_EQ(Count("Client unexpectedly disconnected"), 1);
+  EXPECT_EQ(Count("Command failed : Exception = COMMAND.SERVE.CLIENT_DISCONNECTED"), 2);
+  EXPECT_EQ(Count("Pipe broken"), 10);
+}
+
+TEST_F(Server_Test, TerminationSignalEndsTheServerAsATimeout) {
+  for (const int Number : {SIGTERM, SIGINT, SIGHUP}) {
+    Start();
+    {
+      Client C("Quillmoor");
+      EXPECT_EQ(C.Request("T 10"), End);
+      Server->Signal(Number);
+      EXPECT_EQ(Server->Wait(), 0);
+    }
+    EXPECT_TRUE(Server->Logged("Timeout")) << Number;
+    EXPECT_FALSE(std::filesystem::exists(Server->Pipe_Directory() + "/quillmoor"));
+  }
+}
+
+}  // namespace

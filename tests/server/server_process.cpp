@@ -1,0 +1,147 @@
+#include "server_process.hpp"
+
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+extern char** environ;
+
+namespace Testing {
+
+namespace {
+
+void Write_File(const std::string& Path, const std::string& Text) {
+  std::ofstream Out(Path, std::ios::binary);
+  Out << Text;
+}
+
+}  // namespace
+
+Server_Process::Server_Process(std::vector<std::string> Arguments) {
+  char Template[] = "/tmp/ada95-server-test-XXXXXX";
+  if (mkdtemp(Template) == nullptr) throw std::runtime_error("mkdtemp failed");
+  Directory_ = Template;
+  Pipe_Directory_ = Directory_ + "/pipes";
+  Log_File_ = Directory_ + "/server.log";
+  const std::string Registry = Directory_ + "/registry";
+  std::filesystem::create_directory(Registry);
+  // The log's key is named after the product, or after the executable when
+  // it carries no version information: configure both.
+  std::string Reg = "Windows Registry Editor Version 5.00\r\n";
+  for (const char* Key : {"Ada95 Server", "ada95-server"}) {
+    Reg += std::string("\r\n[HKEY_CURRENT_USER\\Software\\Quillmoor\\") + Key + "]\r\n";
+    Reg += "\"Log\"=\"" + Log_File_ + "\"\r\n";
+    Reg += "\"Log Limit\"=dword:00000000\r\n";
+  }
+  Write_File(Registry + "/user.reg", Reg);
+
+  std::vector<std::string> Environment;
+  for (char** E = environ; *E != nullptr; ++E) {
+    const std::string Entry = *E;
+    if (Entry.rfind("QUILLMOOR_", 0) == 0) continue;
+    Environment.push_back(Entry);
+  }
+  Environment.push_back("QUILLMOOR_PIPE_DIR=" + Pipe_Directory_);
+  Environment.push_back("QUILLMOOR_REGISTRY_DIR=" + Registry);
+
+  const std::string Program = std::string(ADA95_BINARY_DIR) + "/ada95-server";
+  std::vector<char*> Argv{const_cast<char*>(Program.c_str())};
+  for (auto& A : Arguments) Argv.push_back(A.data());
+  Argv.push_back(nullptr);
+  std::vector<char*> Envp;
+  for (auto& E : Environment) Envp.push_back(E.data());
+  Envp.push_back(nullptr);
+  if (posix_spawn(&Pid_, Program.c_str(), nullptr, nullptr, Argv.data(), Envp.data()) != 0) {
+    Pid_ = -1;
+    throw std::runtime_error("cannot start " + Program);
+  }
+}
+
+Server_Process::~Server_Process() {
+  if (Running()) {
+    kill(Pid_, SIGKILL);
+    Wait(5.0);
+  }
+  std::error_code Ignored;
+  std::filesystem::remove_all(Directory_, Ignored);
+}
+
+void Server_Process::Use_Pipe_Directory() const {
+  setenv("QUILLMOOR_PIPE_DIR", Pipe_Directory_.c_str(), 1);
+}
+
+bool Server_Process::Running() {
+  if (Pid_ < 0) return false;
+  int Status = 0;
+  const pid_t Done = waitpid(Pid_, &Status, WNOHANG);
+  if (Done == 0) return true;
+  if (Done == Pid_) Status_ = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+  Pid_ = -1;
+  return false;
+}
+
+int Server_Process::Wait(double Seconds) {
+  const auto Deadline =
+      std::chrono::steady_clock::now() + std::chrono::duration<double>(Seconds);
+  while (Running()) {
+    if (std::chrono::steady_clock::now() > Deadline) {
+      kill(Pid_, SIGKILL);
+      int Ignored = 0;
+      waitpid(Pid_, &Ignored, 0);
+      Pid_ = -1;
+      Status_ = -1;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return Status_;
+}
+
+void Server_Process::Signal(int Number) {
+  if (Pid_ > 0) kill(Pid_, Number);
+}
+
+std::vector<std::string> Server_Process::Log_Records() const {
+  std::ifstream In(Log_File_, std::ios::binary);
+  std::stringstream Whole;
+  Whole << In.rdbuf();
+  std::vector<std::string> Records;
+  std::string Line;
+  const std::string Text = Whole.str();
+  std::size_t Start = 0;
+  while (Start < Text.size()) {
+    std::size_t End = Text.find("\r\n", Start);
+    if (End == std::string::npos) End = Text.size();
+    Line = Text.substr(Start, End - Start);
+    const std::size_t Mark = Line.find(") => ");
+    Records.push_back(Mark == std::string::npos ? Line : Line.substr(Mark + 5));
+    Start = End + 2;
+  }
+  return Records;
+}
+
+bool Server_Process::Logged(const std::string& Text) const {
+  for (const auto& R : Log_Records()) {
+    if (R == Text) return true;
+  }
+  return false;
+}
+
+long Server_Process::Count_Starting(const std::string& Prefix) const {
+  long Count = 0;
+  for (const auto& R : Log_Records()) {
+    if (R.rfind(Prefix, 0) == 0) ++Count;
+  }
+  return Count;
+}
+
+}  // namespace Testing

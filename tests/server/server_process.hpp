@@ -1,0 +1,50 @@
+// A server process for the tests: ada95-server started as a child with its
+// pipe directory and its registry (which names the log file) in a temporary
+// directory of its own, and the records of its log read back after it ended.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace Testing {
+
+class Server_Process {
+ public:
+  // Starts ada95-server with Arguments (after the program name).
+  explicit Server_Process(std::vector<std::string> Arguments);
+  // Kills a server that is still running and removes the directory.
+  ~Server_Process();
+  Server_Process(const Server_Process&) = delete;
+  Server_Process& operator=(const Server_Process&) = delete;
+
+  // The server's private directory (pipes, registry, log file).
+  const std::string& Directory() const { return Directory_; }
+  // The directory of the pipe sockets; the tests' clients use it too.
+  const std::string& Pipe_Directory() const { return Pipe_Directory_; }
+  // Points this process's own clients at the server's pipe directory.
+  void Use_Pipe_Directory() const;
+
+  // Waits for the end of the server, at most Seconds; returns its exit
+  // status, or -1 when it had to be killed (or ended by a signal).
+  int Wait(double Seconds = 20.0);
+  bool Running();
+  void Signal(int Number);
+
+  // The texts of the log records (what follows ") => "), header included.
+  std::vector<std::string> Log_Records() const;
+  // Whether a record equals Text exactly.
+  bool Logged(const std::string& Text) const;
+  // The number of records that begin with Prefix.
+  long Count_Starting(const std::string& Prefix) const;
+
+ private:
+  std::string Directory_;
+  std::string Pipe_Directory_;
+  std::string Log_File_;
+  pid_t Pid_ = -1;
+  int Status_ = -1;
+};
+
+}  // namespace Testing
