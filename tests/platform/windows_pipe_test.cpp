@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -389,6 +390,31 @@ TEST_F(PipeTest, PeersOfAnotherUserAreRefused) {
   ::close(ready[1]);
 }
 
+TEST_F(PipeTest, EveryDescriptorIsCloseOnExec) {
+  Termination::Install();
+  Pipe::Handle server = nullptr;
+  Background waiting([&] { Open_Server(server, "Private", Seconds(10)); });
+  ASSERT_TRUE(folder.Wait_For("private"));
+  Pipe::Handle client = nullptr;
+  Open_Client(client, "private");
+  waiting.Join();
+  // The sockets, the lock file, the directory and the termination eventfd.
+  int checked = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    const int fd = std::stoi(entry.path().filename().string());
+    std::error_code error;
+    const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+    if (target.rfind("socket:", 0) == 0 || target.rfind(folder.Path(), 0) == 0 ||
+        target.find("eventfd") != std::string::npos) {
+      EXPECT_TRUE(::fcntl(fd, F_GETFD) & FD_CLOEXEC) << target;
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 6);
+  Pipe::Close(client);
+  Pipe::Close(server);
+}
+
 TEST_F(PipeTest, DirectionsAreEnforced) {
   Pipe::Handle server = nullptr;
   Pipe::Handle client = nullptr;
@@ -452,20 +478,26 @@ TEST_F(TerminationTest, RequestEndsEveryWait) {
 
 // The socket file goes on every way the program ends.
 TEST_F(TerminationTest, AbnormalAndNormalEndsRemoveTheFile) {
-  for (const bool by_abort : {false, true}) {
+  // 0: exit while the pipe is open; else the signal that ends the child.
+  for (const int ending : {0, SIGABRT, SIGQUIT, SIGUSR1}) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       static Pair* kept = nullptr;
       kept = new Pair("Ending", 64);
       Send(kept->Client, "x");
-      if (by_abort) std::abort();
+      if (ending == SIGABRT) std::abort();
+      if (ending != 0) ::raise(ending);
       std::exit(0);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
-    EXPECT_EQ(WIFSIGNALED(status), by_abort) << status;
-    EXPECT_FALSE(folder.Has("ending")) << by_abort;
+    if (ending == 0) {
+      EXPECT_TRUE(WIFEXITED(status)) << status;
+    } else {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == ending) << status;
+    }
+    EXPECT_FALSE(folder.Has("ending")) << ending;
   }
 }
 
