@@ -281,8 +281,7 @@ TEST_F(Type_Constructors, CyclicMistakesAnswerWithOneRecord) {
 
     Kit::Log_Capture Log;
     EXPECT_EQ(Full_Type_Of(X_Type), nullptr);
-    EXPECT_THAT(Log.Records(), testing::ElementsAre(testing::StartsWith("??? ")));
-    EXPECT_THAT(Log.Records()[0], testing::HasSubstr(" - type cycle at "));
+    EXPECT_THAT(Log.Records(), testing::ElementsAre("??? Full_Type_Of - type cycle at T"));
   }
   {
     SCOPED_TRACE("type T; type T is new T;");
@@ -294,7 +293,7 @@ TEST_F(Type_Constructors, CyclicMistakesAnswerWithOneRecord) {
 
     Kit::Log_Capture Log;
     EXPECT_EQ(Derivation_Root_Of(Derived), nullptr);
-    EXPECT_THAT(Log.Records(), testing::ElementsAre(testing::HasSubstr(" - type cycle at ")));
+    EXPECT_THAT(Log.Records(), testing::ElementsAre("??? Derivation_Root_Of - type cycle at T"));
   }
 }
 
