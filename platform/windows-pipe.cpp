@@ -275,8 +275,8 @@ void Open_Server(Object& pipe, const std::string& folder) {
         pipe.Socket = client;
         break;
       }
-      ::close(client);
       Log::Write("Windows.Pipe - Client refused: uid " + std::to_string(user));
+      ::close(client);
       continue;
     }
     if (errno == EINTR || errno == ECONNABORTED) continue;
