@@ -17,7 +17,7 @@
 #include "kit/pipe-folder.hpp"
 #include "pipe_support.hpp"
 #include "platform/termination.hpp"
-#include "tokens/log_capture.hpp"
+#include "kit/log_capture.hpp"
 
 namespace {
 
@@ -308,7 +308,7 @@ TEST_F(PipeTest, DirectoryMustBePrivate) {
 TEST_F(PipeTest, PeersOfAnotherUserAreRefused) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
   constexpr uid_t nobody = 65534;
-  Log_Capture log;
+  Kit::Log_Capture log;
 
   // A client of another user is disconnected; the wait goes on.
   Pipe::Handle server = nullptr;
