@@ -28,8 +28,10 @@ struct Slot {
 Slot Slots[Slot_Count];
 
 constexpr int Request_Signals[] = {SIGINT, SIGTERM, SIGHUP};
-constexpr int Fatal_Signals[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
-struct sigaction Previous[sizeof Fatal_Signals / sizeof Fatal_Signals[0]];
+// The signals whose default action ends the process (besides the requests
+// and SIGKILL/SIGSTOP, which cannot be caught).
+constexpr int Ending_Signals[] = {SIGABRT, SIGSEGV, SIGBUS,  SIGFPE, SIGILL,  SIGQUIT, SIGTRAP,
+                                  SIGSYS,  SIGXCPU, SIGXFSZ, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2};
 
 void Wake() noexcept {
   const int fd = Wake_Up.load();
@@ -45,25 +47,13 @@ extern "C" void On_Request(int signal) {
   Request(signal);
 }
 
-extern "C" void On_Fatal(int signal, siginfo_t* info, void* context) {
+// Removes the registered files, then lets the signal take its default
+// effect: the handler was reset on entry (SA_RESETHAND), so a fault recurs
+// on return and raise covers the rest.
+extern "C" void On_Ending(int signal) {
   for (Slot& slot : Slots) {
     if (slot.State.load() == Ready) ::unlink(slot.Path);
   }
-  int index = 0;
-  while (Fatal_Signals[index] != signal) ++index;
-  const struct sigaction& before = Previous[index];
-  if (before.sa_flags & SA_SIGINFO) {
-    if (before.sa_sigaction != nullptr) {
-      before.sa_sigaction(signal, info, context);
-      return;
-    }
-  } else if (before.sa_handler != SIG_DFL && before.sa_handler != SIG_IGN) {
-    before.sa_handler(signal);
-    return;
-  }
-  // Default disposition: restore it and let the signal take effect. A fault
-  // raised by the instruction itself recurs on return; raise covers the rest.
-  ::signal(signal, SIG_DFL);
   ::raise(signal);
 }
 
@@ -80,12 +70,19 @@ void Install() {
   request.sa_flags = SA_RESTART;
   for (int signal : Request_Signals) ::sigaction(signal, &request, nullptr);
 
-  struct sigaction fatal {};
-  fatal.sa_sigaction = On_Fatal;
-  sigemptyset(&fatal.sa_mask);
-  fatal.sa_flags = SA_SIGINFO | SA_RESETHAND | SA_NODEFER;
-  int index = 0;
-  for (int signal : Fatal_Signals) ::sigaction(signal, &fatal, &Previous[index++]);
+  // Only where the default action is in force: a signal the program ignores
+  // or handles itself does not end it, and stays as it is.
+  struct sigaction ending {};
+  ending.sa_handler = On_Ending;
+  sigemptyset(&ending.sa_mask);
+  ending.sa_flags = SA_RESETHAND | SA_NODEFER;
+  for (int signal : Ending_Signals) {
+    struct sigaction current {};
+    if (::sigaction(signal, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO) &&
+        current.sa_handler == SIG_DFL) {
+      ::sigaction(signal, &ending, nullptr);
+    }
+  }
 }
 
 bool Requested() noexcept { return Request_Signal.load() != 0; }

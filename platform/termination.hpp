@@ -7,9 +7,10 @@
 // client or a request) and ends as after a time-out, closing what it holds.
 // A request stays recorded; a wait that begins after it ends at once.
 //
-// Install also makes the abnormal ends (abort, a fatal signal) remove the
-// files registered with Remove_At_End before the previous disposition of the
-// signal takes effect, so that no socket file is left behind by a crash.
+// Install also makes the abnormal ends (abort, a fault, any other signal
+// whose default action ends the process and that nobody handles or ignores)
+// remove the files registered with Remove_At_End before the signal takes
+// effect, so that no socket file is left behind by a crash.
 #pragma once
 
 #include <string_view>

@@ -47,7 +47,8 @@ struct Object {
   int Lock = -1;       // server ends: the lock file, locked
   bool File_Made = false;
   int End_Slot = -1;
-  bool Out_Of_Step = false;  // a read timed out in the middle of a message
+  bool Out_Of_Step = false;  // a read ended in the middle of a message
+  bool Write_Cut = false;    // a write failed in the middle of a message
   std::unique_ptr<unsigned char[]> Staging;
   std::size_t Staged_First = 0;
   std::size_t Staged_Last = 0;
@@ -274,8 +275,8 @@ void Open_Server(Object& pipe, const std::string& folder) {
         pipe.Socket = client;
         break;
       }
-      ::close(client);
       Log::Write("Windows.Pipe - Client refused: uid " + std::to_string(user));
+      ::close(client);
       continue;
     }
     if (errno == EINTR || errno == ECONNABORTED) continue;
@@ -436,7 +437,7 @@ void Read(Handle Pipe, void* Buffer, std::size_t& Last, Duration Timeout) {
   if (!Pipe->Is_Server && !Timeout.Is_Forever()) throw Not_Server(Pipe->Name + ": time-out given for a client end");
   if (Pipe->Is_Server) Pipe->Timeout_Ms = Milliseconds_Of(Timeout);
   Check_Direction(*Pipe, true);
-  if (Pipe->Out_Of_Step) throw Broken(Pipe->Name + ": a message was cut by a time-out");
+  if (Pipe->Out_Of_Step) throw Broken(Pipe->Name + ": a message was cut");
   if (Pipe->Is_Server && Termination::Requested()) throw Windows::Pipe::Timeout(Pipe->Name);
 
   const Deadline until(Pipe->Is_Server ? Pipe->Timeout_Ms : Infinite);
@@ -458,6 +459,10 @@ void Read(Handle Pipe, void* Buffer, std::size_t& Last, Duration Timeout) {
   } catch (const Windows::Pipe::Timeout&) {
     if (consumed) Pipe->Out_Of_Step = true;
     throw;
+  } catch (const Broken&) {
+    // A termination request can end a client end's read in mid-message too.
+    if (consumed) Pipe->Out_Of_Step = true;
+    throw;
   }
 }
 
@@ -465,6 +470,8 @@ void Write(Handle Pipe, const void* Buffer, std::size_t Count) {
   if (Pipe == nullptr) throw No_Handle();
   Check_Direction(*Pipe, false);
   if (Count > 0xFFFFFFFFu) throw Constraint_Error("pipe message too long");
+  // After a cut message the reader would take the next length for bytes of it.
+  if (Pipe->Write_Cut) throw No_Data(Pipe->Name + ": a message was cut");
   unsigned char header[Header_Size] = {
       static_cast<unsigned char>(Count), static_cast<unsigned char>(Count >> 8),
       static_cast<unsigned char>(Count >> 16), static_cast<unsigned char>(Count >> 24)};
@@ -473,9 +480,15 @@ void Write(Handle Pipe, const void* Buffer, std::size_t Count) {
   message.msg_iov = parts;
   message.msg_iovlen = Count > 0 ? 2 : 1;
   const Deadline forever(Infinite);
+  bool started = false;
+  auto cut = [&](const std::string& why) {
+    if (started) Pipe->Write_Cut = true;
+    return No_Data(Pipe->Name + why);
+  };
   while (message.msg_iovlen > 0) {
     const ssize_t sent = ::sendmsg(Pipe->Socket, &message, MSG_NOSIGNAL);
     if (sent >= 0) {
+      started = started || sent > 0;
       auto left = static_cast<std::size_t>(sent);
       while (message.msg_iovlen > 0 && left >= message.msg_iov[0].iov_len) {
         left -= message.msg_iov[0].iov_len;
@@ -496,12 +509,12 @@ void Write(Handle Pipe, const void* Buffer, std::size_t Count) {
       case EWOULDBLOCK:
 #endif
         if (Wait_For(Pipe->Socket, POLLOUT, forever, Pipe->Name) != Wait_Result::Ready) {
-          throw No_Data(Pipe->Name + ": ended while writing");
+          throw cut(": ended while writing");
         }
         continue;
       case EPIPE:
       case ECONNRESET:
-        throw No_Data(Pipe->Name);
+        throw cut("");
       default:
         Raise_Error(errno, Pipe->Name);
     }

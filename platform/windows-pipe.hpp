@@ -80,7 +80,8 @@ void Open(Handle& Pipe, std::string_view Name, bool Is_Server, Direction Mode,
 void Read(Handle Pipe, void* Buffer, std::size_t& Last, Duration Timeout);
 
 // Writes Buffer's first Count bytes as one message, waiting without limit.
-// The reader gone, or a termination request while blocked: No_Data.
+// The reader gone, or a termination request while blocked: No_Data; after a
+// message was cut so, every later Write of the end raises No_Data.
 void Write(Handle Pipe, const void* Buffer, std::size_t Count);
 
 // Closes the end (removing a server's socket file first) and sets Pipe to

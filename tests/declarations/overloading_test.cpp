@@ -145,6 +145,26 @@ TEST_F(Overloading, ANestedBodyWithoutDeclarationChainsToTheEnclosingSubprogram)
   EXPECT_EQ(Q_Body->Overload, nullptr);  // the completed one leads nowhere: not chained
 }
 
+TEST_F(Overloading, OnlyPackageAndProtectedBodiesSearchThroughTheirSpecifications) {
+  auto* Outer = Library_Unit<Library_Package_Body>("Outer", &Entry_1);
+  auto* Guard = Kit::Declare<Protected_Declaration>("Guard", Outer);
+  auto* Seize = Declare_Overloadable<Entry_Declaration>("Seize", Guard, One(Integer));
+  auto* Guard_Body = Make<Protected_Body>("Guard", Outer);
+  Guard_Body->Specification = Guard;
+  auto* Seize_Body = Declare_Overloadable<Entry_Body>("Seize", Guard_Body, One(Integer));
+  EXPECT_EQ(Seize_Body->Specification, Seize);
+  EXPECT_EQ(Seize->Body, Seize_Body);
+
+  auto* Worker = Kit::Declare<Task_Declaration>("Worker", Outer);
+  auto* Start = Declare_Overloadable<Entry_Declaration>("Start", Worker, One(Integer));
+  auto* Worker_Body = Make<Task_Body>("Worker", Outer);
+  Worker_Body->Specification = Worker;
+  auto* Start_Body = Declare_Overloadable<Subprogram_Body>("Start", Worker_Body, One(Integer));
+  EXPECT_EQ(Start_Body->Specification, nullptr);
+  EXPECT_EQ(Start_Body->Overload, nullptr);
+  EXPECT_EQ(Start->Body, nullptr);
+}
+
 TEST_F(Overloading, AClashWithAnObjectOrTypeLeavesTheRegionAlone) {
   auto* Region = Make<Block>("", nullptr);
   auto* V = Kit::Declare<Data::Object>("V", Region);

@@ -51,20 +51,13 @@ Identifier* Operator(std::string_view Text, int Column) {
 }
 
 Data::Parameter* Param(std::string_view Spelling, Data_Type* Type, bool Has_Default) {
-  Data::Parameter* P = Make<Data::Parameter>(Spelling);
-  P->Type = Type;
-  P->Has_Default = Has_Default;
-  P->Used = Has_Default;
-  return P;
+  Identifier* const Names[] = {Ident(Spelling)};
+  const Data::List Made = Data::New_Parameters(Names, Type, false, Has_Default, nullptr);
+  return static_cast<Data::Parameter*>(Data::List::Element_At(1, Made));
 }
 
 Data::Profile* Profile_Of(std::initializer_list<Data_Type*> Parameters, Data_Type* Result) {
-  Data::Profile* P = Data::New_Profile(static_cast<std::int32_t>(Parameters.size()), Result);
-  int I = 0;
-  for (Data_Type* Item : Parameters) {
-    P->Parameters[I++] = Item;
-  }
-  return P;
+  return Data::To_Function_Profile(List_Of(Parameters), Result);
 }
 
 Data::List List_Of(std::initializer_list<Data_Type*> Elements) {

@@ -7,17 +7,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "kit/log_capture.hpp"
 #include "kit/pipe-folder.hpp"
 #include "pipe_support.hpp"
 #include "platform/termination.hpp"
-#include "kit/log_capture.hpp"
 
 namespace {
 
@@ -46,6 +48,15 @@ void Leave_Dead_Socket(const std::string& path) {
   path.copy(address.sun_path, sizeof address.sun_path - 1);
   ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
   ::close(fd);
+}
+
+// The records of the pipe layer among those captured.
+std::vector<std::string> Pipe_Records(const Kit::Log_Capture& log) {
+  std::vector<std::string> records;
+  for (const std::string& record : log.Records()) {
+    if (record.rfind("Windows.Pipe", 0) == 0) records.push_back(record);
+  }
+  return records;
 }
 
 int Raw_Connect(const std::string& path) {
@@ -304,6 +315,15 @@ TEST_F(PipeTest, DirectoryMustBePrivate) {
   }
 }
 
+TEST_F(PipeTest, UnexpectedFailuresAreLoggedWithTheirCode) {
+  Kit::Log_Capture log;
+  Pipe::Handle pipe = nullptr;
+  ::setenv("QUILLMOOR_PIPE_DIR", (folder.Path() + "/no/such/parent").c_str(), 1);
+  EXPECT_THROW(Open_Server(pipe, "p", Seconds(1)), Pipe::Unknown_Error);
+  EXPECT_EQ(Pipe_Records(log),
+            std::vector<std::string>{"Windows.Pipe - Unknown_Error: " + std::to_string(ENOENT)});
+}
+
 // Connections between two users need root to arrange; elsewhere they skip.
 TEST_F(PipeTest, PeersOfAnotherUserAreRefused) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
@@ -333,8 +353,17 @@ TEST_F(PipeTest, PeersOfAnotherUserAreRefused) {
   }
   int status = 0;
   ::waitpid(intruder, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 2) {
+    ::chmod(folder.Path().c_str(), 0700);
+    Pipe::Handle client = nullptr;
+    Open_Client(client, "guarded");
+    waiting.Join();
+    Pipe::Close(client);
+    Pipe::Close(server);
+    GTEST_SKIP() << "cannot change user here";
+  }
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  EXPECT_EQ(log.Starting_With("Windows.Pipe"), std::vector<std::string>{"Windows.Pipe - Client refused: uid 65534"});
+  EXPECT_EQ(Pipe_Records(log), std::vector<std::string>{"Windows.Pipe - Client refused: uid 65534"});
   ::chmod(folder.Path().c_str(), 0700);
   Pipe::Handle client = nullptr;
   Open_Client(client, "guarded");
@@ -369,6 +398,31 @@ TEST_F(PipeTest, PeersOfAnotherUserAreRefused) {
   ::waitpid(stranger, &status, 0);
   ::close(ready[0]);
   ::close(ready[1]);
+}
+
+TEST_F(PipeTest, EveryDescriptorIsCloseOnExec) {
+  Termination::Install();
+  Pipe::Handle server = nullptr;
+  Background waiting([&] { Open_Server(server, "Private", Seconds(10)); });
+  ASSERT_TRUE(folder.Wait_For("private"));
+  Pipe::Handle client = nullptr;
+  Open_Client(client, "private");
+  waiting.Join();
+  // The sockets, the lock file, the directory and the termination eventfd.
+  int checked = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    const int fd = std::stoi(entry.path().filename().string());
+    std::error_code error;
+    const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+    if (target.rfind("socket:", 0) == 0 || target.rfind(folder.Path(), 0) == 0 ||
+        target.find("eventfd") != std::string::npos) {
+      EXPECT_TRUE(::fcntl(fd, F_GETFD) & FD_CLOEXEC) << target;
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 6);
+  Pipe::Close(client);
+  Pipe::Close(server);
 }
 
 TEST_F(PipeTest, DirectionsAreEnforced) {
@@ -423,24 +477,37 @@ TEST_F(TerminationTest, RequestEndsEveryWait) {
   EXPECT_THROW(writing.Join(), Pipe::No_Data);
   EXPECT_THROW(client_reading.Join(), Pipe::Broken);
   EXPECT_THROW(reading.Join(), Pipe::Timeout);
+  // The flood was cut: nothing more may follow it on that connection, even
+  // when the reader makes room again.
+  Termination::Clear();
+  Background draining([&] { Take(flooded.Server, 64, Seconds(1)); });
+  EXPECT_THROW(Send(flooded.Client, "next"), Pipe::No_Data);
+  EXPECT_THROW(draining.Join(), Pipe::Timeout);
+  EXPECT_NO_THROW(Send(quiet.Client, "next"));
 }
 
 // The socket file goes on every way the program ends.
 TEST_F(TerminationTest, AbnormalAndNormalEndsRemoveTheFile) {
-  for (const bool by_abort : {false, true}) {
+  // 0: exit while the pipe is open; else the signal that ends the child.
+  for (const int ending : {0, SIGABRT, SIGQUIT, SIGUSR1}) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       static Pair* kept = nullptr;
       kept = new Pair("Ending", 64);
       Send(kept->Client, "x");
-      if (by_abort) std::abort();
+      if (ending == SIGABRT) std::abort();
+      if (ending != 0) ::raise(ending);
       std::exit(0);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
-    EXPECT_EQ(WIFSIGNALED(status), by_abort) << status;
-    EXPECT_FALSE(folder.Has("ending")) << by_abort;
+    if (ending == 0) {
+      EXPECT_TRUE(WIFEXITED(status)) << status;
+    } else {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == ending) << status;
+    }
+    EXPECT_FALSE(folder.Has("ending")) << ending;
   }
 }
 
