@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -15,10 +16,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "kit/log_capture.hpp"
 #include "kit/pipe-folder.hpp"
 #include "pipe_support.hpp"
 #include "platform/termination.hpp"
-#include "tokens/log_capture.hpp"
 
 namespace {
 
@@ -47,6 +48,15 @@ void Leave_Dead_Socket(const std::string& path) {
   path.copy(address.sun_path, sizeof address.sun_path - 1);
   ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
   ::close(fd);
+}
+
+// The records of the pipe layer among those captured.
+std::vector<std::string> Pipe_Records(const Kit::Log_Capture& log) {
+  std::vector<std::string> records;
+  for (const std::string& record : log.Records()) {
+    if (record.rfind("Windows.Pipe", 0) == 0) records.push_back(record);
+  }
+  return records;
 }
 
 int Raw_Connect(const std::string& path) {
@@ -306,11 +316,11 @@ TEST_F(PipeTest, DirectoryMustBePrivate) {
 }
 
 TEST_F(PipeTest, UnexpectedFailuresAreLoggedWithTheirCode) {
-  Log_Capture log;
+  Kit::Log_Capture log;
   Pipe::Handle pipe = nullptr;
   ::setenv("QUILLMOOR_PIPE_DIR", (folder.Path() + "/no/such/parent").c_str(), 1);
   EXPECT_THROW(Open_Server(pipe, "p", Seconds(1)), Pipe::Unknown_Error);
-  EXPECT_EQ(log.Starting_With("Windows.Pipe"),
+  EXPECT_EQ(Pipe_Records(log),
             std::vector<std::string>{"Windows.Pipe - Unknown_Error: " + std::to_string(ENOENT)});
 }
 
@@ -318,7 +328,7 @@ TEST_F(PipeTest, UnexpectedFailuresAreLoggedWithTheirCode) {
 TEST_F(PipeTest, PeersOfAnotherUserAreRefused) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
   constexpr uid_t nobody = 65534;
-  Log_Capture log;
+  Kit::Log_Capture log;
 
   // A client of another user is disconnected; the wait goes on.
   Pipe::Handle server = nullptr;
@@ -353,7 +363,7 @@ TEST_F(PipeTest, PeersOfAnotherUserAreRefused) {
     GTEST_SKIP() << "cannot change user here";
   }
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  EXPECT_EQ(log.Starting_With("Windows.Pipe"), std::vector<std::string>{"Windows.Pipe - Client refused: uid 65534"});
+  EXPECT_EQ(Pipe_Records(log), std::vector<std::string>{"Windows.Pipe - Client refused: uid 65534"});
   ::chmod(folder.Path().c_str(), 0700);
   Pipe::Handle client = nullptr;
   Open_Client(client, "guarded");
