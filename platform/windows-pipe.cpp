@@ -47,7 +47,7 @@ struct Object {
   int Lock = -1;       // server ends: the lock file, locked
   bool File_Made = false;
   int End_Slot = -1;
-  bool Out_Of_Step = false;  // a read timed out in the middle of a message
+  bool Out_Of_Step = false;  // a read ended in the middle of a message
   bool Write_Cut = false;    // a write failed in the middle of a message
   std::unique_ptr<unsigned char[]> Staging;
   std::size_t Staged_First = 0;
@@ -437,7 +437,7 @@ void Read(Handle Pipe, void* Buffer, std::size_t& Last, Duration Timeout) {
   if (!Pipe->Is_Server && !Timeout.Is_Forever()) throw Not_Server(Pipe->Name + ": time-out given for a client end");
   if (Pipe->Is_Server) Pipe->Timeout_Ms = Milliseconds_Of(Timeout);
   Check_Direction(*Pipe, true);
-  if (Pipe->Out_Of_Step) throw Broken(Pipe->Name + ": a message was cut by a time-out");
+  if (Pipe->Out_Of_Step) throw Broken(Pipe->Name + ": a message was cut");
   if (Pipe->Is_Server && Termination::Requested()) throw Windows::Pipe::Timeout(Pipe->Name);
 
   const Deadline until(Pipe->Is_Server ? Pipe->Timeout_Ms : Infinite);
@@ -457,6 +457,10 @@ void Read(Handle Pipe, void* Buffer, std::size_t& Last, Duration Timeout) {
     }
     Last = length;
   } catch (const Windows::Pipe::Timeout&) {
+    if (consumed) Pipe->Out_Of_Step = true;
+    throw;
+  } catch (const Broken&) {
+    // A termination request can end a client end's read in mid-message too.
     if (consumed) Pipe->Out_Of_Step = true;
     throw;
   }
