@@ -1,5 +1,6 @@
 #include "declarations/ada_95-token-data-overloading.hpp"
 
+#include "declarations/ada_95-token-data-bodies.hpp"
 #include "declarations/ada_95-token-data-predefined.hpp"
 #include "declarations/ada_95-token-data-types.hpp"
 
@@ -17,16 +18,6 @@ Unit_Type* Parent_Of(const Data_Type* Item) {
 
 Data_Type* Type_Of(const Data_Type* Parameter) {
   return Is<Object>(Parameter) ? static_cast<const Object*>(Parameter)->Type : nullptr;
-}
-
-// The first of X, its Parent, the Parent's Parent and so on that is a
-// library unit; null when there is none.
-const Unit_Type* Enclosing_Library_Unit_Of(const Data_Type* X) {
-  const Unit_Type* U = Is<Unit_Type>(X) ? static_cast<const Unit_Type*>(X) : Parent_Of(X);
-  while (U != nullptr && !Is_Library_Unit(U)) {
-    U = U->Parent;
-  }
-  return U;
 }
 
 // The next token after T that is a lexical token; Constraint_Error at the
