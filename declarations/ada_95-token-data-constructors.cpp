@@ -222,7 +222,7 @@ void New_Used_Subprogram(Data_Type* Item, Unit_Type* Scope) {
     return;  // an object, type or package holds the name: the view stays out
   }
   if (Entry != View) {
-    View->Overload = Entry;  // heads Scope's chain for the name
+    Set_Overload(View, Entry);  // heads Scope's chain for the name
     Node->Declaration = View;
     return;
   }
@@ -234,7 +234,7 @@ void New_Used_Subprogram(Data_Type* Item, Unit_Type* Scope) {
     Data_Type* Visible = Package == nullptr ? nullptr : Find_Visible(Name, Package);
     if (Visible != nullptr) {
       if (Is_Subprogram_Like(Visible) && Visible != Item) {
-        View->Overload = Visible;
+        Set_Overload(View, Visible);
       }
       return;
     }
@@ -244,7 +244,7 @@ void New_Used_Subprogram(Data_Type* Item, Unit_Type* Scope) {
     Start = Package;
   }
   if (Unit_Type* Outer = Outer_Homograph(Name, Start, Item)) {
-    View->Overload = Outer;
+    Set_Overload(View, Outer);
   }
 }
 

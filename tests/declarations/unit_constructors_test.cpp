@@ -344,6 +344,17 @@ TEST_F(Used_Views, FromAPrivatePartTheViewIsChainedToTheVisibleHomograph) {
   ASSERT_TRUE(Is<Used_Subprogram>(View));
   EXPECT_EQ(Overload(View), Visible_Name->Data);
 
+  // With no homograph in the visible part, the search goes on outward from
+  // the package (not from its private part, which holds the view itself).
+  Data_Type* T = Used_Procedure("T");
+  auto* Outer = Library_Package("Outer");
+  Identifier* Outer_Name = Ident("T");
+  New_Subprogram_Declaration(Outer_Name, Outer, Profile_Of({}));
+  Package_Specification* Nested = New_Package_Specification(Ident("Nested"), Outer);
+  Private_Block* Nested_Private = New_Private_Block(Nested);
+  New_Used_Subprogram(T, Nested_Private);
+  EXPECT_EQ(Overload(Find_Inside(Ident("T"), Nested_Private)), Outer_Name->Data);
+
   // With an object of the name in the visible part nothing is chained.
   Data_Type* S = Used_Procedure("S");
   New_Object(Ident("S"), Integer, false, false, Client);
