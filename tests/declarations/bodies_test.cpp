@@ -20,6 +20,25 @@ class Bodies : public Model {
     T->Declaration = D;
     return T;
   }
+
+  // A type named Worker with its declaration, declared in a library package
+  // body or in the specification of another unit, and its body linked in
+  // that package body.
+  template <class Type_Class, class Declaration_Class, class Body_Class>
+  void Link_Active(bool Same_Unit) {
+    auto* Spec_Unit = Library_Unit<Library_Package_Specification>("Pool", nullptr);
+    auto* Body_Unit = Library_Unit<Library_Package_Body>("Pool", nullptr);
+    Body_Unit->Specification = Spec_Unit;
+    auto* Type = Active<Type_Class, Declaration_Class>("Worker", Same_Unit ? static_cast<Unit_Type*>(Body_Unit) : Spec_Unit);
+    Identifier* Type_Name = Type->Name;
+    auto* Body = Make<Body_Class>("Worker", Body_Unit);
+    EXPECT_EQ(Link_Body(Body->Name, Body_Unit, Body), Body);
+    EXPECT_EQ(Body->Type, Type);
+    EXPECT_EQ(Body->Specification, Type->Declaration);
+    EXPECT_EQ(Body->Name->Data, Body);
+    EXPECT_EQ(Type->Name, Same_Unit ? Body->Name : Type_Name);
+    EXPECT_EQ(Type->Declaration->Body, Same_Unit ? Body : nullptr);
+  }
 };
 
 TEST_F(Bodies, APackageDeclaredAndCompletedInOneUnitIsLinkedBothWays) {
@@ -80,51 +99,12 @@ TEST_F(Bodies, AGenericPackageDeclarationIsEnteredWithItsFormalPart) {
   EXPECT_EQ(Again->Name->Data, Again);
 }
 
-TEST_F(Bodies, ATaskTypesNameBecomesItsBodysWithinOneUnitOnly) {
-  auto* Outer = Library_Unit<Library_Package_Body>("Outer", nullptr);
-  auto* Worker = Active<Task_Type, Task_Declaration>("Worker", Outer);
-  auto* Body = Make<Task_Body>("Worker", Outer);
-  EXPECT_EQ(Link_Body(Body->Name, Outer, Body), Body);
-  EXPECT_EQ(Body->Type, Worker);
-  EXPECT_EQ(Worker->Name, Body->Name);
-  EXPECT_EQ(Body->Specification, Worker->Declaration);
-  EXPECT_EQ(Worker->Declaration->Body, Body);
-  EXPECT_EQ(Body->Name->Data, Body);
-
-  auto* Spec_Unit = Library_Unit<Library_Package_Specification>("Pool", nullptr);
-  auto* Guard = Active<Protected_Type, Protected_Declaration>("Guard", Spec_Unit);
-  Identifier* Type_Name = Guard->Name;
-  auto* Body_Unit = Library_Unit<Library_Package_Body>("Pool", nullptr);
-  Body_Unit->Specification = Spec_Unit;
-  auto* Guard_Body = Make<Protected_Body>("Guard", Body_Unit);
-  Link_Body(Guard_Body->Name, Body_Unit, Guard_Body);
-  EXPECT_EQ(Guard_Body->Type, Guard);
-  EXPECT_EQ(Guard_Body->Specification, Guard->Declaration);
-  EXPECT_EQ(Guard->Name, Type_Name);
-  EXPECT_EQ(Guard->Declaration->Body, nullptr);
-}
-
-TEST_F(Bodies, AProtectedBodyInItsUnitAndATaskBodyInAnotherAreLinkedAlike) {
-  auto* Outer = Library_Unit<Library_Package_Body>("Outer", nullptr);
-  auto* Guard = Active<Protected_Type, Protected_Declaration>("Guard", Outer);
-  auto* Guard_Body = Make<Protected_Body>("Guard", Outer);
-  Link_Body(Guard_Body->Name, Outer, Guard_Body);
-  EXPECT_EQ(Guard_Body->Type, Guard);
-  EXPECT_EQ(Guard->Name, Guard_Body->Name);
-  EXPECT_EQ(Guard_Body->Specification, Guard->Declaration);
-  EXPECT_EQ(Guard->Declaration->Body, Guard_Body);
-
-  auto* Spec_Unit = Library_Unit<Library_Package_Specification>("Pool", nullptr);
-  auto* Worker = Active<Task_Type, Task_Declaration>("Worker", Spec_Unit);
-  Identifier* Type_Name = Worker->Name;
-  auto* Body_Unit = Library_Unit<Library_Package_Body>("Pool", nullptr);
-  Body_Unit->Specification = Spec_Unit;
-  auto* Worker_Body = Make<Task_Body>("Worker", Body_Unit);
-  Link_Body(Worker_Body->Name, Body_Unit, Worker_Body);
-  EXPECT_EQ(Worker_Body->Type, Worker);
-  EXPECT_EQ(Worker_Body->Specification, Worker->Declaration);
-  EXPECT_EQ(Worker->Name, Type_Name);
-  EXPECT_EQ(Worker->Declaration->Body, nullptr);
+TEST_F(Bodies, ATaskOrProtectedTypesNameBecomesItsBodysWithinOneUnitOnly) {
+  for (bool Same_Unit : {true, false}) {
+    SCOPED_TRACE(Same_Unit ? "type in the body's unit" : "type in another unit");
+    Link_Active<Task_Type, Task_Declaration, Task_Body>(Same_Unit);
+    Link_Active<Protected_Type, Protected_Declaration, Protected_Body>(Same_Unit);
+  }
 }
 
 TEST_F(Bodies, ASingleTaskIsLinkedToItsDeclaration) {
