@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "declarations/ada_95-token-data-bodies.hpp"
 #include "declarations/ada_95-token-data-constructors.hpp"
 #include "declarations/ada_95-token-data-overloading.hpp"
 #include "declarations/ada_95-token-data-predefined.hpp"

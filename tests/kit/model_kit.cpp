@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "declarations/ada_95-token-data-overloading.hpp"
 #include "source/ada_95-source-buffer.hpp"
 #include "source/ada_95-source-file.hpp"
 #include "tokens/ada_95-lexer.hpp"
@@ -69,19 +70,10 @@ Data::List List_Of(std::initializer_list<Data_Type*> Elements) {
 }
 
 Data_Type* Overload_Of(const Data_Type* Item) {
-  if (const auto* S = Data::As<Data::Subprogram_Declaration>(Item)) {
-    return S->Overload;
-  }
-  if (const auto* S = Data::As<Data::Subprogram_Body>(Item)) {
-    return S->Overload;
-  }
-  if (const auto* S = Data::As<Data::Used_Subprogram>(Item)) {
-    return S->Overload;
-  }
   if (const auto* S = Data::As<Data::Formal_Subprogram>(Item)) {
     return S->Overload;
   }
-  return nullptr;
+  return Data::Overload_Of(Item);
 }
 
 namespace {
@@ -121,18 +113,10 @@ std::string Dump(const Data_Type* Item) {
 
 std::string Dump_Tree(const Data::Declaration_Trees::Tree Root) {
   std::string Text;
-  std::vector<const Data::Declaration_Trees::Node*> Pending;
-  const Data::Declaration_Trees::Node* N = Root;
-  while (N != nullptr || !Pending.empty()) {
-    while (N != nullptr) {
-      Pending.push_back(N);
-      N = N->Left;
-    }
-    N = Pending.back();
-    Pending.pop_back();
-    Text += Dump(N->Declaration) + '\n';
-    N = N->Right;
-  }
+  Data::Visit_In_Order(Root, [&Text](const Data::Declaration_Trees::Node& N) {
+    Text += Dump(N.Declaration) + '\n';
+    return false;
+  });
   return Text;
 }
 

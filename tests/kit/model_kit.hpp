@@ -128,7 +128,8 @@ Data::Profile* Profile_Of(std::initializer_list<Data_Type*> Parameters, Data_Typ
 // A list of the given elements.
 Data::List List_Of(std::initializer_list<Data_Type*> Elements);
 
-// The next homograph of a subprogram-like object (null when it has none).
+// The next homograph: Data::Overload_Of, and a formal subprogram's own link
+// among its homograph formals (null when there is none).
 Data_Type* Overload_Of(const Data_Type* Item);
 
 // One canonical line for an object:
