@@ -108,47 +108,44 @@ bool Is_Subprogram_Like(const Data_Type* Item) {
   }
 }
 
-Data_Type* Overload_Of(const Data_Type* Item) {
-  if (Item == nullptr) {
-    return nullptr;
-  }
+namespace {
+
+// The field that holds Item's Overload link, chosen by Item's kind; null for
+// a kind without one.
+Data_Type** Overload_Field(const Data_Type* Item) {
+  auto* X = const_cast<Data_Type*>(Item);
   switch (Item->Kind_Of()) {
     case 8: case 9: case 25:
-      return static_cast<const Subprogram_Declaration*>(Item)->Overload;
+      return &static_cast<Subprogram_Declaration*>(X)->Overload;
     case 7: case 10: case 26:
-      return static_cast<const Subprogram_Body*>(Item)->Overload;
+      return &static_cast<Subprogram_Body*>(X)->Overload;
     case 12: case 13:
-      return static_cast<const Used_Subprogram*>(Item)->Overload;
+      return &static_cast<Used_Subprogram*>(X)->Overload;
     default:
       return nullptr;
   }
+}
+
+}  // namespace
+
+Data_Type* Overload_Of(const Data_Type* Item) {
+  Data_Type** Field = Item == nullptr ? nullptr : Overload_Field(Item);
+  return Field == nullptr ? nullptr : *Field;
 }
 
 void Set_Overload(Data_Type* Item, Data_Type* Next) {
   if (Item == nullptr) {
     throw Constraint_Error("Set_Overload: no item");
   }
-  const int Kind = Item->Kind_Of();
-  const bool Has_Link = Kind == 7 || Kind == 8 || Kind == 9 || Kind == 10 || Kind == 12 || Kind == 13 ||
-                        Kind == 25 || Kind == 26;
-  if (!Has_Link) {
+  Data_Type** Field = Overload_Field(Item);
+  if (Field == nullptr) {
     throw Program_Error("Set_Overload: no overload link in this class");
   }
   if (Item == Next) {
     Trace("%%% Overload Self");
     return;
   }
-  switch (Kind) {
-    case 8: case 9: case 25:
-      static_cast<Subprogram_Declaration*>(Item)->Overload = Next;
-      break;
-    case 7: case 10: case 26:
-      static_cast<Subprogram_Body*>(Item)->Overload = Next;
-      break;
-    default:
-      static_cast<Used_Subprogram*>(Item)->Overload = Next;
-      break;
-  }
+  *Field = Next;
 }
 
 void Add_Overload(Data_Type* Item) {

@@ -40,6 +40,8 @@ TEST_F(Type_Constructors, RecordClassFollowsTheFlagsAndTheParent) {
   New_Sub_Type(Subtype_Name, Spec, Tagged, false);
   Data_Type* Tagged_Subtype = Subtype_Name->Data;
   Data_Type* Derived = New_Derived_Type(Ident("Tagged_Derived"), Spec, Tagged);
+  Data_Type* Abstract_Tagged = New_Record_Type(Ident("Abstract_Root"), true, true, Spec, nullptr, List{});
+  Data_Type* Abstract_Extension = New_Private_Extension_Type(Ident("Abstract_Ext"), true, Spec, Tagged);
 
   struct Case {
     bool Is_Abstract, Is_Tagged;
@@ -54,6 +56,8 @@ TEST_F(Type_Constructors, RecordClassFollowsTheFlagsAndTheParent) {
       {true, false, Tagged, Class_Id::Abstract_Tagged_Record_Type},
       {false, false, Tagged_Private, Class_Id::Tagged_Record_Type},
       {false, false, Extension, Class_Id::Tagged_Record_Type},
+      {false, false, Abstract_Tagged, Class_Id::Tagged_Record_Type},
+      {false, false, Abstract_Extension, Class_Id::Tagged_Record_Type},
       {false, false, Plain, Class_Id::Record_Type},
       {false, false, Tagged_Subtype, Class_Id::Record_Type},
       {false, false, Derived, Class_Id::Record_Type},
@@ -233,6 +237,17 @@ TEST_F(Type_Constructors, PrivateTypeCompletedInThePrivatePart) {
   Record_Type* Child = New_Record_Type(Ident("Child"), false, false, Private_Part, Root, List{});
   EXPECT_EQ(Extension_Name->Data, Child);
   EXPECT_EQ(Child->Name->Data, Extension);
+  // So are the tagged and abstract forms of the two partial views.
+  Data_Type* const Tagged_Forms[] = {New_Private_Type(Ident("Tagged_Handle"), true, Spec, List{}),
+                                     New_Private_Extension_Type(Ident("Abstract_Child"), true, Spec, Root)};
+  for (Data_Type* Tagged_Partial : Tagged_Forms) {
+    SCOPED_TRACE(Tagged_Partial->Name->Image());
+    Record_Type* Tagged_Full =
+        New_Record_Type(Ident(Tagged_Partial->Name->Image()), false, true, Private_Part, Root, List{});
+    EXPECT_EQ(Tagged_Partial->Name->Data, Tagged_Full);
+    EXPECT_EQ(Tagged_Full->Name->Data, Tagged_Partial);
+    EXPECT_TRUE(Tagged_Full->Used);
+  }
   Identifier* Other = Ident("Other");
   New_Object(Other, Root, false, false, Spec);
   Data_Type* Not_Partial = New_Signed_Integer_Type(Ident("Other"), Private_Part);

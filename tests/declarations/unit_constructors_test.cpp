@@ -374,6 +374,24 @@ TEST_F(Used_Views, InABodyTheViewIsChainedToTheEnclosingSubprogramOfItsName) {
   EXPECT_EQ(Overload(View), Enclosing);
 }
 
+TEST_F(Used_Views, InAPackageBodyTheViewIsChainedToTheSpecificationsHomograph) {
+  Data_Type* Q = Used_Procedure("Q");
+  auto* Client = Library_Package("Client");
+  Identifier* Spec_Q = Ident("Q");
+  New_Subprogram_Declaration(Spec_Q, Client, Profile_Of({}));
+  Package_Body* Client_Body = Library_Body(Client);
+  // A block of the body first: the search climbs to the body, then to its
+  // specification.
+  for (Unit_Type* Scope : {static_cast<Unit_Type*>(New_Block(nullptr, Client_Body)),
+                           static_cast<Unit_Type*>(Client_Body)}) {
+    SCOPED_TRACE(Class_Name_Of(Scope));
+    New_Used_Subprogram(Q, Scope);
+    Data_Type* View = Find_Inside(Ident("Q"), Scope);
+    ASSERT_TRUE(Is<Used_Subprogram>(View));
+    EXPECT_EQ(Overload(View), Spec_Q->Data);
+  }
+}
+
 TEST_F(Used_Views, TheOutwardSearchNeverLeadsTheViewBackToItsItem) {
   Data_Type* Q = Used_Procedure("Q");
   Package_Body* Own_Body = Library_Body(Used_Package);

@@ -113,18 +113,10 @@ std::string Dump(const Data_Type* Item) {
 
 std::string Dump_Tree(const Data::Declaration_Trees::Tree Root) {
   std::string Text;
-  std::vector<const Data::Declaration_Trees::Node*> Pending;
-  const Data::Declaration_Trees::Node* N = Root;
-  while (N != nullptr || !Pending.empty()) {
-    while (N != nullptr) {
-      Pending.push_back(N);
-      N = N->Left;
-    }
-    N = Pending.back();
-    Pending.pop_back();
-    Text += Dump(N->Declaration) + '\n';
-    N = N->Right;
-  }
+  Data::Visit_In_Order(Root, [&Text](const Data::Declaration_Trees::Node& N) {
+    Text += Dump(N.Declaration) + '\n';
+    return false;
+  });
   return Text;
 }
 
