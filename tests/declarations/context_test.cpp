@@ -308,6 +308,16 @@ TEST_F(Use_Clauses, AUnitWithoutARegionRecordsItsUseClauseWithoutFailing) {
     ASSERT_NE(Unit->Uses, nullptr);
     EXPECT_THAT(List::To_Array(*Unit->Uses), ElementsAre(Text_IO));
   }
+  // The other units without a region of their own.
+  for (Unit_Type* Unit : std::initializer_list<Unit_Type*>{
+           Make<Library_Package_Renaming>("R", Standard), Make<Unknown_Library>(),
+           Make<Used_Subprogram>("Put", Standard),
+           Make<Generic_Library_Subprogram_Declaration>("G", Standard)}) {
+    SCOPED_TRACE(Class_Name_Of(Unit));
+    EXPECT_NO_THROW(Use_Package(Text_IO, Unit));
+    ASSERT_NE(Unit->Uses, nullptr);
+    EXPECT_THAT(List::To_Array(*Unit->Uses), ElementsAre(Text_IO));
+  }
 }
 
 }  // namespace

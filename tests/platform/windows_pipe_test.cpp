@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -210,6 +212,51 @@ TEST_F(PipeTest, OneServerPerName) {
   EXPECT_FALSE(folder.Has("single"));
   EXPECT_THROW(Open_Client(other, "single"), Pipe::No_Server);
   Pipe::Close(client);
+}
+
+TEST_F(PipeTest, OnlyTheClientServedEverConnects) {
+  // Clients come while the server end is still in Open and has taken none
+  // (its process held stopped): the first gets the instance; a second, and
+  // a raw client blocked in connect, are refused and never believe they got
+  // through to an instance that serves another.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Pipe::Handle pipe = nullptr;
+    int code = 1;
+    try {
+      Open_Server(pipe, "Crowded", Seconds(10));
+      Send(pipe, Take(pipe, 1024, Seconds(10)) + " served");
+      code = 0;
+    } catch (...) {
+    }
+    Pipe::Close(pipe);
+    ::_exit(code);
+  }
+  ASSERT_TRUE(folder.Wait_For("crowded"));
+  ASSERT_EQ(::kill(child, SIGSTOP), 0);
+  Pipe::Handle first = nullptr;
+  Pipe::Handle second = nullptr;
+  Open_Client(first, "crowded");
+  EXPECT_THROW(Open_Client(second, "Crowded"), Pipe::Name_In_Use);
+  EXPECT_EQ(second, nullptr);
+  int raw_error = 0;
+  Background raw([&] {
+    const int fd = Raw_Connect(folder.Path() + "/crowded");
+    raw_error = fd < 0 ? errno : 0;
+    if (fd >= 0) ::close(fd);
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_EQ(::kill(child, SIGCONT), 0);
+  raw.Join();
+  EXPECT_EQ(raw_error, ECONNREFUSED);
+  Send(first, "first");
+  EXPECT_EQ(Take(first, Client_Size), "first served");
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  Pipe::Close(first);
+  Pipe::Close(second);
 }
 
 TEST_F(PipeTest, DeadServerLeavesAFileTheNextServerReuses) {
