@@ -6,16 +6,6 @@ namespace Ada_95::Token::Data {
 
 namespace {
 
-// The first of X, its Parent, the Parent's Parent and so on that is a
-// library unit; null when there is none.
-const Unit_Type* Enclosing_Library_Unit_Of(const Declaration_Type* X) {
-  const Unit_Type* U = Is<Unit_Type>(X) ? static_cast<const Unit_Type*>(X) : X->Parent;
-  while (U != nullptr && !Is_Library_Unit(U)) {
-    U = U->Parent;
-  }
-  return U;
-}
-
 template <class Package>
 Package* New_Package(Identifier* Name, Unit_Type* Parent) {
   if (Name == nullptr || Parent == nullptr) {
@@ -33,15 +23,8 @@ Package* New_Package(Identifier* Name, Unit_Type* Parent) {
 
 Generic_Package_Declaration* New_Generic_Package_Declaration(Identifier* Name, Unit_Type* Parent,
                                                              Formal_Block* Formal_Part) {
-  if (Name == nullptr || Parent == nullptr) {
-    throw Constraint_Error("a nested package needs a name and a region");
-  }
-  auto* Unit = Storage::New<Generic_Package_Declaration>(Pools::Object_Pool);
-  Unit->Name = Name;
-  Unit->Parent = Parent;
+  auto* Unit = New_Package<Generic_Package_Declaration>(Name, Parent);
   Unit->Formal_Part = Formal_Part;
-  Add_Declaration(Parent, Unit);
-  Name->Data = Unit;
   return Unit;
 }
 
@@ -59,6 +42,16 @@ Package_Body* New_Package_Body(Identifier* Name, Unit_Type* Parent) {
   Body->Used = true;
   Link_Body(Name, Parent, Body);
   return Body;
+}
+
+const Unit_Type* Enclosing_Library_Unit_Of(const Data_Type* X) {
+  const Unit_Type* U = Is<Unit_Type>(X) ? static_cast<const Unit_Type*>(X)
+                       : Is<Declaration_Type>(X) ? static_cast<const Declaration_Type*>(X)->Parent
+                                                 : nullptr;
+  while (U != nullptr && !Is_Library_Unit(U)) {
+    U = U->Parent;
+  }
+  return U;
 }
 
 Unit_Body* Link_Body(Identifier* Name, Unit_Type* Scope, Unit_Body* Body) {

@@ -33,4 +33,9 @@ Package_Body* New_Package_Body(Identifier* Name, Unit_Type* Parent);
 // Name denotes Body afterwards. Returns Body.
 Unit_Body* Link_Body(Identifier* Name, Unit_Type* Scope, Unit_Body* Body);
 
+// The library unit that holds X: X itself when it is a library unit, else
+// the first of its Parent, the Parent's Parent and so on that is one; null
+// when there is none.
+const Unit_Type* Enclosing_Library_Unit_Of(const Data_Type* X);
+
 }  // namespace Ada_95::Token::Data

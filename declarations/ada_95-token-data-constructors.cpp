@@ -222,7 +222,7 @@ void New_Used_Subprogram(Data_Type* Item, Unit_Type* Scope) {
     return;  // an object, type or package holds the name: the view stays out
   }
   if (Entry != View) {
-    View->Overload = Entry;  // heads Scope's chain for the name
+    Set_Overload(View, Entry);  // heads Scope's chain for the name
     Node->Declaration = View;
     return;
   }
@@ -234,7 +234,7 @@ void New_Used_Subprogram(Data_Type* Item, Unit_Type* Scope) {
     Data_Type* Visible = Package == nullptr ? nullptr : Find_Visible(Name, Package);
     if (Visible != nullptr) {
       if (Is_Subprogram_Like(Visible) && Visible != Item) {
-        View->Overload = Visible;
+        Set_Overload(View, Visible);
       }
       return;
     }
@@ -244,7 +244,7 @@ void New_Used_Subprogram(Data_Type* Item, Unit_Type* Scope) {
     Start = Package;
   }
   if (Unit_Type* Outer = Outer_Homograph(Name, Start, Item)) {
-    View->Overload = Outer;
+    Set_Overload(View, Outer);
   }
 }
 
@@ -737,17 +737,25 @@ void Number(Formal_Declaration& Formal, Formal_Block& Block) {
   Formal.Position = Block.Count;
 }
 
+// Numbers Formal, declares it in Block (the name's first formal stays) and
+// makes Name denote it.
+void Declare_Formal(Identifier* Name, Formal_Declaration* Formal, Formal_Block* Block) {
+  Number(*Formal, *Block);
+  Add_Declaration(Block, Formal);
+  Name->Data = Formal;
+}
+
+// The type object (class C) of a new formal type, which is what Name denotes.
 template <class C>
-void New_Formal_Type(Identifier* Name, Formal_Block* Block, Data_Type* Parent_Type = nullptr) {
+C* New_Formal_Type(Identifier* Name, Formal_Block* Block, Data_Type* Parent_Type = nullptr) {
   Required(Name, "formal type name");
   Required(Block, "formal part");
   auto* T = Make<C>(Name, Block);  // in no region; Name does not denote it
   T->Parent_Type = Parent_Type;
   auto* F = Make<Formal_Type>(Name, Block);
   F->Entity = T;
-  Number(*F, *Block);
-  Add_Declaration(Block, F);
-  Name->Data = F;
+  Declare_Formal(Name, F, Block);
+  return T;
 }
 
 }  // namespace
@@ -789,15 +797,7 @@ void New_Formal_Access_Type(Identifier* Name, Data_Type* Designated, Formal_Bloc
 }
 
 void New_Formal_Array_Type(Identifier* Name, Array_Definition* Definition, Formal_Block* Block) {
-  Required(Name, "formal type name");
-  Required(Block, "formal part");
-  auto* T = Make<Array_Type>(Name, Block);
-  T->Definition = Definition;
-  auto* F = Make<Formal_Type>(Name, Block);
-  F->Entity = T;
-  Number(*F, *Block);
-  Add_Declaration(Block, F);
-  Name->Data = F;
+  New_Formal_Type<Array_Type>(Name, Block)->Definition = Definition;
 }
 
 void New_Formal_Objects(Name_Array Names, Data_Type* Type, bool Has_Default, Formal_Block* Block) {
@@ -807,9 +807,7 @@ void New_Formal_Objects(Name_Array Names, Data_Type* Type, bool Has_Default, For
     auto* F = Make<Formal_Object>(Name, Block);
     F->Entity = Type;
     F->Has_Default = Has_Default;
-    Number(*F, *Block);
-    Add_Declaration(Block, F);
-    Name->Data = F;
+    Declare_Formal(Name, F, Block);
   }
 }
 
@@ -843,9 +841,7 @@ void New_Formal_Package(Identifier* Name, Data_Type* Generic, const Instance_Act
   F->Entity = F;
   F->Generic = Generic;
   F->Actual_Part = Actual_Part == nullptr ? nullptr : New_Instance_Actuals(*Actual_Part);
-  Number(*F, *Block);
-  Add_Declaration(Block, F);
-  Name->Data = F;
+  Declare_Formal(Name, F, Block);
 }
 
 }  // namespace Ada_95::Token::Data

@@ -12,6 +12,8 @@
 // compared against a tree: Constraint_Error.
 #pragma once
 
+#include <vector>
+
 #include "source/compound-names.hpp"
 
 namespace Ada_95::Token {
@@ -55,5 +57,29 @@ Data_Type* Find_Declaration(Compound_Names::Name Name, const Tree Root);
 
 using Declaration_Node = Declaration_Trees::Node;
 using Declaration_Tree = Declaration_Trees::Tree;
+
+// Visits the nodes of a tree of the model (a declaration tree or a unit
+// tree) in order: left subtree, node, right subtree. Without recursion, since
+// the trees are never rebalanced and may be as deep as they have nodes.
+// Stops at the first node for which Each returns true and answers it; null
+// when Each never does.
+template <class Node, class Visit>
+Node* Visit_In_Order(Node* Root, Visit&& Each) {
+  std::vector<Node*> Pending;
+  Node* N = Root;
+  while (N != nullptr || !Pending.empty()) {
+    while (N != nullptr) {
+      Pending.push_back(N);
+      N = N->Left;
+    }
+    N = Pending.back();
+    Pending.pop_back();
+    if (Each(*N)) {
+      return N;
+    }
+    N = N->Right;
+  }
+  return nullptr;
+}
 
 }  // namespace Ada_95::Token::Data

@@ -1,5 +1,6 @@
 #include "declarations/ada_95-token-data-overloading.hpp"
 
+#include "declarations/ada_95-token-data-bodies.hpp"
 #include "declarations/ada_95-token-data-predefined.hpp"
 #include "declarations/ada_95-token-data-types.hpp"
 
@@ -17,16 +18,6 @@ Unit_Type* Parent_Of(const Data_Type* Item) {
 
 Data_Type* Type_Of(const Data_Type* Parameter) {
   return Is<Object>(Parameter) ? static_cast<const Object*>(Parameter)->Type : nullptr;
-}
-
-// The first of X, its Parent, the Parent's Parent and so on that is a
-// library unit; null when there is none.
-const Unit_Type* Enclosing_Library_Unit_Of(const Data_Type* X) {
-  const Unit_Type* U = Is<Unit_Type>(X) ? static_cast<const Unit_Type*>(X) : Parent_Of(X);
-  while (U != nullptr && !Is_Library_Unit(U)) {
-    U = U->Parent;
-  }
-  return U;
 }
 
 // The next token after T that is a lexical token; Constraint_Error at the
@@ -117,47 +108,44 @@ bool Is_Subprogram_Like(const Data_Type* Item) {
   }
 }
 
-Data_Type* Overload_Of(const Data_Type* Item) {
-  if (Item == nullptr) {
-    return nullptr;
-  }
+namespace {
+
+// The field that holds Item's Overload link, chosen by Item's kind; null for
+// a kind without one.
+Data_Type** Overload_Field(const Data_Type* Item) {
+  auto* X = const_cast<Data_Type*>(Item);
   switch (Item->Kind_Of()) {
     case 8: case 9: case 25:
-      return static_cast<const Subprogram_Declaration*>(Item)->Overload;
+      return &static_cast<Subprogram_Declaration*>(X)->Overload;
     case 7: case 10: case 26:
-      return static_cast<const Subprogram_Body*>(Item)->Overload;
+      return &static_cast<Subprogram_Body*>(X)->Overload;
     case 12: case 13:
-      return static_cast<const Used_Subprogram*>(Item)->Overload;
+      return &static_cast<Used_Subprogram*>(X)->Overload;
     default:
       return nullptr;
   }
+}
+
+}  // namespace
+
+Data_Type* Overload_Of(const Data_Type* Item) {
+  Data_Type** Field = Item == nullptr ? nullptr : Overload_Field(Item);
+  return Field == nullptr ? nullptr : *Field;
 }
 
 void Set_Overload(Data_Type* Item, Data_Type* Next) {
   if (Item == nullptr) {
     throw Constraint_Error("Set_Overload: no item");
   }
-  const int Kind = Item->Kind_Of();
-  const bool Has_Link = Kind == 7 || Kind == 8 || Kind == 9 || Kind == 10 || Kind == 12 || Kind == 13 ||
-                        Kind == 25 || Kind == 26;
-  if (!Has_Link) {
+  Data_Type** Field = Overload_Field(Item);
+  if (Field == nullptr) {
     throw Program_Error("Set_Overload: no overload link in this class");
   }
   if (Item == Next) {
     Trace("%%% Overload Self");
     return;
   }
-  switch (Kind) {
-    case 8: case 9: case 25:
-      static_cast<Subprogram_Declaration*>(Item)->Overload = Next;
-      break;
-    case 7: case 10: case 26:
-      static_cast<Subprogram_Body*>(Item)->Overload = Next;
-      break;
-    default:
-      static_cast<Used_Subprogram*>(Item)->Overload = Next;
-      break;
-  }
+  *Field = Next;
 }
 
 void Add_Overload(Data_Type* Item) {

@@ -1,7 +1,6 @@
 #include "declarations/ada_95-token-data-unit_trees.hpp"
 
-#include <vector>
-
+#include "declarations/ada_95-token-data-declaration_trees.hpp"
 #include "platform/pools.hpp"
 #include "source/file_search.hpp"
 
@@ -68,19 +67,10 @@ void Insert_Or_Find(Compound_Names::Name_Span Name, Tree& Root, Library_Node*& R
 }
 
 void Merge(const Tree From, Tree& Root) {
-  // In order, without recursion: a degenerate tree must not exhaust the stack.
-  std::vector<const Node*> Pending;
-  const Node* N = From;
-  while (N != nullptr || !Pending.empty()) {
-    while (N != nullptr) {
-      Pending.push_back(N);
-      N = N->Left;
-    }
-    N = Pending.back();
-    Pending.pop_back();
-    Insert(N->Element, Root);
-    N = N->Right;
-  }
+  Visit_In_Order(From, [&Root](const Node& N) {
+    Insert(N.Element, Root);
+    return false;
+  });
 }
 
 Node* Find(Compound_Names::Name_Span Name, const Tree Root) {

@@ -47,7 +47,7 @@ struct Object {
   int Lock = -1;       // server ends: the lock file, locked
   bool File_Made = false;
   int End_Slot = -1;
-  bool Out_Of_Step = false;  // a read timed out in the middle of a message
+  bool Out_Of_Step = false;  // a read ended in the middle of a message
   bool Write_Cut = false;    // a write failed in the middle of a message
   std::unique_ptr<unsigned char[]> Staging;
   std::size_t Staged_First = 0;
@@ -221,6 +221,39 @@ long Peer_User(int socket) {
 
 // ---- Opening.
 
+// Binds a new listening socket under a name no pipe can have, then renames
+// it to the pipe's name (replacing the server's previous listener, if any),
+// so that the file never exists without a listener behind it. The backlog
+// of 0 lets one connection wait for accept; a further connect fails at once.
+void Listen(Object& pipe, const std::string& folder) {
+  static std::atomic<unsigned> serial{0};
+  const std::string temporary =
+      "~Bind." + std::to_string(::getpid()) + "." + std::to_string(serial.fetch_add(1));
+  std::string bind_path = folder + "/" + temporary;
+  if (bind_path.size() >= Address_Capacity) {
+    bind_path = "/proc/self/fd/" + std::to_string(pipe.Folder) + "/" + temporary;
+  }
+  const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (listener < 0) Raise_Error(errno, pipe.Name);
+  sockaddr_un address;
+  Fill_Address(address, bind_path);
+  if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    const int code = errno;
+    ::close(listener);
+    Raise_Error(code, pipe.Name);
+  }
+  if (::listen(listener, 0) != 0 ||
+      ::renameat(pipe.Folder, temporary.c_str(), pipe.Folder, pipe.Name.c_str()) != 0) {
+    const int code = errno;
+    ::unlinkat(pipe.Folder, temporary.c_str(), 0);
+    ::close(listener);
+    Raise_Error(code, pipe.Name);
+  }
+  if (pipe.Listener >= 0) ::close(pipe.Listener);
+  pipe.Listener = listener;
+  pipe.File_Made = true;
+}
+
 void Open_Server(Object& pipe, const std::string& folder) {
   pipe.Folder = Open_Folder(folder, true, pipe.Name);
 
@@ -239,49 +272,41 @@ void Open_Server(Object& pipe, const std::string& folder) {
   // (2) A socket file still there was left by a server that died.
   if (::unlinkat(pipe.Folder, pipe.Name.c_str(), 0) != 0 && errno != ENOENT) Raise_Error(errno, pipe.Name);
 
-  // (3) Bind under a name no pipe can have, listen, then give the socket its
-  // name, so that the file never exists without a listener behind it.
-  static std::atomic<unsigned> serial{0};
-  const std::string temporary =
-      "~Bind." + std::to_string(::getpid()) + "." + std::to_string(serial.fetch_add(1));
-  std::string bind_path = folder + "/" + temporary;
-  if (bind_path.size() >= Address_Capacity) {
-    bind_path = "/proc/self/fd/" + std::to_string(pipe.Folder) + "/" + temporary;
-  }
-  pipe.Listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-  if (pipe.Listener < 0) Raise_Error(errno, pipe.Name);
-  sockaddr_un address;
-  Fill_Address(address, bind_path);
-  if (::bind(pipe.Listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-    Raise_Error(errno, pipe.Name);
-  }
-  if (::listen(pipe.Listener, 1) != 0 ||
-      ::renameat(pipe.Folder, temporary.c_str(), pipe.Folder, pipe.Name.c_str()) != 0) {
-    const int code = errno;
-    ::unlinkat(pipe.Folder, temporary.c_str(), 0);
-    Raise_Error(code, pipe.Name);
-  }
-  pipe.File_Made = true;
+  // (3) and (4): listen under the pipe's name, then take one client of our
+  // own user within the time-out.
+  Listen(pipe, folder);
   pipe.End_Slot = Termination::Remove_At_End(folder + "/" + pipe.Name);
-
-  // (4) Accept one client of our own user within the time-out.
   const Deadline until(pipe.Timeout_Ms);
   if (Termination::Requested()) throw Timeout(pipe.Name);
   for (;;) {
-    const int client = ::accept4(pipe.Listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (Wait_For(pipe.Listener, POLLIN, until, pipe.Name) != Wait_Result::Ready) throw Timeout(pipe.Name);
+    // A connection is pending, and with a backlog of 0 no other can join it.
+    // Stop listening before taking it: from now on a connect is refused, so
+    // no client is ever left connected to an instance that serves another.
+    if (::shutdown(pipe.Listener, SHUT_RD) != 0) Raise_Error(errno, pipe.Name);
+    int client;
+    do {
+      client = ::accept4(pipe.Listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    } while (client < 0 && errno == EINTR);
     if (client >= 0) {
       const long user = Peer_User(client);
       if (user == static_cast<long>(::geteuid())) {
         pipe.Socket = client;
         break;
       }
-      ::close(client);
       Log::Write("Windows.Pipe - Client refused: uid " + std::to_string(user));
-      continue;
+    } else if (errno != ECONNABORTED && errno != EAGAIN && errno != EWOULDBLOCK) {
+      Raise_Error(errno, pipe.Name);
     }
-    if (errno == EINTR || errno == ECONNABORTED) continue;
-    if (errno != EAGAIN && errno != EWOULDBLOCK) Raise_Error(errno, pipe.Name);
-    if (Wait_For(pipe.Listener, POLLIN, until, pipe.Name) != Wait_Result::Ready) throw Timeout(pipe.Name);
+    // A listener once shut cannot listen again: put a fresh one in its place
+    // before the refused client sees its connection end.
+    try {
+      Listen(pipe, folder);
+    } catch (...) {
+      if (client >= 0) ::close(client);
+      throw;
+    }
+    if (client >= 0) ::close(client);
   }
   ::close(pipe.Listener);
   pipe.Listener = -1;
@@ -437,7 +462,7 @@ void Read(Handle Pipe, void* Buffer, std::size_t& Last, Duration Timeout) {
   if (!Pipe->Is_Server && !Timeout.Is_Forever()) throw Not_Server(Pipe->Name + ": time-out given for a client end");
   if (Pipe->Is_Server) Pipe->Timeout_Ms = Milliseconds_Of(Timeout);
   Check_Direction(*Pipe, true);
-  if (Pipe->Out_Of_Step) throw Broken(Pipe->Name + ": a message was cut by a time-out");
+  if (Pipe->Out_Of_Step) throw Broken(Pipe->Name + ": a message was cut");
   if (Pipe->Is_Server && Termination::Requested()) throw Windows::Pipe::Timeout(Pipe->Name);
 
   const Deadline until(Pipe->Is_Server ? Pipe->Timeout_Ms : Infinite);
@@ -457,6 +482,10 @@ void Read(Handle Pipe, void* Buffer, std::size_t& Last, Duration Timeout) {
     }
     Last = length;
   } catch (const Windows::Pipe::Timeout&) {
+    if (consumed) Pipe->Out_Of_Step = true;
+    throw;
+  } catch (const Broken&) {
+    // A termination request can end a client end's read in mid-message too.
     if (consumed) Pipe->Out_Of_Step = true;
     throw;
   }

@@ -1,9 +1,7 @@
 #include "source/ada_95-source-file.hpp"
 
 #include <algorithm>
-#include <new>
 
-#include "platform/storage.hpp"
 #include "platform/windows-files.hpp"
 
 namespace Ada_95::Source::File {
@@ -71,13 +69,9 @@ void Object::Close() {
   reader_ = nullptr;
 }
 
-Source::Object* Object::Copy_Into(Storage::Pool& Pool) const {
-  const std::string_view Kept = Storage::New_Text(Pool, Name());
-  void* Place = Pool.Allocate(sizeof(Object), alignof(Object));
-  return ::new (Place) Object(In_Pool{}, Kept);
-}
+Source::Object* Object::Copy_Into(Storage::Pool& Pool) const { return Pool_Copy_Of(*this, Pool); }
 
-std::shared_ptr<Source::Object> Object::Clone() const { return Create(Name()); }
+std::shared_ptr<Source::Object> Object::Clone() const { return Heap_Copy_Of(*this); }
 
 std::shared_ptr<Object> Create(std::string_view Name) {
   return std::shared_ptr<Object>(new Object(Name));

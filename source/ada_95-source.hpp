@@ -15,13 +15,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string_view>
 
 #include "platform/standard.hpp"
-
-namespace Storage {
-class Pool;
-}
+#include "platform/storage.hpp"
 
 namespace Ada_95::Source {
 
@@ -68,6 +66,18 @@ class Object {
   // Refers to Name, which lies in a pool and lives as long as the object.
   struct In_Pool {};
   Object(In_Pool, std::string_view Name);
+
+  // Copy_Into and Clone of each class: a closed object of Self's class and
+  // name, in Pool with its name, or on the heap.
+  template <class Derived>
+  static Object* Pool_Copy_Of(const Derived& Self, Storage::Pool& Pool) {
+    const std::string_view Kept = Storage::New_Text(Pool, Self.Name());
+    return ::new (Pool.Allocate(sizeof(Derived), alignof(Derived))) Derived(In_Pool{}, Kept);
+  }
+  template <class Derived>
+  static std::shared_ptr<Object> Heap_Copy_Of(const Derived& Self) {
+    return std::shared_ptr<Derived>(new Derived(Self.Name()));
+  }
 
  private:
   const char* name_ = nullptr;

@@ -302,13 +302,7 @@ void Clear() {
 
 namespace Testing {
 
-namespace {
-template <class Node>
-int Depth_Of(const Node* Root) {
-  if (Root == nullptr) return 0;
-  return 1 + std::max(Depth_Of(Root->Left), Depth_Of(Root->Right));
-}
-}  // namespace
+using Names::Testing::Depth_Of;
 
 int Deepest_Path() {
   int Deepest = 0;

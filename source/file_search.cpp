@@ -50,7 +50,11 @@ void Add_Tree(const std::string& Root, Path_List& List) {
     } catch (const Windows::Files::File_Not_Found&) {
       // A directory whose enumeration cannot start contributes nothing.
     }
-    std::sort(Below.begin(), Below.end());
+    // By name: the paths share Directory, and their final "/" must not
+    // count ("lib/" would come after "lib.old/").
+    std::sort(Below.begin(), Below.end(), [](std::string_view Left, std::string_view Right) {
+      return Left.substr(0, Left.size() - 1) < Right.substr(0, Right.size() - 1);
+    });
     Below.erase(std::unique(Below.begin(), Below.end()), Below.end());
     // Pushed in reverse, so the first in order is walked first.
     for (auto Name = Below.rbegin(); Name != Below.rend(); ++Name) {

@@ -231,14 +231,6 @@ std::int32_t New_Id() {
 
 namespace Testing {
 
-namespace {
-template <class Node>
-int Depth_Of(const Node* Root) {
-  if (Root == nullptr) return 0;
-  return 1 + std::max(Depth_Of(Root->Left), Depth_Of(Root->Right));
-}
-}  // namespace
-
 int Deepest_Path() {
   int Deepest = 0;
   for (const auto& Row : Word_Table) {

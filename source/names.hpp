@@ -102,6 +102,15 @@ namespace Testing {
 // The longest path from a root to a leaf among all trees of the word and
 // identity tables (a list of n entries has depth n).
 int Deepest_Path();
+
+// The depth of the tree at Root, of nodes with Left and Right.
+template <class Node>
+int Depth_Of(const Node* Root) {
+  if (Root == nullptr) return 0;
+  const int Left = Depth_Of(Root->Left);
+  const int Right = Depth_Of(Root->Right);
+  return 1 + (Left > Right ? Left : Right);
+}
 }  // namespace Testing
 
 }  // namespace Names

@@ -3,20 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "declarations/ada_95-token-data-bodies.hpp"
-#include "model-fixture.hpp"
+#include "library-fixture.hpp"
 
 namespace Model_Test {
 namespace {
 
 class Bodies : public Model {
  protected:
-  template <class T>
-  T* Library_Unit(std::string_view Name, Library::Library_Entry* Entry) {
-    auto* U = Make<T>(Name);
-    U->Library_Entry = Entry;
-    return U;
-  }
-
   // A task (or protected) type of that name in Scope, with the declaration
   // made together with it (entered in no region).
   template <class Type_Class, class Declaration_Class>
@@ -28,11 +21,28 @@ class Bodies : public Model {
     return T;
   }
 
-  Library::Library_Entry Entry_1, Entry_2;
+  // A type named Worker with its declaration, declared in a library package
+  // body or in the specification of another unit, and its body linked in
+  // that package body.
+  template <class Type_Class, class Declaration_Class, class Body_Class>
+  void Link_Active(bool Same_Unit) {
+    auto* Spec_Unit = Library_Unit<Library_Package_Specification>("Pool", nullptr);
+    auto* Body_Unit = Library_Unit<Library_Package_Body>("Pool", nullptr);
+    Body_Unit->Specification = Spec_Unit;
+    auto* Type = Active<Type_Class, Declaration_Class>("Worker", Same_Unit ? static_cast<Unit_Type*>(Body_Unit) : Spec_Unit);
+    Identifier* Type_Name = Type->Name;
+    auto* Body = Make<Body_Class>("Worker", Body_Unit);
+    EXPECT_EQ(Link_Body(Body->Name, Body_Unit, Body), Body);
+    EXPECT_EQ(Body->Type, Type);
+    EXPECT_EQ(Body->Specification, Type->Declaration);
+    EXPECT_EQ(Body->Name->Data, Body);
+    EXPECT_EQ(Type->Name, Same_Unit ? Body->Name : Type_Name);
+    EXPECT_EQ(Type->Declaration->Body, Same_Unit ? Body : nullptr);
+  }
 };
 
 TEST_F(Bodies, APackageDeclaredAndCompletedInOneUnitIsLinkedBothWays) {
-  auto* Outer = Library_Unit<Library_Package_Body>("Outer", &Entry_1);
+  auto* Outer = Library_Unit<Library_Package_Body>("Outer", nullptr);
   auto* Spec = New_Package_Specification(Id("Inner"), Outer);
   EXPECT_FALSE(Spec->Used);
   EXPECT_EQ(Spec->Parent, Outer);
@@ -48,9 +58,9 @@ TEST_F(Bodies, APackageDeclaredAndCompletedInOneUnitIsLinkedBothWays) {
 }
 
 TEST_F(Bodies, APackageOfAnotherUnitIsNotLinkedBack) {
-  auto* Spec_Unit = Library_Unit<Library_Package_Specification>("Outer", &Entry_1);
+  auto* Spec_Unit = Library_Unit<Library_Package_Specification>("Outer", nullptr);
   auto* Spec = New_Package_Specification(Id("Inner"), Spec_Unit);
-  auto* Body_Unit = Library_Unit<Library_Package_Body>("Outer", &Entry_2);
+  auto* Body_Unit = Library_Unit<Library_Package_Body>("Outer", nullptr);
   Body_Unit->Specification = Spec_Unit;
   auto* Body = New_Package_Body(Id("Inner"), Body_Unit);
   EXPECT_EQ(Body->Specification, Spec);
@@ -61,7 +71,7 @@ TEST_F(Bodies, APackageOfAnotherUnitIsNotLinkedBack) {
 }
 
 TEST_F(Bodies, ABodyWithoutSpecificationStandsAlone) {
-  auto* Outer = Library_Unit<Library_Package_Body>("Outer", &Entry_1);
+  auto* Outer = Library_Unit<Library_Package_Body>("Outer", nullptr);
   auto* Body = New_Package_Body(Id("Lonely"), Outer);
   EXPECT_EQ(Body->Specification, nullptr);
   EXPECT_TRUE(Body->Used);
@@ -75,7 +85,7 @@ TEST_F(Bodies, ABodyWithoutSpecificationStandsAlone) {
 }
 
 TEST_F(Bodies, AGenericPackageDeclarationIsEnteredWithItsFormalPart) {
-  auto* Outer = Library_Unit<Library_Package_Body>("Outer", &Entry_1);
+  auto* Outer = Library_Unit<Library_Package_Body>("Outer", nullptr);
   auto* Formals = New_Formal_Block(Outer);
   auto* Generic = New_Generic_Package_Declaration(Id("Stacks"), Outer, Formals);
   EXPECT_EQ(Generic->Formal_Part, Formals);
@@ -89,32 +99,16 @@ TEST_F(Bodies, AGenericPackageDeclarationIsEnteredWithItsFormalPart) {
   EXPECT_EQ(Again->Name->Data, Again);
 }
 
-TEST_F(Bodies, ATaskTypesNameBecomesItsBodysWithinOneUnitOnly) {
-  auto* Outer = Library_Unit<Library_Package_Body>("Outer", &Entry_1);
-  auto* Worker = Active<Task_Type, Task_Declaration>("Worker", Outer);
-  auto* Body = Make<Task_Body>("Worker", Outer);
-  EXPECT_EQ(Link_Body(Body->Name, Outer, Body), Body);
-  EXPECT_EQ(Body->Type, Worker);
-  EXPECT_EQ(Worker->Name, Body->Name);
-  EXPECT_EQ(Body->Specification, Worker->Declaration);
-  EXPECT_EQ(Worker->Declaration->Body, Body);
-  EXPECT_EQ(Body->Name->Data, Body);
-
-  auto* Spec_Unit = Library_Unit<Library_Package_Specification>("Pool", &Entry_1);
-  auto* Guard = Active<Protected_Type, Protected_Declaration>("Guard", Spec_Unit);
-  Identifier* Type_Name = Guard->Name;
-  auto* Body_Unit = Library_Unit<Library_Package_Body>("Pool", &Entry_2);
-  Body_Unit->Specification = Spec_Unit;
-  auto* Guard_Body = Make<Protected_Body>("Guard", Body_Unit);
-  Link_Body(Guard_Body->Name, Body_Unit, Guard_Body);
-  EXPECT_EQ(Guard_Body->Type, Guard);
-  EXPECT_EQ(Guard_Body->Specification, Guard->Declaration);
-  EXPECT_EQ(Guard->Name, Type_Name);
-  EXPECT_EQ(Guard->Declaration->Body, nullptr);
+TEST_F(Bodies, ATaskOrProtectedTypesNameBecomesItsBodysWithinOneUnitOnly) {
+  for (bool Same_Unit : {true, false}) {
+    SCOPED_TRACE(Same_Unit ? "type in the body's unit" : "type in another unit");
+    Link_Active<Task_Type, Task_Declaration, Task_Body>(Same_Unit);
+    Link_Active<Protected_Type, Protected_Declaration, Protected_Body>(Same_Unit);
+  }
 }
 
 TEST_F(Bodies, ASingleTaskIsLinkedToItsDeclaration) {
-  auto* Outer = Library_Unit<Library_Package_Body>("Outer", &Entry_1);
+  auto* Outer = Library_Unit<Library_Package_Body>("Outer", nullptr);
   auto* Single = Kit::Declare<Task_Declaration>("Single", Outer);
   auto* Body = Make<Task_Body>("Single", Outer);
   Link_Body(Body->Name, Outer, Body);
@@ -125,7 +119,7 @@ TEST_F(Bodies, ASingleTaskIsLinkedToItsDeclaration) {
 }
 
 TEST_F(Bodies, NullArgumentsRaiseConstraintError) {
-  auto* Outer = Library_Unit<Library_Package_Body>("Outer", &Entry_1);
+  auto* Outer = Library_Unit<Library_Package_Body>("Outer", nullptr);
   EXPECT_THROW(New_Package_Specification(nullptr, Outer), Constraint_Error);
   EXPECT_THROW(New_Package_Body(Id("B"), nullptr), Constraint_Error);
   EXPECT_THROW(Link_Body(Id("B"), Outer, nullptr), Constraint_Error);

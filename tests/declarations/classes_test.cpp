@@ -1,7 +1,9 @@
 // The class tree: kind codes, the Used mark at birth, family membership and
 // the class names, for every concrete class.
+#include <map>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "kit/model_kit.hpp"
 
@@ -169,6 +171,184 @@ TEST_F(Classes_Test, EveryConcreteClassHasItsKindBirthMarkFamiliesAndNames) {
     EXPECT_EQ(Families_Of(X), Letters(R.Families));
     EXPECT_TRUE(Is<Data_Type>(X));
   }
+}
+
+// The class tree of the model, one class a line, indented two blanks per
+// level below its parent; "*" marks the abstract classes.
+constexpr std::string_view Class_Tree = R"(
+Data_Type *
+  End_Identifier
+  Pragma_Type
+    Predefined_Operator_Type
+  Instantiated_Item
+    Instantiated_Type
+  Declaration_Type *
+    Enumeration_Value
+    Exception_Object
+    With_Declaration
+    Object
+      Parameter
+      Complete_Object
+      Incomplete_Object
+    Formal_Declaration *
+      Formal_Object
+      Formal_Package
+      Formal_Subprogram
+      Formal_Type
+    Type_Declaration *
+      Access_Type
+        Class_Access_Type
+        Subprogram_Access_Type
+          Protected_Subprogram_Access_Type
+      Active_Type *
+        Protected_Type
+        Task_Type
+      Array_Type
+        Root_String
+      Derived_Type
+        Derived_Enumeration_Type
+        Private_Extension_Type
+          Abstract_Private_Extension_Type
+      Incomplete_Type
+      Private_Type
+        Tagged_Private_Type
+      Record_Type
+        Abstract_Record_Type
+        Tagged_Record_Type
+          Abstract_Tagged_Record_Type
+      Sub_Type
+      Scalar_Type *
+        Discrete_Type
+          Character_Type
+          Enumeration_Type
+          Integer_Type *
+            Signed_Integer_Type
+            Modular_Integer_Type
+        Real_Type *
+          Floating_Point_Type
+          Fixed_Point_Type
+        Root_Type *
+          Root_Integer
+          Root_Real
+          Root_Character
+          Root_Access
+    Unit_Type *
+      Package_Instantiation
+        Library_Package_Instantiation
+      Package_Renaming
+        Generic_Package_Renaming
+          Generic_Library_Package_Renaming
+        Library_Package_Renaming
+      Used_Subprogram
+        Used_Generic_Subprogram
+      Unknown_Library
+      Block_Type *
+        Accept_Declaration
+        Block
+        Formal_Block
+        Private_Block
+        Unit_Body *
+          Package_Body
+            Library_Package_Body
+          Subprogram_Body
+            Entry_Body
+            Library_Subprogram_Body
+            Subprogram_Renaming
+              Generic_Subprogram_Renaming
+                Generic_Library_Subprogram_Renaming
+              Library_Subprogram_Renaming
+          Active_Body *
+            Protected_Body
+            Task_Body
+      Unit_Declaration *
+        Package_Specification
+          Generic_Package_Declaration
+            Generic_Library_Package_Declaration
+          Library_Package_Specification
+        Subprogram_Declaration
+          Entry_Declaration
+          Generic_Subprogram_Declaration
+            Generic_Library_Subprogram_Declaration
+          Library_Subprogram_Declaration
+        Active_Declaration *
+          Protected_Declaration
+          Task_Declaration
+)";
+
+struct Tree_Entry {
+  std::string Parent;  // "" for the root
+  bool Abstract;
+};
+
+std::map<std::string, Tree_Entry, std::less<>> Parse_Tree() {
+  std::map<std::string, Tree_Entry, std::less<>> Classes;
+  std::vector<std::string> Path;  // the classes on the way down, by level
+  std::istringstream In{std::string(Class_Tree)};
+  for (std::string Line; std::getline(In, Line);) {
+    const std::size_t Indent = Line.find_first_not_of(' ');
+    if (Indent == std::string::npos) continue;
+    std::istringstream Words(Line);
+    std::string Name, Mark;
+    Words >> Name >> Mark;
+    const std::size_t Level = Indent / 2;
+    Path.resize(Level);
+    Classes[Name] = {Level == 0 ? "" : Path.back(), Mark == "*"};
+    Path.push_back(Name);
+  }
+  return Classes;
+}
+
+// Calls Visit.operator()<C> (simple name of C) for every class of the model.
+template <class F>
+void For_Each_Class(F&& Visit) {
+#define ADA95_X(Class_Name, Parent, Kind, Full) Visit.template operator()<Class_Name>(#Class_Name);
+  ADA95_DATA_CLASSES(ADA95_X)
+#undef ADA95_X
+}
+
+// The C++ classes inherit as the table of classes says, so that every
+// operation dispatches along the same tree that the class tests follow.
+#define ADA95_X(Class_Name, Parent, Kind, Full) \
+  static_assert(std::is_base_of_v<Parent, Class_Name>, #Class_Name " derives from " #Parent);
+ADA95_DATA_CLASSES(ADA95_X)
+#undef ADA95_X
+
+// Every class test ("is a member of C", "is exactly C") of every concrete
+// class answers as the class tree says, for each of the 97 classes.
+TEST_F(Classes_Test, EveryClassTestFollowsTheClassTree) {
+  const auto Tree = Parse_Tree();
+  ASSERT_EQ(Tree.size(), 97u);
+  const auto Is_Within = [&](std::string_view X, std::string_view C) {
+    for (std::string Walk(X); !Walk.empty(); Walk = Tree.find(Walk)->second.Parent) {
+      if (Walk == C) return true;
+    }
+    return false;
+  };
+  std::vector<std::pair<std::string, Data_Type*>> Objects;
+  for (const Row& R : Rows) {
+    ASSERT_TRUE(Tree.contains(R.Name)) << R.Name;
+    EXPECT_FALSE(Tree.find(R.Name)->second.Abstract) << R.Name;
+    Objects.emplace_back(R.Name, R.Make());
+  }
+  int Visited = 0;
+  For_Each_Class([&]<class C>(std::string_view Name) {
+    ++Visited;
+    SCOPED_TRACE(Name);
+    const auto Entry = Tree.find(Name);
+    ASSERT_NE(Entry, Tree.end());
+    Class_Id Tag = Class_Id::Data_Type;
+    if constexpr (!std::is_same_v<C, Data_Type>) Tag = C::Class_Tag;
+    EXPECT_EQ(Classes::Of(Tag).Simple_Name, Name);
+    EXPECT_EQ(Classes::Is_Abstract(Tag), Entry->second.Abstract);  // no kind code
+    for (const auto& [X_Name, X] : Objects) {
+      EXPECT_EQ(Is<C>(X), Is_Within(X_Name, Name)) << X_Name;
+      EXPECT_EQ(As<C>(X) != nullptr, Is_Within(X_Name, Name)) << X_Name;
+      if constexpr (!std::is_same_v<C, Data_Type>) {
+        EXPECT_EQ(Is_Exactly<C>(X), X_Name == Name) << X_Name;
+      }
+    }
+  });
+  EXPECT_EQ(Visited, 97);
 }
 
 TEST_F(Classes_Test, ExactlyTestsTellAClassFromItsDescendantsAndLookAlikes) {

@@ -256,15 +256,31 @@ TEST_F(Use_Clauses, EachVisibleSubprogramGetsAViewInTheUnit) {
   auto* Body = Library_Unit<Library_Package_Body>("Main", Standard);
   Prepare_Context(Body);
   Use_Package(Text_IO, Body);
-  Use_Package(Text_IO, Body);
-  ASSERT_NE(Body->Uses, nullptr);
-  EXPECT_THAT(List::To_Array(*Body->Uses), ElementsAre(Text_IO, Text_IO));
+  // Three views: both Put, chained, and F.
+  int Views = 0;
+  std::vector<Declaration_Trees::Node*> Pending{Body->Declarations};
+  while (!Pending.empty()) {
+    Declaration_Trees::Node* N = Pending.back();
+    Pending.pop_back();
+    if (N != nullptr) {
+      for (Data_Type* X = N->Declaration; Is<Used_Subprogram>(X);
+           X = Overload_Of(X)) {
+        ++Views;
+      }
+      Pending.push_back(N->Left);
+      Pending.push_back(N->Right);
+    }
+  }
   Data_Type* Put = Find_Inside(Id("Put"), Body);
   ASSERT_TRUE(Is<Used_Subprogram>(Put));
   EXPECT_TRUE(Is<Used_Subprogram>(Overload_Of(Put)));
   EXPECT_TRUE(Is<Used_Subprogram>(Find_Inside(Id("F"), Body)));
   EXPECT_EQ(Find_Inside(Id("Count"), Body), nullptr) << "only subprograms";
   EXPECT_EQ(Find_Inside(Id("Hidden"), Body), nullptr) << "not the private part";
+  EXPECT_EQ(Views, 3);
+  Use_Package(Text_IO, Body);
+  ASSERT_NE(Body->Uses, nullptr);
+  EXPECT_THAT(List::To_Array(*Body->Uses), ElementsAre(Text_IO, Text_IO)) << "once per use clause";
 }
 
 TEST_F(Use_Clauses, OnlyPackagesAndInstanceViewsAreRecorded) {
@@ -288,6 +304,16 @@ TEST_F(Use_Clauses, AUnitWithoutARegionRecordsItsUseClauseWithoutFailing) {
   for (Unit_Type* Unit : {static_cast<Unit_Type*>(Int_IO), static_cast<Unit_Type*>(Main)}) {
     Prepare_Context(Unit);
     With("Ada.Text_IO", Unit);
+    EXPECT_NO_THROW(Use_Package(Text_IO, Unit));
+    ASSERT_NE(Unit->Uses, nullptr);
+    EXPECT_THAT(List::To_Array(*Unit->Uses), ElementsAre(Text_IO));
+  }
+  // The other units without a region of their own.
+  for (Unit_Type* Unit : std::initializer_list<Unit_Type*>{
+           Make<Library_Package_Renaming>("R", Standard), Make<Unknown_Library>(),
+           Make<Used_Subprogram>("Put", Standard),
+           Make<Generic_Library_Subprogram_Declaration>("G", Standard)}) {
+    SCOPED_TRACE(Class_Name_Of(Unit));
     EXPECT_NO_THROW(Use_Package(Text_IO, Unit));
     ASSERT_NE(Unit->Uses, nullptr);
     EXPECT_THAT(List::To_Array(*Unit->Uses), ElementsAre(Text_IO));

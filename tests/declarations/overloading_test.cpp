@@ -8,7 +8,7 @@
 
 #include "declarations/ada_95-token-data-overloading.hpp"
 #include "kit/log_capture.hpp"
-#include "model-fixture.hpp"
+#include "library-fixture.hpp"
 
 namespace Model_Test {
 namespace {
@@ -50,22 +50,13 @@ class Overloading : public Model {
     return Kit::Profile_Of({Param(Parameter_Name, T)});
   }
 
-  // A library package body, the library unit of everything nested in it.
-  template <class T>
-  T* Library_Unit(std::string_view Name, Library::Library_Entry* Entry) {
-    auto* U = Make<T>(Name);
-    U->Library_Entry = Entry;
-    return U;
-  }
-
-  Library::Library_Entry Entry_1, Entry_2;
   Type_Declaration *Integer, *Float, *Small, *Count;
 };
 
 // package Pkg is procedure P (X : Integer); procedure P (X : Float); end;
 // package body Pkg is procedure P (X : Integer) is ...; procedure P (X : Float) is ...; end;
 TEST_F(Overloading, BodiesCompleteTheirDeclarationsAlongTheOuterChain) {
-  auto* Outer = Library_Unit<Library_Package_Body>("Outer", &Entry_1);
+  auto* Outer = Library_Unit<Library_Package_Body>("Outer", nullptr);
   auto* Pkg = Kit::Declare<Package_Specification>("Pkg", Outer);
   auto* P_Integer = Declare_Overloadable<Subprogram_Declaration>("P", Pkg, One(Integer));
   auto* P_Float = Declare_Overloadable<Subprogram_Declaration>("P", Pkg, One(Float));
@@ -88,9 +79,9 @@ TEST_F(Overloading, BodiesCompleteTheirDeclarationsAlongTheOuterChain) {
 }
 
 TEST_F(Overloading, ADeclarationOfAnotherLibraryUnitIsNotLinkedBack) {
-  auto* Spec = Library_Unit<Library_Package_Specification>("Pkg", &Entry_1);
+  auto* Spec = Library_Unit<Library_Package_Specification>("Pkg", nullptr);
   auto* P_Integer = Declare_Overloadable<Subprogram_Declaration>("P", Spec, One(Integer));
-  auto* Pkg_Body = Library_Unit<Library_Package_Body>("Pkg", &Entry_2);
+  auto* Pkg_Body = Library_Unit<Library_Package_Body>("Pkg", nullptr);
   Pkg_Body->Specification = Spec;
   auto* B_Integer = Declare_Overloadable<Subprogram_Body>("P", Pkg_Body, One(Integer));
   EXPECT_EQ(B_Integer->Specification, P_Integer);
@@ -99,7 +90,7 @@ TEST_F(Overloading, ADeclarationOfAnotherLibraryUnitIsNotLinkedBack) {
 }
 
 TEST_F(Overloading, ABodyCompletesOnlyAConformingDeclaration) {
-  auto* Outer = Library_Unit<Library_Package_Body>("Outer", &Entry_1);
+  auto* Outer = Library_Unit<Library_Package_Body>("Outer", nullptr);
   auto* R_Integer = Declare_Overloadable<Subprogram_Declaration>("R", Outer, One(Integer));
   // A body of another profile: no completion, chained in front, not used.
   auto* R_Float = Declare_Overloadable<Subprogram_Body>("R", Outer, One(Float));
@@ -129,7 +120,7 @@ TEST_F(Overloading, ABodyCompletesOnlyAConformingDeclaration) {
 }
 
 TEST_F(Overloading, ANestedBodyWithoutDeclarationChainsToTheEnclosingSubprogram) {
-  auto* Outer = Library_Unit<Library_Package_Body>("Outer", &Entry_1);
+  auto* Outer = Library_Unit<Library_Package_Body>("Outer", nullptr);
   auto* Main = Declare_Overloadable<Subprogram_Body>("Main", Outer, One(Integer));
   auto* Inner = Declare_Overloadable<Subprogram_Body>("Main", Main, One(Float));
   EXPECT_EQ(Inner->Specification, nullptr);
@@ -146,7 +137,7 @@ TEST_F(Overloading, ANestedBodyWithoutDeclarationChainsToTheEnclosingSubprogram)
 }
 
 TEST_F(Overloading, OnlyPackageAndProtectedBodiesSearchThroughTheirSpecifications) {
-  auto* Outer = Library_Unit<Library_Package_Body>("Outer", &Entry_1);
+  auto* Outer = Library_Unit<Library_Package_Body>("Outer", nullptr);
   auto* Guard = Kit::Declare<Protected_Declaration>("Guard", Outer);
   auto* Seize = Declare_Overloadable<Entry_Declaration>("Seize", Guard, One(Integer));
   auto* Guard_Body = Make<Protected_Body>("Guard", Outer);
@@ -188,7 +179,7 @@ TEST_F(Overloading, OperatorDesignatorsAreUsedAtBirth) {
 
 // package Pkg is procedure P (X : Integer); private procedure P (X : Float); procedure Q; end;
 TEST_F(Overloading, PrivatePartDeclarationsChainToTheVisiblePartOnly) {
-  auto* Outer = Library_Unit<Library_Package_Body>("Outer", &Entry_1);
+  auto* Outer = Library_Unit<Library_Package_Body>("Outer", nullptr);
   auto* Outer_Q = Declare_Overloadable<Subprogram_Declaration>("Q", Outer, One(Integer));
   auto* Pkg = Kit::Declare<Package_Specification>("Pkg", Outer);
   auto* Visible_P = Declare_Overloadable<Subprogram_Declaration>("P", Pkg, One(Integer));
@@ -204,7 +195,7 @@ TEST_F(Overloading, PrivatePartDeclarationsChainToTheVisiblePartOnly) {
 
 // package body Body_Pkg is package Inner is procedure P (X : Integer); end; procedure P (X : Float); ...
 TEST_F(Overloading, AddOverloadLeadsANestedPackagesChainToTheBodysHomograph) {
-  auto* Body_Pkg = Library_Unit<Library_Package_Body>("Body_Pkg", &Entry_1);
+  auto* Body_Pkg = Library_Unit<Library_Package_Body>("Body_Pkg", nullptr);
   auto* Inner = Kit::Declare<Package_Specification>("Inner", Body_Pkg);
   auto* Inner_P = Declare_Overloadable<Subprogram_Declaration>("P", Inner, One(Integer));
   auto* Body_P = Declare_Overloadable<Subprogram_Declaration>("P", Body_Pkg, One(Float));
@@ -218,7 +209,7 @@ TEST_F(Overloading, AddOverloadLeadsANestedPackagesChainToTheBodysHomograph) {
   // Directly in a body, or in a library-level specification: nothing.
   Add_Overload(Body_P);
   EXPECT_EQ(Body_P->Overload, nullptr);
-  auto* Spec = Library_Unit<Library_Package_Specification>("Spec", &Entry_2);
+  auto* Spec = Library_Unit<Library_Package_Specification>("Spec", nullptr);
   auto* Spec_P = Declare_Overloadable<Subprogram_Declaration>("P", Spec, One(Integer));
   Add_Overload(Spec_P);
   EXPECT_EQ(Spec_P->Overload, nullptr);
@@ -316,7 +307,7 @@ class Generic_Bodies : public Overloading {
  protected:
   void SetUp() override {
     Overloading::SetUp();
-    Region = Library_Unit<Library_Package_Body>("Region", &Entry_1);
+    Region = Library_Unit<Library_Package_Body>("Region", nullptr);
     Formals = Make<Formal_Block>("", Region);
     Item = Kit::Declare<Formal_Type>("Item", Formals);
   }
@@ -391,6 +382,25 @@ TEST_F(Generic_Bodies, AReturnMarkNamingTheFormalResultMatches) {
   EXPECT_EQ(C->Specification, nullptr);
   EXPECT_EQ(Other[3]->Data, nullptr);
   EXPECT_EQ(Other[5]->Data, nullptr);
+}
+
+// A function body with a result type fails the generic-body check, which
+// retypes its parameter all the same; the second test of the region's entry
+// then finds the profiles conforming.
+TEST_F(Generic_Bodies, AFunctionBodyConformsOnTheSecondTestAfterRetyping) {
+  auto* G = Make<Generic_Subprogram_Declaration>("Get", Region);
+  G->Formal_Part = Formals;
+  G->Profile = Kit::Profile_Of({Param("X", Item)}, Item);
+  Add_Overloadable(G->Name, Region, G);
+  //        0      1  2 3 4  5  6     7    8  9
+  Header H("function Get ( X : Item ) return Item is");
+  auto* B = Body_Of(H, 1, {{3, nullptr}}, Item);
+  Add_Overloadable(B->Name, Region, B);
+  EXPECT_EQ(static_cast<Parameter*>(B->Profile->Parameter(1))->Type, Item);
+  EXPECT_EQ(H[5]->Data, Item);
+  EXPECT_EQ(B->Specification, G);
+  EXPECT_EQ(G->Body, B);
+  EXPECT_THAT(Chain_Of(Find_Inside(B->Name, Region)), ElementsAre(B, G));
 }
 
 TEST_F(Generic_Bodies, AnExpandedTypeMarkOrAnotherParameterNameDoesNotMatch) {

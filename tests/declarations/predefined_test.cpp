@@ -70,6 +70,19 @@ TEST_F(Predefined, ReleasedSingletonsRaiseUntilMadeAgain) {
   EXPECT_NE(Root_Integer_Type(), nullptr);
 }
 
+TEST_F(Predefined, AClearedLibraryHasNoEnvironmentUntilInitialisedAgain) {
+  Set_Standard(Package_With("Standard", {"Boolean"}));
+  ASSERT_NE(Boolean_Type(), nullptr);
+  Library::Clear();
+  EXPECT_EQ(Boolean_Type(), nullptr);
+  EXPECT_THROW(Root_Integer_Type(), Constraint_Error);
+  EXPECT_THROW(Predefined_Operator(), Constraint_Error);
+  Library::Initialize(0);
+  EXPECT_EQ(Root_Integer_Type()->Kind_Of(), 32);
+  EXPECT_EQ(static_cast<Root_String*>(Root_String_Type())->Definition->Result, Root_Character_Type());
+  EXPECT_EQ(Boolean_Type(), nullptr);
+}
+
 TEST_F(Predefined, SetStandardTakesBooleanAndReplacesItEveryTime) {
   auto* Standard = Package_With("Standard", {"Integer", "Boolean"});
   Set_Standard(Standard);

@@ -135,12 +135,42 @@ TEST_F(Regions_Test, LookupsFollowTheOrderOfEachClassOfUnit) {
       {"renaming of renaming", RR, "X", nullptr, nullptr},
       // Units without a region find nothing.
       {"subprogram declaration", GS, "E", nullptr, nullptr},
+      // The auxiliary regions search their own tree only.
+      {"private part", P->Private_Part, "Z", Private_Z, Private_Z},
+      {"private part without the visible part", P->Private_Part, "Y", nullptr, nullptr},
+      {"formal part", G->Formal_Part, "T", Formal_T, Formal_T},
   };
   for (const Case& C : Cases) {
     SCOPED_TRACE(C.What);
     EXPECT_EQ(Find_Visible(Name(C.Name), C.Unit), C.Visible);
     EXPECT_EQ(Find_Inside(Name(C.Name), C.Unit), C.Inside);
   }
+}
+
+// A generic package searches its private part, then its visible part, and
+// its formals last, from inside; from outside its visible part, then its
+// formals. A renaming of it shows the same; a renaming of an instance, nothing.
+TEST_F(Regions_Test, GenericPackagePartsComeBeforeItsFormals) {
+  auto* Generic = Kit::Make<Generic_Package_Declaration>("H", P);
+  Generic->Formal_Part = New_Formal_Block(Generic);
+  Kit::Declare<Formal_Type>("N", Generic->Formal_Part);
+  Data_Type* Formal_M = Kit::Declare<Formal_Type>("M", Generic->Formal_Part);
+  Data_Type* Visible_M = Kit::Declare<Object>("M", Generic);
+  Data_Type* Visible_N = Kit::Declare<Object>("N", Generic);
+  Data_Type* Private_M = Kit::Declare<Object>("M", New_Private_Block(Generic));
+  auto* Renaming = Kit::Make<Generic_Package_Renaming>("HR", P);
+  Renaming->Renamed = Generic;
+  for (Data_Type* Unit : {static_cast<Data_Type*>(Generic), static_cast<Data_Type*>(Renaming)}) {
+    SCOPED_TRACE(Class_Name_Of(Unit));
+    EXPECT_EQ(Find_Inside(Name("M"), Unit), Private_M);
+    EXPECT_EQ(Find_Visible(Name("M"), Unit), Visible_M);
+    EXPECT_EQ(Find_Inside(Name("N"), Unit), Visible_N);
+  }
+  Generic->Visible_Part = nullptr;
+  EXPECT_EQ(Find_Visible(Name("M"), Generic), Formal_M);
+  Renaming->Renamed = Kit::Make<Package_Instantiation>("I", P);
+  EXPECT_EQ(Find_Visible(Name("M"), Renaming), nullptr);
+  EXPECT_EQ(Find_Inside(Name("M"), Renaming), nullptr);
 }
 
 TEST_F(Regions_Test, AcceptStatementSeesOnlyItsParameters) {

@@ -287,6 +287,15 @@ TEST_F(Token_Queries_Test, LinesAndColumnsOverTheRuntimeSources) {
       if (Index % 50 == 0 || T->Next == nullptr || T == List.Last_Line) {
         ASSERT_EQ(Token::Line_Of(T), Line);
         ASSERT_EQ(Token::Column_Of(T), T->Span().First_Column);
+        // The reference request: a lexical token is the token at its own
+        // place; a blank run or comment block answers for its last line too.
+        if (dynamic_cast<const Token::Lexical_Object*>(T) != nullptr) {
+          ASSERT_EQ(Token::Token_At(List, Line, Token::Column_Of(T)), T);
+        } else if (dynamic_cast<const Token::Lines*>(T) != nullptr ||
+                   dynamic_cast<const Token::Comment_Lines*>(T) != nullptr) {
+          const int Last = Line + dynamic_cast<const Token::Line_Object*>(T)->Line_Count() - 1;
+          ASSERT_EQ(Token::Token_At(List, Last, 1), T);
+        }
         ++Checked;
       }
       if (const auto* L = dynamic_cast<const Token::Line_Object*>(T)) Line += L->Line_Count();

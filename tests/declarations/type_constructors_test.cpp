@@ -40,6 +40,8 @@ TEST_F(Type_Constructors, RecordClassFollowsTheFlagsAndTheParent) {
   New_Sub_Type(Subtype_Name, Spec, Tagged, false);
   Data_Type* Tagged_Subtype = Subtype_Name->Data;
   Data_Type* Derived = New_Derived_Type(Ident("Tagged_Derived"), Spec, Tagged);
+  Data_Type* Abstract_Tagged = New_Record_Type(Ident("Abstract_Root"), true, true, Spec, nullptr, List{});
+  Data_Type* Abstract_Extension = New_Private_Extension_Type(Ident("Abstract_Ext"), true, Spec, Tagged);
 
   struct Case {
     bool Is_Abstract, Is_Tagged;
@@ -54,6 +56,8 @@ TEST_F(Type_Constructors, RecordClassFollowsTheFlagsAndTheParent) {
       {true, false, Tagged, Class_Id::Abstract_Tagged_Record_Type},
       {false, false, Tagged_Private, Class_Id::Tagged_Record_Type},
       {false, false, Extension, Class_Id::Tagged_Record_Type},
+      {false, false, Abstract_Tagged, Class_Id::Tagged_Record_Type},
+      {false, false, Abstract_Extension, Class_Id::Tagged_Record_Type},
       {false, false, Plain, Class_Id::Record_Type},
       {false, false, Tagged_Subtype, Class_Id::Record_Type},
       {false, false, Derived, Class_Id::Record_Type},
@@ -66,6 +70,7 @@ TEST_F(Type_Constructors, RecordClassFollowsTheFlagsAndTheParent) {
     EXPECT_EQ(Class_Of(R), C.Expected);
     EXPECT_EQ(R->Parent_Type, C.Parent);
     EXPECT_EQ(R->Components.Count, 0);
+    EXPECT_FALSE(R->Used);
   }
 
   // The discriminant list is a copy of the header; the nodes are shared.
@@ -172,6 +177,7 @@ TEST_F(Type_Constructors, TaskAndProtectedTypesReturnTheirDeclarationWithTheDisc
   auto* Type = As<Task_Type>(Name->Data);
   ASSERT_NE(Type, nullptr);
   EXPECT_EQ(Type->Declaration, Declaration);
+  EXPECT_FALSE(Type->Used);
   EXPECT_EQ(Find_Visible(Ident("Worker"), Spec), Type);
   EXPECT_EQ(Declaration->Name, Name);
   EXPECT_EQ(Declaration->Parent, Spec);
@@ -233,6 +239,17 @@ TEST_F(Type_Constructors, PrivateTypeCompletedInThePrivatePart) {
   Record_Type* Child = New_Record_Type(Ident("Child"), false, false, Private_Part, Root, List{});
   EXPECT_EQ(Extension_Name->Data, Child);
   EXPECT_EQ(Child->Name->Data, Extension);
+  // So are the tagged and abstract forms of the two partial views.
+  Data_Type* const Tagged_Forms[] = {New_Private_Type(Ident("Tagged_Handle"), true, Spec, List{}),
+                                     New_Private_Extension_Type(Ident("Abstract_Child"), true, Spec, Root)};
+  for (Data_Type* Tagged_Partial : Tagged_Forms) {
+    SCOPED_TRACE(Tagged_Partial->Name->Image());
+    Record_Type* Tagged_Full =
+        New_Record_Type(Ident(Tagged_Partial->Name->Image()), false, true, Private_Part, Root, List{});
+    EXPECT_EQ(Tagged_Partial->Name->Data, Tagged_Full);
+    EXPECT_EQ(Tagged_Full->Name->Data, Tagged_Partial);
+    EXPECT_TRUE(Tagged_Full->Used);
+  }
   Identifier* Other = Ident("Other");
   New_Object(Other, Root, false, false, Spec);
   Data_Type* Not_Partial = New_Signed_Integer_Type(Ident("Other"), Private_Part);
@@ -281,8 +298,7 @@ TEST_F(Type_Constructors, CyclicMistakesAnswerWithOneRecord) {
 
     Kit::Log_Capture Log;
     EXPECT_EQ(Full_Type_Of(X_Type), nullptr);
-    EXPECT_THAT(Log.Records(), testing::ElementsAre(testing::StartsWith("??? ")));
-    EXPECT_THAT(Log.Records()[0], testing::HasSubstr(" - type cycle at "));
+    EXPECT_THAT(Log.Records(), testing::ElementsAre("??? Full_Type_Of - type cycle at T"));
   }
   {
     SCOPED_TRACE("type T; type T is new T;");
@@ -294,7 +310,7 @@ TEST_F(Type_Constructors, CyclicMistakesAnswerWithOneRecord) {
 
     Kit::Log_Capture Log;
     EXPECT_EQ(Derivation_Root_Of(Derived), nullptr);
-    EXPECT_THAT(Log.Records(), testing::ElementsAre(testing::HasSubstr(" - type cycle at ")));
+    EXPECT_THAT(Log.Records(), testing::ElementsAre("??? Derivation_Root_Of - type cycle at T"));
   }
 }
 

@@ -69,6 +69,8 @@ TEST_F(Types, CompatibilityTable) {
       {"anonymous access, root access", Anonymous, Root_Access, true},
       {"class-wide access, root access", D_Class, Root_Access, true},
       {"root access, subprogram access", Root_Access, Callback, true},
+      {"protected subprogram access, root access",
+       Type<Protected_Subprogram_Access_Type>("Handler", nullptr), Root_Access, true},
       {"root access, integer", Root_Access, Integer, false},
       {"record, root access", Node, Root_Access, false},
       {"access to integer, root integer", Integer_Pointer, Root_Integer, true},

@@ -344,11 +344,28 @@ TEST_F(Used_Views, FromAPrivatePartTheViewIsChainedToTheVisibleHomograph) {
   ASSERT_TRUE(Is<Used_Subprogram>(View));
   EXPECT_EQ(Overload(View), Visible_Name->Data);
 
+  // With no homograph in the visible part, the search goes on outward from
+  // the package (not from its private part, which holds the view itself).
+  Data_Type* T = Used_Procedure("T");
+  auto* Outer = Library_Package("Outer");
+  Identifier* Outer_Name = Ident("T");
+  New_Subprogram_Declaration(Outer_Name, Outer, Profile_Of({}));
+  Package_Specification* Nested = New_Package_Specification(Ident("Nested"), Outer);
+  Private_Block* Nested_Private = New_Private_Block(Nested);
+  New_Used_Subprogram(T, Nested_Private);
+  EXPECT_EQ(Overload(Find_Inside(Ident("T"), Nested_Private)), Outer_Name->Data);
+
   // With an object of the name in the visible part nothing is chained.
   Data_Type* S = Used_Procedure("S");
   New_Object(Ident("S"), Integer, false, false, Client);
   New_Used_Subprogram(S, Private_Part);
   EXPECT_EQ(Overload(Find_Inside(Ident("S"), Private_Part)), nullptr);
+
+  // A use of the package in its own private part: the visible homograph is
+  // the item itself, and the view is not chained back to it.
+  Private_Block* Own_Private = New_Private_Block(Used_Package);
+  New_Used_Subprogram(Q, Own_Private);
+  EXPECT_EQ(Overload(Find_Inside(Ident("Q"), Own_Private)), nullptr);
 }
 
 TEST_F(Used_Views, InABodyTheViewIsChainedToTheEnclosingSubprogramOfItsName) {
@@ -361,6 +378,24 @@ TEST_F(Used_Views, InABodyTheViewIsChainedToTheEnclosingSubprogramOfItsName) {
   Data_Type* View = Find_Inside(Ident("P"), Enclosing);
   ASSERT_TRUE(Is<Used_Subprogram>(View));
   EXPECT_EQ(Overload(View), Enclosing);
+}
+
+TEST_F(Used_Views, InAPackageBodyTheViewIsChainedToTheSpecificationsHomograph) {
+  Data_Type* Q = Used_Procedure("Q");
+  auto* Client = Library_Package("Client");
+  Identifier* Spec_Q = Ident("Q");
+  New_Subprogram_Declaration(Spec_Q, Client, Profile_Of({}));
+  Package_Body* Client_Body = Library_Body(Client);
+  // A block of the body first: the search climbs to the body, then to its
+  // specification.
+  for (Unit_Type* Scope : {static_cast<Unit_Type*>(New_Block(nullptr, Client_Body)),
+                           static_cast<Unit_Type*>(Client_Body)}) {
+    SCOPED_TRACE(Class_Name_Of(Scope));
+    New_Used_Subprogram(Q, Scope);
+    Data_Type* View = Find_Inside(Ident("Q"), Scope);
+    ASSERT_TRUE(Is<Used_Subprogram>(View));
+    EXPECT_EQ(Overload(View), Spec_Q->Data);
+  }
 }
 
 TEST_F(Used_Views, TheOutwardSearchNeverLeadsTheViewBackToItsItem) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "platform/log.hpp"
 #include "platform/windows-registry.hpp"
@@ -64,6 +65,16 @@ std::vector<std::string> Log_Capture::Records() const {
     throw std::runtime_error("the captured log has no header");
   }
   return {Texts.begin() + Header_Records, Texts.end()};
+}
+
+std::vector<std::string> Log_Capture::Starting_With(std::string_view Prefix) const {
+  std::vector<std::string> Texts;
+  for (std::string& Text : Records()) {
+    if (Text.starts_with(Prefix)) {
+      Texts.push_back(std::move(Text));
+    }
+  }
+  return Texts;
 }
 
 }  // namespace Kit

@@ -24,6 +24,8 @@ class Log_Capture {
 
   // The texts of the records written since the capture began, in order.
   std::vector<std::string> Records() const;
+  // Those of them that begin with Prefix.
+  std::vector<std::string> Starting_With(std::string_view Prefix) const;
 
  private:
   std::string directory_;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "declarations/ada_95-token-data-overloading.hpp"
 #include "source/ada_95-source-buffer.hpp"
 #include "source/ada_95-source-file.hpp"
 #include "tokens/ada_95-lexer.hpp"
@@ -51,20 +52,13 @@ Identifier* Operator(std::string_view Text, int Column) {
 }
 
 Data::Parameter* Param(std::string_view Spelling, Data_Type* Type, bool Has_Default) {
-  Data::Parameter* P = Make<Data::Parameter>(Spelling);
-  P->Type = Type;
-  P->Has_Default = Has_Default;
-  P->Used = Has_Default;
-  return P;
+  Identifier* const Names[] = {Ident(Spelling)};
+  const Data::List Made = Data::New_Parameters(Names, Type, false, Has_Default, nullptr);
+  return static_cast<Data::Parameter*>(Data::List::Element_At(1, Made));
 }
 
 Data::Profile* Profile_Of(std::initializer_list<Data_Type*> Parameters, Data_Type* Result) {
-  Data::Profile* P = Data::New_Profile(static_cast<std::int32_t>(Parameters.size()), Result);
-  int I = 0;
-  for (Data_Type* Item : Parameters) {
-    P->Parameters[I++] = Item;
-  }
-  return P;
+  return Data::To_Function_Profile(List_Of(Parameters), Result);
 }
 
 Data::List List_Of(std::initializer_list<Data_Type*> Elements) {
@@ -76,19 +70,10 @@ Data::List List_Of(std::initializer_list<Data_Type*> Elements) {
 }
 
 Data_Type* Overload_Of(const Data_Type* Item) {
-  if (const auto* S = Data::As<Data::Subprogram_Declaration>(Item)) {
-    return S->Overload;
-  }
-  if (const auto* S = Data::As<Data::Subprogram_Body>(Item)) {
-    return S->Overload;
-  }
-  if (const auto* S = Data::As<Data::Used_Subprogram>(Item)) {
-    return S->Overload;
-  }
   if (const auto* S = Data::As<Data::Formal_Subprogram>(Item)) {
     return S->Overload;
   }
-  return nullptr;
+  return Data::Overload_Of(Item);
 }
 
 namespace {
@@ -128,18 +113,10 @@ std::string Dump(const Data_Type* Item) {
 
 std::string Dump_Tree(const Data::Declaration_Trees::Tree Root) {
   std::string Text;
-  std::vector<const Data::Declaration_Trees::Node*> Pending;
-  const Data::Declaration_Trees::Node* N = Root;
-  while (N != nullptr || !Pending.empty()) {
-    while (N != nullptr) {
-      Pending.push_back(N);
-      N = N->Left;
-    }
-    N = Pending.back();
-    Pending.pop_back();
-    Text += Dump(N->Declaration) + '\n';
-    N = N->Right;
-  }
+  Data::Visit_In_Order(Root, [&Text](const Data::Declaration_Trees::Node& N) {
+    Text += Dump(N.Declaration) + '\n';
+    return false;
+  });
   return Text;
 }
 

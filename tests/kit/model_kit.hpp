@@ -2,10 +2,13 @@
 // them in a canonical form, so that tests of the model (and of everything
 // that reads it) compare plain text.
 //
-// Objects are allocated directly in Pools::Object_Pool with their fields
-// set, the way the model's constructors will make them: identifier tokens
-// from a spelling, declarations named by them (the token's Data denoting the
-// declaration), entered into regions with Add_Declaration.
+// Identifier tokens are made from a spelling. Objects of any class can be
+// allocated directly in Pools::Object_Pool with their fields set (Make),
+// named by such a token (the token's Data denoting the object) and entered
+// into regions with Add_Declaration (Declare); parameters, profiles, and the
+// declarations that a constructor makes with the same effect (objects,
+// exceptions, task and protected declarations, package renamings) are made
+// by the model's own constructors.
 //
 // Each test that uses the kit derives its fixture from Kit::Model_Test, which
 // starts from empty pools and an empty name table.
@@ -18,6 +21,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "declarations/ada_95-token-data-constructors.hpp"
 #include "declarations/ada_95-token-data.hpp"
 
 namespace Kit {
@@ -82,23 +86,50 @@ C* Define(Identifier* Name, Data::Unit_Type* Parent = nullptr) {
   return Item;
 }
 
-// Make, then Add_Declaration into Region (which becomes the parent).
+// Make, then Add_Declaration into Region (which becomes the parent); by the
+// model's constructor where one does exactly that.
 template <class C>
 C* Declare(std::string_view Spelling, Data::Unit_Type* Region) {
-  C* Item = Make<C>(Spelling, Region);
-  Data::Add_Declaration(Region, Item);
-  return Item;
+  if constexpr (std::is_same_v<C, Data::Object> || std::is_same_v<C, Data::Exception_Object> ||
+                std::is_same_v<C, Data::Task_Declaration> ||
+                std::is_same_v<C, Data::Protected_Declaration> ||
+                std::is_same_v<C, Data::Package_Renaming>) {
+    if (Spelling.empty()) {
+      throw Constraint_Error("a declaration needs a name");
+    }
+    Identifier* Name = Spelling.front() == '"' ? Operator(Spelling.substr(1, Spelling.size() - 2))
+                                               : Ident(Spelling);
+    if constexpr (std::is_same_v<C, Data::Object>) {
+      Data::New_Object(Name, nullptr, false, false, Region);
+    } else if constexpr (std::is_same_v<C, Data::Exception_Object>) {
+      Identifier* const Names[] = {Name};
+      Data::New_Exceptions(Names, Region);
+    } else if constexpr (std::is_same_v<C, Data::Task_Declaration>) {
+      Data::New_Task_Declaration(Name, Region);
+    } else if constexpr (std::is_same_v<C, Data::Protected_Declaration>) {
+      Data::New_Protected_Declaration(Name, Region);
+    } else {
+      Data::New_Package_Renaming(Name, Region, nullptr);
+    }
+    return static_cast<C*>(Name->Data);
+  } else {
+    C* Item = Make<C>(Spelling, Region);
+    Data::Add_Declaration(Region, Item);
+    return Item;
+  }
 }
 
-// A parameter named Spelling of type Type; born used when it has a default.
+// A parameter named Spelling of type Type (New_Parameters, no parent); born
+// used when it has a default.
 Data::Parameter* Param(std::string_view Spelling, Data_Type* Type = nullptr, bool Has_Default = false);
-// A profile of the given parameters and result type.
+// A profile of the given parameters and result type (To_Function_Profile).
 Data::Profile* Profile_Of(std::initializer_list<Data_Type*> Parameters, Data_Type* Result = nullptr);
 
 // A list of the given elements.
 Data::List List_Of(std::initializer_list<Data_Type*> Elements);
 
-// The next homograph of a subprogram-like object (null when it has none).
+// The next homograph: Data::Overload_Of, and a formal subprogram's own link
+// among its homograph formals (null when there is none).
 Data_Type* Overload_Of(const Data_Type* Item);
 
 // One canonical line for an object:

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,43 @@ TEST_F(ClientTest, ConnectWaitsForTheNextInstance) {
   const auto start = std::chrono::steady_clock::now();
   EXPECT_THROW(Client::Connect("never", Seconds(0.2)), Pipe::No_Server);
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+}
+
+TEST_F(ClientTest, EveryClientThatConnectsIsServed) {
+  // Clients race for one instance after another: the one that connects is
+  // the one served, the others wait for a later instance.
+  constexpr int Clients = 4;
+  constexpr int Rounds = 10;
+  Background server([&] {
+    for (int session = 0; session < Clients * Rounds; ++session) {
+      Pipe::Handle pipe = nullptr;
+      Pipe::Open(pipe, "Race", true, Pipe::Direction::Duplex, 64, Seconds(10));
+      try {
+        Send(pipe, Take(pipe, 64, Seconds(10)));
+      } catch (const Pipe::Broken&) {
+      }
+      Pipe::Close(pipe);
+    }
+  });
+  std::vector<std::unique_ptr<Background>> clients;
+  for (int client = 0; client < Clients; ++client) {
+    clients.push_back(std::make_unique<Background>([client] {
+      for (int round = 0; round < Rounds; ++round) {
+        Pipe::Handle pipe = Client::Connect("race", Seconds(30));
+        const std::string request = std::to_string(client) + "/" + std::to_string(round);
+        try {
+          Send(pipe, request);
+          EXPECT_EQ(Take(pipe, Client::Reply_Buffer_Size), request);
+        } catch (...) {
+          Pipe::Close(pipe);
+          throw;
+        }
+        Pipe::Close(pipe);
+      }
+    }));
+  }
+  for (auto& client : clients) EXPECT_NO_THROW(client->Join());
+  server.Join();
 }
 
 TEST_F(ClientTest, ToolPrintsEveryReplyMessageOnItsOwnLine) {

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -15,10 +18,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "kit/log_capture.hpp"
 #include "kit/pipe-folder.hpp"
 #include "pipe_support.hpp"
 #include "platform/termination.hpp"
-#include "tokens/log_capture.hpp"
 
 namespace {
 
@@ -47,6 +50,15 @@ void Leave_Dead_Socket(const std::string& path) {
   path.copy(address.sun_path, sizeof address.sun_path - 1);
   ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
   ::close(fd);
+}
+
+// The records of the pipe layer among those captured.
+std::vector<std::string> Pipe_Records(const Kit::Log_Capture& log) {
+  std::vector<std::string> records;
+  for (const std::string& record : log.Records()) {
+    if (record.rfind("Windows.Pipe", 0) == 0) records.push_back(record);
+  }
+  return records;
 }
 
 int Raw_Connect(const std::string& path) {
@@ -202,6 +214,51 @@ TEST_F(PipeTest, OneServerPerName) {
   Pipe::Close(client);
 }
 
+TEST_F(PipeTest, OnlyTheClientServedEverConnects) {
+  // Clients come while the server end is still in Open and has taken none
+  // (its process held stopped): the first gets the instance; a second, and
+  // a raw client blocked in connect, are refused and never believe they got
+  // through to an instance that serves another.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Pipe::Handle pipe = nullptr;
+    int code = 1;
+    try {
+      Open_Server(pipe, "Crowded", Seconds(10));
+      Send(pipe, Take(pipe, 1024, Seconds(10)) + " served");
+      code = 0;
+    } catch (...) {
+    }
+    Pipe::Close(pipe);
+    ::_exit(code);
+  }
+  ASSERT_TRUE(folder.Wait_For("crowded"));
+  ASSERT_EQ(::kill(child, SIGSTOP), 0);
+  Pipe::Handle first = nullptr;
+  Pipe::Handle second = nullptr;
+  Open_Client(first, "crowded");
+  EXPECT_THROW(Open_Client(second, "Crowded"), Pipe::Name_In_Use);
+  EXPECT_EQ(second, nullptr);
+  int raw_error = 0;
+  Background raw([&] {
+    const int fd = Raw_Connect(folder.Path() + "/crowded");
+    raw_error = fd < 0 ? errno : 0;
+    if (fd >= 0) ::close(fd);
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_EQ(::kill(child, SIGCONT), 0);
+  raw.Join();
+  EXPECT_EQ(raw_error, ECONNREFUSED);
+  Send(first, "first");
+  EXPECT_EQ(Take(first, Client_Size), "first served");
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  Pipe::Close(first);
+  Pipe::Close(second);
+}
+
 TEST_F(PipeTest, DeadServerLeavesAFileTheNextServerReuses) {
   // A server killed outright: its socket file stays, its lock does not.
   const pid_t child = ::fork();
@@ -306,11 +363,11 @@ TEST_F(PipeTest, DirectoryMustBePrivate) {
 }
 
 TEST_F(PipeTest, UnexpectedFailuresAreLoggedWithTheirCode) {
-  Log_Capture log;
+  Kit::Log_Capture log;
   Pipe::Handle pipe = nullptr;
   ::setenv("QUILLMOOR_PIPE_DIR", (folder.Path() + "/no/such/parent").c_str(), 1);
   EXPECT_THROW(Open_Server(pipe, "p", Seconds(1)), Pipe::Unknown_Error);
-  EXPECT_EQ(log.Starting_With("Windows.Pipe"),
+  EXPECT_EQ(Pipe_Records(log),
             std::vector<std::string>{"Windows.Pipe - Unknown_Error: " + std::to_string(ENOENT)});
 }
 
@@ -318,7 +375,7 @@ TEST_F(PipeTest, UnexpectedFailuresAreLoggedWithTheirCode) {
 TEST_F(PipeTest, PeersOfAnotherUserAreRefused) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
   constexpr uid_t nobody = 65534;
-  Log_Capture log;
+  Kit::Log_Capture log;
 
   // A client of another user is disconnected; the wait goes on.
   Pipe::Handle server = nullptr;
@@ -353,7 +410,7 @@ TEST_F(PipeTest, PeersOfAnotherUserAreRefused) {
     GTEST_SKIP() << "cannot change user here";
   }
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  EXPECT_EQ(log.Starting_With("Windows.Pipe"), std::vector<std::string>{"Windows.Pipe - Client refused: uid 65534"});
+  EXPECT_EQ(Pipe_Records(log), std::vector<std::string>{"Windows.Pipe - Client refused: uid 65534"});
   ::chmod(folder.Path().c_str(), 0700);
   Pipe::Handle client = nullptr;
   Open_Client(client, "guarded");

@@ -43,16 +43,19 @@ std::vector<std::string> Lines_Of(Ada_95::Source::Object& Source) {
 }
 
 TEST_F(File_Search_Test, TreeEntriesListEveryDirectoryBelowInNormalisedOrder) {
-  for (const char* Directory : {"Src", "Lib/Zeta", "Lib/alpha/Deep", "Lib/Beta", "Lib/.Hidden"}) {
+  for (const char* Directory :
+       {"Src", "Lib/Zeta", "Lib/alpha/Deep", "Lib/Beta/Inner", "Lib/Beta.Old", "Lib/.Hidden"}) {
     Root.Make_Directory(Directory);
   }
   Root.Write("Lib/Beta/File.ads", "");
-  // Byte order of the names on disk would be .Hidden, Beta, Zeta, alpha.
+  // Byte order of the names on disk would be .Hidden, Beta, Beta.Old, Zeta,
+  // alpha; "beta" comes before "beta.old" (its paths' final "/" does not
+  // count).
   File_Search::Set_Path_1("  " + Root.Path().string() + "\\SRC ; " + Root.Path().string() +
                           "/LIB* ;");
   const Path_List Expected = {Dir("src"),       Dir("lib"),      Dir("lib/.hidden"),
                               Dir("lib/alpha"), Dir("lib/alpha/deep"), Dir("lib/beta"),
-                              Dir("lib/zeta")};
+                              Dir("lib/beta/inner"), Dir("lib/beta.old"), Dir("lib/zeta")};
   EXPECT_EQ(File_Search::List(1), Expected);
   for (const std::string& Directory : Expected) {
     EXPECT_EQ(Directory, File_Search::Normalized(Directory));

@@ -1,14 +1,8 @@
-#include <stdlib.h>
-
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <vector>
 
 #include "fresh_tables.hpp"
-#include "platform/log.hpp"
-#include "platform/windows-registry.hpp"
-#include "platform/windows-version.hpp"
-#include "temporary_directory.hpp"
+#include "kit/log_capture.hpp"
 
 namespace {
 
@@ -105,17 +99,7 @@ TEST_F(Names_Test, ShiftRegisterRunsTheFullPeriodFromBase) {
 }
 
 TEST_F(Names_Test, TheIdentityThatWouldRepeatIsRefusedAndLogged) {
-  // A log of its own, named in a registry of its own.
-  Temporary_Directory Directory;
-  Directory.Write("user.reg",
-                  "Windows Registry Editor Version 5.00\r\n"
-                  "[HKEY_CURRENT_USER\\Software\\Quillmoor\\Ada95 Server]\r\n"
-                  "\"Log\"=\"" + Directory / "names.log" + "\"\r\n");
-  ::setenv("QUILLMOOR_REGISTRY_DIR", Directory.Path().c_str(), 1);
-  Windows::Registry::Initialize();
-  Windows::Version::Initialize(ADA95_BINARY_DIR "/ada95-server");
-  Log::Open(false);
-
+  const Kit::Log_Capture Log;
   Keywords::Initialize(0);
   Names::Shift_Count = Names::Shift_Limit - 1;
   const std::int32_t Last = Names::New_Id();
@@ -125,18 +109,7 @@ TEST_F(Names_Test, TheIdentityThatWouldRepeatIsRefusedAndLogged) {
   EXPECT_EQ(Names::Last_Id, Last);
   // Nothing half-made was entered: known words still answer.
   EXPECT_EQ(Names::Word_Of("begin")->Id, 13);
-
-  Log::Close();
-  ::unsetenv("QUILLMOOR_REGISTRY_DIR");
-  std::ifstream In(Directory / "names.log", std::ios::binary);
-  const std::string Content((std::istreambuf_iterator<char>(In)), {});
-  const std::string Record = ") => ??? Names.New_Id - identities exhausted\r\n";
-  std::size_t Count = 0;
-  for (std::size_t At = Content.find(Record); At != std::string::npos;
-       At = Content.find(Record, At + 1)) {
-    ++Count;
-  }
-  EXPECT_EQ(Count, 2u) << Content;
+  EXPECT_EQ(Log.Records(), std::vector<std::string>(2, "??? Names.New_Id - identities exhausted"));
 }
 
 TEST_F(Names_Test, AfterClearASpellingIsEnteredAfreshWithANewIdentity) {

@@ -309,6 +309,97 @@ TEST(Lexer, ReportsEachErrorAtItsColumnAndGoesOn) {
   }
 }
 
+// The numeric-literal state machine, cell by cell: each row reaches one
+// state with its prefix, each column adds one character of a class (# . E
+// A - 5 _ + and a blank for the other characters), and the line ends there.
+// A cell shows the first token: "KIND@COLUMN" for an error token, "I:" or
+// "R:" and the text for an integer or real literal. A move to another state
+// shows through that state's answer to what follows (the end of the line).
+TEST(Lexer, NumericLiteralsFollowTheStateMachineCellByCell) {
+  const char Classes[] = {'#', '.', 'E', 'A', '-', '5', '_', '+', ' '};
+  struct Row {
+    const char* Prefix;
+    const char* Cells[9];
+  };
+  const Row Rows[] = {
+      // S0, after a decimal point (a second period there ends the literal).
+      {"1.",
+       {"BASE_DELIMITER_NOT_EXPECTED@3", "I:1", "EXPONENT_DIGIT_NOT_EXPECTED@3",
+        "EXTENDED_DIGIT_NOT_EXPECTED@3", "DIGIT_EXPECTED@3", "R:1.5", "DIGIT_EXPECTED@3",
+        "DIGIT_EXPECTED@3", "DIGIT_EXPECTED@3"}},
+      // S1, without and with a radix point.
+      {"1",
+       {"EXTENDED_DIGIT_EXPECTED@3", "DIGIT_EXPECTED@3", "EXPONENT_VALUE_EXPECTED@3",
+        "DIGIT_EXPECTED@2", "I:1", "I:15", "NUMBER_ENDS_WITH_UNDERSCORE@3", "I:1", "I:1"}},
+      {"1.5",
+       {"REAL_BASE_NOT_ALLOWED@4", "DUPLICATE_RADIX_POINT@4", "EXPONENT_VALUE_EXPECTED@5",
+        "DIGIT_EXPECTED@4", "R:1.5", "R:1.55", "NUMBER_ENDS_WITH_UNDERSCORE@5", "R:1.5", "R:1.5"}},
+      // S2.
+      {"1_",
+       {"NUMBER_ENDS_WITH_UNDERSCORE@2", "NUMBER_ENDS_WITH_UNDERSCORE@2",
+        "NUMBER_ENDS_WITH_UNDERSCORE@2", "DIGIT_EXPECTED@3", "NUMBER_ENDS_WITH_UNDERSCORE@2", "I:1_5",
+        "NUMBER_WITH_DOUBLE_UNDERSCORE@3", "NUMBER_ENDS_WITH_UNDERSCORE@2",
+        "NUMBER_ENDS_WITH_UNDERSCORE@3"}},
+      // S3.
+      {"1#",
+       {"EXTENDED_DIGIT_EXPECTED@3", "BASED_NUMBER_STARTS_WITH_RADIX_POINT@3",
+        "BASED_NUMBER_NOT_TERMINATED@4", "BASED_NUMBER_NOT_TERMINATED@4", "EXTENDED_DIGIT_EXPECTED@3",
+        "BASED_NUMBER_NOT_TERMINATED@4", "BASED_NUMBER_STARTS_WITH_UNDERSCORE@3",
+        "EXTENDED_DIGIT_EXPECTED@3", "EXTENDED_DIGIT_EXPECTED@3"}},
+      // S4.
+      {"1#1",
+       {"I:1#1#", "EXTENDED_DIGIT_EXPECTED@5", "BASED_NUMBER_NOT_TERMINATED@5",
+        "BASED_NUMBER_NOT_TERMINATED@5", "BASED_NUMBER_NOT_TERMINATED@4",
+        "BASED_NUMBER_NOT_TERMINATED@5", "BASED_NUMBER_NOT_TERMINATED@5",
+        "BASED_NUMBER_NOT_TERMINATED@4", "BASED_NUMBER_NOT_TERMINATED@4"}},
+      // S5.
+      {"1#1_",
+       {"BASED_NUMBER_ENDS_WITH_UNDERSCORE@4", "BASED_NUMBER_ENDS_WITH_UNDERSCORE@4",
+        "BASED_NUMBER_NOT_TERMINATED@6", "BASED_NUMBER_NOT_TERMINATED@6",
+        "BASED_NUMBER_NOT_TERMINATED@5", "BASED_NUMBER_NOT_TERMINATED@6",
+        "BASED_NUMBER_WITH_DOUBLE_UNDERSCORE@5", "BASED_NUMBER_NOT_TERMINATED@5",
+        "BASED_NUMBER_NOT_TERMINATED@5"}},
+      // S6: a period makes the literal real and ends it.
+      {"1#1#",
+       {"I:1#1#", "R:1#1#", "EXPONENT_VALUE_EXPECTED@6", "EXTENDED_DIGIT_NOT_EXPECTED@5", "I:1#1#",
+        "DIGIT_NOT_EXPECTED@5", "UNDERSCORE_NOT_EXPECTED@5", "I:1#1#", "I:1#1#"}},
+      // S7, without and with a radix point: a sign alone is an exponent.
+      {"1E",
+       {"EXPONENT_VALUE_EXPECTED@3", "EXPONENT_VALUE_EXPECTED@3", "EXPONENT_VALUE_EXPECTED@3",
+        "EXPONENT_VALUE_EXPECTED@3", "NEGATIVE_EXPONENT_NOT_ALLOWED@3", "I:1E5",
+        "EXPONENT_VALUE_EXPECTED@3", "I:1E+", "EXPONENT_VALUE_EXPECTED@3"}},
+      {"1.0E",
+       {"EXPONENT_VALUE_EXPECTED@5", "DUPLICATE_RADIX_POINT@5", "EXPONENT_VALUE_EXPECTED@5",
+        "EXPONENT_VALUE_EXPECTED@5", "R:1.0E-", "R:1.0E5", "EXPONENT_VALUE_EXPECTED@5", "R:1.0E+",
+        "EXPONENT_VALUE_EXPECTED@5"}},
+      // S8.
+      {"1E1",
+       {"EXPONENT_DIGIT_EXPECTED@4", "EXPONENT_DIGIT_EXPECTED@4", "EXPONENT_DIGIT_EXPECTED@4",
+        "EXPONENT_DIGIT_EXPECTED@4", "I:1E1", "I:1E15", "EXPONENT_DIGIT_EXPECTED@4", "I:1E1",
+        "I:1E1"}},
+  };
+  const auto First_Token = [](const Token_List& List) -> std::string {
+    const Object* T = List.First->Next;
+    if (const auto* E = dynamic_cast<const Error_Object*>(T)) {
+      return std::string(Image_Of(E->Error)) + "@" + std::to_string(E->Column);
+    }
+    if (const auto* I = dynamic_cast<const Integer_Literal*>(T)) {
+      return "I:" + std::string(I->Text);
+    }
+    if (const auto* R = dynamic_cast<const Real_Literal*>(T)) {
+      return "R:" + std::string(R->Text);
+    }
+    return "?" + T->Image();
+  };
+  for (const Row& R : Rows) {
+    for (int C = 0; C < 9; ++C) {
+      Lexing::Start(0);
+      const std::string Text = R.Prefix + std::string(1, Classes[C]);
+      EXPECT_EQ(First_Token(Lex(Text)), R.Cells[C]) << "\"" << Text << "\"";
+    }
+  }
+}
+
 // A malformed name or number at the end of a line gives exactly the tokens
 // it gives in the middle of one: its last character is not scanned again.
 TEST(Lexer, MalformedTextAtTheEndOfALineLeavesNothingBehind) {

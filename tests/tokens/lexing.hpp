@@ -54,17 +54,6 @@ inline std::string Full(const Ada_95::Token::Token_List& List) {
   return Ada_95::Token::Dump::Image_Of(List);
 }
 
-// The records of Log that begin with Prefix.
-inline std::vector<std::string> Starting_With(const Kit::Log_Capture& Log, const std::string& Prefix) {
-  std::vector<std::string> Result;
-  for (const std::string& Text : Log.Records()) {
-    if (Text.rfind(Prefix, 0) == 0) {
-      Result.push_back(Text);
-    }
-  }
-  return Result;
-}
-
 class Test : public ::testing::Test {
  protected:
   void SetUp() override { Start(0); }

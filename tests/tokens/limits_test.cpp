@@ -50,7 +50,7 @@ TEST_F(Limits, ScanEndsAtColumn4096AndTheNextFileStartsAfresh) {
             "2:1 Comment_Lines 1 -- c\n"
             "3:1 Identifier IDENTIFIER X\n");
   EXPECT_NE(dynamic_cast<const File_End*>(List.Last), nullptr);
-  EXPECT_EQ(Lexing::Starting_With(Log, "!!! Lexer.Tokens_For").size(), 1u);
+  EXPECT_EQ(Log.Starting_With("!!! Lexer.Tokens_For").size(), 1u);
   EXPECT_EQ(Compact(Lex(Next_File)), Fresh);
 
   // A line of more than 4095 characters, and a word of more than 64
@@ -69,7 +69,7 @@ TEST_F(Limits, ScanEndsAtColumn4096AndTheNextFileStartsAfresh) {
   }
   EXPECT_EQ(Compact(Lex(Name)), "");
   EXPECT_EQ(Compact(Lex(Name.substr(2))), "1:1 Identifier IDENTIFIER " + Name.substr(2) + "\n1:40 Line_End\n");
-  EXPECT_EQ(Lexing::Starting_With(Log, "!!! Lexer.Tokens_For").size(), 4u);
+  EXPECT_EQ(Log.Starting_With("!!! Lexer.Tokens_For").size(), 4u);
 }
 
 TEST_F(Limits, AnUnreadableSourceGivesAnEmptyList) {
@@ -80,7 +80,7 @@ TEST_F(Limits, AnUnreadableSourceGivesAnEmptyList) {
   EXPECT_NE(dynamic_cast<const File_End*>(List.First->Next), nullptr);
   EXPECT_EQ(List.First->Next, List.Last);
   EXPECT_EQ(List.Last_Line, nullptr);
-  EXPECT_EQ(Lexing::Starting_With(Log, "!!! Lexer.Tokens_For").size(), 1u);
+  EXPECT_EQ(Log.Starting_With("!!! Lexer.Tokens_For").size(), 1u);
 }
 
 TEST_F(Limits, ARunOfMoreThan1048575BlankLinesEndsTheScan) {

@@ -99,8 +99,8 @@ TEST_F(Tokens, LexicalErrorsAreLoggedAndTheFirstIsKept) {
             "3:7 Line_End\n");
   ASSERT_NE(List.First_Error, nullptr);
   EXPECT_EQ(List.First_Error->Text, "@");
-  const std::vector<std::string> Records = Lexing::Starting_With(Log, "!!! ");
-  const std::vector<std::string> Places = Lexing::Starting_With(Log, "    at");
+  const std::vector<std::string> Records = Log.Starting_With("!!! ");
+  const std::vector<std::string> Places = Log.Starting_With("    at");
   EXPECT_EQ(Records, (std::vector<std::string>{"!!! UNKNOWN_CHARACTER: @", "!!! UNKNOWN_CHARACTER: ]"}));
   EXPECT_EQ(Places, (std::vector<std::string>{"    at 4", "    at 6"}));
 }
@@ -142,7 +142,7 @@ TEST_F(Tokens, ReportErrorReplacesOrInsertsOnce) {
   EXPECT_EQ(Compact(List), Before);
   EXPECT_EQ(List.First_Error, nullptr);
 
-  EXPECT_EQ(Lexing::Starting_With(Log, "!!! "),
+  EXPECT_EQ(Log.Starting_With("!!! "),
             (std::vector<std::string>{"!!! END_OF_FILE_ERROR", "!!! SYNTAX_ERROR: MARK -> X"}));
 
   // A list without any lexical token stays as it is.

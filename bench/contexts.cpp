@@ -1,0 +1,132 @@
+// With-clause contexts: recording the with clauses of a unit, a child unit
+// inheriting copies of them, and the lookups that resolve names through
+// them, for a unit with'ing many library packages.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "declarations/ada_95-token-data-context.hpp"
+#include "declarations/ada_95-token-data-visibility.hpp"
+#include "server/library.hpp"
+#include "tokens/ada_95-lexer.hpp"
+
+namespace {
+
+namespace Data = Ada_95::Token::Data;
+using Ada_95::Token::Identifier;
+
+Identifier* Token(std::string_view Spelling) {
+  return Storage::New<Identifier>(Pools::Object_Pool, Compound_Names::Name_Of(Spelling), 1);
+}
+
+// A library package of that dotted name, with its entry and context.
+Data::Library_Package_Specification* Unit(std::string_view Spelling, Data::Unit_Type* Parent) {
+  auto* U = Storage::New<Data::Library_Package_Specification>(Pools::Object_Pool);
+  U->Name = Token(Spelling.substr(Spelling.rfind('.') + 1));
+  U->Name->Data = U;
+  U->Parent = Parent;
+  U->Library_Entry = Storage::New<Library::Library_Entry>(Pools::Object_Pool);
+  U->Library_Entry->Node = Storage::New<Data::Library_Node>(
+      Pools::Object_Pool, Data::New_Library_Node(Compound_Names::Names_Of(Spelling, '.')));
+  Data::Prepare_Context(U);
+  return U;
+}
+
+// Root units by the identity of their one-word name.
+class Lookup : public Library::Unit_Lookup {
+ public:
+  std::vector<std::pair<std::int32_t, Data::Unit_Type*>> Units;
+  Data::Unit_Type* Unit_For(const Compound_Names::Name_Array& Name) override {
+    const Compound_Names::Name_Span Span = Name;
+    if (Span.size() != 1) {
+      return nullptr;
+    }
+    for (const auto& [Id, U] : Units) {
+      if (Id == Span[0]->Id) {
+        return U;
+      }
+    }
+    return nullptr;
+  }
+  Data::Unit_Type* Spec_Unit_For(const Compound_Names::Name_Array& Name) override {
+    return Unit_For(Name);
+  }
+};
+
+struct World {
+  Lookup Library;
+  Data::Unit_Type* Standard = nullptr;
+  std::vector<std::string> Names;
+
+  explicit World(int Count) {
+    Pools::Initialize();
+    Ada_95::Lexer::Release_Tokens();
+    Ada_95::Lexer::Set_Language_Mode(0);
+    Library::Install(&Library);
+    Standard = Unit("Standard", nullptr);
+    for (int I = 0; I < Count; ++I) {
+      Names.push_back("Package_" + std::to_string(I * 7919 % Count));
+      Library.Units.emplace_back(Compound_Names::Name_Of(Names.back())->Id, Unit(Names.back(), Standard));
+    }
+  }
+  ~World() { Library::Install(nullptr); }
+
+  // A unit with'ing every package.
+  Data::Unit_Type* Client() {
+    Data::Unit_Type* M = Unit("Client", Standard);
+    for (const std::string& Name : Names) {
+      Ada_95::Token::Object* Tokens[] = {Token(Name)};
+      Data::Import(Tokens, M);
+    }
+    return M;
+  }
+};
+
+// Each iteration in a bucket of its own, freed afterwards (as the library
+// frees a unit analysed again).
+template <class Work>
+void In_Bucket(Work&& Do) {
+  Storage::Bucket B = Pools::New_Bucket();
+  Pools::Set_Current_Bucket(B);
+  Do();
+  Pools::Use_Default_Bucket();
+  Pools::Free_Bucket(B);
+}
+
+void BM_Import_With_Clauses(benchmark::State& State) {
+  World W(static_cast<int>(State.range(0)));
+  for (auto _ : State) {
+    In_Bucket([&] { benchmark::DoNotOptimize(W.Client()); });
+  }
+  State.SetItemsProcessed(State.iterations() * State.range(0));
+}
+BENCHMARK(BM_Import_With_Clauses)->Arg(16)->Arg(256);
+
+void BM_Child_Inherits_Context(benchmark::State& State) {
+  World W(static_cast<int>(State.range(0)));
+  Data::Unit_Type* M = W.Client();
+  for (auto _ : State) {
+    In_Bucket([&] { benchmark::DoNotOptimize(Unit("Client.Child", M)); });
+  }
+  State.SetItemsProcessed(State.iterations() * State.range(0));
+}
+BENCHMARK(BM_Child_Inherits_Context)->Arg(16)->Arg(256);
+
+void BM_Resolve_With(benchmark::State& State) {
+  World W(static_cast<int>(State.range(0)));
+  const Data::Context* Table = Data::Context_Of(W.Client());
+  std::vector<Identifier*> Uses;
+  for (const std::string& Name : W.Names) {
+    Uses.push_back(Token(Name));
+  }
+  for (auto _ : State) {
+    for (Identifier* Use : Uses) {
+      benchmark::DoNotOptimize(Data::Resolve_With(Table, 1, Use));
+    }
+  }
+  State.SetItemsProcessed(State.iterations() * State.range(0));
+}
+BENCHMARK(BM_Resolve_With)->Arg(16)->Arg(256);
+
+}  // namespace

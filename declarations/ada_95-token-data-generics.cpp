@@ -1,0 +1,321 @@
+#include "declarations/ada_95-token-data-generics.hpp"
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "declarations/ada_95-token-data-constructors.hpp"
+#include "declarations/ada_95-token-data-types.hpp"
+#include "platform/log.hpp"
+
+namespace Ada_95::Token::Data {
+
+namespace {
+
+std::string Image_Of_Name(const Data_Type* Item) {
+  return Item == nullptr || Item->Name == nullptr ? std::string() : Item->Name->Image();
+}
+
+// The actual at Position; Constraint_Error for an instance without actuals
+// or a position outside them.
+Data_Type* Actual_At(const Instance_Actuals* Actuals, std::int32_t Position) {
+  if (Actuals == nullptr) {
+    throw Constraint_Error("an instance without actuals");
+  }
+  return Actuals->Element(Position);
+}
+
+std::int32_t Length_Of(const Instance_Actuals* Actuals) {
+  if (Actuals == nullptr) {
+    throw Constraint_Error("an instance without actuals");
+  }
+  return Actuals->Length();
+}
+
+// The profile of Generic, or of the nearest enclosing declaration that has
+// one; Constraint_Error when there is none.
+const Profile& Profile_Along_Parents(const Data_Type* Generic) {
+  for (const Data_Type* X = Generic; X != nullptr;) {
+    const Profile* P = nullptr;
+    bool Has_Profile = true;
+    switch (X->Kind_Of()) {
+      case 8: case 9: case 25:
+        P = static_cast<const Subprogram_Declaration*>(X)->Profile;
+        break;
+      case 7: case 10: case 26:
+        P = static_cast<const Subprogram_Body*>(X)->Profile;
+        break;
+      case 12: case 13:
+        P = static_cast<const Used_Subprogram*>(X)->Profile;
+        break;
+      case 14:
+        P = static_cast<const Accept_Declaration*>(X)->Profile;
+        break;
+      case 43:
+        P = static_cast<const Subprogram_Access_Type*>(X)->Profile;
+        break;
+      default:
+        Has_Profile = false;
+        break;
+    }
+    if (Has_Profile) {
+      if (P == nullptr) {
+        break;
+      }
+      return *P;
+    }
+    const Declaration_Type* D = As<Declaration_Type>(X);
+    X = D == nullptr ? nullptr : D->Parent;
+  }
+  throw Constraint_Error("instance of a generic without a profile");
+}
+
+// The actual for formal type F: from Actuals when F is a formal of this
+// generic's part, else from Through when there is one. Found is False when
+// neither applies (the caller keeps the generic's own type).
+Data_Type* Actual_For(const Formal_Type& F, const Formal_Block* Formal_Part,
+                      const Instance_Actuals& Actuals, const Data_Type* Through, bool& Found) {
+  Found = true;
+  if (F.Parent != nullptr && F.Parent == Formal_Part) {
+    return Actuals.Element(F.Position);
+  }
+  if (Through != nullptr) {
+    return Actual_At(To<Package_Instantiation>(Through).Actuals, F.Position);
+  }
+  Found = false;
+  return nullptr;
+}
+
+// Brent's test on a chain of types: a chain that comes back ends.
+class Chain_Guard {
+ public:
+  explicit Chain_Guard(const Data_Type* Start) : mark_(Start) {}
+  // False when Next was met before.
+  bool Step(const Data_Type* Next) {
+    if (Next == mark_) {
+      return false;
+    }
+    if (++steps_ == limit_) {
+      mark_ = Next;
+      steps_ = 0;
+      limit_ *= 2;
+    }
+    return true;
+  }
+
+ private:
+  const Data_Type* mark_;
+  std::int64_t steps_ = 0;
+  std::int64_t limit_ = 1;
+};
+
+// D qualifies for First_Specific_Type_Of.
+bool Is_Specific(const Data_Type* D) {
+  const Data_Type* T = D;
+  Chain_Guard Guard(T);
+  for (;;) {
+    if (Is<Incomplete_Type>(T)) {
+      T = T->Name == nullptr ? nullptr : T->Name->Data;
+      if (Is<Incomplete_Type>(T)) {
+        T = Body_Completion_Of(T);
+      }
+    }
+    const Type_Declaration* Declared = As<Type_Declaration>(T);
+    if (Declared == nullptr || Declared->Parent_Type == nullptr) {
+      return false;
+    }
+    const Data_Type* Q = Declared->Parent_Type;
+    if (!Is<Sub_Type>(Q)) {
+      return Is<Type_Declaration>(Q) && !Is<Root_Type>(Q) && !Is<Root_String>(Q);
+    }
+    if (!Guard.Step(Q)) {
+      return false;
+    }
+    T = Q;
+  }
+}
+
+}  // namespace
+
+std::int32_t Resolve_Formal(Identifier* Name, const Formal_Block* Formal_Part) {
+  if (Name == nullptr || Formal_Part == nullptr || Name->Name == nullptr) {
+    return 0;
+  }
+  const Declaration_Trees::Node* N = Declaration_Trees::Find(Name->Name, Formal_Part->Declarations);
+  Formal_Declaration* F = N == nullptr ? nullptr : As<Formal_Declaration>(N->Declaration);
+  if (F == nullptr) {
+    return 0;
+  }
+  Name->Data = F;
+  F->Used = true;
+  return F->Position;
+}
+
+Data_Type* Formal_Type_At(std::int32_t Position, const Formal_Block* Formal_Part) {
+  if (Formal_Part == nullptr) {
+    return nullptr;
+  }
+  std::vector<Declaration_Trees::Node*> Pending;
+  Declaration_Trees::Node* N = Formal_Part->Declarations;
+  while (N != nullptr || !Pending.empty()) {
+    while (N != nullptr) {
+      Pending.push_back(N);
+      N = N->Left;
+    }
+    N = Pending.back();
+    Pending.pop_back();
+    for (Data_Type* Member = N->Declaration; Member != nullptr;) {
+      Formal_Declaration* F = As<Formal_Declaration>(Member);
+      if (F == nullptr) {
+        break;
+      }
+      if (F->Position == Position) {
+        F->Used = true;
+        return F->Entity;
+      }
+      const Formal_Subprogram* S = As<Formal_Subprogram>(F);
+      Member = S == nullptr ? nullptr : S->Overload;
+    }
+    N = N->Right;
+  }
+  return nullptr;
+}
+
+Formal_Block* Generic_Declaration_Of(const Data_Type* Unit) {
+  if (Unit == nullptr) {
+    return nullptr;
+  }
+  switch (Unit->Kind_Of()) {
+    case 3:
+      return To<Generic_Package_Declaration>(Unit).Formal_Part;
+    case 9:
+      return To<Generic_Subprogram_Declaration>(Unit).Formal_Part;
+    case 13:
+      return To<Used_Generic_Subprogram>(Unit).Formal_Part;
+    case 1:
+      if (const auto* S = As<Generic_Package_Declaration>(To<Unit_Body>(Unit).Specification)) {
+        return S->Formal_Part;
+      }
+      return nullptr;
+    case 7:
+      if (const auto* S = As<Generic_Subprogram_Declaration>(To<Unit_Body>(Unit).Specification)) {
+        return S->Formal_Part;
+      }
+      return nullptr;
+    default:
+      return nullptr;
+  }
+}
+
+Formal_Block* Enclosing_Generic_Package(const Data_Type* Unit) {
+  for (const Data_Type* X = Unit; X != nullptr;) {
+    if (const Unit_Body* B = As<Unit_Body>(X)) {
+      if (const auto* S = As<Generic_Package_Declaration>(B->Specification)) {
+        return S->Formal_Part;
+      }
+    }
+    const Declaration_Type* D = As<Declaration_Type>(X);
+    X = D == nullptr ? nullptr : D->Parent;
+  }
+  return nullptr;
+}
+
+Data_Type* Actual_Handle_Of(const Data_Type* Formal, const Data_Type* Instance) {
+  try {
+    const std::int32_t P = To<Formal_Declaration>(Formal).Position;
+    for (const Data_Type* I = Instance; I != nullptr;) {
+      const Package_Instantiation& Each = To<Package_Instantiation>(I);
+      if (P <= Length_Of(Each.Actuals)) {
+        if (Data_Type* X = Actual_At(Each.Actuals, P)) {
+          if (Each.Through == nullptr ||
+              P > Length_Of(To<Package_Instantiation>(Each.Through).Actuals)) {
+            return X;
+          }
+          if (X->Name != nullptr) {
+            return X;
+          }
+        }
+      }
+      I = Each.Through;
+    }
+    return nullptr;
+  } catch (const std::exception& X) {
+    Log::Write_Exception("!!! Data.Actual_Handle_Of", X);
+    return nullptr;
+  }
+}
+
+Profile* Instance_Profile_Of(Data_Type* Generic, Identifier* Name, const Instance_Actuals& Actuals) {
+  const Profile& P = Profile_Along_Parents(Generic);
+  const Data_Type* Through = nullptr;
+  if (Name != nullptr) {
+    if (Is<Package_Instantiation>(Name->Data)) {
+      Through = Name->Data;
+    }
+    Name->Data = Generic;
+    Set_Used(Generic);
+  }
+  const Formal_Block* Formal_Part = Generic_Declaration_Of(Generic);
+  List Parameters;
+  for (std::int32_t I = 1; I <= P.Count; ++I) {
+    Data_Type* Param = P.Parameter(I);
+    const Object* O = As<Object>(Param);
+    if (O == nullptr) {
+      continue;  // not an object: left out
+    }
+    const Formal_Type* F = As<Formal_Type>(O->Type);
+    Data_Type* Item = Param;
+    if (F != nullptr) {
+      try {
+        bool Found = false;
+        Data_Type* Actual = Actual_For(*F, Formal_Part, Actuals, Through, Found);
+        if (Found) {
+          Object* New = Storage::New<Object>(Pools::Object_Pool);
+          New->Name = O->Name;
+          New->Type = Actual;
+          New->Is_Class_Wide = O->Is_Class_Wide;
+          New->Has_Default = O->Has_Default;
+          Item = New;
+        }
+      } catch (const std::exception&) {
+        Trace("*** new Actual Component " + Image_Of_Name(O) + " for " + Image_Of_Name(F));
+        Trace("%%% Formal parameter type not found");
+      }
+    }
+    List::Append(Item, Parameters);
+  }
+  Profile* Result = To_Profile(Parameters);
+  Result->Result = P.Result;
+  if (const Formal_Type* F = As<Formal_Type>(P.Result)) {
+    try {
+      bool Found = false;
+      Data_Type* Actual = Actual_For(*F, Formal_Part, Actuals, Through, Found);
+      if (Found) {
+        Result->Result = Full_Type_Of(Actual);
+      }
+    } catch (const std::exception&) {
+      Trace("*** new Actual Result for " + Image_Of_Name(F));
+      Trace("%%% Formal result type not found");
+    }
+  }
+  return Result;
+}
+
+Data_Type* First_Specific_Type_Of(const Profile* Profile) {
+  try {
+    if (Profile == nullptr) {
+      return nullptr;
+    }
+    for (std::int32_t I = 1; I <= Profile->Count; ++I) {
+      Data_Type* D = To<Object>(Profile->Parameter(I)).Type;
+      if (Is_Specific(D)) {
+        return D;
+      }
+    }
+    return Is_Specific(Profile->Result) ? Profile->Result : nullptr;
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+}  // namespace Ada_95::Token::Data
