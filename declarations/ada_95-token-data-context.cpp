@@ -298,7 +298,7 @@ void Use_Package(Data_Type* Package, Unit_Type* Unit) {
   if (P == nullptr || !Has_Region(Unit)) {
     return;
   }
-  Walk_In_Order(P->Visible_Part, [Unit](const Declaration_Trees::Node& N) {
+  Visit_In_Order(P->Visible_Part, [Unit](const Declaration_Trees::Node& N) {
     if (Is_Subprogram_Like(N.Declaration)) {
       for (Data_Type* Member = N.Declaration; Member != nullptr; Member = Overload_Of(Member)) {
         if (!Is<Used_Subprogram>(Member)) {

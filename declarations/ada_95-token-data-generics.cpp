@@ -4,7 +4,6 @@
 #include <string>
 
 #include "declarations/ada_95-token-data-constructors.hpp"
-#include "declarations/ada_95-token-data-context.hpp"
 #include "declarations/ada_95-token-data-types.hpp"
 #include "platform/log.hpp"
 
@@ -156,7 +155,7 @@ Data_Type* Formal_Type_At(std::int32_t Position, const Formal_Block* Formal_Part
     return nullptr;
   }
   Data_Type* Result = nullptr;
-  Walk_In_Order(Formal_Part->Declarations, [Position, &Result](const Declaration_Trees::Node& N) {
+  Visit_In_Order(Formal_Part->Declarations, [Position, &Result](const Declaration_Trees::Node& N) {
     for (Data_Type* Member = N.Declaration; Member != nullptr;) {
       Formal_Declaration* F = As<Formal_Declaration>(Member);
       if (F == nullptr) {

@@ -51,7 +51,7 @@ const Declaration_Trees::Tree* Withs_At(const Context* Table, std::int32_t Level
 // trees themselves are walked without recursion.
 const With_Declaration* Search_In(Declaration_Trees::Tree Tree, const Data_Type* Unit) {
   const With_Declaration* Found = nullptr;
-  Walk_In_Order(Tree, [Unit, &Found](const Declaration_Trees::Node& N) {
+  Visit_In_Order(Tree, [Unit, &Found](const Declaration_Trees::Node& N) {
     const With_Declaration& W = To<With_Declaration>(N.Declaration);
     Found = W.Unit == Unit ? &W : Search_In(W.Children, Unit);
     return Found != nullptr;
@@ -164,8 +164,8 @@ bool Is_Imported(const Data_Type* Unit, const Data_Type* By) {
   if (E == nullptr) {
     throw Constraint_Error("dependencies of a unit that is no library unit");
   }
-  return Walk_In_Order(E->Depends_On,
-                       [Unit](const Unit_Trees::Node& N) { return N.Element.Unit == Unit; });
+  return Visit_In_Order(E->Depends_On,
+                        [Unit](const Unit_Trees::Node& N) { return N.Element.Unit == Unit; }) != nullptr;
 }
 
 }  // namespace Ada_95::Token::Data
