@@ -22,10 +22,34 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "declarations/ada_95-token-data.hpp"
 
 namespace Ada_95::Token::Data {
+
+// Visits the nodes of a search tree (a declaration or a unit tree) in order:
+// left subtree, node, right subtree. Without recursion: trees are never
+// rebalanced, so their height is the number of their names. The walk ends at
+// the first node for which Visit returns true, and then returns true.
+template <class Node, class Visit>
+bool Walk_In_Order(Node* Root, Visit&& Each) {
+  std::vector<Node*> Pending;
+  Node* N = Root;
+  while (N != nullptr || !Pending.empty()) {
+    while (N != nullptr) {
+      Pending.push_back(N);
+      N = N->Left;
+    }
+    N = Pending.back();
+    Pending.pop_back();
+    if (Each(*N)) {
+      return true;
+    }
+    N = N->Right;
+  }
+  return false;
+}
 
 // One level of a context table: a unit of the parent chain and the with
 // clauses relative to it.

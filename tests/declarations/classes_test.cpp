@@ -306,6 +306,13 @@ void For_Each_Class(F&& Visit) {
 #undef ADA95_X
 }
 
+// The C++ classes inherit as the table of classes says, so that every
+// operation dispatches along the same tree that the class tests follow.
+#define ADA95_X(Class_Name, Parent, Kind, Full) \
+  static_assert(std::is_base_of_v<Parent, Class_Name>, #Class_Name " derives from " #Parent);
+ADA95_DATA_CLASSES(ADA95_X)
+#undef ADA95_X
+
 // Every class test ("is a member of C", "is exactly C") of every concrete
 // class answers as the class tree says, for each of the 97 classes.
 TEST_F(Classes_Test, EveryClassTestFollowsTheClassTree) {

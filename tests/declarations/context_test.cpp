@@ -16,22 +16,13 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class Contexts : public Model {
+class Contexts : public Library_Model {
  protected:
   void SetUp() override {
-    Model::SetUp();
-    Standard = Spec("Standard", nullptr);
-    Ada = Spec("Ada", Standard);
-    Text_IO = Spec("Ada.Text_IO", Ada);
+    Library_Model::SetUp();
     A = Spec("A", Standard);
     B = Spec("A.B", A);
     C = Spec("A.C", A);
-  }
-
-  Library_Package_Specification* Spec(std::string_view Name, Unit_Type* Parent) {
-    auto* U = Library_Unit<Library_Package_Specification>(Name, Parent, &Library);
-    Prepare_Context(U);
-    return U;
   }
 
   // Import of a dotted name; its tokens are returned.
@@ -39,10 +30,6 @@ class Contexts : public Model {
     auto Names = Tokens(Name);
     Import(Names, Unit);
     return Names;
-  }
-
-  static Data_Type* Denoted(Ada_95::Token::Object* Token) {
-    return static_cast<Identifier*>(Token)->Data;
   }
 
   static std::vector<std::string> Dependencies(const Data_Type* Unit) {
@@ -61,8 +48,7 @@ class Contexts : public Model {
     return Names;
   }
 
-  Kit::Fake_Library Library;
-  Library_Package_Specification *Standard, *Ada, *Text_IO, *A, *B, *C;
+  Library_Package_Specification *A, *B, *C;
 };
 
 TEST_F(Contexts, TablesHaveOneLevelPerUnitOfTheParentChain) {
@@ -304,6 +290,16 @@ TEST_F(Use_Clauses, AUnitWithoutARegionRecordsItsUseClauseWithoutFailing) {
   for (Unit_Type* Unit : {static_cast<Unit_Type*>(Int_IO), static_cast<Unit_Type*>(Main)}) {
     Prepare_Context(Unit);
     With("Ada.Text_IO", Unit);
+    EXPECT_NO_THROW(Use_Package(Text_IO, Unit));
+    ASSERT_NE(Unit->Uses, nullptr);
+    EXPECT_THAT(List::To_Array(*Unit->Uses), ElementsAre(Text_IO));
+  }
+  // The other units without a region of their own.
+  for (Unit_Type* Unit : std::initializer_list<Unit_Type*>{
+           Make<Library_Package_Renaming>("R", Standard), Make<Unknown_Library>(),
+           Make<Used_Subprogram>("Put", Standard),
+           Make<Generic_Library_Subprogram_Declaration>("G", Standard)}) {
+    SCOPED_TRACE(Class_Name_Of(Unit));
     EXPECT_NO_THROW(Use_Package(Text_IO, Unit));
     ASSERT_NE(Unit->Uses, nullptr);
     EXPECT_THAT(List::To_Array(*Unit->Uses), ElementsAre(Text_IO));

@@ -22,10 +22,6 @@ class Libraries : public Model {
     B = Library_Unit<Library_Package_Specification>("A.B", A, &Library);
   }
 
-  static Data_Type* Denoted(Ada_95::Token::Object* Token) {
-    return static_cast<Identifier*>(Token)->Data;
-  }
-
   Kit::Fake_Library Library;
   Library_Package_Specification *Standard, *A, *B;
 };
@@ -206,6 +202,46 @@ TEST_F(Library_Generic_Bodies, AFunctionsUnresolvedResultMarkIsLinkedToTheGeneri
   EXPECT_EQ(Parameters[0]->Type, Item);
   EXPECT_EQ(Kit::Find_Identifier(Source, "Item", 2)->Data, Item);
   EXPECT_EQ(Body_Profile->Result, nullptr);
+}
+
+// An access parameter takes the generic's access type, its mark the formal;
+// after a mismatching parameter, or once the parser resolved the result, the
+// result mark keeps what it had.
+TEST_F(Library_Generic_Bodies, AccessParametersAndResultMarksAfterTheParameters) {
+  auto* Access = Type<Access_Type>("", Item);
+  auto* Other = Type<Private_Type>("Item", nullptr, Standard);  // another type of the name
+  struct Case {
+    const char* Text;
+    const char* Parameter;
+    Data::Profile* Generic_Profile;
+    Data_Type* Body_Result;  // as the parser left it; also what its mark denotes
+    Data_Type* Parameter_Type;
+    Data_Type* First_Mark;
+  };
+  const Case Cases[] = {
+      {"procedure Swap (X : access Item) is", "X", Kit::Profile_Of({Param("X", Access)}), nullptr,
+       Access, Item},
+      {"function Swap (A : Item) return Item is", "A", Kit::Profile_Of({Param("X", Item)}, Item),
+       nullptr, nullptr, nullptr},
+      {"function Swap (X : Item) return Item is", "X", Kit::Profile_Of({Param("X", Item)}, Item),
+       Other, Item, Item},
+  };
+  for (const Case& Each : Cases) {
+    SCOPED_TRACE(Each.Text);
+    Generic->Profile = Each.Generic_Profile;
+    auto* Body = Body_Of(Each.Text, {Each.Parameter});
+    Body_Profile->Result = Each.Body_Result;
+    if (Identifier* Result_Mark = Kit::Find_Identifier(Source, "Item", 2)) {
+      Result_Mark->Data = Each.Body_Result;
+    }
+    Add_Library_Subprogram_Body(Body, Body_Profile);
+    EXPECT_EQ(Parameters[0]->Type, Each.Parameter_Type);
+    EXPECT_EQ(Kit::Find_Identifier(Source, "Item")->Data, Each.First_Mark);
+    if (Identifier* Result_Mark = Kit::Find_Identifier(Source, "Item", 2)) {
+      EXPECT_EQ(Result_Mark->Data, Each.Body_Result);
+      EXPECT_EQ(Body_Profile->Result, Each.Body_Result);
+    }
+  }
 }
 
 TEST_F(Library_Generic_Bodies, ABodyOfAnOrdinarySubprogramIsNotChecked) {
