@@ -29,24 +29,6 @@ Library_Node& Node_Of(const Library::Library_Entry& E) {
   return *E.Node;
 }
 
-// In-order walk (left subtree, node, right subtree) without recursion: trees
-// are never rebalanced, so their height is the number of their names.
-template <class Visit>
-void Walk_In_Order(Declaration_Trees::Tree Root, Visit&& Each) {
-  std::vector<Declaration_Trees::Node*> Pending;
-  Declaration_Trees::Node* N = Root;
-  while (N != nullptr || !Pending.empty()) {
-    while (N != nullptr) {
-      Pending.push_back(N);
-      N = N->Left;
-    }
-    N = Pending.back();
-    Pending.pop_back();
-    Each(N->Declaration);
-    N = N->Right;
-  }
-}
-
 Declaration_Trees::Tree Copy_With_Tree(Declaration_Trees::Tree Source, Unit_Type* Unit);
 
 // A copy of W for Unit, with copies of its children.
@@ -316,15 +298,15 @@ void Use_Package(Data_Type* Package, Unit_Type* Unit) {
   if (P == nullptr || !Has_Region(Unit)) {
     return;
   }
-  Walk_In_Order(P->Visible_Part, [Unit](Data_Type* D) {
-    if (!Is_Subprogram_Like(D)) {
-      return;
-    }
-    for (Data_Type* Member = D; Member != nullptr; Member = Overload_Of(Member)) {
-      if (!Is<Used_Subprogram>(Member)) {
-        New_Used_Subprogram(Member, Unit);
+  Visit_In_Order(P->Visible_Part, [Unit](const Declaration_Trees::Node& N) {
+    if (Is_Subprogram_Like(N.Declaration)) {
+      for (Data_Type* Member = N.Declaration; Member != nullptr; Member = Overload_Of(Member)) {
+        if (!Is<Used_Subprogram>(Member)) {
+          New_Used_Subprogram(Member, Unit);
+        }
       }
     }
+    return false;
   });
 }
 

@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <string>
-#include <vector>
 
 #include "declarations/ada_95-token-data-constructors.hpp"
 #include "declarations/ada_95-token-data-types.hpp"
@@ -155,30 +154,24 @@ Data_Type* Formal_Type_At(std::int32_t Position, const Formal_Block* Formal_Part
   if (Formal_Part == nullptr) {
     return nullptr;
   }
-  std::vector<Declaration_Trees::Node*> Pending;
-  Declaration_Trees::Node* N = Formal_Part->Declarations;
-  while (N != nullptr || !Pending.empty()) {
-    while (N != nullptr) {
-      Pending.push_back(N);
-      N = N->Left;
-    }
-    N = Pending.back();
-    Pending.pop_back();
-    for (Data_Type* Member = N->Declaration; Member != nullptr;) {
+  Data_Type* Result = nullptr;
+  Visit_In_Order(Formal_Part->Declarations, [Position, &Result](const Declaration_Trees::Node& N) {
+    for (Data_Type* Member = N.Declaration; Member != nullptr;) {
       Formal_Declaration* F = As<Formal_Declaration>(Member);
       if (F == nullptr) {
         break;
       }
       if (F->Position == Position) {
         F->Used = true;
-        return F->Entity;
+        Result = F->Entity;
+        return true;
       }
       const Formal_Subprogram* S = As<Formal_Subprogram>(F);
       Member = S == nullptr ? nullptr : S->Overload;
     }
-    N = N->Right;
-  }
-  return nullptr;
+    return false;
+  });
+  return Result;
 }
 
 Formal_Block* Generic_Declaration_Of(const Data_Type* Unit) {

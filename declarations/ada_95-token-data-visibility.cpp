@@ -50,25 +50,13 @@ const Declaration_Trees::Tree* Withs_At(const Context* Table, std::int32_t Level
 // nesting of children is bounded by the components of a with'ed name; the
 // trees themselves are walked without recursion.
 const With_Declaration* Search_In(Declaration_Trees::Tree Tree, const Data_Type* Unit) {
-  std::vector<Declaration_Trees::Node*> Pending;
-  Declaration_Trees::Node* N = Tree;
-  while (N != nullptr || !Pending.empty()) {
-    while (N != nullptr) {
-      Pending.push_back(N);
-      N = N->Left;
-    }
-    N = Pending.back();
-    Pending.pop_back();
-    const With_Declaration& W = To<With_Declaration>(N->Declaration);
-    if (W.Unit == Unit) {
-      return &W;
-    }
-    if (const With_Declaration* Found = Search_In(W.Children, Unit)) {
-      return Found;
-    }
-    N = N->Right;
-  }
-  return nullptr;
+  const With_Declaration* Found = nullptr;
+  Visit_In_Order(Tree, [Unit, &Found](const Declaration_Trees::Node& N) {
+    const With_Declaration& W = To<With_Declaration>(N.Declaration);
+    Found = W.Unit == Unit ? &W : Search_In(W.Children, Unit);
+    return Found != nullptr;
+  });
+  return Found;
 }
 
 // Kinds returned unlinked: the caller chooses among the homographs.
@@ -176,21 +164,8 @@ bool Is_Imported(const Data_Type* Unit, const Data_Type* By) {
   if (E == nullptr) {
     throw Constraint_Error("dependencies of a unit that is no library unit");
   }
-  std::vector<const Unit_Trees::Node*> Pending;
-  const Unit_Trees::Node* N = E->Depends_On;
-  while (N != nullptr || !Pending.empty()) {
-    while (N != nullptr) {
-      Pending.push_back(N);
-      N = N->Left;
-    }
-    N = Pending.back();
-    Pending.pop_back();
-    if (N->Element.Unit == Unit) {
-      return true;
-    }
-    N = N->Right;
-  }
-  return false;
+  return Visit_In_Order(E->Depends_On,
+                        [Unit](const Unit_Trees::Node& N) { return N.Element.Unit == Unit; }) != nullptr;
 }
 
 }  // namespace Ada_95::Token::Data
