@@ -8,11 +8,13 @@
 #include <string>
 
 #include "declarations/ada_95-token-data-predefined.hpp"
+#include "declarations/ada_95-token-data-unit_trees.hpp"
 #include "platform/pools.hpp"
 #include "platform/text.hpp"
 #include "server/ada_95-server.hpp"
 #include "server/library.hpp"
 #include "server/server.hpp"
+#include "source/compound-names.hpp"
 #include "source/file_search.hpp"
 #include "source/keywords.hpp"
 #include "source/names.hpp"
@@ -157,6 +159,9 @@ TEST_F(Source_Path, ModeTakesEffectAtTheNextNewPath) {
   Server::Set_Source_Path(Directory.string());
   EXPECT_EQ(Library::Mode, 1);
   const std::int32_t Kept = Names::Id_Of("Kept");
+  Ada_95::Token::Data::Library_Node* Loaded = nullptr;
+  Ada_95::Token::Data::Unit_Trees::Insert_Or_Find(Compound_Names::Names_Of("Kept.Unit", '.'),
+                                                  Library::Unit_Tree, Loaded);
 
   // The same path in other letter case changes nothing, whatever the mode.
   Server::Set_Mode("Gnat_05");
@@ -167,11 +172,14 @@ TEST_F(Source_Path, ModeTakesEffectAtTheNextNewPath) {
   EXPECT_EQ(Server::Source_Path, Directory.string());
   EXPECT_EQ(Names::Id_Of("kept"), Kept);
   EXPECT_NE(Names::Id_Of("Another"), First_Source_Id);
+  EXPECT_NE(Library::Unit_Tree, nullptr);
 
-  // A new path clears the library and puts the chosen mode in force.
+  // A new path clears the library (units and names) and puts the chosen
+  // mode in force.
   Server::Set_Source_Path((Directory / "Sub").string());
   EXPECT_EQ(Library::Mode, 2);
   EXPECT_EQ(Names::Id_Of("Another"), First_Source_Id);
+  EXPECT_EQ(Library::Unit_Tree, nullptr);
 
   // Gnat95 is no mode name: mode 0 at the next new path.
   Server::Set_Mode("Gnat95");
