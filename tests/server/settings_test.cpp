@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "declarations/ada_95-token-data-predefined.hpp"
+#include "declarations/ada_95-token-data.hpp"
 #include "platform/pools.hpp"
 #include "platform/text.hpp"
 #include "server/ada_95-server.hpp"
