@@ -2498,30 +2498,24 @@ Data_Type* Formal_Type_At(std::int32_t Position, const Formal_Block* Formal_Part
   if (Formal_Part == nullptr) {
     return nullptr;
   }
-  std::vector<Declaration_Trees::Node*> Pending;
-  Declaration_Trees::Node* N = Formal_Part->Declarations;
-  while (N != nullptr || !Pending.empty()) {
-    while (N != nullptr) {
-      Pending.push_back(N);
-      N = N->Left;
-    }
-    N = Pending.back();
-    Pending.pop_back();
-    for (Data_Type* Member = N->Declaration; Member != nullptr;) {
+  Data_Type* Result = nullptr;
+  Visit_In_Order(Formal_Part->Declarations, [Position, &Result](const Declaration_Trees::Node& N) {
+    for (Data_Type* Member = N.Declaration; Member != nullptr;) {
       Formal_Declaration* F = As<Formal_Declaration>(Member);
       if (F == nullptr) {
         break;
       }
       if (F->Position == Position) {
         F->Used = true;
-        return F->Entity;
+        Result = F->Entity;
+        return true;
       }
       const Formal_Subprogram* S = As<Formal_Subprogram>(F);
       Member = S == nullptr ? nullptr : S->Overload;
     }
-    N = N->Right;
-  }
-  return nullptr;
+    return false;
+  });
+  return Result;
 }
 
 Formal_Block* Generic_Declaration_Of(const Data_Type* Unit) {
@@ -2688,24 +2682,6 @@ Library_Node& Node_Of(const Library::Library_Entry& E) {
     throw Constraint_Error("library entry without a node");
   }
   return *E.Node;
-}
-
-// In-order walk (left subtree, node, right subtree) without recursion: trees
-// are never rebalanced, so their height is the number of their names.
-template <class Visit>
-void Walk_In_Order(Declaration_Trees::Tree Root, Visit&& Each) {
-  std::vector<Declaration_Trees::Node*> Pending;
-  Declaration_Trees::Node* N = Root;
-  while (N != nullptr || !Pending.empty()) {
-    while (N != nullptr) {
-      Pending.push_back(N);
-      N = N->Left;
-    }
-    N = Pending.back();
-    Pending.pop_back();
-    Each(N->Declaration);
-    N = N->Right;
-  }
 }
 
 Declaration_Trees::Tree Copy_With_Tree(Declaration_Trees::Tree Source, Unit_Type* Unit);
@@ -2977,15 +2953,15 @@ void Use_Package(Data_Type* Package, Unit_Type* Unit) {
   if (P == nullptr || !Has_Region(Unit)) {
     return;
   }
-  Walk_In_Order(P->Visible_Part, [Unit](Data_Type* D) {
-    if (!Is_Subprogram_Like(D)) {
-      return;
-    }
-    for (Data_Type* Member = D; Member != nullptr; Member = Overload_Of(Member)) {
-      if (!Is<Used_Subprogram>(Member)) {
-        New_Used_Subprogram(Member, Unit);
+  Visit_In_Order(P->Visible_Part, [Unit](const Declaration_Trees::Node& N) {
+    if (Is_Subprogram_Like(N.Declaration)) {
+      for (Data_Type* Member = N.Declaration; Member != nullptr; Member = Overload_Of(Member)) {
+        if (!Is<Used_Subprogram>(Member)) {
+          New_Used_Subprogram(Member, Unit);
+        }
       }
     }
+    return false;
   });
 }
 
@@ -3052,25 +3028,13 @@ const Declaration_Trees::Tree* Withs_At(const Context* Table, std::int32_t Level
 // nesting of children is bounded by the components of a with'ed name; the
 // trees themselves are walked without recursion.
 const With_Declaration* Search_In(Declaration_Trees::Tree Tree, const Data_Type* Unit) {
-  std::vector<Declaration_Trees::Node*> Pending;
-  Declaration_Trees::Node* N = Tree;
-  while (N != nullptr || !Pending.empty()) {
-    while (N != nullptr) {
-      Pending.push_back(N);
-      N = N->Left;
-    }
-    N = Pending.back();
-    Pending.pop_back();
-    const With_Declaration& W = To<With_Declaration>(N->Declaration);
-    if (W.Unit == Unit) {
-      return &W;
-    }
-    if (const With_Declaration* Found = Search_In(W.Children, Unit)) {
-      return Found;
-    }
-    N = N->Right;
-  }
-  return nullptr;
+  const With_Declaration* Found = nullptr;
+  Visit_In_Order(Tree, [Unit, &Found](const Declaration_Trees::Node& N) {
+    const With_Declaration& W = To<With_Declaration>(N.Declaration);
+    Found = W.Unit == Unit ? &W : Search_In(W.Children, Unit);
+    return Found != nullptr;
+  });
+  return Found;
 }
 
 // Kinds returned unlinked: the caller chooses among the homographs.
@@ -3178,21 +3142,8 @@ bool Is_Imported(const Data_Type* Unit, const Data_Type* By) {
   if (E == nullptr) {
     throw Constraint_Error("dependencies of a unit that is no library unit");
   }
-  std::vector<const Unit_Trees::Node*> Pending;
-  const Unit_Trees::Node* N = E->Depends_On;
-  while (N != nullptr || !Pending.empty()) {
-    while (N != nullptr) {
-      Pending.push_back(N);
-      N = N->Left;
-    }
-    N = Pending.back();
-    Pending.pop_back();
-    if (N->Element.Unit == Unit) {
-      return true;
-    }
-    N = N->Right;
-  }
-  return false;
+  return Visit_In_Order(E->Depends_On,
+                        [Unit](const Unit_Trees::Node& N) { return N.Element.Unit == Unit; }) != nullptr;
 }
 
 }  // namespace Ada_95::Token::Data

@@ -1,5 +1,5 @@
-// Shared set-up of the constructor tests: fresh pools, name table and
-// predefined singletons, and library units to declare things in.
+// Shared set-up of the constructor tests: the model fixture (fresh pools, name
+// table and predefined singletons) and library units to declare things in.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 
 #include "declarations/ada_95-token-data.hpp"
 #include "kit/model_kit.hpp"
+#include "model-fixture.hpp"
 #include "server/library.hpp"
 
 namespace Constructor_Test {
@@ -19,17 +20,8 @@ using Ada_95::Token::Identifier;
 using namespace Ada_95::Token::Data;
 using Kit::Ident;
 
-class Constructors : public Kit::Model_Test {
+class Constructors : public Model_Test::Model {
  protected:
-  void SetUp() override {
-    Kit::Model_Test::SetUp();
-    Reset_Predefined();
-  }
-  void TearDown() override {
-    Release_Predefined();
-    Kit::Model_Test::TearDown();
-  }
-
   // A library package specification (a root unit with a library entry).
   static Library_Package_Specification* Library_Package(std::string_view Name) {
     auto* P = Kit::Make<Library_Package_Specification>(Name);

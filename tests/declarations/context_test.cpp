@@ -15,22 +15,13 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class Contexts : public Model {
+class Contexts : public Library_Model {
  protected:
   void SetUp() override {
-    Model::SetUp();
-    Standard = Spec("Standard", nullptr);
-    Ada = Spec("Ada", Standard);
-    Text_IO = Spec("Ada.Text_IO", Ada);
+    Library_Model::SetUp();
     A = Spec("A", Standard);
     B = Spec("A.B", A);
     C = Spec("A.C", A);
-  }
-
-  Library_Package_Specification* Spec(std::string_view Name, Unit_Type* Parent) {
-    auto* U = Library_Unit<Library_Package_Specification>(Name, Parent, &Library);
-    Prepare_Context(U);
-    return U;
   }
 
   // Import of a dotted name; its tokens are returned.
@@ -38,10 +29,6 @@ class Contexts : public Model {
     auto Names = Tokens(Name);
     Import(Names, Unit);
     return Names;
-  }
-
-  static Data_Type* Denoted(Ada_95::Token::Object* Token) {
-    return static_cast<Identifier*>(Token)->Data;
   }
 
   static std::vector<std::string> Dependencies(const Data_Type* Unit) {
@@ -60,8 +47,7 @@ class Contexts : public Model {
     return Names;
   }
 
-  Kit::Fake_Library Library;
-  Library_Package_Specification *Standard, *Ada, *Text_IO, *A, *B, *C;
+  Library_Package_Specification *A, *B, *C;
 };
 
 TEST_F(Contexts, TablesHaveOneLevelPerUnitOfTheParentChain) {

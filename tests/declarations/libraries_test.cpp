@@ -21,10 +21,6 @@ class Libraries : public Model {
     B = Library_Unit<Library_Package_Specification>("A.B", A, &Library);
   }
 
-  static Data_Type* Denoted(Ada_95::Token::Object* Token) {
-    return static_cast<Identifier*>(Token)->Data;
-  }
-
   Kit::Fake_Library Library;
   Library_Package_Specification *Standard, *A, *B;
 };

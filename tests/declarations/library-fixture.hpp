@@ -39,6 +39,30 @@ C* Library_Unit(std::string_view Dotted_Name, Unit_Type* Parent, Kit::Fake_Libra
   return U;
 }
 
+// What a name token denotes.
+inline Data_Type* Denoted(Ada_95::Token::Object* Token) { return static_cast<Identifier*>(Token)->Data; }
+
+// Library package specifications with their contexts prepared, answered by
+// the fake unit library: Standard, Ada and Ada.Text_IO to start with.
+class Library_Model : public Model {
+ protected:
+  void SetUp() override {
+    Model::SetUp();
+    Standard = Spec("Standard", nullptr);
+    Ada = Spec("Ada", Standard);
+    Text_IO = Spec("Ada.Text_IO", Ada);
+  }
+
+  Library_Package_Specification* Spec(std::string_view Name, Unit_Type* Parent) {
+    auto* U = Library_Unit<Library_Package_Specification>(Name, Parent, &Library);
+    Prepare_Context(U);
+    return U;
+  }
+
+  Kit::Fake_Library Library;
+  Library_Package_Specification *Standard = nullptr, *Ada = nullptr, *Text_IO = nullptr;
+};
+
 // The identifier tokens of a dotted name, for Import.
 inline std::vector<Ada_95::Token::Object*> Tokens(std::string_view Dotted_Name) {
   std::vector<Ada_95::Token::Object*> Result;

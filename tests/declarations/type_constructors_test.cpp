@@ -70,6 +70,7 @@ TEST_F(Type_Constructors, RecordClassFollowsTheFlagsAndTheParent) {
     EXPECT_EQ(Class_Of(R), C.Expected);
     EXPECT_EQ(R->Parent_Type, C.Parent);
     EXPECT_EQ(R->Components.Count, 0);
+    EXPECT_FALSE(R->Used);
   }
 
   // The discriminant list is a copy of the header; the nodes are shared.
@@ -176,6 +177,7 @@ TEST_F(Type_Constructors, TaskAndProtectedTypesReturnTheirDeclarationWithTheDisc
   auto* Type = As<Task_Type>(Name->Data);
   ASSERT_NE(Type, nullptr);
   EXPECT_EQ(Type->Declaration, Declaration);
+  EXPECT_FALSE(Type->Used);
   EXPECT_EQ(Find_Visible(Ident("Worker"), Spec), Type);
   EXPECT_EQ(Declaration->Name, Name);
   EXPECT_EQ(Declaration->Parent, Spec);

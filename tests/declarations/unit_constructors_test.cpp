@@ -360,6 +360,12 @@ TEST_F(Used_Views, FromAPrivatePartTheViewIsChainedToTheVisibleHomograph) {
   New_Object(Ident("S"), Integer, false, false, Client);
   New_Used_Subprogram(S, Private_Part);
   EXPECT_EQ(Overload(Find_Inside(Ident("S"), Private_Part)), nullptr);
+
+  // A use of the package in its own private part: the visible homograph is
+  // the item itself, and the view is not chained back to it.
+  Private_Block* Own_Private = New_Private_Block(Used_Package);
+  New_Used_Subprogram(Q, Own_Private);
+  EXPECT_EQ(Overload(Find_Inside(Ident("Q"), Own_Private)), nullptr);
 }
 
 TEST_F(Used_Views, InABodyTheViewIsChainedToTheEnclosingSubprogramOfItsName) {

@@ -11,32 +11,22 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class Visibility : public Model {
+class Visibility : public Library_Model {
  protected:
   void SetUp() override {
-    Model::SetUp();
-    Standard = Spec("Standard", nullptr);
-    Ada = Spec("Ada", Standard);
-    Text_IO = Spec("Ada.Text_IO", Ada);
+    Library_Model::SetUp();
     P = Spec("P", Standard);
     Q = Spec("P.Q", P);
   }
 
-  Library_Package_Specification* Spec(std::string_view Name, Unit_Type* Parent) {
-    auto* U = Library_Unit<Library_Package_Specification>(Name, Parent, &Library);
-    Prepare_Context(U);
-    return U;
-  }
-
-  Kit::Fake_Library Library;
-  Library_Package_Specification *Standard, *Ada, *Text_IO, *P, *Q;
+  Library_Package_Specification *P, *Q;
 };
 
 TEST_F(Visibility, ABodyResolvesThroughItsSpecificationsWithClause) {
   auto* S = Spec("S", Standard);
   auto Names = Tokens("P");
   Import(Names, S);
-  auto* Written = &To<With_Declaration>(static_cast<Identifier*>(Names[0])->Data);
+  auto* Written = &To<With_Declaration>(Denoted(Names[0]));
   auto* Body = Library_Unit<Library_Package_Body>("S", Standard);
   Body->Library_Entry->Node = S->Library_Entry->Node;
   Prepare_Context(Body);

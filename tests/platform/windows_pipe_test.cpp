@@ -12,7 +12,9 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/ptrace.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -214,14 +216,37 @@ TEST_F(PipeTest, OneServerPerName) {
   Pipe::Close(client);
 }
 
+// Resumes the traced Child from one system call stop to the next until
+// Reached says it is where the test wants it; false when it ended first.
+template <class Reached>
+bool Trace_Until(pid_t child, Reached reached) {
+  int signal = 0;
+  for (;;) {
+    if (::ptrace(PTRACE_SYSCALL, child, nullptr, signal) != 0) return false;
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return false;
+    signal = 0;
+    if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+      signal = WSTOPSIG(status);
+      continue;
+    }
+    __ptrace_syscall_info call{};
+    if (::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call) <= 0) return false;
+    if (reached(call)) return true;
+  }
+}
+
 TEST_F(PipeTest, OnlyTheClientServedEverConnects) {
-  // Clients come while the server end is still in Open and has taken none
-  // (its process held stopped): the first gets the instance; a second, and
-  // a raw client blocked in connect, are refused and never believe they got
-  // through to an instance that serves another.
+  // The server end runs in a child traced from system call to system call,
+  // so that clients come at the two moments that matter: while it listens
+  // with one client waiting to be taken, and just after it took that one.
+  // Only the client taken gets through; the others are refused (a raw
+  // client too), never left connected to an instance that serves another.
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
+    if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(77);
+    ::raise(SIGSTOP);
     Pipe::Handle pipe = nullptr;
     int code = 1;
     try {
@@ -233,30 +258,39 @@ TEST_F(PipeTest, OnlyTheClientServedEverConnects) {
     Pipe::Close(pipe);
     ::_exit(code);
   }
-  ASSERT_TRUE(folder.Wait_For("crowded"));
-  ASSERT_EQ(::kill(child, SIGSTOP), 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  if (WIFEXITED(status)) GTEST_SKIP() << "cannot trace a child here";
+  ASSERT_EQ(::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL), 0);
+
+  ASSERT_TRUE(Trace_Until(child, [&](const __ptrace_syscall_info&) { return folder.Has("crowded"); }));
   Pipe::Handle first = nullptr;
-  Pipe::Handle second = nullptr;
+  Pipe::Handle other = nullptr;
   Open_Client(first, "crowded");
-  EXPECT_THROW(Open_Client(second, "Crowded"), Pipe::Name_In_Use);
-  EXPECT_EQ(second, nullptr);
-  int raw_error = 0;
-  Background raw([&] {
-    const int fd = Raw_Connect(folder.Path() + "/crowded");
-    raw_error = fd < 0 ? errno : 0;
-    if (fd >= 0) ::close(fd);
-  });
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  ASSERT_EQ(::kill(child, SIGCONT), 0);
-  raw.Join();
-  EXPECT_EQ(raw_error, ECONNREFUSED);
+  EXPECT_THROW(Open_Client(other, "Crowded"), Pipe::Name_In_Use);
+
+  long entered = -1;
+  ASSERT_TRUE(Trace_Until(child, [&](const __ptrace_syscall_info& call) {
+    if (call.op == PTRACE_SYSCALL_INFO_ENTRY) entered = static_cast<long>(call.entry.nr);
+    return call.op == PTRACE_SYSCALL_INFO_EXIT && entered == SYS_accept4 && call.exit.rval >= 0;
+  }));
+  EXPECT_THROW(Open_Client(other, "crowded"), Pipe::Name_In_Use);
+  EXPECT_EQ(other, nullptr);
+  const int raw = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  (folder.Path() + "/crowded").copy(address.sun_path, sizeof address.sun_path - 1);
+  EXPECT_NE(::connect(raw, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  EXPECT_EQ(errno, ECONNREFUSED);
+  ::close(raw);
+
+  ASSERT_EQ(::ptrace(PTRACE_DETACH, child, nullptr, 0), 0);
   Send(first, "first");
   EXPECT_EQ(Take(first, Client_Size), "first served");
-  int status = 0;
-  ::waitpid(child, &status, 0);
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   Pipe::Close(first);
-  Pipe::Close(second);
+  Pipe::Close(other);
 }
 
 TEST_F(PipeTest, DeadServerLeavesAFileTheNextServerReuses) {

@@ -107,7 +107,17 @@ int Server_Process::Wait(double Seconds) {
 }
 
 void Server_Process::Signal(int Number) {
-  if (Pid_ > 0) kill(Pid_, Number);
+  if (Pid_ <= 0) return;
+  kill(Pid_, Number);
+  // A stop takes effect a moment later: wait until it has, so that what the
+  // test does next happens while the server is really held.
+  if (Number == SIGSTOP) {
+    int Status = 0;
+    if (waitpid(Pid_, &Status, WUNTRACED) == Pid_ && !WIFSTOPPED(Status)) {
+      Status_ = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+      Pid_ = -1;
+    }
+  }
 }
 
 std::vector<std::string> Server_Process::Log_Records() const {

@@ -30,6 +30,7 @@ class Server_Process {
   // status, or -1 when it had to be killed (or ended by a signal).
   int Wait(double Seconds = 20.0);
   bool Running();
+  // Sends the signal Number; SIGSTOP returns once the server is stopped.
   void Signal(int Number);
 
   // The texts of the log records (what follows ") => "), header included.

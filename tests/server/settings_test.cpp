@@ -193,6 +193,13 @@ TEST_F(Source_Path, EmptyPath) {
   EXPECT_EQ(Server::Source_Path, "");
   EXPECT_EQ(Names::Id_Of("Quillmoor_Word"), First_Source_Id);
   EXPECT_TRUE(File_Search::List(1).empty());
+
+  // The stored path is empty again: the next path clears the library once
+  // more, so the reserved words do not meet a table that is not empty.
+  Names::Enter_Word("Between");
+  Server::Set_Source_Path(Directory.string());
+  EXPECT_EQ(Names::Id_Of("Quillmoor_Word"), First_Source_Id);
+  EXPECT_EQ(Names::Id_Of("begin"), Keywords::Id_Of(Lexeme_Kind::IS_BEGIN));
 }
 
 TEST_F(Source_Path, RefusedPathChangesNothing) {

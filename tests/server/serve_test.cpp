@@ -1,0 +1,105 @@
+// The request loop in this process, so that the state it leaves behind can be
+// looked at: the settings that one client gives are found by the next one.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/pools.hpp"
+#include "server/ada_95-server.hpp"
+#include "server/command.hpp"
+#include "server/library.hpp"
+#include "server/server.hpp"
+#include "test_client.hpp"
+
+namespace {
+
+using Replies = std::vector<std::string>;
+
+// Command::Serve on a thread of its own, with a private pipe directory. On
+// the way out a loop that still runs is ended through its own protocol.
+class Serving {
+ public:
+  explicit Serving(const std::string& Pipe_Name) : Name_(Pipe_Name) {
+    char Template[] = "/tmp/ada95-serve-XXXXXX";
+    Directory_ = mkdtemp(Template);
+    std::filesystem::create_directory(Directory_ / "Source");
+    setenv("QUILLMOOR_PIPE_DIR", (Directory_ / "pipes").c_str(), 1);
+    Thread_ = std::thread([this] {
+      try {
+        Command::Serve(Name_, 1024);
+      } catch (...) {
+      }
+      Done_ = true;
+    });
+  }
+  ~Serving() {
+    if (Thread_.joinable()) {
+      if (!Done_) {
+        try {
+          Testing::Client Last(Name_);
+          Last.Request("T 0");
+        } catch (...) {
+        }
+      }
+      Thread_.join();
+    }
+    std::error_code Ignored;
+    std::filesystem::remove_all(Directory_, Ignored);
+  }
+  Serving(const Serving&) = delete;
+  Serving& operator=(const Serving&) = delete;
+
+  std::string Source() const { return (Directory_ / "Source").string(); }
+  // Waits for the end of the loop.
+  void Join() { Thread_.join(); }
+
+ private:
+  std::string Name_;
+  std::filesystem::path Directory_;
+  std::atomic<bool> Done_{false};
+  std::thread Thread_;
+};
+
+TEST(Serve, TheNextClientFindsTheSettingsThePreviousOneLeft) {
+  Pools::Initialize();
+  Server::Initialize();
+  Ada_95::Server::Clear_Library();
+  Library::Mode = 0;
+  {
+    Serving Loop("Carried");
+    {
+      Testing::Client First("Carried");
+      for (const std::string& Request :
+           std::vector<std::string>{"E 7", "F %r:%c", "I -x", "X Gnat_05", "P " + Loop.Source()}) {
+        EXPECT_EQ(First.Request(Request), Replies{"."}) << Request;
+      }
+      First.Send("C");
+      EXPECT_TRUE(First.Closed_By_Server());
+    }
+    {
+      Testing::Client Second("Carried");
+      EXPECT_EQ(Second.Request("E -1"), Replies{"<Command syntax error"});
+      EXPECT_EQ(Second.Request("X"), Replies{"."});
+      EXPECT_EQ(Second.Request("T 0"), Replies{"."});
+    }
+    Loop.Join();
+    EXPECT_EQ(Server::Max_Errors, 7);
+    EXPECT_EQ(Server::Location_Format, "%r:%c");
+    EXPECT_EQ(Server::Index_Argument, "-x");
+    EXPECT_EQ(Server::Source_Path, Loop.Source());
+    EXPECT_EQ(Server::Mode, 0);
+    EXPECT_EQ(Library::Mode, 2);
+    // The handlers see no client once the connection is closed.
+    EXPECT_EQ(Server::Client_Pipe, nullptr);
+  }
+  Ada_95::Server::Clear_Library();
+  Server::Initialize();
+}
+
+}  // namespace
