@@ -168,6 +168,7 @@ TEST_F(Server_Test, UnknownAndUnavailableCommands) {
               {"?", Unknown},
               {std::string("\0T", 2), Unknown},
               {"\xC9", Unknown},
+              {"u matching", End},
               {"", Unknown},
               {"S a.adb", Internal_Error},
               {"R a.adb 1 1", Internal_Error},
