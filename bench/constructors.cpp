@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "declarations/ada_95-token-data-constructors.hpp"
-#include "declarations/ada_95-token-data-predefined.hpp"
-#include "source/compound-names.hpp"
+#include "declarations/ada_95-token-data.hpp"
+#include "source/compound_names.hpp"
 #include "tokens/ada_95-lexer.hpp"
 
 namespace {

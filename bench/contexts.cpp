@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "declarations/ada_95-token-data-context.hpp"
-#include "declarations/ada_95-token-data-visibility.hpp"
+#include "declarations/ada_95-token-data.hpp"
 #include "server/library.hpp"
 #include "tokens/ada_95-lexer.hpp"
 

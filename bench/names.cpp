@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/pools.hpp"
-#include "source/compound-names.hpp"
+#include "source/compound_names.hpp"
 #include "source/keywords.hpp"
 
 namespace {

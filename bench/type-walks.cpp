@@ -4,9 +4,8 @@
 // root type, and the ancestor walk of a class-wide access type.
 #include <benchmark/benchmark.h>
 
-#include "declarations/ada_95-token-data-predefined.hpp"
-#include "declarations/ada_95-token-data-types.hpp"
-#include "source/compound-names.hpp"
+#include "declarations/ada_95-token-data.hpp"
+#include "source/compound_names.hpp"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include <vector>
 
-#include "source/compound-names.hpp"
+#include "source/compound_names.hpp"
 
 namespace Ada_95::Token {
 class Data_Type;

@@ -10,7 +10,7 @@
 // Trees are never rebalanced and nothing is removed from them.
 #pragma once
 
-#include "source/compound-names.hpp"
+#include "source/compound_names.hpp"
 
 namespace Ada_95::Token::Data {
 

@@ -30,19 +30,29 @@
 //   Constraint_Error; an insertion into a unit without a region throws
 //   Program_Error. The parser's failure handler ends the analysis of the file
 //   on either.
+//
+// Sections
+//   After the classes and the region operations come the rest of the
+//   package's operations, one section per topic under a banner comment, in
+//   the same order here and in the source file: types, predefined
+//   environment, bodies, overloading, constructors, records, matching,
+//   generics, context, visibility, libraries. The nested packages List,
+//   Declaration_Trees and Unit_Trees have files of their own.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "declarations/ada_95-token-data-declaration_trees.hpp"
 #include "declarations/ada_95-token-data-list.hpp"
 #include "declarations/ada_95-token-data-unit_trees.hpp"
 #include "platform/pools.hpp"
 #include "platform/standard.hpp"
-#include "source/compound-names.hpp"
+#include "source/compound_names.hpp"
 #include "tokens/ada_95-token.hpp"
 
 namespace Library {
@@ -927,5 +937,928 @@ Data_Type* Find_In_List(Compound_Names::Name Name, const List& Items);
 std::string Full_Name_Of(const Data_Type* Declaration);
 // The recursive step: Suffix prefixed with the names of D's enclosing units.
 std::string Full_Name(std::string_view Suffix, const Data_Type* Declaration);
+
+}  // namespace Ada_95::Token::Data
+
+// =============================================================================
+// Types: walks along type links and the cycle guard
+// =============================================================================
+// Type compatibility and full types of the declaration model.
+//
+// The model has no type system of its own: a type is a declaration object
+// (a Type_Declaration, a root singleton, an instance view, a formal type).
+// Is_Compatible decides whether two such objects denote the same type for
+// resolution; Full_Type_Of reduces incomplete types to their completions and
+// subtypes (and derived enumeration types) to the types they constrain;
+// Derivation_Root_Of reduces every derived type as well.
+//
+// Everything here only reads the model: no Used mark, no allocation, no error
+// in the analysed source. The walks along type links are guarded against
+// cycles that mistakes in the source can make (a subtype or derived type of
+// an incomplete type of the same name): a walk that meets a type twice
+// answers "no type" and writes one log record per outermost call,
+// "??? <operation> - type cycle at <full name of that type>".
+
+namespace Ada_95::Token::Data {
+
+// The compatibility test. With Right null it is True exactly when Left is
+// null too (the model's null test of type references).
+bool Is_Compatible(const Data_Type* Left, const Data_Type* Right);
+
+// Whether Type is one of the successive abstract ancestors of the designated
+// type of Class_Access (see Abstract_Ancestor_Of). Used by Is_Compatible.
+bool Covers(const Data_Type* Type, const Data_Type* Class_Access);
+
+// The nearest abstract tagged type above Type (starting at its Parent_Type),
+// else the top of its derivation chain; null when the chain is broken.
+Data_Type* Abstract_Ancestor_Of(const Data_Type* Type);
+
+// The full type: incomplete types replaced by their completions, subtypes and
+// derived enumeration types by their parents; null in, null out.
+Data_Type* Full_Type_Of(const Data_Type* Type);
+
+// As Full_Type_Of, but every derived type (private extensions included) is
+// replaced by its parent.
+Data_Type* Derivation_Root_Of(const Data_Type* Type);
+
+// The full declaration, in the package body, of an incomplete type declared
+// in a private part; null when not found.
+Data_Type* Body_Completion_Of(const Data_Type* Incomplete);
+
+// The guard of the walks along type links.
+namespace Cycle_Guard {
+
+// One step of a walk: either the walk's answer (Done) or the next state.
+struct Step {
+  Data_Type* Value;
+  bool Done;
+};
+inline Step Answer(const Data_Type* Value) { return {const_cast<Data_Type*>(Value), true}; }
+inline Step Next(const Data_Type* Value) { return {const_cast<Data_Type*>(Value), false}; }
+
+// Marks one guarded operation for as long as it runs; the outermost one
+// allows one cycle record.
+class Scope {
+ public:
+  Scope();
+  ~Scope();
+  Scope(const Scope&) = delete;
+  Scope& operator=(const Scope&) = delete;
+};
+
+// Writes "??? " & Operation & " - type cycle at " & Full_Name_Of (At) unless
+// a record was written already within the outermost Scope.
+void Report(const char* Operation, const Data_Type* At);
+
+// Runs the walk State := Advance (State) from Start (not null) until a step
+// is Done and answers its Value. A state met twice (tortoise and hare, no
+// bound on the length of a legal chain) is reported for Operation at the
+// first state of the cycle, and the answer is null.
+template <class Advance>
+Data_Type* Walk(const char* Operation, const Data_Type* Start, Advance Step_Of) {
+  Scope Guard;
+  const Data_Type* Tortoise = Start;
+  const Data_Type* Hare = Start;
+  for (;;) {
+    for (int Twice = 0; Twice < 2; ++Twice) {
+      const Step S = Step_Of(Hare);
+      if (S.Done) {
+        return S.Value;
+      }
+      Hare = S.Value;
+    }
+    Tortoise = Step_Of(Tortoise).Value;
+    if (Tortoise == Hare) {
+      // The first state of the cycle: the one that the walk meets twice first.
+      const Data_Type* First = Start;
+      while (First != Hare) {
+        First = Step_Of(First).Value;
+        Hare = Step_Of(Hare).Value;
+      }
+      Report(Operation, First);
+      return nullptr;
+    }
+  }
+}
+
+}  // namespace Cycle_Guard
+
+}  // namespace Ada_95::Token::Data
+
+// =============================================================================
+// Predefined environment: singletons and cached declarations
+// =============================================================================
+// The predefined environment of the declaration model.
+//
+// Seven singletons made in code stand for what no analysed file provides in
+// a usable form: the universal types of literals (Root_Integer, Root_Real,
+// Root_Character), the type of null and allocators (Root_Access), the type of
+// string literals (Root_String), and what pragma names and predefined
+// operators denote. Everything else predefined comes from source: four
+// declarations of the units Standard, System, Ada.Tags and Ada.Exceptions are
+// cached here (Boolean when Standard has been parsed; Tag,
+// Exception_Occurrence and Address on first use, through the unit library).
+//
+// Lifetimes: the singletons live in the pool bucket that was current when
+// they were made (the default bucket: the library is initialised outside any
+// unit's analysis) until the pools are reset; Release_Predefined forgets them
+// with the caches, and their accessors raise Constraint_Error until
+// Reset_Predefined makes them again. A cached declaration lives in its unit's
+// bucket: the library calls Forget_Unit before it frees a unit's bucket, so a
+// cache never refers to released storage.
+
+namespace Ada_95::Token::Data {
+
+// Forgets the four cached declarations, then Create_Predefined. Called when
+// the library is initialised.
+void Reset_Predefined();
+
+// Makes the seven singletons anew, in the current bucket of the object pool.
+void Create_Predefined();
+
+// Tag, Exception_Occurrence and Address := null.
+void Clear_Predefined_Cache();
+
+// Forgets the caches taken from Unit (Boolean when Unit is Standard, and so
+// on): called before the unit's storage is released.
+void Forget_Unit(const Unit_Type* Unit);
+
+// Forgets the four caches and the seven singletons: called when the pools are
+// reset (the library is cleared).
+void Release_Predefined();
+
+// Boolean := the declaration named Boolean in the visible part of Standard
+// (a package specification), null when there is none.
+void Set_Standard(Unit_Type* Standard);
+
+// The declaration of Boolean in package Standard, null until Standard has
+// been parsed (or after its unit was forgotten).
+Data_Type* Boolean_Type();
+
+// The lazily cached declarations Ada.Tags.Tag, Ada.Exceptions.
+// Exception_Occurrence and System.Address: null when the unit lacks the
+// declaration (asked again next time); Constraint_Error when the library
+// cannot supply the unit or it is not a package specification.
+Data_Type* Tag_Type();
+Data_Type* Exception_Occurrence_Type();
+Data_Type* Address_Type();
+
+// The singletons; Constraint_Error while they are not made.
+Data_Type* Root_Integer_Type();
+Data_Type* Root_Real_Type();
+Data_Type* Root_Character_Type();
+Data_Type* Root_Access_Type();
+Data_Type* Root_String_Type();
+Data_Type* Pragma_Object();
+Data_Type* Predefined_Operator();
+
+}  // namespace Ada_95::Token::Data
+
+// =============================================================================
+// Bodies: nested packages and the linking of bodies
+// =============================================================================
+// Nested packages, and package, task and protected bodies linked to the
+// declarations they complete.
+//
+// A body is tied to its declaration by Link_Body: the body's name is looked
+// up in the enclosing region; the body's Specification is set, and the
+// declaration's Body too when both lie in one library unit (a declaration of
+// another file is never linked back to a body). The body enters the region
+// unless the name is taken there already (normally by its specification, so
+// lookups keep finding the specification). Nothing is reported: a body
+// without a specification simply stands alone.
+//
+// The objects are allocated in the current bucket of the object pool.
+
+namespace Ada_95::Token::Data {
+
+// A nested generic package declaration, entered in Parent's region unless
+// the name is taken there; Name denotes it.
+Generic_Package_Declaration* New_Generic_Package_Declaration(Identifier* Name, Unit_Type* Parent,
+                                                             Formal_Block* Formal_Part);
+
+// A nested package specification, entered like the generic form.
+Package_Specification* New_Package_Specification(Identifier* Name, Unit_Type* Parent);
+
+// A nested package body (born used), linked by Link_Body.
+Package_Body* New_Package_Body(Identifier* Name, Unit_Type* Parent);
+
+// Links Body (named Name, standing in Scope) to the declaration of that name
+// that Scope shows from outside: for a task or protected type, the body gets
+// the type, and the declaration made with the type is the one completed.
+// Name denotes Body afterwards. Returns Body.
+Unit_Body* Link_Body(Identifier* Name, Unit_Type* Scope, Unit_Body* Body);
+
+// The library unit that holds X: X itself when it is a library unit, else
+// the first of its Parent, the Parent's Parent and so on that is one; null
+// when there is none.
+const Unit_Type* Enclosing_Library_Unit_Of(const Data_Type* X);
+
+}  // namespace Ada_95::Token::Data
+
+// =============================================================================
+// Overloading: chains, homographs and body conformance
+// =============================================================================
+// Overloading in the declaration model: overload chains, the declaration of
+// subprogram-like units with the completion of declarations by bodies, and
+// subprogram renamings.
+//
+// A region holds one entry per name. Subprograms and entries may share a
+// name: the newest subprogram-like declaration is the region's entry and
+// links to the next older homograph through its Overload link, and the chain
+// continues into the homographs of the enclosing regions (local first, outer
+// after). A body that completes the entry itself leaves the entry in place.
+//
+// Nothing here reports an error to the analysed source: duplicates, bodies
+// without a declaration and clashes with non-overloadable declarations are
+// accepted silently. No operation links a declaration to itself; where a link
+// would, the trace "%%% Overload Self" is written instead.
+
+namespace Ada_95::Token::Data {
+
+// Overload chains ---------------------------------------------------------
+
+// True for subprogram bodies, declarations, generic declarations, renamings,
+// use-clause views of subprograms and generic subprograms, entry declarations
+// and entry bodies (kinds 7, 8, 9, 10, 12, 13, 25, 26); False for null.
+bool Is_Subprogram_Like(const Data_Type* Item);
+
+// The next homograph of Item, read by its kind; null for every kind that
+// has no Overload link (generic subprogram renamings and formal subprograms
+// included).
+Data_Type* Overload_Of(const Data_Type* Item);
+
+// Item's Overload := Next, written by Item's kind; Program_Error for a kind
+// without the link. Where Next is Item, traces "%%% Overload Self" and links
+// nothing.
+void Set_Overload(Data_Type* Item, Data_Type* Next);
+
+// Joins the chain of Item, declared in a unit declaration that is itself
+// nested in a body, to the homograph that the enclosing body sees. Changes
+// nothing when those conditions do not hold.
+void Add_Overload(Data_Type* Item);
+
+// Profiles ----------------------------------------------------------------
+
+// The parameter profile of a subprogram-like declaration, accept statement
+// or access-to-subprogram type; for another declaration the profile of its
+// Parent; null for null and for objects that are not declarations.
+Profile* Profile_Of(const Data_Type* Declaration);
+
+// Marks every parameter of Profile used and returns Profile (null allowed).
+Profile* Profile_Used(Profile* Profile);
+
+// Profiles equal under Derivation_Root_Of of every type (result included);
+// names, modes and defaults are not compared. Both null: True; one null:
+// False.
+bool Is_Equivalent(const Profile* Left, const Profile* Right);
+
+// Declaring subprogram-like units -----------------------------------------
+
+// The nearest homograph of Name outside the region Start: enclosing package
+// and protected bodies are searched through their specifications, an
+// enclosing subprogram of the same name is itself the homograph. Null when
+// there is none, or when it would be Exclude.
+Unit_Type* Outer_Homograph(const Identifier* Name, const Unit_Type* Start, const Data_Type* Exclude);
+
+// Declares Item (a subprogram, generic subprogram or entry declaration, a
+// subprogram body, renaming or entry body, fully built) named by Name in
+// Scope: enters it in Scope's region, links Name to it, chains homographs,
+// and completes the declaration that a body conforms to.
+void Add_Overloadable(Identifier* Name, Unit_Type* Scope, Unit_Type* Item);
+
+// The check of a generic subprogram body against its generic declaration:
+// the body's parameters whose types were left unresolved (the generic's
+// formal types are not visible where the body's profile is read) take the
+// generic's parameter types when their type marks name them, and the mark
+// tokens are linked; True when the body conforms. Changes made stay when the
+// check fails later. Constraint_Error when a scan of the body's text runs off
+// the token list, or the token after "return" is not an identifier.
+bool Generic_Body_Check(Unit_Type* Body, const Unit_Type* Generic);
+
+// Subprogram renamings ----------------------------------------------------
+
+// Token (the name after "renames") := the first declaration along
+// Candidate's overload chain whose profile is equivalent to Profile, marked
+// used. With none, an operator symbol denotes the predefined operator;
+// another token is left as it was.
+void Resolve_Renamed(Data_Type* Candidate, const Profile* Profile, Identifier* Token);
+
+}  // namespace Ada_95::Token::Data
+
+// =============================================================================
+// Constructors: every model object the parser makes
+// =============================================================================
+// The constructors of the declaration model (package Ada_95.Token.Data).
+//
+// The parser never makes a model object itself: every nested program unit,
+// type, object, literal, end name, instance view and generic formal that it
+// meets is made here. Each constructor allocates its object in the current
+// bucket of Pools::Object_Pool, fills its fields, declares it in the region
+// the caller names (or in no region, where said below) and links its
+// defining name token to it (Name->Data), with the Used marks, overload
+// chaining and completions of partial views that each kind needs.
+//
+// Used at birth: every object is born unused except the body classes whose
+// class says otherwise (entry, task and protected bodies), parameters and
+// components with a default, and a full constant that completes a deferred
+// one. Declarations (not bodies) store their profile through Profile_Used,
+// so the parameters of a subprogram or entry declaration are used at once.
+//
+// Instance actuals (Instance_Actuals) of an instantiation or formal package
+// are copied into the current bucket when the object is made: they live and
+// go with the unit, and the caller's array is its own to change or drop.
+//
+// Failures: a null name, region or element where a constructor stores into
+// it raises Constraint_Error before anything is changed; a region that takes
+// no declarations (a subprogram declaration, an instantiation) raises
+// Program_Error. The profile queries never raise (Actual_Type_Of logs).
+
+namespace Ada_95::Token::Data {
+
+// The actual parameters of a package instantiation or formal package,
+// indexed by the formals' positions: element P is the actual given for the
+// formal at Position P (a declaration or an instance view), null when none
+// was given. First is 1 as the parser builds it; Last is the number of
+// formals (0 when the generic has none).
+struct Instance_Actuals {
+  std::int32_t First = 1;
+  std::int32_t Last = 0;
+  Data_Type** Elements = nullptr;  // Length () of them
+
+  // Last - First + 1, 0 when Last < First.
+  std::int32_t Length() const;
+  // The element at Index; Constraint_Error outside First .. Last.
+  Data_Type* Element(std::int32_t Index) const;
+};
+
+// A copy of Temporary (bounds and elements) in the current bucket of the
+// object pool. Constraint_Error when Temporary has elements but no storage
+// for them.
+Instance_Actuals* New_Instance_Actuals(const Instance_Actuals& Temporary);
+
+// The names of one declaration (an identifier list), in the order written.
+using Name_Array = std::span<Identifier* const>;
+
+// -- Program units ----------------------------------------------------------------
+
+// Subprogram-like units are declared through Add_Overloadable (homograph
+// chains, completion of a declaration by a conforming body).
+void New_Subprogram_Declaration(Identifier* Name, Unit_Type* Parent, Profile* Profile);
+void New_Generic_Subprogram_Declaration(Identifier* Name, Unit_Type* Parent,
+                                        Formal_Block* Formal_Part, Profile* Profile);
+// A nested subprogram body, unused until it completes a declaration.
+Subprogram_Body* New_Subprogram_Body(Identifier* Name, Unit_Type* Parent, Profile* Profile);
+// When Target_Name is given, it is first made to denote the homograph along
+// Target's chain whose profile is equivalent to Profile (marked used); the
+// renaming's Renamed is Target itself. Target and Target_Name may be null.
+void New_Subprogram_Renaming(Identifier* Name, Unit_Type* Parent, Profile* Profile,
+                             Data_Type* Target, Identifier* Target_Name);
+// Family: the discrete subtype of an entry family, null for a single entry.
+void New_Entry_Declaration(Identifier* Name, Unit_Type* Parent, Profile* Profile,
+                           Data_Type* Family);
+Entry_Body* New_Entry_Body(Identifier* Name, Unit_Type* Parent, Profile* Profile,
+                           Data_Type* Family);
+
+// Through: the instance through which Generic was named, or null. The
+// actuals are copied (New_Instance_Actuals).
+void New_Package_Instantiation(Identifier* Name, Unit_Type* Parent, Data_Type* Generic,
+                               Data_Type* Through, const Instance_Actuals& Actuals);
+// Marks Target used when it is a declaration; Target may be null.
+void New_Package_Renaming(Identifier* Name, Unit_Type* Parent, Data_Type* Target);
+
+Protected_Declaration* New_Protected_Declaration(Identifier* Name, Unit_Type* Parent);
+Task_Declaration* New_Task_Declaration(Identifier* Name, Unit_Type* Parent);
+// Bodies linked to their declarations by Link_Body (born used).
+Unit_Body* New_Protected_Body(Identifier* Name, Unit_Type* Parent);
+Unit_Body* New_Task_Body(Identifier* Name, Unit_Type* Parent);
+
+// The region of an accept statement's "do" part. Name is the entry name and
+// keeps denoting the entry; the object is in no region.
+Accept_Declaration* New_Accept_Declaration(Identifier* Name, Unit_Type* Parent, Profile* Profile);
+
+// The view through which Item, a subprogram-like declaration of a used
+// package, becomes directly visible in Scope. Not entered when Scope holds a
+// non-overloadable declaration of the name; otherwise chained in front of
+// Scope's homographs or, for a name new in Scope, to the nearest homograph
+// outside (the visible part first from a private part), never to Item.
+void New_Used_Subprogram(Data_Type* Item, Unit_Type* Scope);
+
+// -- Types ----------------------------------------------------------------------------
+
+// Name is the type's defining name, null for an anonymous type (which is
+// then only returned, in no region). A named type is declared in Scope and
+// completes a partial view of its name: an incomplete type of Scope, a
+// private type of the package whose private part Scope is, or (a record
+// type in a package body) an incomplete type of the package's
+// specification.
+void New_Sub_Type(Identifier* Name, Unit_Type* Scope, Data_Type* Subtype_Mark, bool Is_Class_Wide);
+Enumeration_Type* New_Enumeration_Type(Identifier* Name, Unit_Type* Scope);
+Character_Type* New_Character_Type(Identifier* Name, Unit_Type* Scope);
+Signed_Integer_Type* New_Signed_Integer_Type(Identifier* Name, Unit_Type* Scope);
+Modular_Integer_Type* New_Modular_Integer_Type(Identifier* Name, Unit_Type* Scope);
+Floating_Point_Type* New_Floating_Point_Type(Identifier* Name, Unit_Type* Scope);
+Fixed_Point_Type* New_Fixed_Point_Type(Identifier* Name, Unit_Type* Scope);
+// Tagged when Is_Tagged, or when Parent_Type is a tagged record, a tagged
+// private type or a private extension; abstract when Is_Abstract.
+Record_Type* New_Record_Type(Identifier* Name, bool Is_Abstract, bool Is_Tagged, Unit_Type* Scope,
+                             Data_Type* Parent_Type, const List& Discriminants);
+// String-like (Parent_Type Root_String) when one-dimensional with a
+// component type that leads to Root_Character.
+Array_Type* New_Array_Type(Identifier* Name, Unit_Type* Scope, Array_Definition* Definition);
+Subprogram_Access_Type* New_Subprogram_Access_Type(Identifier* Name, Unit_Type* Scope,
+                                                   Profile* Profile);
+Protected_Subprogram_Access_Type* New_Protected_Subprogram_Access_Type(Identifier* Name,
+                                                                       Unit_Type* Scope,
+                                                                       Profile* Profile);
+Access_Type* New_Access_Type(Identifier* Name, Unit_Type* Scope, Data_Type* Designated);
+Class_Access_Type* New_Class_Access_Type(Identifier* Name, Unit_Type* Scope, Data_Type* Designated);
+// Null (with a trace record, the token left as it was) when Parent_Type is
+// null.
+Derived_Type* New_Derived_Type(Identifier* Name, Unit_Type* Scope, Data_Type* Parent_Type);
+Private_Extension_Type* New_Private_Extension_Type(Identifier* Name, bool Is_Abstract,
+                                                   Unit_Type* Scope, Data_Type* Parent_Type);
+Incomplete_Type* New_Incomplete_Type(Identifier* Name, Unit_Type* Scope);
+Private_Type* New_Private_Type(Identifier* Name, bool Is_Tagged, Unit_Type* Scope,
+                               const List& Discriminants);
+// The type and its declaration; the discriminants go into the declaration's
+// region, which is returned (the parser reads the definition into it). The
+// type is what Name denotes.
+Protected_Declaration* New_Protected_Type(Identifier* Name, Unit_Type* Scope,
+                                          const List& Discriminants);
+Task_Declaration* New_Task_Type(Identifier* Name, Unit_Type* Scope, const List& Discriminants);
+
+// The completions of partial views, run by every named type declaration.
+// Node is the region node that held the name before Full was declared.
+void Complete_Incomplete_Type(Identifier* Name, Data_Type* Full, Declaration_Trees::Node* Node);
+void Complete_Private_Type(Identifier* Name, Private_Block* Private_Part, Data_Type* Full);
+void Complete_Spec_Incomplete_Type(Identifier* Name, Unit_Type* Scope);
+
+// -- Objects, literals, end names, views ---------------------------------------------
+
+// Record components and discriminants, and parameters: in no region, born
+// used when they have a default; the list holds them in name order.
+List New_Components(Name_Array Names, Data_Type* Type, bool Is_Class_Wide, bool Has_Default,
+                    Unit_Type* Parent);
+List New_Parameters(Name_Array Names, Data_Type* Type, bool Is_Class_Wide, bool Has_Default,
+                    Unit_Type* Parent);
+void New_Object(Identifier* Name, Data_Type* Type, bool Is_Class_Wide, bool Has_Default,
+                Unit_Type* Scope);
+void New_Objects(Name_Array Names, Data_Type* Type, bool Is_Class_Wide, bool Has_Default,
+                 Unit_Type* Scope);
+// Deferred constants (no default) and full constants; a full constant in a
+// private part completes the visible deferred constant of its name.
+void New_Constants(Name_Array Names, Data_Type* Type, bool Is_Class_Wide, bool Has_Default,
+                   Unit_Type* Scope);
+void New_Exceptions(Name_Array Names, Unit_Type* Scope);
+// The next literal of Type (an enumeration type), in its Literals tree.
+void New_Enumeration_Value(Identifier* Name, Unit_Type* Parent, Data_Type* Type);
+// Token (the name after "end") denotes an end name of Declaration.
+void New_End_Identifier(Identifier* Token, Data_Type* Declaration);
+// Item of a generic seen through Instance: an Instantiated_Type for a type
+// (or formal type, or type view), else an Instantiated_Item. In no region.
+Instantiated_Item* New_Instantiated_Item(Data_Type* Item, Data_Type* Instance);
+// The nameless region of an exception handler with a choice parameter,
+// which is declared in it as an object of type Exception_Occurrence.
+Block* New_Handler_Block(Identifier* Choice_Name, Unit_Type* Parent);
+
+// -- Profiles ---------------------------------------------------------------------------
+
+Profile* To_Profile(const List& Parameters);
+Profile* To_Function_Profile(const List& Parameters, Data_Type* Result);
+
+// The position (1 ..) of the parameter named like Name, which then denotes
+// it; 0 when there is none or the profile cannot be read.
+std::int32_t Parameter_Position_Of(const Profile* Profile, Identifier* Name);
+// The Has_Default of the parameter at Position; False when there is none.
+bool Has_Default_At(const Profile* Profile, std::int32_t Position);
+// The parameter at Position, or null; an element that is no object gives
+// null and a trace record naming its class.
+Object* Parameter_At(const Profile* Profile, std::int32_t Position);
+// The actual that Instance gives for Formal, or null; a failure after the
+// formal's position is read is logged. Constraint_Error when Formal is null
+// or no formal.
+Data_Type* Actual_Type_Of(const Data_Type* Formal, const Data_Type* Instance);
+
+// -- Generic formals --------------------------------------------------------------------
+
+// Each formal is numbered in its formal part (Position := ++Block.Count) and
+// declared there; a formal type's name denotes the Formal_Type, whose Entity
+// is a type object of the formal's class (in no region, no universal root).
+void New_Formal_Discrete_Type(Identifier* Name, Formal_Block* Block);
+void New_Formal_Signed_Integer_Type(Identifier* Name, Formal_Block* Block);
+void New_Formal_Modular_Type(Identifier* Name, Formal_Block* Block);
+void New_Formal_Floating_Point_Type(Identifier* Name, Formal_Block* Block);
+void New_Formal_Fixed_Point_Type(Identifier* Name, Formal_Block* Block);
+void New_Formal_Decimal_Fixed_Point_Type(Identifier* Name, Formal_Block* Block);
+void New_Formal_Private_Type(Identifier* Name, Formal_Block* Block);
+void New_Formal_Tagged_Or_Limited_Private_Type(Identifier* Name, Formal_Block* Block);
+void New_Formal_Access_Type(Identifier* Name, Data_Type* Designated, Formal_Block* Block);
+void New_Formal_Array_Type(Identifier* Name, Array_Definition* Definition, Formal_Block* Block);
+void New_Formal_Objects(Name_Array Names, Data_Type* Type, bool Has_Default, Formal_Block* Block);
+// Default: the last identifier of the default name, or null. A default that
+// did not resolve is made to denote the formal itself. Homograph formal
+// subprograms are chained newest first.
+void New_Formal_Subprogram(Identifier* Name, Identifier* Default, Profile* Profile,
+                           Formal_Block* Block);
+// Actual_Part: null for a box; otherwise copied (New_Instance_Actuals).
+void New_Formal_Package(Identifier* Name, Data_Type* Generic, const Instance_Actuals* Actual_Part,
+                        Formal_Block* Block);
+
+}  // namespace Ada_95::Token::Data
+
+// =============================================================================
+// Records: components, discriminants and entries
+// =============================================================================
+// Record components, discriminants, enclosing units and entries.
+//
+// Small resolution services for names that refer to something inside a type
+// or a unit rather than to a declaration visible in the current region: a
+// selector or named association naming a record component or discriminant,
+// a positional association standing for the component or discriminant at a
+// position, the entry that an accept statement names in the specification
+// of the enclosing task body, and the family of an entry.
+//
+// Lookups by name compare name identities and take the first element of a
+// list with that name. Missing things give null and write nothing. Where a
+// service resolves a name it links the token (its Data) to what it found;
+// which services mark what they find used is stated with each.
+
+namespace Ada_95::Token::Data {
+
+// The component or discriminant of Record (a record type) named like Name,
+// searched in the record's components, then its discriminants, then the
+// same in its parent records; Name is linked to it and it is marked used.
+// The result is its type; null when nothing is found (Name then stays as it
+// was), for a null Name, and for a Record that is no record type.
+Data_Type* Resolve_Component(Identifier* Name, const Data_Type* Record);
+
+// The type of the element at Position of Record: its discriminants counted
+// first, then its components; parent records are not consulted. Null when
+// there is no such element or it is not an object. Nothing is linked or
+// marked.
+Data_Type* Component_Type_At(std::int32_t Position, const Data_Type* Record);
+
+// For a record or private Type, Name's Data := its first discriminant named
+// like Name, or null (an earlier link is overwritten); for any other Type
+// (null included) Name is not touched. The result is what Name denotes
+// afterwards. Nothing is marked used. A null Name gives null.
+Data_Type* Resolve_Discriminant(Identifier* Name, const Data_Type* Type);
+
+// The type of the discriminant at Position of a record or private Type,
+// which is marked used; null for any other Type, a position past the list,
+// or a discriminant that is no object. Nothing is linked.
+Data_Type* Discriminant_Type_At(std::int32_t Position, const Data_Type* Type);
+
+// Name as seen from outside the specification of Body (for a task or
+// protected type, in the declaration made with the type); null when Body is
+// no body or has no specification. Nothing is linked. Constraint_Error for a
+// task or protected type without a declaration.
+Data_Type* Find_In_Specification(const Identifier* Name, const Data_Type* Body);
+
+// The entry (or other unit) named Name in the specification of the nearest
+// body enclosing Scope (along Parent); Name is linked to it and it is marked
+// used. Null when there is no enclosing body or nothing of that name.
+// Constraint_Error when the declaration found is not a unit.
+Unit_Type* Resolve_In_Specification(Identifier* Name, const Data_Type* Scope);
+
+// The Family of an entry body or entry declaration; null for any other item.
+// Constraint_Error for null.
+Data_Type* Entry_Family_Of(const Data_Type* Item);
+
+}  // namespace Ada_95::Token::Data
+
+// =============================================================================
+// Matching: types and profiles for calls and accepts
+// =============================================================================
+// Type and profile matching for the resolution of calls, actual parameters,
+// conversions and accept statements.
+//
+// Built on Is_Compatible and Full_Type_Of. Inside the declarations of a
+// generic unit seen through an instance a parameter may be of a generic
+// formal type, which matches whatever actual the instance (or an instance it
+// was named through) gave for that formal.
+//
+// These operations only read the model, except that Resolve_Entry_Overload
+// sets the Data of a name token; none sets a Used mark. Null arguments are
+// ordinary inputs where stated. Only Is_Associated writes to the log (a
+// record "!!! Data.Is_Associated " with the exception, for an instance
+// without its actuals array or an index outside its bounds), and
+// Is_Ancestor_Of writes the type-cycle record of the cycle guard when a walk
+// upward meets a type twice.
+
+namespace Ada_95::Token::Data {
+
+// Type (null allowed) matches the actual that Instance, or an instance along
+// its chain of Through links, gives for Formal (a formal declaration, not
+// null): compatible full types. False without an instance.
+bool Is_Associated(const Data_Type* Type, const Data_Type* Formal, const Data_Type* Instance);
+
+// Compatible full types, or (under an instance) one side a formal type
+// associated with the other. Two null types match.
+bool Types_Match(const Data_Type* Left, const Data_Type* Right, const Data_Type* Instance);
+
+// Both null, or the same count with matching results and parameter types in
+// order.
+bool Profiles_Match(const Profile* Left, const Profile* Right, const Data_Type* Instance);
+
+// An actual of type Type (null: False) is acceptable for the formal
+// parameter Formal (an object): compatible full types, a formal type of the
+// instance associated with it, or (for a class-wide or tagged formal) a type
+// derived from the formal's type. Instance views are seen through their
+// items; a formal of an instance view takes that view's instance.
+bool Is_Acceptable(const Data_Type* Type, const Data_Type* Formal, const Data_Type* Instance);
+
+// Type (null: False) is Ancestor, or leads to it along Parent_Type links
+// (subtypes, derivations, extensions, designated types), incomplete types
+// seen through their completions.
+bool Is_Ancestor_Of(const Data_Type* Ancestor, const Data_Type* Type);
+
+// When Entry is exactly an entry declaration with homographs, Name denotes
+// the first entry of its overload chain whose profile matches Profile;
+// otherwise, and when none matches, Name keeps its link.
+void Resolve_Entry_Overload(Identifier* Name, const Data_Type* Entry, const Profile* Profile);
+
+}  // namespace Ada_95::Token::Data
+
+// =============================================================================
+// Generics: formals, actuals and instance profiles
+// =============================================================================
+// Generic formals and actuals, instance profiles.
+//
+// Services for generic instantiations and the names used inside instances:
+// which formal a named association designates, what the formal at a
+// position stands for, which formal part applies to a generic unit or its
+// body, which actual an instance supplies for a formal (following the
+// instances it was named through), the profile of a subprogram instance
+// with the generic's formal types replaced by the actuals, and the first
+// declared type of a profile whose parent type is itself declared.
+//
+// Not found is an ordinary answer (0 or null) and writes nothing. Formals
+// found are marked used. Actual_Handle_Of logs its failures ("!!!
+// Data.Actual_Handle_Of") and answers null; Instance_Profile_Of keeps the
+// generic's own parameter or result where an actual is missing, with two
+// trace records.
+
+namespace Ada_95::Token::Data {
+
+struct Instance_Actuals;
+
+// The Position of the formal of Formal_Part named like Name (the one that
+// the region holds for a name shared by formal subprograms), which Name then
+// denotes; 0 when Name or Formal_Part is null or there is none.
+std::int32_t Resolve_Formal(Identifier* Name, const Formal_Block* Formal_Part);
+
+// The Entity of the formal at Position in Formal_Part (homograph formal
+// subprograms included), or null.
+Data_Type* Formal_Type_At(std::int32_t Position, const Formal_Block* Formal_Part);
+
+// The formal part that applies to Unit: its own for a generic package or
+// subprogram declaration and a use-clause view of a generic subprogram, its
+// generic specification's for a package or subprogram body; else null.
+Formal_Block* Generic_Declaration_Of(const Data_Type* Unit);
+
+// The formal part of the generic package whose body encloses Unit (Unit
+// itself included, along Parent), or null.
+Formal_Block* Enclosing_Generic_Package(const Data_Type* Unit);
+
+// The actual that Instance (a package instantiation) supplies for Formal:
+// its own, or (for a missing or nameless one) that of the instance it was
+// named through, and so on. Null when there is none, or on any failure
+// (logged).
+Data_Type* Actual_Handle_Of(const Data_Type* Formal, const Data_Type* Instance);
+
+// A new profile for the instance of Generic (a declaration with a profile,
+// or one inside such a declaration) made with Actuals (indexed by formal
+// position): parameters of the generic's formal types become new objects of
+// their actuals' types, the result the full type of its actual. Name (null
+// allowed), the generic's name in the instantiation, is linked to Generic,
+// which is marked used. Constraint_Error when no profile is found.
+Profile* Instance_Profile_Of(Data_Type* Generic, Identifier* Name, const Instance_Actuals& Actuals);
+
+// The first declared type of the profile's parameters, then its result,
+// whose parent type (seen through subtypes) is a declared type other than a
+// universal one; null when there is none or on any failure.
+Data_Type* First_Specific_Type_Of(const Profile* Profile);
+
+}  // namespace Ada_95::Token::Data
+
+// =============================================================================
+// Context: with clauses, imports and use clauses of a unit
+// =============================================================================
+// With-clause context, imports and use clauses of a compilation unit.
+//
+// Before the parser reads a unit's context clauses, Prepare_Context gives the
+// unit a context table: one level per unit of its parent chain (level 1 the
+// root, normally Standard; the last level the unit itself), each with a tree
+// of the With_Declarations whose names, after any leading components naming
+// ancestors of the unit, begin at that level. A child unit inherits copies
+// of its ancestors' with clauses; a body inherits the context, dependencies
+// and use clauses of its specification, which is loaded through the unit
+// library when needed, and body and specification are linked both ways.
+// Import records each with'ed name (every prefix gets its own
+// With_Declaration, loaded on demand) and the unit's dependencies, which the
+// library reads to find the units to analyse again. Use_Package records a
+// used package and makes the subprograms of its visible part directly
+// visible in the unit.
+//
+// Storage: the table, its With_Declarations, copies and list cells are made
+// in the current bucket of the object pool (the unit's) and go with it. A
+// copy refers to the With_Declaration it was copied from (Copied_From), in
+// the specification's or an ancestor's bucket: the library analyses a unit
+// again only together with the units that depend on it.
+
+namespace Ada_95::Token::Data {
+
+// One level of a context table: a unit of the parent chain and the with
+// clauses relative to it.
+struct Context_Level {
+  Unit_Type* Unit = nullptr;
+  Declaration_Trees::Tree Withs = nullptr;
+};
+
+// The context table of one library unit, kept in its Library_Entry.
+struct Context {
+  std::int32_t Depth = 0;
+  Context_Level* Levels = nullptr;  // Levels[0 .. Depth - 1] are levels 1 .. Depth
+
+  // Level I, 1 .. Depth; Constraint_Error outside.
+  Context_Level& Level(std::int32_t I) const;
+};
+
+// The context table of a library unit; null when none has been prepared.
+// Constraint_Error when Unit is null or no library unit.
+Context* Context_Of(const Data_Type* Unit);
+
+// Builds Unit's context table (Unit a library unit) and sets its library
+// node's Unit: for a body, its specification (loaded through the library
+// when not loaded yet), with which it is then linked; else Unit itself.
+// Constraint_Error when Unit is no library unit, when its parent has no
+// context table, or when the specification found for a body is no unit
+// declaration (or a specification's node holds something other than a
+// body); the node is not changed then.
+void Prepare_Context(Unit_Type* Unit);
+
+// Records one with'ed name of Unit (Names: its identifier tokens in order).
+// A component whose unit the library cannot supply ends the name quietly,
+// the components before it recorded. Constraint_Error when Unit has no
+// context table.
+void Import(Token_Array Names, Unit_Type* Unit);
+
+// Records a package named by a use clause of Unit (Package null, or neither
+// a package specification nor an instance view: nothing happens). A package
+// specification's visible subprograms get use-clause views in Unit when
+// Unit has a region of its own; units without one (subprogram declarations,
+// instantiations, renamings) record the package only.
+void Use_Package(Data_Type* Package, Unit_Type* Unit);
+
+// A copy of the library node of Imported enters Into's dependencies.
+// Constraint_Error when either is no library unit or Imported has no node.
+void Add_Import(const Data_Type* Imported, Data_Type* Into);
+// Every dependency of From enters Into's.
+void Add_Imports_Of(const Data_Type* From, Data_Type* Into);
+
+}  // namespace Ada_95::Token::Data
+
+// =============================================================================
+// Visibility: with clauses and expanded names
+// =============================================================================
+// Visibility through with clauses and expanded names.
+//
+// Answers the questions of name resolution that involve library units:
+// whether an identifier names a unit that the compilation unit with'es (the
+// with clause is then used), which child unit a selector names after a
+// library-unit prefix, what a selector denotes inside a package or a package
+// seen through an instance, the expanded name of a declaration, and (for the
+// unit library) whether one unit depends on another.
+//
+// A with clause counts as used when a name resolves through it: the mark
+// lands on the With_Declaration written in the source, found by following
+// Copied_From from a copy inherited from an ancestor or a specification, and
+// the name token resolved is linked to that one. Only tokens of the unit
+// being analysed are ever linked: the lookups keyed by the defining name of
+// a prefix package (which lies in another unit's token list) mark and return
+// what they find but link nothing, so no token of another unit refers into
+// this unit's storage.
+
+namespace Ada_95::Token::Data {
+
+// The with clause of Name at Level of Context (1 .. Depth; null Context or a
+// level outside: null). Found: marked used and Name linked to it.
+With_Declaration* Resolve_With(const Context* Context, std::int32_t Level, Identifier* Name);
+
+// The with clause of Name among the next components under With (null With:
+// null). Found: marked used and Name linked to it.
+With_Declaration* Resolve_Child_With(const With_Declaration* With, Identifier* Name);
+
+// The with clause of the child Name of the library unit Unit, Name being the
+// selector of an expanded name whose prefix denotes Unit: at the level whose
+// unit is Unit, else under the first With_Declaration of Unit in a level's
+// tree; levels from the lowest. Null when Context is null or none is found.
+With_Declaration* Declaration_From(const Context* Context, const Data_Type* Unit, Identifier* Name);
+
+// What the selector Name of an expanded name denotes, Prefixes holding the
+// declarations its prefix may denote in the parser's order (the list's
+// cursor is left where the search ends). A subprogram-like declaration (the
+// region's entry of its homographs) is returned unlinked; anything else
+// found in a package is linked and marked used; failing that, the with
+// clause of a child unit of a library package prefix. Null when nothing is
+// found, or when an instance view of something other than a package comes
+// first. Constraint_Error for a prefix that is neither a unit nor an
+// instance view, or a view found where a declaration is expected.
+Data_Type* Resolve_Selected_Name(List& Prefixes, const Context* Context, Identifier* Name);
+
+// The Name tokens of Declaration's Parent chain, outermost first, its own
+// last (null for a nameless region). Empty for null.
+std::vector<Token::Object*> Expanded_Name_Of(const Data_Type* Declaration);
+
+// Unit is By's parent or one of By's dependencies. Constraint_Error when By
+// is null or no library unit.
+bool Is_Imported(const Data_Type* Unit, const Data_Type* By);
+
+}  // namespace Ada_95::Token::Data
+
+// =============================================================================
+// Libraries: library-unit objects in two steps
+// =============================================================================
+// Library-unit objects: the one object of the model that every analysed
+// compilation unit becomes, and the placeholder of a file without one.
+//
+// A library unit is made in two steps. The pre-parser calls the constructor
+// of the unit's kind with the tokens of its dotted name and the file's
+// Library_Entry: the object knows its defining name token, its parent unit
+// (loaded through the unit library when needed) and its entry, but no token
+// denotes it yet. The parser, once it has read the unit's header, calls the
+// completing operation of the same kind, which stores what was read (formal
+// part, profile, renamed unit, generic and actuals) and links the defining
+// name token to the unit. Each step writes one trace record ("*** new ..."
+// with the dotted name, "*** add ..." with the simple name).
+//
+// Library units are entered in no region: they are found through the
+// library and through context clauses. Objects are made in the current
+// bucket of the object pool (the unit's own while its file is analysed);
+// the copy of an instantiation's actuals too.
+//
+// Failures: an empty name, a name component that is no identifier, or a
+// parent chain that ends before the first component of the name (a prefix
+// whose file held no unit) raise Constraint_Error out of the constructor;
+// a completing operation given a unit of another class raises
+// Constraint_Error after its trace record, before it stores anything.
+
+namespace Ada_95::Token::Data {
+
+struct Instance_Actuals;
+
+// -- Constructors (Name: the identifier tokens of the dotted name) ------------
+
+Library_Package_Specification* New_Library_Package_Specification(Token_Array Name,
+                                                                  Library::Library_Entry* Entry,
+                                                                  bool Is_Private);
+Generic_Library_Package_Declaration* New_Generic_Library_Package_Declaration(
+    Token_Array Name, Library::Library_Entry* Entry);
+Library_Package_Body* New_Library_Package_Body(Token_Array Name, Library::Library_Entry* Entry);
+Library_Subprogram_Declaration* New_Library_Subprogram_Declaration(Token_Array Name,
+                                                                   Library::Library_Entry* Entry);
+Generic_Library_Subprogram_Declaration* New_Generic_Library_Subprogram_Declaration(
+    Token_Array Name, Library::Library_Entry* Entry);
+Library_Subprogram_Body* New_Library_Subprogram_Body(Token_Array Name, Library::Library_Entry* Entry);
+Library_Package_Instantiation* New_Library_Package_Instantiation(Token_Array Name,
+                                                                 Library::Library_Entry* Entry);
+Library_Package_Renaming* New_Library_Package_Renaming(Token_Array Name, Library::Library_Entry* Entry);
+Generic_Library_Package_Renaming* New_Generic_Library_Package_Renaming(Token_Array Name,
+                                                                       Library::Library_Entry* Entry);
+Generic_Library_Subprogram_Renaming* New_Generic_Library_Subprogram_Renaming(
+    Token_Array Name, Library::Library_Entry* Entry);
+
+// The placeholder of a file in which no library unit was found: nameless,
+// unused, without parent. No trace record.
+Unknown_Library* New_Unknown_Library(Library::Library_Entry* Entry);
+
+// The parent unit of the library unit named Name: none for the one
+// component spelt exactly "Standard" (letter case significant), the unit
+// Standard for any other single component, else the unit of the prefix
+// (none when the library has none), whose tokens are then linked from the
+// last one backwards along the Parent chain.
+Unit_Type* Parent_Unit_Of(Token_Array Name);
+
+// -- Completing operations ------------------------------------------------------
+
+void Add_Library_Package_Specification(Data_Type* Unit);
+void Add_Generic_Library_Package_Declaration(Data_Type* Unit, Formal_Block* Formal_Part);
+void Add_Library_Package_Body(Data_Type* Unit);
+void Add_Library_Subprogram_Declaration(Data_Type* Unit, Profile* Profile);
+void Add_Generic_Library_Subprogram_Declaration(Data_Type* Unit, Formal_Block* Formal_Part,
+                                                Profile* Profile);
+// Then, for the body of a generic subprogram (its Specification set when its
+// context was prepared), the generic body check: parameters and result whose
+// type marks name the generic's formal types take those types.
+void Add_Library_Subprogram_Body(Data_Type* Unit, Profile* Profile);
+// Through: the instance the generic was named through, or null (a second
+// trace record names it). The actuals are copied.
+void Add_Library_Package_Instantiation(Data_Type* Unit, Data_Type* Generic, Data_Type* Through,
+                                       const Instance_Actuals& Actuals);
+void Add_Library_Package_Renaming(Data_Type* Unit, Data_Type* Renamed);
+void Add_Generic_Library_Package_Renaming(Data_Type* Unit, Data_Type* Renamed);
+void Add_Generic_Library_Subprogram_Renaming(Data_Type* Unit, Data_Type* Renamed);
 
 }  // namespace Ada_95::Token::Data

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "declarations/ada_95-token-data-predefined.hpp"
+#include "declarations/ada_95-token-data.hpp"
 #include "declarations/ada_95-token-data-unit_trees.hpp"
 #include "platform/log.hpp"
 #include "tokens/ada_95-lexer.hpp"

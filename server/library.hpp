@@ -18,7 +18,7 @@
 
 #include "platform/storage.hpp"
 #include "source/ada_95-source.hpp"
-#include "source/compound-names.hpp"
+#include "source/compound_names.hpp"
 #include "source/file_search.hpp"
 #include "source/keywords.hpp"
 

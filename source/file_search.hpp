@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "source/ada_95-source.hpp"
-#include "source/compound-names.hpp"
+#include "source/compound_names.hpp"
 
 namespace File_Search {
 

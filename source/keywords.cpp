@@ -1,6 +1,6 @@
 #include "source/keywords.hpp"
 
-#include "source/compound-names.hpp"
+#include "source/compound_names.hpp"
 #include "source/names.hpp"
 #include "platform/standard.hpp"
 

@@ -7,7 +7,7 @@
 
 #include "platform/log.hpp"
 #include "platform/pools.hpp"
-#include "source/compound-names.hpp"
+#include "source/compound_names.hpp"
 
 namespace Ada_95::Lexer {
 

@@ -43,7 +43,7 @@
 #include <string_view>
 
 #include "platform/standard.hpp"
-#include "source/compound-names.hpp"
+#include "source/compound_names.hpp"
 #include "source/keywords.hpp"
 
 namespace Ada_95::Token {

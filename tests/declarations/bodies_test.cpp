@@ -2,7 +2,7 @@
 // specifications within one library unit and across units.
 #include <gmock/gmock.h>
 
-#include "declarations/ada_95-token-data-bodies.hpp"
+#include "declarations/ada_95-token-data.hpp"
 #include "library-fixture.hpp"
 
 namespace Model_Test {

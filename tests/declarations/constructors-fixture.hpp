@@ -8,11 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "declarations/ada_95-token-data-bodies.hpp"
-#include "declarations/ada_95-token-data-constructors.hpp"
-#include "declarations/ada_95-token-data-overloading.hpp"
-#include "declarations/ada_95-token-data-predefined.hpp"
-#include "declarations/ada_95-token-data-types.hpp"
+#include "declarations/ada_95-token-data.hpp"
 #include "kit/model_kit.hpp"
 #include "model-fixture.hpp"
 #include "server/library.hpp"

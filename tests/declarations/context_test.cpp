@@ -7,8 +7,7 @@
 
 #include <functional>
 
-#include "declarations/ada_95-token-data-constructors.hpp"
-#include "declarations/ada_95-token-data-overloading.hpp"
+#include "declarations/ada_95-token-data.hpp"
 #include "library-fixture.hpp"
 
 namespace Model_Test {

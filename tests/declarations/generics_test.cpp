@@ -7,8 +7,7 @@
 //   function Gen (X : T) return T;
 #include <gmock/gmock.h>
 
-#include "declarations/ada_95-token-data-constructors.hpp"
-#include "declarations/ada_95-token-data-generics.hpp"
+#include "declarations/ada_95-token-data.hpp"
 #include "kit/log_capture.hpp"
 #include "model-fixture.hpp"
 

@@ -3,8 +3,7 @@
 // generic body check of a library subprogram body.
 #include <gmock/gmock.h>
 
-#include "declarations/ada_95-token-data-constructors.hpp"
-#include "declarations/ada_95-token-data-libraries.hpp"
+#include "declarations/ada_95-token-data.hpp"
 #include "kit/log_capture.hpp"
 #include "library-fixture.hpp"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "declarations/ada_95-token-data-context.hpp"
+#include "declarations/ada_95-token-data.hpp"
 #include "kit/fake_library.hpp"
 #include "model-fixture.hpp"
 #include "server/library.hpp"

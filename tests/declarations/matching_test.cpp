@@ -6,8 +6,7 @@
 //   package I2 is new G (Character) named through I1;   -- one actual only
 #include <gmock/gmock.h>
 
-#include "declarations/ada_95-token-data-constructors.hpp"
-#include "declarations/ada_95-token-data-matching.hpp"
+#include "declarations/ada_95-token-data.hpp"
 #include "kit/log_capture.hpp"
 #include "model-fixture.hpp"
 

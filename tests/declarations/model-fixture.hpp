@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "declarations/ada_95-token-data-predefined.hpp"
+#include "declarations/ada_95-token-data.hpp"
 #include "kit/model_kit.hpp"
 #include "server/library.hpp"
 

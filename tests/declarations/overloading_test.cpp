@@ -6,7 +6,7 @@
 #include <sstream>
 #include <vector>
 
-#include "declarations/ada_95-token-data-overloading.hpp"
+#include "declarations/ada_95-token-data.hpp"
 #include "kit/log_capture.hpp"
 #include "library-fixture.hpp"
 

@@ -7,7 +7,7 @@
 //   task type T is entry Go; entry Fam (Integer); end;  task body T is ... end;
 #include <gtest/gtest.h>
 
-#include "declarations/ada_95-token-data-records.hpp"
+#include "declarations/ada_95-token-data.hpp"
 #include "kit/model_kit.hpp"
 
 namespace {

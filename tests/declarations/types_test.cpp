@@ -1,7 +1,7 @@
 // Type compatibility, full types and the guard against cycles of type links.
 #include <gmock/gmock.h>
 
-#include "declarations/ada_95-token-data-types.hpp"
+#include "declarations/ada_95-token-data.hpp"
 #include "kit/log_capture.hpp"
 #include "model-fixture.hpp"
 

@@ -3,7 +3,7 @@
 // declarations and dependencies between units.
 #include <gmock/gmock.h>
 
-#include "declarations/ada_95-token-data-visibility.hpp"
+#include "declarations/ada_95-token-data.hpp"
 #include "library-fixture.hpp"
 
 namespace Model_Test {

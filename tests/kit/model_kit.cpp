@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "declarations/ada_95-token-data-overloading.hpp"
+#include "declarations/ada_95-token-data.hpp"
 #include "source/ada_95-source-buffer.hpp"
 #include "source/ada_95-source-file.hpp"
 #include "tokens/ada_95-lexer.hpp"

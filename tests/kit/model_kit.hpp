@@ -21,7 +21,6 @@
 #include <string_view>
 #include <type_traits>
 
-#include "declarations/ada_95-token-data-constructors.hpp"
 #include "declarations/ada_95-token-data.hpp"
 
 namespace Kit {

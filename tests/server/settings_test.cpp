@@ -7,14 +7,13 @@
 #include <filesystem>
 #include <string>
 
-#include "declarations/ada_95-token-data-predefined.hpp"
-#include "declarations/ada_95-token-data-unit_trees.hpp"
+#include "declarations/ada_95-token-data.hpp"
 #include "platform/pools.hpp"
 #include "platform/text.hpp"
 #include "server/ada_95-server.hpp"
 #include "server/library.hpp"
 #include "server/server.hpp"
-#include "source/compound-names.hpp"
+#include "source/compound_names.hpp"
 #include "source/file_search.hpp"
 #include "source/keywords.hpp"
 #include "source/names.hpp"

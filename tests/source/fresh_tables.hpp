@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/pools.hpp"
-#include "source/compound-names.hpp"
+#include "source/compound_names.hpp"
 #include "source/keywords.hpp"
 #include "source/names.hpp"
 

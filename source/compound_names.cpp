@@ -1,4 +1,4 @@
-#include "source/compound-names.hpp"
+#include "source/compound_names.hpp"
 
 #include <algorithm>
 #include <array>
