@@ -408,20 +408,33 @@ const Data_Type* Completion_Of(const Data_Type* Incomplete) {
   return X;
 }
 
-// The end of the chain of Parent_Type links from X, or X itself when the
-// chain leaves the type declarations (an instance view, a formal type).
+// The end of X's chain of Parent_Type links, X itself when the chain leaves
+// the type declarations (a formal type, an instance view). Parent types are
+// set to older objects, so the chain is finite; a repeat is taken as no end.
 const Data_Type* Chain_End_Of(const Data_Type* X) {
   if (!Is<Type_Declaration>(X)) {
     return X;
   }
   const Data_Type* Current = X;
-  while (Parent_Type_Of(Current) != nullptr) {
-    Current = Parent_Type_Of(Current);
-    if (!Is<Type_Declaration>(Current)) {
+  const Data_Type* Lagging = X;
+  bool Step_Lagging = false;
+  for (;;) {
+    const Data_Type* Next = static_cast<const Type_Declaration*>(Current)->Parent_Type;
+    if (Next == nullptr) {
+      return Current;
+    }
+    if (!Is<Type_Declaration>(Next)) {
+      return X;
+    }
+    Current = Next;
+    if (Step_Lagging) {
+      Lagging = static_cast<const Type_Declaration*>(Lagging)->Parent_Type;
+    }
+    Step_Lagging = !Step_Lagging;
+    if (Current == Lagging) {
       return X;
     }
   }
-  return Current;
 }
 
 bool Is_Other_Root(const Data_Type* X) {
@@ -1487,38 +1500,10 @@ C* New_Type(Identifier* Name, Unit_Type* Scope, Data_Type* Parent_Type) {
   return T;
 }
 
-// The end of X's chain of Parent_Type links, X itself when the chain leaves
-// the type declarations (a formal type, an instance view). Parent types are
-// set to older objects, so the chain is finite; a repeat is taken as no end.
-const Data_Type* Chain_End(const Data_Type* X) {
-  if (!Is<Type_Declaration>(X)) {
-    return X;
-  }
-  const Data_Type* Current = X;
-  const Data_Type* Lagging = X;
-  bool Step_Lagging = false;
-  for (;;) {
-    const Data_Type* Next = static_cast<const Type_Declaration*>(Current)->Parent_Type;
-    if (Next == nullptr) {
-      return Current;
-    }
-    if (!Is<Type_Declaration>(Next)) {
-      return X;
-    }
-    Current = Next;
-    if (Step_Lagging) {
-      Lagging = static_cast<const Type_Declaration*>(Lagging)->Parent_Type;
-    }
-    Step_Lagging = !Step_Lagging;
-    if (Current == Lagging) {
-      return X;
-    }
-  }
-}
 
 bool Is_String_Like(const Array_Definition* Definition) {
   return Definition != nullptr && Definition->Result != nullptr && Definition->Count == 1 &&
-         Chain_End(Definition->Result) == Root_Character_Type();
+         Chain_End_Of(Definition->Result) == Root_Character_Type();
 }
 
 // The token of Partial's defining name denotes Full, Name (Full's) denotes

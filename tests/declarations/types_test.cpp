@@ -251,6 +251,15 @@ TEST_F(Types, ACycleOfAbstractAncestorsEndsTheCoverWalk) {
   EXPECT_THAT(Log.Records(), ElementsAre("??? Covers - type cycle at First"));
 }
 
+TEST_F(Types, ACycleOfParentTypesAgainstARootTypeAnswers) {
+  // The chain end walk of the root-type rules meets the cycle from either side.
+  auto* First = Type<Abstract_Tagged_Record_Type>("First", nullptr);
+  auto* Second = Type<Abstract_Tagged_Record_Type>("Second", First);
+  First->Parent_Type = Second;
+  EXPECT_FALSE(Is_Compatible(Second, Root_Integer_Type()));
+  EXPECT_FALSE(Is_Compatible(Root_Integer_Type(), First));
+}
+
 TEST_F(Types, LongLegalChainsAreNotCut) {
   Type_Declaration* Top = Integer;
   for (int I = 0; I < 10000; ++I) {
