@@ -1,5 +1,7 @@
 #include "server/ada_95-server.hpp"
 
+#include <utility>
+
 #include "server/library.hpp"
 #include "source/file_search.hpp"
 
@@ -10,6 +12,14 @@ void Set_Up(std::string_view Path_1, std::string_view Path_2, std::string_view P
   File_Search::Set_Path_1(Path_1);
   File_Search::Set_Path_2(Path_2);
   File_Search::Set_Path_3(Path_3);
+  Library::Initialize(Mode);
+}
+
+void Set_Up(File_Search::Path_List Path_1, File_Search::Path_List Path_2,
+            File_Search::Path_List Path_3, Language_Mode Mode) {
+  File_Search::Set_Path_List(1, std::move(Path_1));
+  File_Search::Set_Path_List(2, std::move(Path_2));
+  File_Search::Set_Path_List(3, std::move(Path_3));
   Library::Initialize(Mode);
 }
 

@@ -109,9 +109,9 @@ void Set_Source_Path(std::string_view Path) {
   // search paths refuse leaves the library, the lists and Source_Path as they
   // were. A new name table must start empty, so the library is cleared even
   // when nothing was loaded yet.
-  static_cast<void>(File_Search::Path_List_Of(Path));
+  File_Search::Path_List List = File_Search::Path_List_Of(Path);
   Ada_95::Server::Clear_Library();
-  Ada_95::Server::Set_Up(Path, "", "", Mode);
+  Ada_95::Server::Set_Up(std::move(List), {}, {}, Mode);
   Source_Path = Path;
 }
 

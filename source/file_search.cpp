@@ -76,12 +76,9 @@ Path_List& List_Of(int Index) {
   }
 }
 
-void Set_Path(int Index, std::string_view Text) {
-  Path_List New_List = Path_List_Of(Text);
-  List_Of(Index) = std::move(New_List);
-}
-
 }  // namespace
+
+void Set_Path_List(int Index, Path_List List) { List_Of(Index) = std::move(List); }
 
 std::string Normalized(std::string_view Text) {
   std::string Result = Text::To_Lower(Text::Trimmed_View(Text));
@@ -123,9 +120,9 @@ Path_List Path_List_Of(std::string_view Text) {
   return List;
 }
 
-void Set_Path_1(std::string_view Text) { Set_Path(1, Text); }
-void Set_Path_2(std::string_view Text) { Set_Path(2, Text); }
-void Set_Path_3(std::string_view Text) { Set_Path(3, Text); }
+void Set_Path_1(std::string_view Text) { Set_Path_List(1, Path_List_Of(Text)); }
+void Set_Path_2(std::string_view Text) { Set_Path_List(2, Path_List_Of(Text)); }
+void Set_Path_3(std::string_view Text) { Set_Path_List(3, Path_List_Of(Text)); }
 
 const Path_List& List(int Index) { return List_Of(Index); }
 

@@ -70,6 +70,8 @@ Path_List Path_List_Of(std::string_view Text);
 void Set_Path_1(std::string_view Text);
 void Set_Path_2(std::string_view Text);
 void Set_Path_3(std::string_view Text);
+// The list of that number := List, a list made by Path_List_Of.
+void Set_Path_List(int Index, Path_List List);
 // List 1, 2 or 3 (Constraint_Error for another index).
 const Path_List& List(int Index);
 
