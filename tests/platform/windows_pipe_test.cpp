@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/ptrace.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
@@ -178,6 +180,44 @@ TEST_F(PipeTest, ReadTimeOutBoundsTheWholeMessage) {
   EXPECT_THROW(Take(server, 64, Seconds(0.2)), Pipe::Broken);
   ::close(raw);
   Pipe::Close(server);
+}
+
+TEST_F(PipeTest, OtherSignalsNeitherEndNorStretchAWait) {
+  // A handler installed without SA_RESTART interrupts the wait again and
+  // again: each time it goes on with the time that remains, so it ends
+  // after its half second, though the signals keep coming.
+  struct sigaction quiet {};
+  quiet.sa_handler = [](int) {};
+  sigemptyset(&quiet.sa_mask);
+  ASSERT_EQ(::sigaction(SIGUSR2, &quiet, nullptr), 0);
+  Pair pair("Interrupted", 64);
+  std::atomic<bool> started{false};
+  std::atomic<bool> done{false};
+  pthread_t waiter{};
+  double waited = 0.0;
+  Background waiting([&] {
+    waiter = ::pthread_self();
+    started = true;
+    const auto start = Clock::now();
+    try {
+      Take(pair.Server, 64, Seconds(0.5));
+    } catch (...) {
+      waited = Seconds_Since(start);
+      done = true;
+      throw;
+    }
+    done = true;
+  });
+  while (!started) std::this_thread::yield();
+  const auto start = Clock::now();
+  while (!done && Seconds_Since(start) < 5.0) {
+    ::pthread_kill(waiter, SIGUSR2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_THROW(waiting.Join(), Pipe::Timeout);
+  EXPECT_GE(waited, 0.45);
+  EXPECT_LT(waited, 4.0);
+  ::signal(SIGUSR2, SIG_DFL);
 }
 
 TEST_F(PipeTest, ClientGoneBreaksReadAndWrite) {
