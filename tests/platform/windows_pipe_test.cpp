@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/ptrace.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
@@ -44,13 +46,22 @@ void Open_Client(Pipe::Handle& pipe, std::string_view name) {
   Pipe::Open(pipe, name, false, Direction::Duplex, Client_Size, Duration());
 }
 
+// The address of the socket file Path, for raw clients and servers.
+struct Raw_Address {
+  sockaddr_un address{};
+  explicit Raw_Address(const std::string& path) {
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+  }
+  const sockaddr* Get() const { return reinterpret_cast<const sockaddr*>(&address); }
+  static constexpr socklen_t Size = sizeof(sockaddr_un);
+};
+
 // A socket file as a server killed outright leaves it: bound, nobody behind.
 void Leave_Dead_Socket(const std::string& path) {
   const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  path.copy(address.sun_path, sizeof address.sun_path - 1);
-  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  const Raw_Address address(path);
+  ASSERT_EQ(::bind(fd, address.Get(), address.Size), 0);
   ::close(fd);
 }
 
@@ -65,10 +76,11 @@ std::vector<std::string> Pipe_Records(const Kit::Log_Capture& log) {
 
 int Raw_Connect(const std::string& path) {
   const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  path.copy(address.sun_path, sizeof address.sun_path - 1);
-  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return -1;
+  const Raw_Address address(path);
+  if (::connect(fd, address.Get(), address.Size) != 0) {
+    ::close(fd);
+    return -1;
+  }
   return fd;
 }
 
@@ -97,7 +109,9 @@ TEST_F(PipeTest, ServerWithoutClientTimesOutAndLeavesNothing) {
   Pipe::Handle server = nullptr;
   const auto start = Clock::now();
   EXPECT_THROW(Open_Server(server, "Lonely", Seconds(2.0)), Pipe::Timeout);
-  EXPECT_GE(Seconds_Since(start), 1.95);
+  const double waited = Seconds_Since(start);
+  EXPECT_GE(waited, 1.95);
+  EXPECT_LT(waited, 10.0);  // about 2 s, with room for a loaded machine
   EXPECT_EQ(server, nullptr);
   EXPECT_FALSE(folder.Has("lonely"));
   // The lock went with it: the name can be served again at once.
@@ -111,7 +125,7 @@ TEST_F(PipeTest, MessagesKeepTheirBoundaries) {
   Send(pair.Client, "de");
   Send(pair.Client, "");
   Send(pair.Client, std::string(size, 'x'));
-  Send(pair.Client, std::string("0123456789abcdef+overflow"));
+  Send(pair.Client, std::string("0123456789abcdef+"));
   Send(pair.Client, "after");
   EXPECT_EQ(Take(pair.Server, size), "abc");
   EXPECT_EQ(Take(pair.Server, size), "de");
@@ -121,9 +135,9 @@ TEST_F(PipeTest, MessagesKeepTheirBoundaries) {
   std::size_t last = 0;
   EXPECT_THROW(Pipe::Read(pair.Server, buffer.data(), last, Duration()), Pipe::More_Data);
   EXPECT_EQ(buffer, "0123456789abcdef");
+  EXPECT_EQ(last, size);
   // The longer message was read to its end: the stream is still in step.
   EXPECT_EQ(Take(pair.Server, size), "after");
-
 }
 
 TEST_F(PipeTest, BigMessagesCrossInPieces) {
@@ -168,14 +182,57 @@ TEST_F(PipeTest, ReadTimeOutBoundsTheWholeMessage) {
   Pipe::Close(server);
 }
 
+TEST_F(PipeTest, OtherSignalsNeitherEndNorStretchAWait) {
+  // A handler installed without SA_RESTART interrupts the wait again and
+  // again: each time it goes on with the time that remains, so it ends
+  // after its half second, though the signals keep coming.
+  struct sigaction quiet {};
+  quiet.sa_handler = [](int) {};
+  sigemptyset(&quiet.sa_mask);
+  ASSERT_EQ(::sigaction(SIGUSR2, &quiet, nullptr), 0);
+  Pair pair("Interrupted", 64);
+  std::atomic<bool> started{false};
+  std::atomic<bool> done{false};
+  pthread_t waiter{};
+  double waited = 0.0;
+  Background waiting([&] {
+    waiter = ::pthread_self();
+    started = true;
+    const auto start = Clock::now();
+    try {
+      Take(pair.Server, 64, Seconds(0.5));
+    } catch (...) {
+      waited = Seconds_Since(start);
+      done = true;
+      throw;
+    }
+    done = true;
+  });
+  while (!started) std::this_thread::yield();
+  const auto start = Clock::now();
+  while (!done && Seconds_Since(start) < 5.0) {
+    ::pthread_kill(waiter, SIGUSR2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_THROW(waiting.Join(), Pipe::Timeout);
+  EXPECT_GE(waited, 0.45);
+  EXPECT_LT(waited, 4.0);
+  ::signal(SIGUSR2, SIG_DFL);
+}
+
 TEST_F(PipeTest, ClientGoneBreaksReadAndWrite) {
-  Pair pair("Gone", 64);
-  Pipe::Close(pair.Client);
-  EXPECT_THROW(Take(pair.Server, 64, Seconds(5)), Pipe::Broken);
-  EXPECT_THROW(Send(pair.Server, "anyone?"), Pipe::No_Data);
-  EXPECT_THROW(Send(pair.Server, "still nobody"), Pipe::No_Data);
-  Pipe::Close(pair.Server);
-  EXPECT_FALSE(folder.Has("gone"));
+  // A client that read all it was sent ends the stream; one that leaves a
+  // reply unread resets the connection. Either way the same exceptions.
+  for (const bool reply_unread : {false, true}) {
+    Pair pair("Gone", 64);
+    if (reply_unread) Send(pair.Server, "never read");
+    Pipe::Close(pair.Client);
+    EXPECT_THROW(Take(pair.Server, 64, Seconds(5)), Pipe::Broken) << reply_unread;
+    EXPECT_THROW(Send(pair.Server, "anyone?"), Pipe::No_Data) << reply_unread;
+    EXPECT_THROW(Send(pair.Server, "still nobody"), Pipe::No_Data) << reply_unread;
+    Pipe::Close(pair.Server);
+    EXPECT_FALSE(folder.Has("gone"));
+  }
 }
 
 TEST_F(PipeTest, ServerGoneBreaksTheClient) {
@@ -277,10 +334,8 @@ TEST_F(PipeTest, OnlyTheClientServedEverConnects) {
   EXPECT_THROW(Open_Client(other, "crowded"), Pipe::Name_In_Use);
   EXPECT_EQ(other, nullptr);
   const int raw = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  (folder.Path() + "/crowded").copy(address.sun_path, sizeof address.sun_path - 1);
-  EXPECT_NE(::connect(raw, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  const Raw_Address crowded(folder.Path() + "/crowded");
+  EXPECT_NE(::connect(raw, crowded.Get(), crowded.Size), 0);
   EXPECT_EQ(errno, ECONNREFUSED);
   ::close(raw);
 
@@ -364,6 +419,16 @@ TEST_F(PipeTest, NamesFollowTheRulesOfWindowsPipes) {
   Pipe::Handle other = nullptr;
   EXPECT_THROW(Open_Client(other, "caf\xE9_pipe"), Pipe::Name_In_Use);
   EXPECT_TRUE(folder.Has("caf\xE9_pipe"));
+
+  // A directory whose path leaves room for short names only: they are served.
+  const std::string deep = folder.Path() + "/" + std::string(sizeof(sockaddr_un{}.sun_path) - folder.Path().size() - 4, 'd');
+  ASSERT_EQ(::mkdir(deep.c_str(), 0700), 0);
+  ::setenv("QUILLMOOR_PIPE_DIR", deep.c_str(), 1);
+  EXPECT_THROW(Open_Client(pipe, "pq"), Pipe::Invalid_Name);
+  Pair deep_pair("p", 64);
+  Send(deep_pair.Client, "deep");
+  EXPECT_EQ(Take(deep_pair.Server, 64), "deep");
+  EXPECT_TRUE(std::filesystem::exists(deep + "/p"));
 }
 
 TEST_F(PipeTest, DirectoryMustBePrivate) {
@@ -421,11 +486,8 @@ TEST_F(PipeTest, PeersOfAnotherUserAreRefused) {
   ASSERT_GE(intruder, 0);
   if (intruder == 0) {
     if (::setresuid(nobody, nobody, nobody) != 0) ::_exit(2);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    (folder.Path() + "/guarded").copy(address.sun_path, sizeof address.sun_path - 1);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) ::_exit(3);
+    const int fd = Raw_Connect(folder.Path() + "/guarded");
+    if (fd < 0) ::_exit(3);
     const timeval patience{5, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     char byte;
@@ -461,10 +523,8 @@ TEST_F(PipeTest, PeersOfAnotherUserAreRefused) {
   ASSERT_GE(stranger, 0);
   if (stranger == 0) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    (folder.Path() + "/stranger").copy(address.sun_path, sizeof address.sun_path - 1);
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) ::_exit(2);
+    const Raw_Address stranger_address(folder.Path() + "/stranger");
+    if (::bind(fd, stranger_address.Get(), stranger_address.Size) != 0) ::_exit(2);
     if (::setresuid(nobody, nobody, nobody) != 0 || ::listen(fd, 1) != 0) ::_exit(3);
     [[maybe_unused]] auto written = ::write(ready[1], "r", 1);
     const int peer = ::accept(fd, nullptr, nullptr);
@@ -484,24 +544,28 @@ TEST_F(PipeTest, PeersOfAnotherUserAreRefused) {
 TEST_F(PipeTest, EveryDescriptorIsCloseOnExec) {
   Termination::Install();
   Pipe::Handle server = nullptr;
+  // The sockets, the lock file, the directory and the termination eventfd.
+  auto check_all = [&] {
+    int checked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+      const int fd = std::stoi(entry.path().filename().string());
+      std::error_code error;
+      const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+      if (target.rfind("socket:", 0) == 0 || target.rfind(folder.Path(), 0) == 0 ||
+          target.find("eventfd") != std::string::npos) {
+        EXPECT_TRUE(::fcntl(fd, F_GETFD) & FD_CLOEXEC) << target;
+        ++checked;
+      }
+    }
+    return checked;
+  };
   Background waiting([&] { Open_Server(server, "Private", Seconds(10)); });
   ASSERT_TRUE(folder.Wait_For("private"));
+  EXPECT_GE(check_all(), 4);  // the listener while the server waits
   Pipe::Handle client = nullptr;
   Open_Client(client, "private");
   waiting.Join();
-  // The sockets, the lock file, the directory and the termination eventfd.
-  int checked = 0;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-    const int fd = std::stoi(entry.path().filename().string());
-    std::error_code error;
-    const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
-    if (target.rfind("socket:", 0) == 0 || target.rfind(folder.Path(), 0) == 0 ||
-        target.find("eventfd") != std::string::npos) {
-      EXPECT_TRUE(::fcntl(fd, F_GETFD) & FD_CLOEXEC) << target;
-      ++checked;
-    }
-  }
-  EXPECT_GE(checked, 6);
+  EXPECT_GE(check_all(), 6);
   Pipe::Close(client);
   Pipe::Close(server);
 }
