@@ -491,7 +491,8 @@ Object* Start_Of(const Token_List& List, const Line_Object* L) {
   return L == nullptr || L->Previous_Line == nullptr ? List.First : L->Previous_Line->Next;
 }
 
-// The walk of Token_At from the start of a line.
+// The walk of Token_At from the start of a line. The File_End ends the last
+// line too when the scan stopped inside it (no line token ends that line).
 Object* Walk_Line(Object* T, std::int32_t Column) {
   while (T != nullptr) {
     const Lexical_Object* Lexical = As_Lexical(T);
@@ -499,7 +500,7 @@ Object* Walk_Line(Object* T, std::int32_t Column) {
       return T->Previous;
     }
     T = T->Next;
-    if (As_Line(T) != nullptr) {
+    if (As_Line(T) != nullptr || dynamic_cast<const File_End*>(T) != nullptr) {
       return T->Previous;
     }
   }

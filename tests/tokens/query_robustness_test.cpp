@@ -114,9 +114,7 @@ std::string Check_Queries(const Token_List& List, Seeded_Random& R) {
     }
     const bool Past_End = Line > Total + 1 || (Line == Total + 1 && !Lexical_After_Last_Line);
     if (T == nullptr) {
-      // A position after the last token of a line that the scan left
-      // unfinished walks off the list, and gives null too.
-      if (!Past_End && Line != Total + 1) {
+      if (!Past_End) {
         Fault << "null inside the list";
         return Fault.str();
       }
@@ -166,6 +164,30 @@ std::string Query_Run(const std::string& Text, Language_Mode Mode) {
     return Check_Queries(List, R);
   } catch (const std::exception& X) {
     return std::string("exception: ") + X.what();
+  }
+}
+
+// A line that ended the scan (it reached column 4096) has no line token: its
+// tokens are found all the same, up to the File_End.
+TEST(Token_Query_Robustness, TheLineThatEndedTheScanHoldsItsTokens) {
+  Lexing::Start(0);
+  std::string Long = "B C";
+  Long.resize(4095, ' ');
+  const Token_List List = Lexing::Lex("A;\n" + Long + "\nD;\n");
+  ASSERT_EQ(Line_Count_Of(List), 1);
+  struct Case {
+    std::int32_t Line, Column;
+    const char* Image;  // null for no token
+  };
+  for (const Case& C : {Case{1, 5, ";"}, Case{2, 0, ""}, Case{2, 1, "B"}, Case{2, 2, "B"}, Case{2, 3, "C"},
+                        Case{2, 4095, "C"}, Case{3, 1, nullptr}}) {
+    const Object* T = Token_At(List, C.Line, C.Column);
+    if (C.Image == nullptr) {
+      EXPECT_EQ(T, nullptr) << C.Line << ":" << C.Column;
+    } else {
+      ASSERT_NE(T, nullptr) << C.Line << ":" << C.Column;
+      EXPECT_EQ(T->Image(), C.Image) << C.Line << ":" << C.Column;
+    }
   }
 }
 
