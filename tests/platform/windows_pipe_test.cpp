@@ -400,6 +400,14 @@ TEST_F(PipeTest, OpenRefusesBadRequestsBeforeMakingAnything) {
   Pipe::Close(pipe);
   Pipe::Close(pipe);
   EXPECT_EQ(pipe, nullptr);
+
+  // Refused before anything else: the end the handle holds stays open, and a
+  // client end's read refuses a time-out too.
+  Pair pair("Kept", 64);
+  EXPECT_THROW(Pipe::Open(pair.Client, "x", false, Direction::Duplex, 64, Seconds(1.0)), Pipe::Not_Server);
+  EXPECT_THROW(Take(pair.Client, Client_Size, Seconds(1.0)), Pipe::Not_Server);
+  Send(pair.Client, "still here");
+  EXPECT_EQ(Take(pair.Server, 64), "still here");
 }
 
 TEST_F(PipeTest, NamesFollowTheRulesOfWindowsPipes) {
