@@ -260,6 +260,7 @@ class Line_Scan {
   std::string_view Line_;
   std::int32_t Position_ = 1;  // the column being examined
   std::int32_t Last_ = 0;      // the line's last column (0 for an empty line)
+  bool Leading_Underscore_ = false;  // the name scanned next follows a leading underscore
 
   unsigned char At(std::int32_t Column) const {
     return static_cast<unsigned char>(Line_[static_cast<std::size_t>(Column - 1)]);
@@ -418,6 +419,7 @@ void Line_Scan::Process() {
           // first word.
           Compound_Names::Push_Word({});
           Lexical_Error(Error_Kind::IDENTIFIER_STARTS_WITH_UNDERSCORE, Position_);
+          Leading_Underscore_ = true;
           Step();
         } else if (Position_ < Last_ && Line_Classes[At(Position_ + 1)] == Digit) {
           Scan_Numeric_Literal();
@@ -551,6 +553,8 @@ void Line_Scan::Add_Delimiter(Lexeme_Kind Kind) {
 }
 
 void Line_Scan::Scan_Name() {
+  const bool Underscored = Leading_Underscore_;
+  Leading_Underscore_ = false;
   std::int32_t Start = Position_;
   bool Failed = false;
   while (Position_ < Last_) {
@@ -584,6 +588,13 @@ void Line_Scan::Scan_Name() {
     Compound_Names::Discard_Words();
     Skip_Malformed(Position_, [](unsigned char C) { return Name_Characters[C] || C == '_'; });
     return;
+  }
+  // The image of a name after a leading underscore is one character longer
+  // than the text from its column: ending in the last column, its span would
+  // pass it. The line is too long for that name, as for any text that
+  // reaches column 4096.
+  if (Underscored && Position_ >= Token::Last_Column) {
+    throw Constraint_Error("line too long: column 4096 reached");
   }
   Add_Name_Token();
   Step();
