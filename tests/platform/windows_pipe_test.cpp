@@ -361,6 +361,9 @@ TEST_F(PipeTest, DeadServerLeavesAFileTheNextServerReuses) {
     ::_exit(3);
   }
   ASSERT_TRUE(folder.Wait_For("phoenix"));
+  // While it lives, another process's server is refused the name.
+  Pipe::Handle rival = nullptr;
+  EXPECT_THROW(Open_Server(rival, "Phoenix", Seconds(1)), Pipe::Name_In_Use);
   ::kill(child, SIGKILL);
   int status = 0;
   ::waitpid(child, &status, 0);
