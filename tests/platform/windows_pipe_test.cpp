@@ -582,16 +582,16 @@ TEST_F(PipeTest, EveryDescriptorIsCloseOnExec) {
 }
 
 TEST_F(PipeTest, DirectionsAreEnforced) {
-  Pipe::Handle server = nullptr;
-  Pipe::Handle client = nullptr;
-  Background waiting([&] { Pipe::Open(server, "OneWay", true, Direction::Inbound, 64, Seconds(10)); });
-  client = Windows::Pipe::Client::Connect("oneway", Seconds(10));
-  waiting.Join();
-  EXPECT_THROW(Send(server, "back"), Pipe::Access_Denied);
-  Send(client, "in");
-  EXPECT_EQ(Take(server, 64), "in");
-  Pipe::Close(client);
-  Pipe::Close(server);
+  {
+    Pair inbound("OneWay", 64, Direction::Inbound);
+    EXPECT_THROW(Send(inbound.Server, "back"), Pipe::Access_Denied);
+    Send(inbound.Client, "in");
+    EXPECT_EQ(Take(inbound.Server, 64), "in");
+  }
+  Pair outbound("OneWay", 64, Direction::Outbound);
+  EXPECT_THROW(Take(outbound.Server, 64, Seconds(1)), Pipe::Access_Denied);
+  Send(outbound.Server, "out");
+  EXPECT_EQ(Take(outbound.Client, Client_Size), "out");
 }
 
 class TerminationTest : public PipeTest {
