@@ -57,8 +57,8 @@ inline std::string Take(Pipe::Handle pipe, std::size_t size, Duration timeout = 
 struct Pair {
   Pipe::Handle Server = nullptr;
   Pipe::Handle Client = nullptr;
-  Pair(std::string_view name, std::size_t buffer_size) {
-    Background server([&] { Pipe::Open(Server, name, true, Pipe::Direction::Duplex, buffer_size, Seconds(10)); });
+  Pair(std::string_view name, std::size_t buffer_size, Pipe::Direction mode = Pipe::Direction::Duplex) {
+    Background server([&] { Pipe::Open(Server, name, true, mode, buffer_size, Seconds(10)); });
     Client = Windows::Pipe::Client::Connect(name, Seconds(10));
     server.Join();
   }

@@ -361,6 +361,9 @@ TEST_F(PipeTest, DeadServerLeavesAFileTheNextServerReuses) {
     ::_exit(3);
   }
   ASSERT_TRUE(folder.Wait_For("phoenix"));
+  // While it lives, another process's server is refused the name.
+  Pipe::Handle rival = nullptr;
+  EXPECT_THROW(Open_Server(rival, "Phoenix", Seconds(1)), Pipe::Name_In_Use);
   ::kill(child, SIGKILL);
   int status = 0;
   ::waitpid(child, &status, 0);
@@ -400,6 +403,14 @@ TEST_F(PipeTest, OpenRefusesBadRequestsBeforeMakingAnything) {
   Pipe::Close(pipe);
   Pipe::Close(pipe);
   EXPECT_EQ(pipe, nullptr);
+
+  // Refused before anything else: the end the handle holds stays open, and a
+  // client end's read refuses a time-out too.
+  Pair pair("Kept", 64);
+  EXPECT_THROW(Pipe::Open(pair.Client, "x", false, Direction::Duplex, 64, Seconds(1.0)), Pipe::Not_Server);
+  EXPECT_THROW(Take(pair.Client, Client_Size, Seconds(1.0)), Pipe::Not_Server);
+  Send(pair.Client, "still here");
+  EXPECT_EQ(Take(pair.Server, 64), "still here");
 }
 
 TEST_F(PipeTest, NamesFollowTheRulesOfWindowsPipes) {
@@ -571,16 +582,16 @@ TEST_F(PipeTest, EveryDescriptorIsCloseOnExec) {
 }
 
 TEST_F(PipeTest, DirectionsAreEnforced) {
-  Pipe::Handle server = nullptr;
-  Pipe::Handle client = nullptr;
-  Background waiting([&] { Pipe::Open(server, "OneWay", true, Direction::Inbound, 64, Seconds(10)); });
-  client = Windows::Pipe::Client::Connect("oneway", Seconds(10));
-  waiting.Join();
-  EXPECT_THROW(Send(server, "back"), Pipe::Access_Denied);
-  Send(client, "in");
-  EXPECT_EQ(Take(server, 64), "in");
-  Pipe::Close(client);
-  Pipe::Close(server);
+  {
+    Pair inbound("OneWay", 64, Direction::Inbound);
+    EXPECT_THROW(Send(inbound.Server, "back"), Pipe::Access_Denied);
+    Send(inbound.Client, "in");
+    EXPECT_EQ(Take(inbound.Server, 64), "in");
+  }
+  Pair outbound("OneWay", 64, Direction::Outbound);
+  EXPECT_THROW(Take(outbound.Server, 64, Seconds(1)), Pipe::Access_Denied);
+  Send(outbound.Server, "out");
+  EXPECT_EQ(Take(outbound.Client, Client_Size), "out");
 }
 
 class TerminationTest : public PipeTest {
