@@ -258,6 +258,34 @@ TEST(Lexer_Robustness, TextsAtTheColumnLimit) {
   }
 }
 
+// The library lexes file after file into one name table: no state of one
+// scan (a pending string, comment or word, a scan that ended early) may
+// reach the next, nor may a later scan change an earlier list.
+TEST(Lexer_Robustness, TextsInARowAreLexedAsAlone) {
+  for (std::uint64_t Seed = 1; Seed <= 20; ++Seed) {
+    Seeded_Random R(6000 + Seed);
+    const auto Mode = static_cast<Language_Mode>(Seed % 3);
+    std::vector<std::string> Texts;
+    for (int I = 0; I < 6; ++I) {
+      Texts.push_back(R.Percent(70) ? Random_Pieces(R, 10 + R.Below(120)) : Random_Bytes(R, R.Below(1500)));
+    }
+    std::vector<std::string> Alone;
+    for (const std::string& Text : Texts) {
+      Lexing::Start(Mode);
+      Alone.push_back(Lexing::Compact(Lexing::Lex(Text)));
+    }
+    Lexing::Start(Mode);
+    std::vector<Token_List> Lists;
+    for (std::size_t I = 0; I < Texts.size(); ++I) {
+      Lists.push_back(Lexing::Lex(Texts[I]));
+      ASSERT_EQ(Lexing::Compact(Lists.back()), Alone[I]) << "seed " << 6000 + Seed << ", text " << I;
+    }
+    for (std::size_t I = 0; I < Texts.size(); ++I) {
+      ASSERT_EQ(Lexing::Compact(Lists[I]), Alone[I]) << "seed " << 6000 + Seed << ", text " << I << " afterwards";
+    }
+  }
+}
+
 TEST(Lexer_Robustness, MutatedRuntimeSources) {
   const std::vector<std::string> Files = Runtime_Files();
   if (Files.empty()) {
