@@ -6,12 +6,14 @@
 // paths into a small tree (tree entries, a directory met again through a
 // link, a locked directory, letter case, refused entries). Every reply must
 // be well formed and, for the commands whose replies are fixed, the right
-// one; clients also leave without their replies. Afterwards the server still
+// one; clients also leave without their replies, and others write bytes that
+// are no messages. Afterwards the server still
 // answers and ends cleanly on T 0.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +24,7 @@
 #include "platform/windows-pipe-client.hpp"
 #include "server/server.hpp"
 #include "server_process.hpp"
+#include "test_client.hpp"
 
 namespace {
 
@@ -253,7 +256,6 @@ TEST(Server_Robustness, RandomRequestsLeaveTheServerServing) {
   Windows::Pipe::Client::Session Client("Robust");
   int Closed = 0;
   long Answered = 0;
-  long Left = 0;
   for (std::uint64_t Seed = 1; Seed <= 6; ++Seed) {
     Seeded_Random R(5000 + Seed);
     for (int Step = 1; Step <= 200; ++Step) {
@@ -265,7 +267,6 @@ TEST(Server_Robustness, RandomRequestsLeaveTheServerServing) {
           // A client that sends and leaves without its reply.
           Client.Send(Text);
           Client.Close();
-          ++Left;
           continue;
         }
         if (Text.size() > Size) {
@@ -286,6 +287,27 @@ TEST(Server_Robustness, RandomRequestsLeaveTheServerServing) {
     }
   }
   EXPECT_GT(Closed, 0);
+  // Clients that write bytes which are no messages: lengths of any value
+  // (huge ones too), messages cut short, valid messages and then junk. No T
+  // (whose value could be zero) and no "*" (a tree walk) can be formed.
+  Client.Close();
+  for (std::uint64_t Seed = 1; Seed <= 30; ++Seed) {
+    Seeded_Random R(7000 + Seed);
+    std::string Bytes;
+    for (std::size_t Part = 1 + R.Below(4); Part > 0; --Part) {
+      const std::uint32_t Length = R.Percent(30)   ? static_cast<std::uint32_t>(R.Next())
+                                   : R.Percent(50) ? static_cast<std::uint32_t>(R.Below(Size + 8))
+                                                   : static_cast<std::uint32_t>(R.Below(8));
+      for (int Shift = 0; Shift < 32; Shift += 8) Bytes += static_cast<char>(Length >> Shift);
+      Bytes += Random_Bytes(R, std::min<std::size_t>(Length, R.Below(2 * Size)));
+    }
+    for (char& C : Bytes) {
+      if (C == 'T' || C == 't' || C == '*') C = '?';
+    }
+    Testing::Send_Raw(Server.Pipe_Directory() + "/robust", Bytes);
+    EXPECT_EQ(Client.Ask("E 3"), Replies{"."}) << "raw seed " << 7000 + Seed;
+    Client.Close();
+  }
   EXPECT_EQ(Client.Ask("T 10"), Replies{"."});
   EXPECT_EQ(Client.Ask("C"), Replies{});
   EXPECT_EQ(Client.Ask("T 0"), Replies{"."});
@@ -293,9 +315,9 @@ TEST(Server_Robustness, RandomRequestsLeaveTheServerServing) {
   EXPECT_EQ(Server.Wait(), 0);
   EXPECT_TRUE(Server.Logged("End"));
   EXPECT_EQ(Server.Count_Starting("Execute"), 0);
-  // Every request read was logged, and every one over the size was refused.
+  // Every request answered was logged, and every one over the size was
+  // refused.
   EXPECT_GE(Server.Count_Starting("<-"), Answered + 3);
-  EXPECT_LE(Server.Count_Starting("<-"), Answered + Left + 3);
   EXPECT_GE(Server.Count_Starting("Read: Exception = WINDOWS.PIPE.MORE_DATA"), Closed);
 }
 
