@@ -86,6 +86,12 @@ std::string Check_Queries(const Token_List& List, Seeded_Random& R) {
       return Fault.str();
     }
   }
+  // Directives are read from any special comment.
+  for (const Object* T = List.First; T != nullptr; T = T->Next) {
+    if (const auto* C = dynamic_cast<const Special_Comment*>(T)) {
+      for (const char* Keyword : {"Style", "", ":", "style :", "\r"}) (void)Directive_Value(Keyword, C);
+    }
+  }
   constexpr std::int32_t Low = std::numeric_limits<std::int32_t>::min();
   constexpr std::int32_t High = std::numeric_limits<std::int32_t>::max();
   const std::vector<std::int32_t> Edge_Lines = {Low, -1, 0, 1, 2, Total - 1, Total, Total + 1, Total + 2,
@@ -99,6 +105,11 @@ std::string Check_Queries(const Token_List& List, Seeded_Random& R) {
     Fault << "Token_At (" << Line << ", " << Column << ") of " << Total << " lines: ";
     Object* T = nullptr;
     try {
+      const Object* Start = Line_Start_Of(List, Line);
+      if (Ranges.find(Start) == Ranges.end()) {
+        Fault << "Line_Start_Of gives a token of no list";
+        return Fault.str();
+      }
       T = Token_At(List, Line, Column);
     } catch (const Constraint_Error&) {
       if (Line >= 1) {
