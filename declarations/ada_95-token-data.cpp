@@ -369,6 +369,30 @@ const Data_Type* Completion_Of(const Data_Type* Incomplete) {
   return X;
 }
 
+// Brent's test for the walks that end silently on a cycle (no record): a
+// chain of links that comes back ends.
+class Chain_Guard {
+ public:
+  explicit Chain_Guard(const Data_Type* Start) : mark_(Start) {}
+  // False when Next was met before.
+  bool Step(const Data_Type* Next) {
+    if (Next == mark_) {
+      return false;
+    }
+    if (++steps_ == limit_) {
+      mark_ = Next;
+      steps_ = 0;
+      limit_ *= 2;
+    }
+    return true;
+  }
+
+ private:
+  const Data_Type* mark_;
+  std::int64_t steps_ = 0;
+  std::int64_t limit_ = 1;
+};
+
 // The end of X's chain of Parent_Type links, X itself when the chain leaves
 // the type declarations (a formal type, an instance view). Parent types are
 // set to older objects, so the chain is finite; a repeat is taken as no end.
@@ -377,24 +401,16 @@ const Data_Type* Chain_End_Of(const Data_Type* X) {
     return X;
   }
   const Data_Type* Current = X;
-  const Data_Type* Lagging = X;
-  bool Step_Lagging = false;
+  Chain_Guard Guard(X);
   for (;;) {
     const Data_Type* Next = static_cast<const Type_Declaration*>(Current)->Parent_Type;
     if (Next == nullptr) {
       return Current;
     }
-    if (!Is<Type_Declaration>(Next)) {
+    if (!Is<Type_Declaration>(Next) || !Guard.Step(Next)) {
       return X;
     }
     Current = Next;
-    if (Step_Lagging) {
-      Lagging = static_cast<const Type_Declaration*>(Lagging)->Parent_Type;
-    }
-    Step_Lagging = !Step_Lagging;
-    if (Current == Lagging) {
-      return X;
-    }
   }
 }
 
@@ -2021,11 +2037,9 @@ Data_Type* Resolve_Component(Identifier* Name, const Data_Type* Record) {
   const Compound_Names::Name Key = Name_Of(Name);
   // Each step goes to a parent record; a chain that comes back to a record
   // already searched (a cycle made by a mistake in the source) ends the
-  // search: Brent's test on the chain of records.
+  // search.
   const Record_Type* R = As<Record_Type>(Record);
-  const Record_Type* Mark = R;
-  std::int64_t Steps = 0;
-  std::int64_t Limit = 1;
+  Chain_Guard Guard(R);
   while (R != nullptr) {
     Data_Type* D = Find_In_List(Key, R->Components);
     if (D == nullptr) {
@@ -2037,13 +2051,8 @@ Data_Type* Resolve_Component(Identifier* Name, const Data_Type* Record) {
       return Type_Of(D);
     }
     R = As<Record_Type>(R->Parent_Type);
-    if (R == Mark) {
+    if (R != nullptr && !Guard.Step(R)) {
       return nullptr;
-    }
-    if (++Steps == Limit) {
-      Mark = R;
-      Steps = 0;
-      Limit *= 2;
     }
   }
   return nullptr;
@@ -2374,29 +2383,6 @@ Data_Type* Actual_For(const Formal_Type& F, const Formal_Block* Formal_Part,
   Found = false;
   return nullptr;
 }
-
-// Brent's test on a chain of types: a chain that comes back ends.
-class Chain_Guard {
- public:
-  explicit Chain_Guard(const Data_Type* Start) : mark_(Start) {}
-  // False when Next was met before.
-  bool Step(const Data_Type* Next) {
-    if (Next == mark_) {
-      return false;
-    }
-    if (++steps_ == limit_) {
-      mark_ = Next;
-      steps_ = 0;
-      limit_ *= 2;
-    }
-    return true;
-  }
-
- private:
-  const Data_Type* mark_;
-  std::int64_t steps_ = 0;
-  std::int64_t limit_ = 1;
-};
 
 // D qualifies for First_Specific_Type_Of.
 bool Is_Specific(const Data_Type* D) {
