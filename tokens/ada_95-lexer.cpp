@@ -7,6 +7,7 @@
 
 #include "platform/log.hpp"
 #include "platform/pools.hpp"
+#include "platform/text.hpp"
 #include "source/compound_names.hpp"
 
 namespace Ada_95::Lexer {
@@ -692,20 +693,6 @@ void Finish(Source::Object& Source) noexcept {
   }
 }
 
-char Lower(char C) { return (C >= 'A' && C <= 'Z') ? static_cast<char>(C + ('a' - 'A')) : C; }
-
-bool Lower_Equals(std::string_view Text, std::string_view Lower_Word) {
-  if (Text.size() != Lower_Word.size()) {
-    return false;
-  }
-  for (std::size_t I = 0; I < Text.size(); ++I) {
-    if (Lower(Text[I]) != Lower_Word[I]) {
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string_view Operator_Text(std::string_view Text) {
@@ -718,13 +705,14 @@ std::string_view Operator_Text(std::string_view Text) {
           return {};
       }
     case 2:
-      if (Text == "/=" || Text == "**" || Text == ">=" || Text == "<=" || Lower_Equals(Text, "or")) {
+      if (Text == "/=" || Text == "**" || Text == ">=" || Text == "<=" ||
+          ::Text::Equal_Ignoring_Case(Text, "or")) {
         return Text;
       }
       return {};
     case 3:
       for (std::string_view Word : {"not", "abs", "rem", "mod", "xor", "and"}) {
-        if (Lower_Equals(Text, Word)) {
+        if (::Text::Equal_Ignoring_Case(Text, Word)) {
           return Text;
         }
       }
