@@ -210,6 +210,12 @@ T* Make(Args&&... A) {
   return Storage::New<T>(Pools::Object_Pool, std::forward<Args>(A)...);
 }
 
+// An operator designator's token: its name is the operator as written and
+// one quotation mark, so that it never coincides with an identifier.
+Operator_Symbol* New_Operator_Symbol(std::string_view Operator, std::int32_t Column) {
+  return Make<Operator_Symbol>(Compound_Names::Name_Of(std::string(Operator) + '"'), Column);
+}
+
 // ---------------------------------------------------------------------------
 // Name-token emission: closes the name whose words are on the word stack and
 // appends its Reserved_Word, Attribute or Identifier at Token_Start.
@@ -533,8 +539,7 @@ void Line_Scan::Add_Delimiter(Lexeme_Kind Kind) {
         break;
       }
       // The string was an operator designator after all.
-      auto* Symbol =
-          Make<Operator_Symbol>(Compound_Names::Name_Of(std::string(Operator) + '"'), Prev->Column);
+      auto* Symbol = New_Operator_Symbol(Operator, Prev->Column);
       Symbol->Previous = Prev->Previous;
       Symbol->Next = Prev->Next;
       if (Prev->Previous != nullptr) {
@@ -669,7 +674,7 @@ bool Line_Scan::Scan_String_Literal() {
   const std::string_view Operator =
       (Designator_Expected || In_Pragma) ? Operator_Text(Written) : std::string_view{};
   if (!Operator.empty()) {
-    Append(Make<Operator_Symbol>(Compound_Names::Name_Of(std::string(Operator) + '"'), Token_Start));
+    Append(New_Operator_Symbol(Operator, Token_Start));
     Set_Common_Flags();
   } else {
     auto* Literal = Make<String_Literal>(New_Text(Written), Token_Start);
