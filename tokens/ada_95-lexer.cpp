@@ -227,10 +227,14 @@ void Add_Name_Token() {
   const Language_Mode M = Keywords::Current_Mode;
   Lexical_Object* T;
   Lexeme_Kind Word_Kind = Lexeme_Kind::IDENTIFIER;
+  // Mode 0 leaves out the attributes bit .. word_size; modes 0 and 1 the
+  // reserved words interface, overriding and synchronized.
   if (After_Apostrophe && I >= Keywords::First_Attribute_Id && I <= Keywords::Last_Attribute_Id &&
-      (M >= 1 || I < 123 || I > 168)) {
+      (M >= 1 || I < Keywords::Id_Of(Attribute_Kind::IS_BIT) ||
+       I > Keywords::Id_Of(Attribute_Kind::IS_WORD_SIZE))) {
     T = Make<Attribute>(static_cast<Attribute_Kind>(I - Keywords::First_Attribute_Id), Name, Token_Start);
-  } else if ((M == 2 && I >= 1 && I <= 72) || (M < 2 && I >= 4 && I <= 72)) {
+  } else if (I >= Keywords::Id_Of(M == 2 ? Lexeme_Kind::IS_INTERFACE : Lexeme_Kind::IS_IN) &&
+             I <= Keywords::Id_Of(Lexeme_Kind::IS_DIGITS)) {
     Word_Kind = static_cast<Lexeme_Kind>(I - 1);
     T = Make<Reserved_Word>(Word_Kind, Name, Token_Start);
   } else {
