@@ -21,6 +21,7 @@
 
 #include "platform/log.hpp"
 #include "platform/termination.hpp"
+#include "platform/text.hpp"
 
 namespace Windows::Pipe {
 
@@ -153,17 +154,6 @@ Wait_Result Wait_For(int descriptor, short events, const Deadline& until, const 
 }
 
 // ---- Names and the socket directory.
-
-std::string Folded(std::string_view name) {
-  std::string folded(name);
-  for (char& c : folded) {
-    const auto byte = static_cast<unsigned char>(c);
-    if ((byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7)) {
-      c = static_cast<char>(byte + 0x20);
-    }
-  }
-  return folded;
-}
 
 void Fill_Address(sockaddr_un& address, const std::string& path) {
   std::memset(&address, 0, sizeof address);
@@ -431,7 +421,7 @@ void Open(Handle& Pipe, std::string_view Name, bool Is_Server, Direction Mode, s
   if (Name.empty()) throw Constraint_Error("empty pipe name");
 
   auto pipe = std::make_unique<Object>();
-  pipe->Name = Folded(Name);
+  pipe->Name = Text::To_Lower(Name);
   pipe->Is_Server = Is_Server;
   pipe->Mode = Mode;
   pipe->Buffer_Size = Buffer_Size;

@@ -9,10 +9,8 @@ namespace Ada_95::Server {
 
 void Set_Up(std::string_view Path_1, std::string_view Path_2, std::string_view Path_3,
             Language_Mode Mode) {
-  File_Search::Set_Path_1(Path_1);
-  File_Search::Set_Path_2(Path_2);
-  File_Search::Set_Path_3(Path_3);
-  Library::Initialize(Mode);
+  Set_Up(File_Search::Path_List_Of(Path_1), File_Search::Path_List_Of(Path_2),
+         File_Search::Path_List_Of(Path_3), Mode);
 }
 
 void Set_Up(File_Search::Path_List Path_1, File_Search::Path_List Path_2,

@@ -58,8 +58,6 @@ class Loop {
   throw Program_Error(std::string("command ") + Letter + " is not available");
 }
 
-char Upper(char C) { return C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C; }
-
 void Loop::Run() {
   try {
     while (Timeout_ != One_Second) {
@@ -112,7 +110,7 @@ bool Loop::Answer(std::size_t Last) {
     Record += ' ';
     Record += Argument;
     Log::Write(Record);
-    Dispatch(Last > 0 ? Upper(Letter) : '\0', Argument, Close_Connection);
+    Dispatch(Text::To_Upper(Letter), Argument, Close_Connection);
   } catch (const Next&) {
   } catch (const Server::Syntax_Error&) {
     return Send_Final_Error("Command syntax error");
@@ -240,7 +238,6 @@ int Execute(std::span<const std::string_view> Arguments) {
     if (Arguments.size() == 2) {
       Log::Write("Max_Data_Buffer_Size=" + std::string(Arguments[1]));
       Size = Server::Integer_Of(Arguments[1]);
-      if (Size < 1) throw Constraint_Error("buffer size below 1");
     }
     Serve(Arguments[0], Size);
     return 0;

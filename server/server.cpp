@@ -14,8 +14,6 @@ namespace {
 // bound, which no valid value reaches, so that no step can overflow.
 constexpr std::int64_t Too_Large = std::int64_t{1} << 33;
 
-bool Is_Blank(char C) { return C == ' '; }
-
 int Digit_Value(char C) {
   if (C >= '0' && C <= '9') return C - '0';
   if (C >= 'a' && C <= 'f') return C - 'a' + 10;
@@ -62,11 +60,7 @@ void Initialize() {
 }
 
 std::int32_t Integer_Of(std::string_view Text) {
-  std::size_t First = 0;
-  std::size_t Last = Text.size();
-  while (First < Last && Is_Blank(Text[First])) ++First;
-  while (Last > First && Is_Blank(Text[Last - 1])) --Last;
-  const std::string_view Literal = Text.substr(First, Last - First);
+  const std::string_view Literal = Text::Trimmed_View(Text);
 
   std::size_t Position = 0;
   bool Negative = false;

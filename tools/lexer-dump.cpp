@@ -10,7 +10,6 @@
 // form (no span, no identity). A development aid: not installed with the
 // server.
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +19,7 @@
 #include <vector>
 
 #include "platform/pools.hpp"
+#include "platform/text.hpp"
 #include "source/ada_95-source-file.hpp"
 #include "tokens/ada_95-lexer.hpp"
 #include "tokens/ada_95-token-dump.hpp"
@@ -27,10 +27,7 @@
 namespace {
 
 bool Is_Ada_File(const std::filesystem::path& Path) {
-  std::string Extension = Path.extension().string();
-  for (char& C : Extension) {
-    C = static_cast<char>(std::tolower(static_cast<unsigned char>(C)));
-  }
+  const std::string Extension = Text::To_Lower(Path.extension().string());
   return Extension == ".ads" || Extension == ".adb" || Extension == ".ada";
 }
 
