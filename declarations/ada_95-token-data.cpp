@@ -56,6 +56,14 @@ Data_Type* Find_Parameter(Compound_Names::Name Name, const Profile* P) {
   return nullptr;
 }
 
+// Inserts Declaration in Tree unless its name is there; the node that holds
+// the name afterwards.
+Declaration_Trees::Node* Insert_In(Data_Type* Declaration, Declaration_Trees::Tree& Tree) {
+  Declaration_Trees::Node* Node = nullptr;
+  Declaration_Trees::Insert_Or_Find(Declaration, Tree, Node);
+  return Node;
+}
+
 // Own tree, then what the specification sees from inside.
 Data_Type* Find_In_Body(Compound_Names::Name Name, const Unit_Body& B) {
   if (Data_Type* Found = Declaration_Trees::Find_Declaration(Name, B.Declarations)) {
@@ -81,18 +89,13 @@ Profile* New_Profile(std::int32_t Count, Data_Type* Result) {
 
 // -- Region operations -----------------------------------------------------------
 
-void Unit_Type::Add_Declaration(Data_Type*) {
-  throw Program_Error(std::string("insertion into a unit without a region: ") +
-                      std::string(Classes::Of(Tag).Simple_Name));
-}
-
 Declaration_Trees::Node* Unit_Type::Insert_Declaration(Data_Type*) {
   throw Program_Error(std::string("insertion into a unit without a region: ") +
                       std::string(Classes::Of(Tag).Simple_Name));
 }
 
 Data_Type* Unit_Type::Find_Visible(Compound_Names::Name) const { return nullptr; }
-Data_Type* Unit_Type::Find_Inside(Compound_Names::Name) const { return nullptr; }
+Data_Type* Unit_Type::Find_Inside(Compound_Names::Name Name) const { return Find_Visible(Name); }
 
 Data_Type* Package_Renaming::Find_Visible(Compound_Names::Name Name) const {
   const Unit_Declaration* Target = As<Unit_Declaration>(Renamed);
@@ -104,21 +107,11 @@ Data_Type* Package_Renaming::Find_Inside(Compound_Names::Name Name) const {
   return Target == nullptr ? nullptr : Target->Find_Inside(Name);
 }
 
-void Block_Type::Add_Declaration(Data_Type* Declaration) {
-  Declaration_Trees::Insert(Declaration, Declarations);
-}
-
 Declaration_Trees::Node* Block_Type::Insert_Declaration(Data_Type* Declaration) {
-  Declaration_Trees::Node* Node = nullptr;
-  Declaration_Trees::Insert_Or_Find(Declaration, Declarations, Node);
-  return Node;
+  return Insert_In(Declaration, Declarations);
 }
 
 Data_Type* Block_Type::Find_Visible(Compound_Names::Name Name) const {
-  return Declaration_Trees::Find_Declaration(Name, Declarations);
-}
-
-Data_Type* Block_Type::Find_Inside(Compound_Names::Name Name) const {
   return Declaration_Trees::Find_Declaration(Name, Declarations);
 }
 
@@ -126,23 +119,11 @@ Data_Type* Accept_Declaration::Find_Visible(Compound_Names::Name Name) const {
   return Find_Parameter(Name, Profile);
 }
 
-Data_Type* Accept_Declaration::Find_Inside(Compound_Names::Name Name) const {
-  return Find_Parameter(Name, Profile);
-}
-
 Data_Type* Package_Body::Find_Visible(Compound_Names::Name Name) const {
   return Find_In_Body(Name, *this);
 }
 
-Data_Type* Package_Body::Find_Inside(Compound_Names::Name Name) const {
-  return Find_In_Body(Name, *this);
-}
-
 Data_Type* Active_Body::Find_Visible(Compound_Names::Name Name) const {
-  return Find_In_Body(Name, *this);
-}
-
-Data_Type* Active_Body::Find_Inside(Compound_Names::Name Name) const {
   return Find_In_Body(Name, *this);
 }
 
@@ -160,18 +141,8 @@ Data_Type* Subprogram_Body::Find_Visible(Compound_Names::Name Name) const {
   return nullptr;
 }
 
-Data_Type* Subprogram_Body::Find_Inside(Compound_Names::Name Name) const {
-  return Subprogram_Body::Find_Visible(Name);
-}
-
-void Package_Specification::Add_Declaration(Data_Type* Declaration) {
-  Declaration_Trees::Insert(Declaration, Visible_Part);
-}
-
 Declaration_Trees::Node* Package_Specification::Insert_Declaration(Data_Type* Declaration) {
-  Declaration_Trees::Node* Node = nullptr;
-  Declaration_Trees::Insert_Or_Find(Declaration, Visible_Part, Node);
-  return Node;
+  return Insert_In(Declaration, Visible_Part);
 }
 
 Data_Type* Package_Specification::Find_Visible(Compound_Names::Name Name) const {
@@ -201,21 +172,11 @@ Data_Type* Generic_Package_Declaration::Find_Inside(Compound_Names::Name Name) c
   return Formal_Part == nullptr ? nullptr : Formal_Part->Find_Visible(Name);
 }
 
-void Active_Declaration::Add_Declaration(Data_Type* Declaration) {
-  Declaration_Trees::Insert(Declaration, Declarations);
-}
-
 Declaration_Trees::Node* Active_Declaration::Insert_Declaration(Data_Type* Declaration) {
-  Declaration_Trees::Node* Node = nullptr;
-  Declaration_Trees::Insert_Or_Find(Declaration, Declarations, Node);
-  return Node;
+  return Insert_In(Declaration, Declarations);
 }
 
 Data_Type* Active_Declaration::Find_Visible(Compound_Names::Name Name) const {
-  return Declaration_Trees::Find_Declaration(Name, Declarations);
-}
-
-Data_Type* Active_Declaration::Find_Inside(Compound_Names::Name Name) const {
   return Declaration_Trees::Find_Declaration(Name, Declarations);
 }
 
@@ -237,7 +198,7 @@ bool Is_Library_Unit(const Data_Type* Unit) { return Library_Entry_Of(Unit) != n
 void Add_Declaration(Data_Type* Unit, Data_Type* Declaration) {
   Unit_Type& U = To<Unit_Type>(Unit);
   Key_Of(Declaration);
-  U.Add_Declaration(Declaration);
+  U.Insert_Declaration(Declaration);
 }
 
 void Insert_Declaration(Data_Type* Unit, Data_Type* Declaration, Declaration_Trees::Node*& Node) {
@@ -408,6 +369,30 @@ const Data_Type* Completion_Of(const Data_Type* Incomplete) {
   return X;
 }
 
+// Brent's test for the walks that end silently on a cycle (no record): a
+// chain of links that comes back ends.
+class Chain_Guard {
+ public:
+  explicit Chain_Guard(const Data_Type* Start) : mark_(Start) {}
+  // False when Next was met before.
+  bool Step(const Data_Type* Next) {
+    if (Next == mark_) {
+      return false;
+    }
+    if (++steps_ == limit_) {
+      mark_ = Next;
+      steps_ = 0;
+      limit_ *= 2;
+    }
+    return true;
+  }
+
+ private:
+  const Data_Type* mark_;
+  std::int64_t steps_ = 0;
+  std::int64_t limit_ = 1;
+};
+
 // The end of X's chain of Parent_Type links, X itself when the chain leaves
 // the type declarations (a formal type, an instance view). Parent types are
 // set to older objects, so the chain is finite; a repeat is taken as no end.
@@ -416,24 +401,16 @@ const Data_Type* Chain_End_Of(const Data_Type* X) {
     return X;
   }
   const Data_Type* Current = X;
-  const Data_Type* Lagging = X;
-  bool Step_Lagging = false;
+  Chain_Guard Guard(X);
   for (;;) {
     const Data_Type* Next = static_cast<const Type_Declaration*>(Current)->Parent_Type;
     if (Next == nullptr) {
       return Current;
     }
-    if (!Is<Type_Declaration>(Next)) {
+    if (!Is<Type_Declaration>(Next) || !Guard.Step(Next)) {
       return X;
     }
     Current = Next;
-    if (Step_Lagging) {
-      Lagging = static_cast<const Type_Declaration*>(Lagging)->Parent_Type;
-    }
-    Step_Lagging = !Step_Lagging;
-    if (Current == Lagging) {
-      return X;
-    }
   }
 }
 
@@ -2060,11 +2037,9 @@ Data_Type* Resolve_Component(Identifier* Name, const Data_Type* Record) {
   const Compound_Names::Name Key = Name_Of(Name);
   // Each step goes to a parent record; a chain that comes back to a record
   // already searched (a cycle made by a mistake in the source) ends the
-  // search: Brent's test on the chain of records.
+  // search.
   const Record_Type* R = As<Record_Type>(Record);
-  const Record_Type* Mark = R;
-  std::int64_t Steps = 0;
-  std::int64_t Limit = 1;
+  Chain_Guard Guard(R);
   while (R != nullptr) {
     Data_Type* D = Find_In_List(Key, R->Components);
     if (D == nullptr) {
@@ -2076,13 +2051,8 @@ Data_Type* Resolve_Component(Identifier* Name, const Data_Type* Record) {
       return Type_Of(D);
     }
     R = As<Record_Type>(R->Parent_Type);
-    if (R == Mark) {
+    if (R != nullptr && !Guard.Step(R)) {
       return nullptr;
-    }
-    if (++Steps == Limit) {
-      Mark = R;
-      Steps = 0;
-      Limit *= 2;
     }
   }
   return nullptr;
@@ -2413,29 +2383,6 @@ Data_Type* Actual_For(const Formal_Type& F, const Formal_Block* Formal_Part,
   Found = false;
   return nullptr;
 }
-
-// Brent's test on a chain of types: a chain that comes back ends.
-class Chain_Guard {
- public:
-  explicit Chain_Guard(const Data_Type* Start) : mark_(Start) {}
-  // False when Next was met before.
-  bool Step(const Data_Type* Next) {
-    if (Next == mark_) {
-      return false;
-    }
-    if (++steps_ == limit_) {
-      mark_ = Next;
-      steps_ = 0;
-      limit_ *= 2;
-    }
-    return true;
-  }
-
- private:
-  const Data_Type* mark_;
-  std::int64_t steps_ = 0;
-  std::int64_t limit_ = 1;
-};
 
 // D qualifies for First_Specific_Type_Of.
 bool Is_Specific(const Data_Type* D) {

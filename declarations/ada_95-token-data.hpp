@@ -548,23 +548,24 @@ class Root_Access : public Root_Type {
   ADA95_DATA_CONCRETE(Root_Access, Root_Type)
 };
 
-// A program unit or declarative region. The five region operations dispatch
-// here; the default is a unit without a region: insertions raise
-// Program_Error and lookups find nothing.
+// A program unit or declarative region. The region operations dispatch here;
+// the default is a unit without a region: insertions raise Program_Error and
+// lookups find nothing. A region whose inside sees no more than its outside
+// overrides Find_Visible only.
 class Unit_Type : public Declaration_Type {
   ADA95_DATA_ABSTRACT(Unit_Type, Declaration_Type)
   List* Uses = nullptr;  // packages of the use clauses that apply here
 
   // The unit library's record, for the library forms; null otherwise.
   virtual Library::Library_Entry* Library_Entry_Of() const { return nullptr; }
-  // Inserts Declaration in the region; a name already present is kept.
-  virtual void Add_Declaration(Data_Type* Declaration);
-  // As Add_Declaration; the result is the region's node for the name (the
-  // one already there, or the new one).
+  // Inserts Declaration in the region; a name already present is kept. The
+  // result is the region's node for the name (the one already there, or the
+  // new one).
   virtual Declaration_Trees::Node* Insert_Declaration(Data_Type* Declaration);
   // Lookup of Name as seen from outside the unit.
   virtual Data_Type* Find_Visible(Compound_Names::Name Name) const;
-  // Lookup of Name as seen from inside the unit and its completion.
+  // Lookup of Name as seen from inside the unit and its completion; by
+  // default as Find_Visible.
   virtual Data_Type* Find_Inside(Compound_Names::Name Name) const;
 };
 
@@ -627,10 +628,8 @@ class Unknown_Library : public Unit_Type {
 class Block_Type : public Unit_Type {
   ADA95_DATA_ABSTRACT(Block_Type, Unit_Type)
   Declaration_Trees::Tree Declarations = nullptr;
-  void Add_Declaration(Data_Type* Declaration) override;
   Declaration_Trees::Node* Insert_Declaration(Data_Type* Declaration) override;
   Data_Type* Find_Visible(Compound_Names::Name Name) const override;
-  Data_Type* Find_Inside(Compound_Names::Name Name) const override;
 };
 
 // Sees its parameters only; its own tree is not searched.
@@ -638,7 +637,6 @@ class Accept_Declaration : public Block_Type {
   ADA95_DATA_CONCRETE(Accept_Declaration, Block_Type)
   Data::Profile* Profile = nullptr;
   Data_Type* Find_Visible(Compound_Names::Name Name) const override;
-  Data_Type* Find_Inside(Compound_Names::Name Name) const override;
 };
 
 class Block : public Block_Type {
@@ -663,7 +661,6 @@ class Unit_Body : public Block_Type {
 class Package_Body : public Unit_Body {
   ADA95_DATA_CONCRETE_USED(Package_Body, Unit_Body)
   Data_Type* Find_Visible(Compound_Names::Name Name) const override;
-  Data_Type* Find_Inside(Compound_Names::Name Name) const override;
 };
 
 class Library_Package_Body : public Package_Body {
@@ -678,7 +675,6 @@ class Subprogram_Body : public Unit_Body {
   Data::Profile* Profile = nullptr;
   Data_Type* Overload = nullptr;
   Data_Type* Find_Visible(Compound_Names::Name Name) const override;
-  Data_Type* Find_Inside(Compound_Names::Name Name) const override;
 };
 
 class Entry_Body : public Subprogram_Body {
@@ -724,7 +720,6 @@ class Active_Body : public Unit_Body {
  public:
   Data_Type* Type = nullptr;  // the task or protected type completed
   Data_Type* Find_Visible(Compound_Names::Name Name) const override;
-  Data_Type* Find_Inside(Compound_Names::Name Name) const override;
 };
 
 class Protected_Body : public Active_Body {
@@ -746,7 +741,6 @@ class Package_Specification : public Unit_Declaration {
   ADA95_DATA_CONCRETE(Package_Specification, Unit_Declaration)
   Declaration_Trees::Tree Visible_Part = nullptr;
   Private_Block* Private_Part = nullptr;
-  void Add_Declaration(Data_Type* Declaration) override;
   Declaration_Trees::Node* Insert_Declaration(Data_Type* Declaration) override;
   Data_Type* Find_Visible(Compound_Names::Name Name) const override;
   Data_Type* Find_Inside(Compound_Names::Name Name) const override;
@@ -805,10 +799,8 @@ class Library_Subprogram_Declaration : public Subprogram_Declaration {
 class Active_Declaration : public Unit_Declaration {
   ADA95_DATA_ABSTRACT(Active_Declaration, Unit_Declaration)
   Declaration_Trees::Tree Declarations = nullptr;
-  void Add_Declaration(Data_Type* Declaration) override;
   Declaration_Trees::Node* Insert_Declaration(Data_Type* Declaration) override;
   Data_Type* Find_Visible(Compound_Names::Name Name) const override;
-  Data_Type* Find_Inside(Compound_Names::Name Name) const override;
 };
 
 class Protected_Declaration : public Active_Declaration {

@@ -17,15 +17,10 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
 
-class Matching : public Model {
+class Matching : public Scalar_Model {
  protected:
   void SetUp() override {
-    Model::SetUp();
-    Integer = Type<Signed_Integer_Type>("Integer", Root_Integer_Type());
-    Small = Type<Sub_Type>("Small", Integer);
-    Count = Type<Derived_Type>("Count", Integer);
-    Float = Type<Floating_Point_Type>("Float", Root_Real_Type());
-    Character = Type<Discrete_Type>("Character", Root_Character_Type());
+    Scalar_Model::SetUp();
     R = Type<Tagged_Record_Type>("R", nullptr);
     R_Sub = Type<Sub_Type>("R_Sub", R);
     D1 = Type<Tagged_Record_Type>("D1", R);
@@ -62,7 +57,7 @@ class Matching : public Model {
     return P;
   }
 
-  Type_Declaration *Integer, *Small, *Count, *Float, *Character, *R, *R_Sub, *D1, *D2;
+  Type_Declaration *R, *R_Sub, *D1, *D2;
   Generic_Package_Declaration* G;
   Formal_Type *T, *U;
   Package_Instantiation *I1, *I2;

@@ -40,4 +40,20 @@ class Model : public Kit::Model_Test {
   }
 };
 
+// Model with the scalar types that the matching and compatibility tests
+// share: Integer, its subtype Small, the derived Count, Float, Character.
+class Scalar_Model : public Model {
+ protected:
+  void SetUp() override {
+    Model::SetUp();
+    Integer = Type<Signed_Integer_Type>("Integer", Root_Integer_Type());
+    Small = Type<Sub_Type>("Small", Integer);
+    Count = Type<Derived_Type>("Count", Integer);
+    Float = Type<Floating_Point_Type>("Float", Root_Real_Type());
+    Character = Type<Discrete_Type>("Character", Root_Character_Type());
+  }
+
+  Type_Declaration *Integer, *Small, *Count, *Float, *Character;
+};
+
 }  // namespace Model_Test

@@ -11,15 +11,10 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class Types : public Model {
+class Types : public Scalar_Model {
  protected:
   void SetUp() override {
-    Model::SetUp();
-    Integer = Type<Signed_Integer_Type>("Integer", Root_Integer_Type());
-    Small = Type<Sub_Type>("Small", Integer);
-    Count = Type<Derived_Type>("Count", Integer);
-    Float = Type<Floating_Point_Type>("Float", Root_Real_Type());
-    Character = Type<Discrete_Type>("Character", Root_Character_Type());
+    Scalar_Model::SetUp();
     String = Type<Array_Type>("String", Root_String_Type());
     Name_Text = Type<Sub_Type>("Name_Text", String);
     Vector = Type<Array_Type>("Vector", nullptr);
@@ -35,7 +30,7 @@ class Types : public Model {
     Callback = Type<Subprogram_Access_Type>("Callback", nullptr);
   }
 
-  Type_Declaration *Integer, *Small, *Count, *Float, *Character, *String, *Name_Text, *Vector, *Node;
+  Type_Declaration *String, *Name_Text, *Vector, *Node;
   Type_Declaration *Pointer, *Other_Pointer, *Anonymous, *Integer_Pointer, *R, *A, *D, *D_Class, *Callback;
 };
 
