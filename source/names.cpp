@@ -6,6 +6,7 @@
 
 #include "platform/log.hpp"
 #include "platform/pools.hpp"
+#include "platform/text.hpp"
 #include "source/compound_names.hpp"
 
 namespace Names {
@@ -112,15 +113,8 @@ std::int32_t Id_Lookup(std::string_view Text, bool Pooled) {
       Place = Key < Node->Key ? &Node->Left : &Node->Right;
       continue;
     }
-    int Difference = 0;
-    for (std::size_t I = 0; I < Text.size(); ++I) {
-      const auto L = static_cast<unsigned char>(Lower_Of(Text[I]));
-      const auto R = static_cast<unsigned char>(Lower_Of(Node->Text[I]));
-      if (L != R) {
-        Difference = L < R ? -1 : 1;
-        break;
-      }
-    }
+    const int Difference = ::Text::Compare_Ignoring_Case(
+        Text, {Node->Text, static_cast<std::size_t>(Node->Length)});
     if (Difference == 0) return Node->Id;
     Place = Difference < 0 ? &Node->Left : &Node->Right;
   }

@@ -7,6 +7,7 @@
 
 #include "platform/log.hpp"
 #include "platform/pools.hpp"
+#include "platform/text.hpp"
 #include "source/compound_names.hpp"
 
 namespace Ada_95::Lexer {
@@ -209,6 +210,12 @@ T* Make(Args&&... A) {
   return Storage::New<T>(Pools::Object_Pool, std::forward<Args>(A)...);
 }
 
+// An operator designator's token: its name is the operator as written and
+// one quotation mark, so that it never coincides with an identifier.
+Operator_Symbol* New_Operator_Symbol(std::string_view Operator, std::int32_t Column) {
+  return Make<Operator_Symbol>(Compound_Names::Name_Of(std::string(Operator) + '"'), Column);
+}
+
 // ---------------------------------------------------------------------------
 // Name-token emission: closes the name whose words are on the word stack and
 // appends its Reserved_Word, Attribute or Identifier at Token_Start.
@@ -220,10 +227,14 @@ void Add_Name_Token() {
   const Language_Mode M = Keywords::Current_Mode;
   Lexical_Object* T;
   Lexeme_Kind Word_Kind = Lexeme_Kind::IDENTIFIER;
+  // Mode 0 leaves out the attributes bit .. word_size; modes 0 and 1 the
+  // reserved words interface, overriding and synchronized.
   if (After_Apostrophe && I >= Keywords::First_Attribute_Id && I <= Keywords::Last_Attribute_Id &&
-      (M >= 1 || I < 123 || I > 168)) {
+      (M >= 1 || I < Keywords::Id_Of(Attribute_Kind::IS_BIT) ||
+       I > Keywords::Id_Of(Attribute_Kind::IS_WORD_SIZE))) {
     T = Make<Attribute>(static_cast<Attribute_Kind>(I - Keywords::First_Attribute_Id), Name, Token_Start);
-  } else if ((M == 2 && I >= 1 && I <= 72) || (M < 2 && I >= 4 && I <= 72)) {
+  } else if (I >= Keywords::Id_Of(M == 2 ? Lexeme_Kind::IS_INTERFACE : Lexeme_Kind::IS_IN) &&
+             I <= Keywords::Id_Of(Lexeme_Kind::IS_DIGITS)) {
     Word_Kind = static_cast<Lexeme_Kind>(I - 1);
     T = Make<Reserved_Word>(Word_Kind, Name, Token_Start);
   } else {
@@ -532,8 +543,7 @@ void Line_Scan::Add_Delimiter(Lexeme_Kind Kind) {
         break;
       }
       // The string was an operator designator after all.
-      auto* Symbol =
-          Make<Operator_Symbol>(Compound_Names::Name_Of(std::string(Operator) + '"'), Prev->Column);
+      auto* Symbol = New_Operator_Symbol(Operator, Prev->Column);
       Symbol->Previous = Prev->Previous;
       Symbol->Next = Prev->Next;
       if (Prev->Previous != nullptr) {
@@ -668,7 +678,7 @@ bool Line_Scan::Scan_String_Literal() {
   const std::string_view Operator =
       (Designator_Expected || In_Pragma) ? Operator_Text(Written) : std::string_view{};
   if (!Operator.empty()) {
-    Append(Make<Operator_Symbol>(Compound_Names::Name_Of(std::string(Operator) + '"'), Token_Start));
+    Append(New_Operator_Symbol(Operator, Token_Start));
     Set_Common_Flags();
   } else {
     auto* Literal = Make<String_Literal>(New_Text(Written), Token_Start);
@@ -692,20 +702,6 @@ void Finish(Source::Object& Source) noexcept {
   }
 }
 
-char Lower(char C) { return (C >= 'A' && C <= 'Z') ? static_cast<char>(C + ('a' - 'A')) : C; }
-
-bool Lower_Equals(std::string_view Text, std::string_view Lower_Word) {
-  if (Text.size() != Lower_Word.size()) {
-    return false;
-  }
-  for (std::size_t I = 0; I < Text.size(); ++I) {
-    if (Lower(Text[I]) != Lower_Word[I]) {
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string_view Operator_Text(std::string_view Text) {
@@ -718,13 +714,14 @@ std::string_view Operator_Text(std::string_view Text) {
           return {};
       }
     case 2:
-      if (Text == "/=" || Text == "**" || Text == ">=" || Text == "<=" || Lower_Equals(Text, "or")) {
+      if (Text == "/=" || Text == "**" || Text == ">=" || Text == "<=" ||
+          ::Text::Equal_Ignoring_Case(Text, "or")) {
         return Text;
       }
       return {};
     case 3:
       for (std::string_view Word : {"not", "abs", "rem", "mod", "xor", "and"}) {
-        if (Lower_Equals(Text, Word)) {
+        if (::Text::Equal_Ignoring_Case(Text, Word)) {
           return Text;
         }
       }

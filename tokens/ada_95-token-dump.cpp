@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/text.hpp"
+
 namespace Ada_95::Token::Dump {
 
 namespace {
@@ -21,11 +23,7 @@ constexpr std::array<std::string_view, 34> Other_Kind_Images = {
 std::array<std::string, Keywords::Reserved_Word_Count> Make_Reserved_Images() {
   std::array<std::string, Keywords::Reserved_Word_Count> Images;
   for (std::size_t K = 0; K < Images.size(); ++K) {
-    std::string Image = "IS_";
-    for (char C : Keywords::Reserved_Words[K]) {
-      Image += static_cast<char>(C - 'a' + 'A');
-    }
-    Images[K] = Image;
+    Images[K] = "IS_" + Text::To_Upper(Keywords::Reserved_Words[K]);
   }
   return Images;
 }

@@ -10,6 +10,7 @@
 
 #include "platform/log.hpp"
 #include "platform/pools.hpp"
+#include "platform/text.hpp"
 
 namespace Ada_95::Token {
 
@@ -518,12 +519,6 @@ std::string Trimmed(std::string_view Text) {
   return std::string(Text.substr(First, Last - First));
 }
 
-char Upper(char C) {
-  const auto U = static_cast<unsigned char>(C);
-  const bool Lower = (U >= 0x61 && U <= 0x7A) || (U >= 0xE0 && U <= 0xFE && U != 0xF7);
-  return Lower ? static_cast<char>(U - 0x20) : C;
-}
-
 }  // namespace
 
 std::int32_t Line_Count_Of(const Token_List& List) { return Lines_Up_To(List.Last_Line); }
@@ -768,7 +763,7 @@ std::string Directive_Value(std::string_view Keyword, const Special_Comment* Com
       return false;
     }
     for (std::size_t I = 0; I < Word.size(); ++I) {
-      if (Upper(Text[Cursor + I]) != Word[I]) {
+      if (::Text::To_Upper(Text[Cursor + I]) != Word[I]) {
         return false;
       }
     }
@@ -798,12 +793,7 @@ Style_Kind Style_Of(Object* First) {
   const std::string Value = Trimmed(Directive_Value("STYLE", Directive));
   for (int K = 0; K < Style_Kind_Count; ++K) {
     const auto Kind = static_cast<Style_Kind>(K);
-    const std::string_view Image = Image_Of(Kind);
-    bool Equal = Image.size() == Value.size();
-    for (std::size_t I = 0; Equal && I < Image.size(); ++I) {
-      Equal = Upper(Value[I]) == Image[I];
-    }
-    if (Equal) {
+    if (Text::Equal_Ignoring_Case(Value, Image_Of(Kind))) {
       Directive->Is_Style_Directive = true;
       return Kind;
     }

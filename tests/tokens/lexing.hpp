@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +58,30 @@ inline std::string Compact(const Ada_95::Token::Token_List& List) {
 // The full dump of the list (spans and identities included).
 inline std::string Full(const Ada_95::Token::Token_List& List) {
   return Ada_95::Token::Dump::Image_Of(List);
+}
+
+// The runtime sources of the installed compiler (ADA95_ADAINCLUDE_DIR): its
+// files ending in .ads or .adb of fewer than Size_Below bytes, in byte order
+// of their paths; none when the directory is missing.
+inline std::vector<std::string> Runtime_Files(
+    std::uintmax_t Size_Below = std::numeric_limits<std::uintmax_t>::max()) {
+  std::vector<std::string> Files;
+  std::error_code Error;
+  for (const auto& Entry : std::filesystem::directory_iterator(ADA95_ADAINCLUDE_DIR, Error)) {
+    const std::string Extension = Entry.path().extension().string();
+    if (Entry.is_regular_file() && (Extension == ".ads" || Extension == ".adb") &&
+        Entry.file_size() < Size_Below) {
+      Files.push_back(Entry.path().string());
+    }
+  }
+  std::sort(Files.begin(), Files.end());
+  return Files;
+}
+
+// The bytes of the file at Path.
+inline std::string Contents_Of(const std::string& Path) {
+  std::ifstream In(Path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
 }
 
 class Test : public ::testing::Test {

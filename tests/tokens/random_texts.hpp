@@ -4,15 +4,12 @@
 // only, so a seed names its text.
 #pragma once
 
-#include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "kit/seeded_random.hpp"
+#include "lexing.hpp"
 
 namespace Random_Texts {
 
@@ -128,25 +125,9 @@ inline std::string Escaped_Head(const std::string& Text) {
   return Head;
 }
 
-// The runtime sources of the installed compiler (ADA95_ADAINCLUDE_DIR) under
-// 200_000 bytes, in byte order of their paths; none when it is missing.
-inline std::vector<std::string> Runtime_Files() {
-  std::vector<std::string> Files;
-  std::error_code Error;
-  for (const auto& Entry : std::filesystem::directory_iterator(ADA95_ADAINCLUDE_DIR, Error)) {
-    const std::string Extension = Entry.path().extension().string();
-    if (Entry.is_regular_file() && (Extension == ".ads" || Extension == ".adb") &&
-        Entry.file_size() < 200'000) {
-      Files.push_back(Entry.path().string());
-    }
-  }
-  std::sort(Files.begin(), Files.end());
-  return Files;
-}
+// The runtime sources under 200_000 bytes, the texts that are mutated.
+inline std::vector<std::string> Runtime_Files() { return Lexing::Runtime_Files(200'000); }
 
-inline std::string Contents_Of(const std::string& Path) {
-  std::ifstream In(Path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
-}
+using Lexing::Contents_Of;
 
 }  // namespace Random_Texts

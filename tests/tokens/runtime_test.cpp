@@ -13,10 +13,6 @@
 // later reserved words and the mode-dependent attributes change kind.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,28 +24,13 @@ namespace {
 
 using namespace Ada_95::Token;
 
-std::vector<std::string> Runtime_Files() {
-  std::vector<std::string> Files;
-  const std::filesystem::path Directory = ADA95_ADAINCLUDE_DIR;
-  std::error_code Error;
-  for (const auto& Entry : std::filesystem::directory_iterator(Directory, Error)) {
-    const std::string Extension = Entry.path().extension().string();
-    if (Entry.is_regular_file() && (Extension == ".ads" || Extension == ".adb")) {
-      Files.push_back(Entry.path().string());
-    }
-  }
-  std::sort(Files.begin(), Files.end());
-  return Files;
-}
-
 // The lines of a file under the text rules of file sources: a line feed ends
 // a line; carriage returns are dropped (but for one that is the very last
 // byte); a form feed right after a line feed, or as the first byte, is a page
 // break; the file ends where nothing but a line feed (and a form feed) is
 // left.
 std::vector<std::string> Lines_Of(const std::string& Path) {
-  std::ifstream In(Path, std::ios::binary);
-  const std::string Bytes((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+  const std::string Bytes = Lexing::Contents_Of(Path);
   std::vector<std::string> Lines;
   std::size_t P = 0;
   const std::size_t N = Bytes.size();
@@ -176,7 +157,7 @@ Token_List Lex_File(const std::string& Path) {
 }
 
 TEST(Runtime_Sources, EveryTokenIsTheTextAtItsPlace) {
-  const std::vector<std::string> Files = Runtime_Files();
+  const std::vector<std::string> Files = Lexing::Runtime_Files();
   ASSERT_GT(Files.size(), 1000u) << "no Ada runtime sources in " << ADA95_ADAINCLUDE_DIR;
   int Failures = 0;
   std::size_t Tokens = 0;
@@ -200,7 +181,7 @@ TEST(Runtime_Sources, EveryTokenIsTheTextAtItsPlace) {
 // thousands of tokens of every kind.
 std::vector<std::string> Sample_Files() {
   std::vector<std::string> Sample;
-  const std::vector<std::string> Files = Runtime_Files();
+  const std::vector<std::string> Files = Lexing::Runtime_Files();
   for (std::size_t I = 0; I < Files.size(); I += 16) {
     Sample.push_back(Files[I]);
   }
