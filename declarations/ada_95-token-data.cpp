@@ -3126,8 +3126,7 @@ C* New_Unit(Token_Array Name, Library::Library_Entry* Entry) {
 // unit as a C.
 template <class C>
 C& Unit_As(Data_Type* Unit) {
-  const std::string Name = Unit == nullptr || Unit->Name == nullptr ? std::string() : Unit->Name->Image();
-  Trace("*** add " + std::string(Classes::Of(C::Class_Tag).Simple_Name) + " " + Name);
+  Trace("*** add " + std::string(Classes::Of(C::Class_Tag).Simple_Name) + " " + Image_Of_Name(Unit));
   return To<C>(Unit);
 }
 
@@ -3259,8 +3258,7 @@ void Add_Library_Subprogram_Body(Data_Type* Unit, Profile* Profile) {
 
 void Add_Library_Package_Instantiation(Data_Type* Unit, Data_Type* Generic, Data_Type* Through,
                                        const Instance_Actuals& Actuals) {
-  const std::string Name = Unit == nullptr || Unit->Name == nullptr ? std::string() : Unit->Name->Image();
-  Trace("*** add Library_Package_Instantiation " + Name);
+  Trace("*** add Library_Package_Instantiation " + Image_Of_Name(Unit));
   if (Through != nullptr) {
     Trace("        Parent Instantiation: " + Full_Name_Of(Through));
   }
