@@ -403,7 +403,7 @@ const Data_Type* Chain_End_Of(const Data_Type* X) {
   const Data_Type* Current = X;
   Chain_Guard Guard(X);
   for (;;) {
-    const Data_Type* Next = static_cast<const Type_Declaration*>(Current)->Parent_Type;
+    const Data_Type* Next = Parent_Type_Of(Current);
     if (Next == nullptr) {
       return Current;
     }
