@@ -41,6 +41,13 @@ void Free_Blocks(Bucket B) {
   B->Current_Block = nullptr;
 }
 
+Bucket Checked(Bucket B) {
+  if (B == nullptr) {
+    throw No_Bucket();
+  }
+  return B;
+}
+
 bool Is_Servable(Storage_Count Alignment) {
   return Alignment != 0 && Alignment <= Maximum_Alignment && (Alignment & (Alignment - 1)) == 0;
 }
@@ -140,19 +147,9 @@ Bucket First_Bucket(const Pool& P) { return P.Buckets_; }
 
 void Use_Default_Bucket(Pool& P) { P.Current_ = P.Default_; }
 
-void Set_Current_Bucket(Bucket B) {
-  if (B == nullptr) {
-    throw No_Bucket();
-  }
-  B->Owner->Current_ = B;
-}
+void Set_Current_Bucket(Bucket B) { Checked(B)->Owner->Current_ = B; }
 
-void Free_Bucket(Bucket B) {
-  if (B == nullptr) {
-    throw No_Bucket();
-  }
-  Free_Blocks(B);
-}
+void Free_Bucket(Bucket B) { Free_Blocks(Checked(B)); }
 
 std::size_t Bucket_Count(const Pool& P) {
   std::size_t count = 0;
@@ -163,15 +160,6 @@ std::size_t Bucket_Count(const Pool& P) {
 }
 
 bool Is_Initialized(const Pool& P) { return Default_Bucket(P) != nullptr; }
-
-namespace {
-Bucket Checked(Bucket B) {
-  if (B == nullptr) {
-    throw No_Bucket();
-  }
-  return B;
-}
-}  // namespace
 
 std::int32_t Block_Size(Bucket B) { return Checked(B)->Block_Size; }
 

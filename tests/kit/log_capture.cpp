@@ -46,8 +46,8 @@ Log_Capture::~Log_Capture() {
   std::filesystem::remove_all(directory_, Ignored);
 }
 
-std::vector<std::string> Log_Capture::Records() const {
-  std::ifstream In(directory_ + "/capture.log", std::ios::binary);
+std::vector<std::string> Record_Texts(const std::string& File) {
+  std::ifstream In(File, std::ios::binary);
   const std::string Content((std::istreambuf_iterator<char>(In)), {});
   std::vector<std::string> Texts;
   std::size_t Start = 0;
@@ -61,6 +61,11 @@ std::vector<std::string> Log_Capture::Records() const {
     Texts.push_back(Arrow == std::string::npos ? Line : Line.substr(Arrow + 5));
     Start = End + 2;
   }
+  return Texts;
+}
+
+std::vector<std::string> Log_Capture::Records() const {
+  const std::vector<std::string> Texts = Record_Texts(directory_ + "/capture.log");
   if (Texts.size() < Header_Records) {
     throw std::runtime_error("the captured log has no header");
   }

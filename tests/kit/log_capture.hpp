@@ -9,6 +9,10 @@
 
 namespace Kit {
 
+// The texts of the records in the log file File (what follows ") => "), its
+// header records included; none when there is no such file.
+std::vector<std::string> Record_Texts(const std::string& File);
+
 class Log_Capture {
  public:
   // Program_File: the executable whose version record names the log's

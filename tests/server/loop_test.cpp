@@ -156,7 +156,8 @@ TEST_F(Server_Test, SettingsCommands) {
   }
   Stop();
   EXPECT_EQ(Server->Count_Starting("Command failed : Exception = CONSTRAINT_ERROR"), 2);
-  EXPECT_TRUE(Server->Logged("<-E \t5") || Server->Logged("<-E \\x095"));
+  // The log writes the tab of the argument escaped.
+  EXPECT_TRUE(Server->Logged("<-E \\x095"));
 }
 
 TEST_F(Server_Test, UnknownAndUnavailableCommands) {

@@ -9,9 +9,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
+
+#include "kit/log_capture.hpp"
 
 extern char** environ;
 
@@ -120,24 +121,7 @@ void Server_Process::Signal(int Number) {
   }
 }
 
-std::vector<std::string> Server_Process::Log_Records() const {
-  std::ifstream In(Log_File_, std::ios::binary);
-  std::stringstream Whole;
-  Whole << In.rdbuf();
-  std::vector<std::string> Records;
-  std::string Line;
-  const std::string Text = Whole.str();
-  std::size_t Start = 0;
-  while (Start < Text.size()) {
-    std::size_t End = Text.find("\r\n", Start);
-    if (End == std::string::npos) End = Text.size();
-    Line = Text.substr(Start, End - Start);
-    const std::size_t Mark = Line.find(") => ");
-    Records.push_back(Mark == std::string::npos ? Line : Line.substr(Mark + 5));
-    Start = End + 2;
-  }
-  return Records;
-}
+std::vector<std::string> Server_Process::Log_Records() const { return Kit::Record_Texts(Log_File_); }
 
 bool Server_Process::Logged(const std::string& Text) const {
   for (const auto& R : Log_Records()) {
