@@ -3115,10 +3115,7 @@ C* New_Unit(Token_Array Name, Library::Library_Entry* Entry) {
     throw Constraint_Error("a library unit without a name");
   }
   Identifier* Simple_Name = Unit_Name_Component(Name, Name.size() - 1);
-  C* Unit = Storage::New<C>(Pools::Object_Pool);
-  // Bodies are born used; a generic subprogram renaming, in the family of
-  // bodies, is not.
-  Unit->Used = Is_Exactly<Library_Package_Body>(Unit) || Is_Exactly<Library_Subprogram_Body>(Unit);
+  C* Unit = Storage::New<C>(Pools::Object_Pool);  // bodies are born used
   Unit->Name = Simple_Name;
   Unit->Parent = Parent_Unit_Of(Name);
   Unit->Library_Entry = Entry;

@@ -81,6 +81,7 @@ TEST_F(Libraries, EveryKindStoresWhatItsHeaderGave) {
     EXPECT_EQ(U->Name->Data, U);
     EXPECT_FALSE(U->Used);
   }
+  EXPECT_TRUE(New_Library_Subprogram_Body(Tokens("Go"), New_Entry("Go"))->Used);
   auto* Placeholder = New_Unknown_Library(Procedure->Library_Entry);
   EXPECT_EQ(Placeholder->Name, nullptr);
   EXPECT_EQ(Placeholder->Parent, nullptr);

@@ -53,6 +53,11 @@ Identifier* Find_Identifier(const Ada_95::Token::Token_List& List, std::string_v
 Identifier* Ident(std::string_view Spelling, int Column = 1);
 // An operator symbol token for the designator Text ("+", "and").
 Identifier* Operator(std::string_view Text, int Column = 1);
+// The name token of a spelling (not empty): an operator symbol for a quoted
+// designator ("\"+\""), an identifier otherwise.
+inline Identifier* Name_Token(std::string_view Spelling) {
+  return Spelling.front() == '"' ? Operator(Spelling.substr(1, Spelling.size() - 2)) : Ident(Spelling);
+}
 
 // An object of class C named Spelling ("" for a nameless one), whose token
 // denotes it; a declaration gets Parent.
@@ -60,8 +65,7 @@ template <class C>
 C* Make(std::string_view Spelling = "", Data::Unit_Type* Parent = nullptr) {
   C* Item = Storage::New<C>(Pools::Object_Pool);
   if (!Spelling.empty()) {
-    Item->Name = Spelling.front() == '"' ? Operator(Spelling.substr(1, Spelling.size() - 2))
-                                         : Ident(Spelling);
+    Item->Name = Name_Token(Spelling);
     Item->Name->Data = Item;
   }
   if constexpr (std::is_base_of_v<Data::Declaration_Type, C>) {
@@ -96,8 +100,7 @@ C* Declare(std::string_view Spelling, Data::Unit_Type* Region) {
     if (Spelling.empty()) {
       throw Constraint_Error("a declaration needs a name");
     }
-    Identifier* Name = Spelling.front() == '"' ? Operator(Spelling.substr(1, Spelling.size() - 2))
-                                               : Ident(Spelling);
+    Identifier* Name = Name_Token(Spelling);
     if constexpr (std::is_same_v<C, Data::Object>) {
       Data::New_Object(Name, nullptr, false, false, Region);
     } else if constexpr (std::is_same_v<C, Data::Exception_Object>) {
