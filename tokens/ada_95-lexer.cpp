@@ -738,16 +738,14 @@ Token::Token_List Tokens_For(Source::Object& Source) {
     while (!Source.End_Of_File()) {
       Line_Scan(Source.Get_Line()).Process();
     }
-    Finish(Source);
   } catch (const std::exception& X) {
     Log::Write_Exception("!!! Lexer.Tokens_For", X);
     Compound_Names::Discard_Words();
-    Finish(Source);
   } catch (...) {
     Log::Write_Exception("!!! Lexer.Tokens_For", std::runtime_error("unknown exception"));
     Compound_Names::Discard_Words();
-    Finish(Source);
   }
+  Finish(Source);
   return Token::Current_List();
 }
 

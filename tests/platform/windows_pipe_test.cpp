@@ -65,15 +65,6 @@ void Leave_Dead_Socket(const std::string& path) {
   ::close(fd);
 }
 
-// The records of the pipe layer among those captured.
-std::vector<std::string> Pipe_Records(const Kit::Log_Capture& log) {
-  std::vector<std::string> records;
-  for (const std::string& record : log.Records()) {
-    if (record.rfind("Windows.Pipe", 0) == 0) records.push_back(record);
-  }
-  return records;
-}
-
 int Raw_Connect(const std::string& path) {
   const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
   const Raw_Address address(path);
@@ -477,7 +468,7 @@ TEST_F(PipeTest, UnexpectedFailuresAreLoggedWithTheirCode) {
   Pipe::Handle pipe = nullptr;
   ::setenv("QUILLMOOR_PIPE_DIR", (folder.Path() + "/no/such/parent").c_str(), 1);
   EXPECT_THROW(Open_Server(pipe, "p", Seconds(1)), Pipe::Unknown_Error);
-  EXPECT_EQ(Pipe_Records(log),
+  EXPECT_EQ(log.Starting_With("Windows.Pipe"),
             std::vector<std::string>{"Windows.Pipe - Unknown_Error: " + std::to_string(ENOENT)});
 }
 
@@ -517,7 +508,7 @@ TEST_F(PipeTest, PeersOfAnotherUserAreRefused) {
     GTEST_SKIP() << "cannot change user here";
   }
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  EXPECT_EQ(Pipe_Records(log), std::vector<std::string>{"Windows.Pipe - Client refused: uid 65534"});
+  EXPECT_EQ(log.Starting_With("Windows.Pipe"), std::vector<std::string>{"Windows.Pipe - Client refused: uid 65534"});
   ::chmod(folder.Path().c_str(), 0700);
   Pipe::Handle client = nullptr;
   Open_Client(client, "guarded");

@@ -280,15 +280,7 @@ TEST_F(File_Search_Test, RepeatedNamesAndSearchesDoNotGrowTheNamePool) {
                                          File_Kind::No_Kind)
                     .Is_Found());
   };
-  Pass();
-  const Storage::Bucket Bucket = Storage::Current_Bucket(Pools::Name_Pool);
-  const std::int32_t Used = Storage::Used(Bucket);
-  const std::size_t Blocks = Storage::Block_Count(Bucket);
-  const std::int32_t Last_Id = Names::Last_Id;
-  for (int I = 0; I < 1000; ++I) Pass();
-  EXPECT_EQ(Storage::Used(Bucket), Used);
-  EXPECT_EQ(Storage::Block_Count(Bucket), Blocks);
-  EXPECT_EQ(Names::Last_Id, Last_Id);
+  Expect_Name_Pool_Steady(Pass);
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 // first pass only, or the server grows without end.
 #include <string>
 
+#include "fresh_tables.hpp"
 #include "platform/pools.hpp"
 #include "source/ada_95-source-file.hpp"
-#include "source/names.hpp"
 #include "temporary_directory.hpp"
 #include "tokens/ada_95-lexer.hpp"
 
@@ -39,15 +39,7 @@ TEST(Name_Pool, LexingTheSameFileAgainDoesNotGrowIt) {
     Pools::Set_Current_Bucket(Saved);
     Pools::Free_Bucket(Unit);
   };
-  Pass();
-  const Storage::Bucket Names = Storage::Current_Bucket(Pools::Name_Pool);
-  const std::int32_t Used = Storage::Used(Names);
-  const std::size_t Blocks = Storage::Block_Count(Names);
-  const std::int32_t Last_Id = Names::Last_Id;
-  for (int I = 0; I < 1000; ++I) Pass();
-  EXPECT_EQ(Storage::Used(Names), Used);
-  EXPECT_EQ(Storage::Block_Count(Names), Blocks);
-  EXPECT_EQ(Names::Last_Id, Last_Id);
+  Expect_Name_Pool_Steady(Pass);
   Ada_95::Lexer::Release_Tokens();
 }
 
