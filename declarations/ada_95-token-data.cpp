@@ -2332,38 +2332,11 @@ std::int32_t Length_Of(const Instance_Actuals* Actuals) {
 // The profile of Generic, or of the nearest enclosing declaration that has
 // one; Constraint_Error when there is none.
 const Profile& Profile_Along_Parents(const Data_Type* Generic) {
-  for (const Data_Type* X = Generic; X != nullptr;) {
-    const Profile* P = nullptr;
-    bool Has_Profile = true;
-    switch (X->Kind_Of()) {
-      case 8: case 9: case 25:
-        P = static_cast<const Subprogram_Declaration*>(X)->Profile;
-        break;
-      case 7: case 10: case 26:
-        P = static_cast<const Subprogram_Body*>(X)->Profile;
-        break;
-      case 12: case 13:
-        P = static_cast<const Used_Subprogram*>(X)->Profile;
-        break;
-      case 14:
-        P = static_cast<const Accept_Declaration*>(X)->Profile;
-        break;
-      case 43:
-        P = static_cast<const Subprogram_Access_Type*>(X)->Profile;
-        break;
-      default:
-        Has_Profile = false;
-        break;
-    }
-    if (Has_Profile) {
-      if (P == nullptr) {
-        break;
-      }
-      return *P;
-    }
-    X = Parent_Of(X);
+  const Profile* P = Profile_Of(Generic);
+  if (P == nullptr) {
+    throw Constraint_Error("instance of a generic without a profile");
   }
-  throw Constraint_Error("instance of a generic without a profile");
+  return *P;
 }
 
 // The actual for formal type F: from Actuals when F is a formal of this
