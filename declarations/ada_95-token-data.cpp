@@ -757,10 +757,9 @@ Package_Body* New_Package_Body(Identifier* Name, Unit_Type* Parent) {
   if (Name == nullptr || Parent == nullptr) {
     throw Constraint_Error("a nested package body needs a name and a region");
   }
-  auto* Body = Storage::New<Package_Body>(Pools::Object_Pool);
+  auto* Body = Storage::New<Package_Body>(Pools::Object_Pool);  // born used
   Body->Name = Name;
   Body->Parent = Parent;
-  Body->Used = true;
   Link_Body(Name, Parent, Body);
   return Body;
 }
