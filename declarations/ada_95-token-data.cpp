@@ -403,7 +403,7 @@ const Data_Type* Chain_End_Of(const Data_Type* X) {
   const Data_Type* Current = X;
   Chain_Guard Guard(X);
   for (;;) {
-    const Data_Type* Next = static_cast<const Type_Declaration*>(Current)->Parent_Type;
+    const Data_Type* Next = Parent_Type_Of(Current);
     if (Next == nullptr) {
       return Current;
     }
@@ -2111,8 +2111,7 @@ Data_Type* Find_In_Specification(const Identifier* Name, const Data_Type* Body) 
 Unit_Type* Resolve_In_Specification(Identifier* Name, const Data_Type* Scope) {
   const Data_Type* B = Scope;
   while (B != nullptr && !Is<Unit_Body>(B)) {
-    const Declaration_Type* D = As<Declaration_Type>(B);
-    B = D == nullptr ? nullptr : D->Parent;
+    B = Parent_Of(B);
   }
   if (B == nullptr) {
     return nullptr;
@@ -2362,8 +2361,7 @@ const Profile& Profile_Along_Parents(const Data_Type* Generic) {
       }
       return *P;
     }
-    const Declaration_Type* D = As<Declaration_Type>(X);
-    X = D == nullptr ? nullptr : D->Parent;
+    X = Parent_Of(X);
   }
   throw Constraint_Error("instance of a generic without a profile");
 }
@@ -2483,8 +2481,7 @@ Formal_Block* Enclosing_Generic_Package(const Data_Type* Unit) {
         return S->Formal_Part;
       }
     }
-    const Declaration_Type* D = As<Declaration_Type>(X);
-    X = D == nullptr ? nullptr : D->Parent;
+    X = Parent_Of(X);
   }
   return nullptr;
 }
@@ -3060,8 +3057,7 @@ std::vector<Token::Object*> Expanded_Name_Of(const Data_Type* Declaration) {
   std::vector<Token::Object*> Names;
   for (const Data_Type* D = Declaration; D != nullptr;) {
     Names.push_back(D->Name);
-    const Declaration_Type* Item = As<Declaration_Type>(D);
-    D = Item == nullptr ? nullptr : Item->Parent;
+    D = Parent_Of(D);
   }
   return {Names.rbegin(), Names.rend()};
 }
@@ -3126,8 +3122,7 @@ C* New_Unit(Token_Array Name, Library::Library_Entry* Entry) {
 // unit as a C.
 template <class C>
 C& Unit_As(Data_Type* Unit) {
-  const std::string Name = Unit == nullptr || Unit->Name == nullptr ? std::string() : Unit->Name->Image();
-  Trace("*** add " + std::string(Classes::Of(C::Class_Tag).Simple_Name) + " " + Name);
+  Trace("*** add " + std::string(Classes::Of(C::Class_Tag).Simple_Name) + " " + Image_Of_Name(Unit));
   return To<C>(Unit);
 }
 
@@ -3259,8 +3254,7 @@ void Add_Library_Subprogram_Body(Data_Type* Unit, Profile* Profile) {
 
 void Add_Library_Package_Instantiation(Data_Type* Unit, Data_Type* Generic, Data_Type* Through,
                                        const Instance_Actuals& Actuals) {
-  const std::string Name = Unit == nullptr || Unit->Name == nullptr ? std::string() : Unit->Name->Image();
-  Trace("*** add Library_Package_Instantiation " + Name);
+  Trace("*** add Library_Package_Instantiation " + Image_Of_Name(Unit));
   if (Through != nullptr) {
     Trace("        Parent Instantiation: " + Full_Name_Of(Through));
   }
