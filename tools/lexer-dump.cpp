@@ -14,21 +14,58 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/pools.hpp"
 #include "platform/text.hpp"
+#include "platform/windows-files-identity.hpp"
+#include "platform/windows-files.hpp"
 #include "source/ada_95-source-file.hpp"
 #include "tokens/ada_95-lexer.hpp"
 #include "tokens/ada_95-token-dump.hpp"
 
 namespace {
 
-bool Is_Ada_File(const std::filesystem::path& Path) {
-  const std::string Extension = Text::To_Lower(Path.extension().string());
-  return Extension == ".ads" || Extension == ".adb" || Extension == ".ada";
+bool Is_Ada_File(const std::string& Name) {
+  const std::string Lower = Text::To_Lower(Name);
+  const auto Has = [&Lower](const char* Extension) {
+    return Lower.size() > 4 && Lower.compare(Lower.size() - 4, 4, Extension) == 0;
+  };
+  return Has(".ads") || Has(".adb") || Has(".ada");
+}
+
+// The Ada files below Directory, each directory once (a directory reached
+// again through a symbolic link is skipped).
+void Collect(const std::string& Directory, std::vector<std::string>& Found,
+             std::set<Windows::Files::Identity::File_Identity>& Seen) {
+  const auto Identity = Windows::Files::Identity::Identity_Of(Directory);
+  if (!Identity || !Seen.insert(*Identity).second) {
+    return;
+  }
+  std::vector<Windows::Files::Directory_Entry> Entries;
+  try {
+    Entries = Windows::Files::Directory_Entries(Directory);
+  } catch (const std::exception&) {
+    return;  // an unreadable directory lists nothing
+  }
+  const std::string Prefix = Directory.back() == '/' ? Directory : Directory + "/";
+  for (const auto& Entry : Entries) {
+    if (Entry.Is_Directory) {
+      Collect(Prefix + Entry.Name, Found, Seen);
+    } else if (Is_Ada_File(Entry.Name)) {
+      Found.push_back(Prefix + Entry.Name);
+    }
+  }
+}
+
+bool Is_Directory(const std::string& Path) {
+  try {
+    return Windows::Files::Is_Directory(Path);
+  } catch (const std::exception&) {
+    return false;  // a missing path is lexed as a file that cannot be opened
+  }
 }
 
 int Usage() {
@@ -54,19 +91,15 @@ int main(int argc, char** argv) {
     } else if (argv[I][0] == '-') {
       return Usage();
     } else {
-      std::error_code Error;
-      const std::filesystem::path Path = argv[I];
-      if (std::filesystem::is_directory(Path, Error)) {
+      const std::string Path = argv[I];
+      if (Is_Directory(Path)) {
         std::vector<std::string> Found;
-        for (const auto& Entry : std::filesystem::recursive_directory_iterator(Path, Error)) {
-          if (Entry.is_regular_file(Error) && Is_Ada_File(Entry.path())) {
-            Found.push_back(Entry.path().string());
-          }
-        }
+        std::set<Windows::Files::Identity::File_Identity> Seen;
+        Collect(Path, Found, Seen);
         std::sort(Found.begin(), Found.end());
         Files.insert(Files.end(), Found.begin(), Found.end());
       } else {
-        Files.push_back(Path.string());
+        Files.push_back(Path);
       }
     }
   }
