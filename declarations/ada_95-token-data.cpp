@@ -2009,13 +2009,6 @@ namespace Ada_95::Token::Data {
 
 namespace {
 
-Compound_Names::Name Name_Of(const Identifier* Name) {
-  if (Name->Name == nullptr) {
-    throw Constraint_Error("name token without a name");
-  }
-  return Name->Name;
-}
-
 // The discriminants of a record or private type; null for any other.
 const List* Discriminants_Of(const Data_Type* Type) {
   if (const Record_Type* R = As<Record_Type>(Type)) {
@@ -2033,7 +2026,7 @@ Data_Type* Resolve_Component(Identifier* Name, const Data_Type* Record) {
   if (Name == nullptr) {
     return nullptr;
   }
-  const Compound_Names::Name Key = Name_Of(Name);
+  const Compound_Names::Name Key = Name_Of_Token(Name);
   // Each step goes to a parent record; a chain that comes back to a record
   // already searched (a cycle made by a mistake in the source) ends the
   // search.
@@ -2074,7 +2067,7 @@ Data_Type* Resolve_Discriminant(Identifier* Name, const Data_Type* Type) {
     return nullptr;
   }
   if (const List* Discriminants = Discriminants_Of(Type)) {
-    Name->Data = Find_In_List(Name_Of(Name), *Discriminants);
+    Name->Data = Find_In_List(Name_Of_Token(Name), *Discriminants);
   }
   return Name->Data;
 }
