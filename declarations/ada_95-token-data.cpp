@@ -38,6 +38,11 @@ Compound_Names::Name Name_Of_Token(const Identifier* Token) {
 
 const Unit_Type& Unit_Of(const Data_Type* Unit) { return To<Unit_Type>(Unit); }
 
+// The enclosing unit of a declaration; null for anything else.
+Unit_Type* Parent_Of(const Data_Type* Item) {
+  return Is<Declaration_Type>(Item) ? static_cast<const Declaration_Type*>(Item)->Parent : nullptr;
+}
+
 // The first parameter of the profile with that name, or null.
 Data_Type* Find_Parameter(Compound_Names::Name Name, const Profile* P) {
   if (Name == nullptr) {
@@ -765,9 +770,7 @@ Package_Body* New_Package_Body(Identifier* Name, Unit_Type* Parent) {
 }
 
 const Unit_Type* Enclosing_Library_Unit_Of(const Data_Type* X) {
-  const Unit_Type* U = Is<Unit_Type>(X) ? static_cast<const Unit_Type*>(X)
-                       : Is<Declaration_Type>(X) ? static_cast<const Declaration_Type*>(X)->Parent
-                                                 : nullptr;
+  const Unit_Type* U = Is<Unit_Type>(X) ? static_cast<const Unit_Type*>(X) : Parent_Of(X);
   while (U != nullptr && !Is_Library_Unit(U)) {
     U = U->Parent;
   }
@@ -814,10 +817,6 @@ namespace {
 
 bool Same_Identity(const Identifier* Left, const Identifier* Right) {
   return Left != nullptr && Right != nullptr && Left->Name->Id == Right->Name->Id;
-}
-
-Unit_Type* Parent_Of(const Data_Type* Item) {
-  return Is<Declaration_Type>(Item) ? static_cast<const Declaration_Type*>(Item)->Parent : nullptr;
 }
 
 // The type of an object; null for anything else.
