@@ -2637,15 +2637,20 @@ std::int32_t Context_Depth(const Unit_Type* Unit) {
   return Parent_Table->Depth + 1;
 }
 
+// Unit's list of used packages, made empty on first need.
+List& Uses_Of(Unit_Type* Unit) {
+  if (Unit->Uses == nullptr) {
+    Unit->Uses = Storage::New<List>(Pools::Object_Pool);
+  }
+  return *Unit->Uses;
+}
+
 // Target's Uses := Target's Uses followed by a copy of Source.
 void Append_Uses(const List* Source, Unit_Type* Target) {
   if (Source == nullptr) {
     return;
   }
-  if (Target->Uses == nullptr) {
-    Target->Uses = Storage::New<List>(Pools::Object_Pool);
-  }
-  List::Append_List(List::Copy(*Source), *Target->Uses);
+  List::Append_List(List::Copy(*Source), Uses_Of(Target));
 }
 
 // A body and its specification S (not null, a unit declaration).
@@ -2838,10 +2843,7 @@ void Use_Package(Data_Type* Package, Unit_Type* Unit) {
   if (Unit == nullptr) {
     throw Constraint_Error("use clause of no unit");
   }
-  if (Unit->Uses == nullptr) {
-    Unit->Uses = Storage::New<List>(Pools::Object_Pool);
-  }
-  List::Append(Package, *Unit->Uses);
+  List::Append(Package, Uses_Of(Unit));
   const Package_Specification* P = As<Package_Specification>(Package);
   if (P == nullptr || !Has_Region(Unit)) {
     return;
