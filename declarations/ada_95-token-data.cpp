@@ -2903,13 +2903,6 @@ With_Declaration* Mark(Declaration_Trees::Tree Tree, Compound_Names::Name Key, I
   return W;
 }
 
-Compound_Names::Name Key_Of_Token(const Identifier* Name) {
-  if (Name == nullptr || Name->Name == nullptr) {
-    throw Constraint_Error("null name token");
-  }
-  return Name->Name;
-}
-
 // The level's with-tree, null for a level outside the table.
 const Declaration_Trees::Tree* Withs_At(const Context* Table, std::int32_t Level) {
   if (Table == nullptr || Level < 1 || Level > Table->Depth) {
@@ -2946,11 +2939,11 @@ bool Is_Overloadable_Kind(Declaration_Kind K) {
 
 With_Declaration* Resolve_With(const Context* Context, std::int32_t Level, Identifier* Name) {
   const Declaration_Trees::Tree* Withs = Withs_At(Context, Level);
-  return Withs == nullptr ? nullptr : Mark(*Withs, Key_Of_Token(Name), Name);
+  return Withs == nullptr ? nullptr : Mark(*Withs, Name_Of_Token(Name), Name);
 }
 
 With_Declaration* Resolve_Child_With(const With_Declaration* With, Identifier* Name) {
-  return With == nullptr ? nullptr : Mark(With->Children, Key_Of_Token(Name), Name);
+  return With == nullptr ? nullptr : Mark(With->Children, Name_Of_Token(Name), Name);
 }
 
 With_Declaration* Declaration_From(const Context* Context, const Data_Type* Unit, Identifier* Name) {
@@ -2973,7 +2966,7 @@ With_Declaration* Declaration_From(const Context* Context, const Data_Type* Unit
 }
 
 Data_Type* Resolve_Selected_Name(List& Prefixes, const Context* Context, Identifier* Name) {
-  const Compound_Names::Name Key = Key_Of_Token(Name);
+  const Compound_Names::Name Key = Name_Of_Token(Name);
   List::Reset(Prefixes);
   for (std::int32_t Index = 0; Index < Prefixes.Count && Prefixes.Cursor != nullptr; ++Index) {
     Data_Type* P = List::Current(Prefixes);
@@ -2998,11 +2991,11 @@ Data_Type* Resolve_Selected_Name(List& Prefixes, const Context* Context, Identif
       const Declaration_Trees::Tree* Roots = Withs_At(Context, 1);
       With_Declaration* W = nullptr;
       if (Roots != nullptr && Package->Name != nullptr) {
-        W = Mark(*Roots, Key_Of_Token(Package->Name), nullptr);
+        W = Mark(*Roots, Name_Of_Token(Package->Name), nullptr);
         if (W == nullptr && Package->Parent != nullptr && Package->Parent->Name != nullptr) {
-          W = Mark(*Roots, Key_Of_Token(Package->Parent->Name), nullptr);
+          W = Mark(*Roots, Name_Of_Token(Package->Parent->Name), nullptr);
           if (W != nullptr) {
-            W = Mark(W->Children, Key_Of_Token(Package->Name), nullptr);
+            W = Mark(W->Children, Name_Of_Token(Package->Name), nullptr);
           }
         }
       }
