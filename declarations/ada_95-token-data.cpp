@@ -3025,11 +3025,7 @@ bool Is_Imported(const Data_Type* Unit, const Data_Type* By) {
   if (To<Declaration_Type>(By).Parent == Unit) {
     return true;
   }
-  const Library::Library_Entry* E = Library_Entry_Of(By);
-  if (E == nullptr) {
-    throw Constraint_Error("dependencies of a unit that is no library unit");
-  }
-  return Visit_In_Order(E->Depends_On,
+  return Visit_In_Order(Entry_Of(By).Depends_On,
                         [Unit](const Unit_Trees::Node& N) { return N.Element.Unit == Unit; }) != nullptr;
 }
 
