@@ -169,6 +169,8 @@ TEST_F(Visibility, UnitsImportTheirParentsAndTheirDependencies) {
   EXPECT_TRUE(Is_Imported(Text_IO, Body)) << "the specification's dependencies";
   EXPECT_FALSE(Is_Imported(Main, Body)) << "a body does not import its own specification";
   EXPECT_THROW(Is_Imported(P, nullptr), Constraint_Error);
+  EXPECT_THROW(Is_Imported(Ada, New_Package_Specification(Id("Nested"), Main)), Constraint_Error)
+      << "a unit that is no library unit has no dependencies";
 }
 
 }  // namespace
