@@ -1895,8 +1895,7 @@ void Number(Formal_Declaration& Formal, Formal_Block& Block) {
 // makes Name denote it.
 void Declare_Formal(Identifier* Name, Formal_Declaration* Formal, Formal_Block* Block) {
   Number(*Formal, *Block);
-  Add_Declaration(Block, Formal);
-  Name->Data = Formal;
+  Declare(Name, Block, Formal);
 }
 
 // The type object (class C) of a new formal type, which is what Name denotes.
