@@ -43,6 +43,22 @@ Unit_Type* Parent_Of(const Data_Type* Item) {
   return Is<Declaration_Type>(Item) ? static_cast<const Declaration_Type*>(Item)->Parent : nullptr;
 }
 
+// A new object of class C in the current bucket, named Name, in Parent.
+template <class C>
+C* Make(Identifier* Name, Unit_Type* Parent) {
+  C* Item = Storage::New<C>(Pools::Object_Pool);
+  Item->Name = Name;
+  Item->Parent = Parent;
+  return Item;
+}
+
+// Enters Item in Parent's region (the name's first declaration stays) and
+// makes Name denote it.
+void Declare(Identifier* Name, Unit_Type* Parent, Data_Type* Item) {
+  Add_Declaration(Parent, Item);
+  Name->Data = Item;
+}
+
 // The first parameter of the profile with that name, or null.
 Data_Type* Find_Parameter(Compound_Names::Name Name, const Profile* P) {
   if (Name == nullptr) {
@@ -232,9 +248,7 @@ Compound_Names::Name Key_Of(const Data_Type* Item) {
 // -- Regions made here ------------------------------------------------------------------
 
 Block* New_Block(Identifier* Name, Unit_Type* Parent) {
-  Block* B = Storage::New<Block>(Pools::Object_Pool);
-  B->Name = Name;
-  B->Parent = Parent;
+  Block* B = Make<Block>(Name, Parent);
   if (Name != nullptr) {
     Name->Data = B;
   }
@@ -243,17 +257,13 @@ Block* New_Block(Identifier* Name, Unit_Type* Parent) {
 
 Private_Block* New_Private_Block(Data_Type* Spec) {
   Package_Specification& S = To<Package_Specification>(Spec);
-  Private_Block* B = Storage::New<Private_Block>(Pools::Object_Pool);
-  B->Name = S.Name;
-  B->Parent = &S;
+  Private_Block* B = Make<Private_Block>(S.Name, &S);
   S.Private_Part = B;
   return B;
 }
 
 Formal_Block* New_Formal_Block(Unit_Type* Parent) {
-  Formal_Block* B = Storage::New<Formal_Block>(Pools::Object_Pool);
-  B->Parent = Parent;
-  return B;
+  return Make<Formal_Block>(nullptr, Parent);
 }
 
 // -- Marks and names -------------------------------------------------------------------
@@ -737,11 +747,8 @@ Package* New_Package(Identifier* Name, Unit_Type* Parent) {
   if (Name == nullptr || Parent == nullptr) {
     throw Constraint_Error("a nested package needs a name and a region");
   }
-  auto* Unit = Storage::New<Package>(Pools::Object_Pool);
-  Unit->Name = Name;
-  Unit->Parent = Parent;
-  Add_Declaration(Parent, Unit);
-  Name->Data = Unit;
+  auto* Unit = Make<Package>(Name, Parent);
+  Declare(Name, Parent, Unit);
   return Unit;
 }
 
@@ -762,9 +769,7 @@ Package_Body* New_Package_Body(Identifier* Name, Unit_Type* Parent) {
   if (Name == nullptr || Parent == nullptr) {
     throw Constraint_Error("a nested package body needs a name and a region");
   }
-  auto* Body = Storage::New<Package_Body>(Pools::Object_Pool);  // born used
-  Body->Name = Name;
-  Body->Parent = Parent;
+  auto* Body = Make<Package_Body>(Name, Parent);  // born used
   Link_Body(Name, Parent, Body);
   return Body;
 }
@@ -1208,22 +1213,6 @@ void Require_Names(Name_Array Names) {
   for (Identifier* Name : Names) {
     Required(Name, "name in a list of names");
   }
-}
-
-// A new object of class C in the current bucket, named Name, in Parent.
-template <class C>
-C* Make(Identifier* Name, Unit_Type* Parent) {
-  C* Item = Storage::New<C>(Pools::Object_Pool);
-  Item->Name = Name;
-  Item->Parent = Parent;
-  return Item;
-}
-
-// Enters Item in Parent's region (the name's first declaration stays) and
-// makes Name denote it.
-void Declare(Identifier* Name, Unit_Type* Parent, Data_Type* Item) {
-  Add_Declaration(Parent, Item);
-  Name->Data = Item;
 }
 
 }  // namespace
