@@ -11,33 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_kit.hpp"
 #include "declarations/ada_95-token-data.hpp"
 #include "source/compound_names.hpp"
-#include "tokens/ada_95-lexer.hpp"
 
 namespace {
 
 namespace Data = Ada_95::Token::Data;
 using Ada_95::Token::Data_Type;
 using Ada_95::Token::Identifier;
-
-// As the library starts: empty tables, the vocabulary entered (so source
-// words get identities from the shift register, as in a real analysis).
-void Fresh_Tables() {
-  Pools::Initialize();
-  Ada_95::Lexer::Release_Tokens();
-  Ada_95::Lexer::Set_Language_Mode(0);
-}
-
-// Each iteration in a bucket of its own, freed afterwards.
-template <class Work>
-void In_Bucket(Work&& Do) {
-  Storage::Bucket B = Pools::New_Bucket();
-  Pools::Set_Current_Bucket(B);
-  Do();
-  Pools::Use_Default_Bucket();
-  Pools::Free_Bucket(B);
-}
 
 enum Order : std::int64_t { Sorted = 0, Reversed = 1, Random = 2 };
 
@@ -63,11 +45,11 @@ std::vector<Data_Type*> Declarations(int N, std::int64_t Wanted) {
 }
 
 void BM_Region_Tree_Insert(benchmark::State& State) {
-  Fresh_Tables();
+  Bench::Fresh_Tables();
   const int N = static_cast<int>(State.range(1));
   const std::vector<Data_Type*> Items = Declarations(N, State.range(0));
   for (auto _ : State) {
-    In_Bucket([&] {
+    Bench::In_Bucket([&] {
       Data::Declaration_Trees::Tree Root = nullptr;
       for (Data_Type* D : Items) {
         Data::Declaration_Trees::Insert(D, Root);
@@ -83,7 +65,7 @@ BENCHMARK(BM_Region_Tree_Insert)->ArgsProduct({{Sorted, Reversed, Random}, {1000
 // Lookups of every name in a region tree whose names were entered in
 // identity order.
 void BM_Region_Tree_Find(benchmark::State& State) {
-  Fresh_Tables();
+  Bench::Fresh_Tables();
   const int N = static_cast<int>(State.range(0));
   const std::vector<Data_Type*> Items = Declarations(N, Sorted);
   Data::Declaration_Trees::Tree Root = nullptr;
@@ -102,7 +84,7 @@ BENCHMARK(BM_Region_Tree_Find)->Arg(1000)->Arg(16000);
 // A dependency tree of N units entered in name order (as a chain of units,
 // each with'ing the one before, hands them on), merged into an empty one.
 void BM_Merge_Dependencies(benchmark::State& State) {
-  Fresh_Tables();
+  Bench::Fresh_Tables();
   const int N = static_cast<int>(State.range(0));
   std::vector<Data::Library_Node> Units;
   for (int I = 0; I < N; ++I) {
@@ -116,7 +98,7 @@ void BM_Merge_Dependencies(benchmark::State& State) {
     Data::Unit_Trees::Insert(U, From);
   }
   for (auto _ : State) {
-    In_Bucket([&] {
+    Bench::In_Bucket([&] {
       Data::Unit_Trees::Tree Into = nullptr;
       Data::Unit_Trees::Merge(From, Into);
       benchmark::DoNotOptimize(Data::Unit_Trees::Find(Units.back().Unit_Name, Into));
