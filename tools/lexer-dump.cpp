@@ -12,11 +12,11 @@
 //   LINE:COLUMN FIRST-LAST+BREAKS CLASS KIND [ERROR] [#IDENTITY] [IMAGE]
 // -c prints the compact form (no span, no identity).
 //
-// Parse mode (-p): each file is lexed and pre-parsed into a unit of its
-// own. SEARCH_PATH (directories separated by ";", "dir*" adding every
+// Parse mode (-p): each file is lexed, pre-parsed and parsed into a unit of
+// its own. SEARCH_PATH (directories separated by ";", "dir*" adding every
 // directory below dir) is where the units that an analysis asks for (a
-// child's parent, the package Standard) are found: each is lexed and
-// pre-parsed once, on first demand, specification before body; a unit
+// child's parent, the package Standard) are found: each is analysed
+// once, on first demand, specification before body; a unit
 // found nowhere is reported to the analysis as not found. Then come, one a
 // line:
 //   unit CLASS KIND NAME            the file's library unit ("unit none")
@@ -46,6 +46,7 @@
 #include <vector>
 
 #include "declarations/ada_95-token-data.hpp"
+#include "parser/ada_95-token-parser.hpp"
 #include "parser/ada_95-token-pre_parser.hpp"
 #include "platform/log.hpp"
 #include "platform/pools.hpp"
@@ -108,10 +109,10 @@ int Usage() {
   std::fputs(
       "usage: lexer-dump [-m MODE] [-c] PATH...\n"
       "       lexer-dump -p SEARCH_PATH [-m MODE] [-u] PATH...\n"
-      "  -p  parse mode: lex and pre-parse each file, then print what each identifier\n"
-      "      denotes, the first error and the log records; units the analysis asks\n"
-      "      for are lexed and pre-parsed from SEARCH_PATH once (specification\n"
-      "      first), or reported to it as not found\n"
+      "  -p  parse mode: lex, pre-parse and parse each file, then print what each\n"
+      "      identifier denotes, the first error and the log records; units the\n"
+      "      analysis asks for are analysed the same way from SEARCH_PATH, once each\n"
+      "      (specification first), or reported to it as not found\n"
       "  -u  also print every unit loaded from SEARCH_PATH\n",
       stderr);
   return 2;
@@ -128,7 +129,10 @@ struct Analysis {
   Data::Unit_Type* Unit = nullptr;
 };
 
-// Lexes and pre-parses Source into an entry of its own.
+// The language mode of every analysis.
+Language_Mode Analysis_Mode = 0;
+
+// Lexes, pre-parses and parses Source into an entry of its own.
 Analysis Analyse(Ada_95::Source::Object& Source) {
   Analysis A;
   A.File = std::string(Source.Name());
@@ -140,6 +144,9 @@ Analysis Analyse(Ada_95::Source::Object& Source) {
   A.Entry->Last_Line = List.Last_Line;
   A.Entry->Error = List.First_Error;
   A.Unit = Token::Pre_Parser::Process(A.Entry);
+  if (A.Unit != nullptr) {
+    Token::Parser::Process(A.Unit, Analysis_Mode);
+  }
   return A;
 }
 
@@ -230,10 +237,9 @@ std::string Parse_Image(const Analysis& A, const std::string& Heading) {
   return Text;
 }
 
-int Parse_Mode(const std::string& Search_Path, Language_Mode Mode, bool All_Units,
-               const std::vector<std::string>& Files) {
+int Parse_Mode(const std::string& Search_Path, bool All_Units, const std::vector<std::string>& Files) {
   File_Search::Set_Path_List(1, File_Search::Path_List_Of(Search_Path));
-  Library::Initialize(Mode);
+  Library::Initialize(Analysis_Mode);
   Search_Path_Lookup Lookup;
   Library::Unit_Lookup* const Previous = Library::Install(&Lookup);
   Log::Set_Echo(Keep_Record);
@@ -301,7 +307,8 @@ int main(int argc, char** argv) {
   try {
     Pools::Initialize();
     if (Parse) {
-      return Parse_Mode(Search_Path, static_cast<Language_Mode>(Mode), All_Units, Files);
+      Analysis_Mode = static_cast<Language_Mode>(Mode);
+      return Parse_Mode(Search_Path, All_Units, Files);
     }
     Ada_95::Lexer::Set_Language_Mode(static_cast<Language_Mode>(Mode));
     for (const std::string& Name : Files) {
