@@ -102,7 +102,8 @@ void Initialize(Language_Mode Mode);
 
 // Drops every unit and all analysis storage: the name tables and both pools
 // are reset, the predefined environment is forgotten, and the unit tree is
-// emptied.
+// emptied. The vocabulary of Mode is then entered again, so files can be
+// lexed after a clear (Initialize enters it afresh for its own mode).
 void Clear();
 
 }  // namespace Library

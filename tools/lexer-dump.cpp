@@ -7,8 +7,10 @@
 // line "== PATH", then its tokens follow as Ada_95::Token::Dump prints them:
 //   LINE:COLUMN FIRST-LAST+BREAKS CLASS KIND [ERROR] [#IDENTITY] [IMAGE]
 // MODE is the language mode (0, 1 or 2; default 0); -c prints the compact
-// form (no span, no identity). A development aid: not installed with the
-// server.
+// form (no span, no identity). A file that cannot be read is reported on
+// standard error ("lexer-dump: cannot read PATH") and the others are dumped;
+// the exit status is then 1 (2 for a wrong command line, 0 otherwise). A
+// development aid: not installed with the server.
 #include <algorithm>
 #include <cstdlib>
 #include <cstdio>
@@ -64,7 +66,7 @@ bool Is_Directory(const std::string& Path) {
   try {
     return Windows::Files::Is_Directory(Path);
   } catch (const std::exception&) {
-    return false;  // a missing path is lexed as a file that cannot be opened
+    return false;  // a missing path is reported as a file that cannot be read
   }
 }
 
@@ -106,18 +108,29 @@ int main(int argc, char** argv) {
   if (Files.empty()) {
     return Usage();
   }
+  int Status = 0;
   try {
     Pools::Initialize();
     Ada_95::Lexer::Set_Language_Mode(static_cast<Language_Mode>(Mode));
     for (const std::string& Name : Files) {
       auto Source = Ada_95::Source::File::Create(Name);
-      const Ada_95::Token::Token_List List = Ada_95::Lexer::Tokens_For(*Source);
+      Ada_95::Token::Token_List List;
+      try {
+        List = Ada_95::Lexer::Tokens_For(*Source);
+      } catch (const Windows::Files::File_Not_Found&) {
+        // Missing, unreadable or no regular file: reported, the others go on.
+        std::fflush(stdout);
+        std::fprintf(stderr, "lexer-dump: cannot read %s\n", Name.c_str());
+        Status = 1;
+        continue;
+      }
       const std::string Text = "== " + Name + "\n" + Ada_95::Token::Dump::Image_Of(List, How);
       std::fwrite(Text.data(), 1, Text.size(), stdout);
     }
   } catch (const std::exception& X) {
-    std::fprintf(stderr, "lexer-dump: %s\n", X.what());
+    std::fflush(stdout);
+    std::fprintf(stderr, "lexer-dump: %s\n", Standard::Information_Of(X).c_str());
     return 1;
   }
-  return 0;
+  return Status;
 }
