@@ -2,33 +2,24 @@
 // the first error and the log records of each file, and the units loaded
 // from the search path.
 #include <gtest/gtest.h>
-#include <stdio.h>
 #include <stdlib.h>
 
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "kit/command_output.hpp"
 #include "platform/text.hpp"
 
 namespace {
 
+// The tool's output, then "exit STATUS".
 std::string Output_Of(const std::string& Command) {
-  std::string Output;
-  FILE* Pipe = ::popen(Command.c_str(), "r");
-  if (Pipe == nullptr) {
-    return "<no pipe>";
-  }
-  std::array<char, 4096> Buffer;
-  std::size_t Count;
-  while ((Count = std::fread(Buffer.data(), 1, Buffer.size(), Pipe)) > 0) {
-    Output.append(Buffer.data(), Count);
-  }
-  const int Status = ::pclose(Pipe);
-  return Output + "exit " + std::to_string(WEXITSTATUS(Status)) + "\n";
+  int Status = 0;
+  std::string Output = Kit::Output_Of(Command, &Status);
+  return Output + "exit " + std::to_string(Status) + "\n";
 }
 
 class Parse_Dump : public ::testing::Test {
