@@ -1,31 +1,18 @@
 // The development driver lexer-dump on a small tree: its directory walk, its
 // file headers and its token lines.
 #include <gtest/gtest.h>
-#include <stdio.h>
 #include <stdlib.h>
 
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "kit/command_output.hpp"
+
 namespace {
 
-std::string Output_Of(const std::string& Command) {
-  std::string Output;
-  FILE* Pipe = ::popen(Command.c_str(), "r");
-  if (Pipe == nullptr) {
-    return "<no pipe>";
-  }
-  std::array<char, 4096> Buffer;
-  std::size_t Count;
-  while ((Count = std::fread(Buffer.data(), 1, Buffer.size(), Pipe)) > 0) {
-    Output.append(Buffer.data(), Count);
-  }
-  ::pclose(Pipe);
-  return Output;
-}
+using Kit::Output_Of;
 
 TEST(Lexer_Dump, PrintsEveryTokenOfEveryAdaFileInTheTree) {
   std::string Pattern = (std::filesystem::temp_directory_path() / "ada95-dump-XXXXXX").string();
@@ -92,6 +79,14 @@ TEST(Lexer_Dump, ReportsAFileItCannotReadAndExitsWithOne) {
   std::ifstream In(Errors);
   const std::string Said((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
   EXPECT_EQ(Said, "lexer-dump: cannot read " + Missing + "\n");
+  // The parse mode alike.
+  const std::string Parsed = Output_Of(Tool + " -p " + Root.string() + " " + Missing + " " + Present + " 2>" +
+                                       Errors + "; echo status $?");
+  EXPECT_EQ(Parsed.rfind("== " + Present + "\n", 0), 0u) << Parsed;
+  EXPECT_NE(Parsed.find("\nstatus 1\n"), std::string::npos) << Parsed;
+  std::ifstream Again(Errors);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(Again)), std::istreambuf_iterator<char>()),
+            "lexer-dump: cannot read " + Missing + "\n");
   std::filesystem::remove_all(Root);
 }
 
