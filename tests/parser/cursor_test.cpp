@@ -49,6 +49,9 @@ const Cursor_Case Cursor_Cases[] = {
      "END_OF_FILE_EXPECTED 'procedure' 1:19", {"!!! END_OF_FILE_EXPECTED: MARK -> procedure"}},
     {"OptionalTestsAtTheEnd", "X",
      [](Rules& P) {
+       EXPECT_FALSE(P.Look_Ahead_For(Kind::SEMICOLON));
+       EXPECT_FALSE(P.Next_Is(Kind::SEMICOLON));
+       EXPECT_EQ(P.Current->Image(), "X");
        P.Advance();
        EXPECT_FALSE(P.Current_Is(Kind::IDENTIFIER));
        EXPECT_EQ(P.Current, nullptr);
