@@ -1,5 +1,6 @@
 // The token cursor and the error procedures: where each error lands, what it
 // logs, and how a parse ends.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct Cursor_Case {
   std::string Error;                  // First_Error ()
   std::vector<std::string> Records;  // the "!!! " records
 };
+
+void PrintTo(const Cursor_Case& C, std::ostream* Out) { *Out << C.Name; }
 
 class Cursor : public Fixture, public ::testing::WithParamInterface<Cursor_Case> {};
 
