@@ -1,30 +1,17 @@
 // The development driver lexer-dump on a small tree: its directory walk, its
 // file headers and its token lines.
 #include <gtest/gtest.h>
-#include <stdio.h>
 #include <stdlib.h>
 
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "kit/command_output.hpp"
+
 namespace {
 
-std::string Output_Of(const std::string& Command) {
-  std::string Output;
-  FILE* Pipe = ::popen(Command.c_str(), "r");
-  if (Pipe == nullptr) {
-    return "<no pipe>";
-  }
-  std::array<char, 4096> Buffer;
-  std::size_t Count;
-  while ((Count = std::fread(Buffer.data(), 1, Buffer.size(), Pipe)) > 0) {
-    Output.append(Buffer.data(), Count);
-  }
-  ::pclose(Pipe);
-  return Output;
-}
+using Kit::Output_Of;
 
 TEST(Lexer_Dump, PrintsEveryTokenOfEveryAdaFileInTheTree) {
   std::string Pattern = (std::filesystem::temp_directory_path() / "ada95-dump-XXXXXX").string();
