@@ -36,6 +36,11 @@
 // search path. This is the one parse-dump
 // format: later fields go at the ends of these lines.
 //
+// A file that cannot be read (missing, unreadable, no regular file) is
+// named on standard error ("lexer-dump: cannot read PATH") and the others
+// are dumped; the exit status is then 1 (2 for a wrong command line, 0
+// otherwise).
+//
 // A development aid: not installed with the server; like the server, it
 // reaches the operating system only through platform/.
 #include <algorithm>
@@ -104,7 +109,7 @@ bool Is_Directory(const std::string& Path) {
   try {
     return Windows::Files::Is_Directory(Path);
   } catch (const std::exception&) {
-    return false;  // a missing path is lexed as a file that cannot be opened
+    return false;  // a missing path is reported as a file that cannot be read
   }
 }
 
@@ -122,6 +127,16 @@ int Usage() {
 }
 
 void Put(const std::string& Text) { std::fwrite(Text.data(), 1, Text.size(), stdout); }
+
+// 1 once a file could not be read.
+int Exit_Status = 0;
+
+// Names a file that cannot be read; the others go on.
+void Report_Unreadable(const std::string& Name) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "lexer-dump: cannot read %s\n", Name.c_str());
+  Exit_Status = 1;
+}
 
 // -- Parse mode ---------------------------------------------------------------
 
@@ -197,7 +212,8 @@ class Search_Path_Lookup final : public Library::Unit_Lookup {
   std::vector<Analysis> Loaded() const {
     std::vector<Analysis> Result;
     for (std::size_t I = 0; I < analyses_.size(); ++I) {
-      if (!named_[I]) {
+      // A file that could not be read left a slot without an entry.
+      if (!named_[I] && analyses_[I].Entry != nullptr) {
         Result.push_back(analyses_[I]);
       }
     }
@@ -300,7 +316,13 @@ int Parse_Mode(const std::string& Search_Path, bool All_Units, const std::vector
   for (const std::string& Name : Files) {
     Records.clear();
     bool Fresh = false;
-    const Analysis A = Lookup.Named(Name, Fresh);
+    Analysis A;
+    try {
+      A = Lookup.Named(Name, Fresh);
+    } catch (const Windows::Files::File_Not_Found&) {
+      Report_Unreadable(Name);
+      continue;
+    }
     std::string Text = Parse_Image(A, Name);
     for (const std::string& Record : Fresh ? Records : std::vector<std::string>{}) {
       Text += "log " + Log::Escaped(Record) + "\n";
@@ -314,7 +336,7 @@ int Parse_Mode(const std::string& Search_Path, bool All_Units, const std::vector
     }
   }
   Library::Install(Previous);
-  return 0;
+  return Exit_Status;
 }
 
 }  // namespace
@@ -367,12 +389,19 @@ int main(int argc, char** argv) {
     Ada_95::Lexer::Set_Language_Mode(static_cast<Language_Mode>(Mode));
     for (const std::string& Name : Files) {
       auto Source = Ada_95::Source::File::Create(Name);
-      const Ada_95::Token::Token_List List = Ada_95::Lexer::Tokens_For(*Source);
+      Ada_95::Token::Token_List List;
+      try {
+        List = Ada_95::Lexer::Tokens_For(*Source);
+      } catch (const Windows::Files::File_Not_Found&) {
+        Report_Unreadable(Name);
+        continue;
+      }
       Put("== " + Name + "\n" + Ada_95::Token::Dump::Image_Of(List, How));
     }
   } catch (const std::exception& X) {
-    std::fprintf(stderr, "lexer-dump: %s\n", X.what());
+    std::fflush(stdout);
+    std::fprintf(stderr, "lexer-dump: %s\n", Standard::Information_Of(X).c_str());
     return 1;
   }
-  return 0;
+  return Exit_Status;
 }
