@@ -3,13 +3,13 @@
 // bytes through the same source objects.
 //
 // Reported: bytes per second (the source's megabytes), tokens per second,
-// the heap that the token lists of the whole tree hold at their peak (just
-// before they are released), per byte of source, and the minor page faults
+// the pool blocks that the token lists and names of the whole tree hold at
+// their peak (just before they are released), per byte of source, and the
+// minor page faults
 // of one steady-state pass (the lists of the previous pass released, the
 // tree lexed again). One untimed pass comes first, so every timed pass is a
 // steady-state one: it should take no page fault at all.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -52,9 +52,15 @@ std::int64_t Minor_Faults() {
   return static_cast<std::int64_t>(Usage.ru_minflt);
 }
 
-std::int64_t Heap_In_Use() {
-  const struct mallinfo2 Info = ::mallinfo2();
-  return static_cast<std::int64_t>(Info.uordblks + Info.hblkhd);
+// The bytes of the blocks that the buckets of both pools hold.
+std::int64_t Pool_Blocks_In_Use() {
+  std::int64_t Bytes = 0;
+  for (const Storage::Pool* P : {&Pools::Object_Pool, &Pools::Name_Pool}) {
+    for (Storage::Bucket B = Storage::First_Bucket(*P); B != nullptr; B = B->Next) {
+      Bytes += static_cast<std::int64_t>(Storage::Block_Bytes(B));
+    }
+  }
+  return Bytes;
 }
 
 void BM_Read_Runtime_Sources(benchmark::State& State) {
@@ -109,12 +115,11 @@ void BM_Lex_Runtime_Sources(benchmark::State& State) {
     const std::int64_t Faults_Before = Minor_Faults();
     Ada_95::Lexer::Release_Tokens();
     Ada_95::Lexer::Set_Language_Mode(1);
-    const std::int64_t Heap_Before = Heap_In_Use();
     State.ResumeTiming();
     Lex_Tree();
     State.PauseTiming();
     Faults += Minor_Faults() - Faults_Before;
-    Peak_Per_Byte = static_cast<double>(Heap_In_Use() - Heap_Before) / static_cast<double>(Sources.Bytes);
+    Peak_Per_Byte = static_cast<double>(Pool_Blocks_In_Use()) / static_cast<double>(Sources.Bytes);
     State.ResumeTiming();
   }
   Ada_95::Lexer::Release_Tokens();
@@ -122,7 +127,7 @@ void BM_Lex_Runtime_Sources(benchmark::State& State) {
   State.SetBytesProcessed(State.iterations() * Sources.Bytes);
   State.counters["files"] = static_cast<double>(Sources.Files.size());
   State.counters["tokens/s"] = benchmark::Counter(static_cast<double>(Tokens), benchmark::Counter::kIsRate);
-  State.counters["heap/source"] = Peak_Per_Byte;
+  State.counters["pool/source"] = Peak_Per_Byte;
 }
 
 BENCHMARK(BM_Read_Runtime_Sources)->Unit(benchmark::kMillisecond);

@@ -245,6 +245,14 @@ std::size_t Block_Count(Bucket B) {
   return count;
 }
 
+std::size_t Block_Bytes(Bucket B) {
+  std::size_t bytes = 0;
+  for (const Block* block = Checked(B)->Current_Block; block != nullptr; block = block->Previous) {
+    bytes += static_cast<std::size_t>(block->Capacity());
+  }
+  return bytes;
+}
+
 const unsigned char* Block_Data(Bucket B) {
   Block* block = Checked(B)->Current_Block;
   return block == nullptr ? nullptr : block->Data();

@@ -183,6 +183,7 @@ std::int32_t Block_Size(Bucket B);        // No_Bucket for a null bucket
 std::int32_t Used(Bucket B);
 std::int32_t Block_Capacity(Bucket B);    // of the current block; 0 when none
 std::size_t Block_Count(Bucket B);        // blocks in the bucket's chain
+std::size_t Block_Bytes(Bucket B);        // their capacities, summed
 // The data area of the bucket's current block (null when none).
 const unsigned char* Block_Data(Bucket B);
 // Blocks on the pool's free lists.
