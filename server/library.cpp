@@ -4,6 +4,7 @@
 
 #include "declarations/ada_95-token-data.hpp"
 #include "declarations/ada_95-token-data-unit_trees.hpp"
+#include "parser/ada_95-token-parser.hpp"
 #include "platform/log.hpp"
 #include "tokens/ada_95-lexer.hpp"
 
@@ -59,6 +60,7 @@ void Initialize(Language_Mode New_Mode) {
 }
 
 void Clear() {
+  Ada_95::Token::Parser::Forget_Operand_Type();
   Data::Release_Predefined();
   Ada_95::Lexer::Release_Tokens();
   Data::Unit_Trees::Clear(Unit_Tree);
