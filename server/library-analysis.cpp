@@ -1,20 +1,12 @@
 #include "server/library-analysis.hpp"
 
-#include "declarations/ada_95-token-data.hpp"
-#include "platform/log.hpp"
-#include "server/library.hpp"
-#include "tokens/ada_95-token.hpp"
+#include "parser/ada_95-token-parser.hpp"
 
 namespace Library::Analysis {
 
 namespace {
 
 Chain* Installed = nullptr;
-
-Ada_95::Token::Object* First_Lexical_Token(Ada_95::Token::Object* T) {
-  while (T != nullptr && !Ada_95::Token::Is_Lexical(T)) T = T->Next;
-  return T;
-}
 
 }  // namespace
 
@@ -34,18 +26,9 @@ void Parse(Ada_95::Token::Data::Unit_Type* Unit, Language_Mode Mode) {
     Installed->Parse(Unit, Mode);
     return;
   }
-  namespace Data = Ada_95::Token::Data;
-  Data::Prepare_Context(Unit);
-  Library_Entry& Entry = *Data::Library_Entry_Of(Unit);
-  Ada_95::Token::Token_List List{Entry.First_Token, Entry.Last_Token, Entry.Last_Line, Entry.Error};
-  Log::Write("!!! Parser.Process");
-  Ada_95::Token::Report_Error(Ada_95::Token::Error_Kind::NOT_IMPLEMENTED,
-                              First_Lexical_Token(Entry.First_Token), List);
-  Entry.First_Token = List.First;
-  Entry.Last_Token = List.Last;
-  Entry.Error = List.First_Error;
+  Ada_95::Token::Parser::Process(Unit, Mode);
 }
 
-void Forget_Operand_Type() {}
+void Forget_Operand_Type() { Ada_95::Token::Parser::Forget_Operand_Type(); }
 
 }  // namespace Library::Analysis

@@ -2,11 +2,9 @@
 // has made its token list: the pre-parser, which finds the file's library
 // unit, and the parser, which fills the declaration model.
 //
-// Until the parser's entry for a compilation unit exists, Parse is a
-// stand-in: it prepares the unit's context (so the unit takes its place in
-// the library tree) and then reports NOT_IMPLEMENTED at the file's first
-// lexical token ("!!! Parser.Process"); the pre-parser's stand-in finds no
-// unit. Tests install a chain of their own (Install).
+// Parse is the parser's Process. Until the pre-parser exists, Pre_Parse is
+// a stand-in that finds no unit. Tests install a chain of their own
+// (Install).
 #pragma once
 
 #include "source/keywords.hpp"

@@ -351,8 +351,8 @@ void Initialize(Language_Mode New_Mode) {
 }
 
 void Clear() {
-  Data::Release_Predefined();
   Analysis::Forget_Operand_Type();
+  Data::Release_Predefined();
   Ada_95::Lexer::Release_Tokens();
   Data::Unit_Trees::Clear(Unit_Tree);
   Placeholders.clear();

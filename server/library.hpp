@@ -114,9 +114,9 @@ inline Language_Mode Mode = 0;
 // environment. Loaded units stay.
 void Initialize(Language_Mode Mode);
 
-// Drops every unit and all analysis storage: the name tables and both pools
-// are reset, the predefined environment is forgotten, and the unit tree is
-// emptied.
+// Drops every unit and all analysis storage: the parser's last operand type
+// and the predefined environment are forgotten, the name tables and both
+// pools are reset, and the unit tree is emptied.
 void Clear();
 
 // -- Loading ------------------------------------------------------------------

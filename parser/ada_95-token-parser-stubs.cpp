@@ -1,0 +1,131 @@
+// Package Ada_95.Token.Parser: the rules that later work builds. Each reports
+// NOT_IMPLEMENTED with its own name at Current and consumes no token; where a
+// rule reads nothing in some case (no constraint after a mark, no
+// discriminant part, no formal part), that case is already built. The work
+// that builds a rule moves it to the file of its chapter.
+#include "parser/ada_95-token-parser.hpp"
+
+namespace Ada_95::Token::Parser {
+
+using Kind = Lexeme_Kind;
+
+// -- Chapter 10 --------------------------------------------------------------
+
+void Rules::Parse_Generic_Library_Subprogram(bool, Data::Formal_Block*) {
+  Not_Implemented("Parse_Generic_Library_Subprogram");
+}
+void Rules::Parse_Generic_Library_Package(Data::Formal_Block*) { Not_Implemented("Parse_Generic_Library_Package"); }
+
+// -- Chapter 3 ---------------------------------------------------------------
+
+void Rules::Parse_Declarative_Part(Data::Unit_Type*, bool) { Not_Implemented("Parse_Declarative_Part"); }
+void Rules::Parse_Type_Declaration(Data::Unit_Type*, bool) { Not_Implemented("Parse_Type_Declaration"); }
+void Rules::Parse_Subtype_Declaration(Data::Unit_Type*) { Not_Implemented("Parse_Subtype_Declaration"); }
+void Rules::Parse_Object_Declaration(Data::Unit_Type*) { Not_Implemented("Parse_Object_Declaration"); }
+Data_Type* Rules::Parse_Subtype_Mark(Data_Type*) { Not_Implemented("Parse_Subtype_Mark"); }
+Data_Type* Rules::Parse_Subtype_Mark_And_Constraint(Expression_Context&) {
+  Not_Implemented("Parse_Subtype_Mark_And_Constraint");
+}
+Data_Type* Rules::Parse_Subtype_Indication(Expression_Context&) { Not_Implemented("Parse_Subtype_Indication"); }
+
+//   constraint ::= range_constraint | digits_constraint | delta_constraint
+//                | index_constraint | discriminant_constraint
+// Errors: END_OF_FILE_ERROR when no token is left.
+void Rules::Conditional_Constraint(Expression_Context&) {
+  switch (Direct_Kind()) {
+    case Kind::IS_RANGE:
+    case Kind::IS_DIGITS:
+    case Kind::IS_DELTA:
+    case Kind::LEFT_PARENTHESIS:
+      Not_Implemented("Conditional_Constraint");
+    default:
+      return;
+  }
+}
+
+Data_Type* Rules::Parse_Discrete_Subtype_Definition(Data_Type*) {
+  Not_Implemented("Parse_Discrete_Subtype_Definition");
+}
+Data_Type* Rules::Parse_Discrete_Range(Expression_Context&) { Not_Implemented("Parse_Discrete_Range"); }
+bool Rules::Parse_Discrete_Choice_List(Expression_Context&) { Not_Implemented("Parse_Discrete_Choice_List"); }
+
+//   [ "(" ( "<>" | discriminant_specification { ";" discriminant_specification } ) ")" ]
+// Errors: END_OF_FILE_ERROR when no token is left.
+Data::List Rules::Parse_Discriminant_Part(Data_Type*) {
+  if (Direct_Kind() == Kind::LEFT_PARENTHESIS) {
+    Not_Implemented("Parse_Discriminant_Part");
+  }
+  return Data::List{};
+}
+
+Data::List Rules::Parse_Discriminant_Specifications(Data_Type*) {
+  Not_Implemented("Parse_Discriminant_Specifications");
+}
+Data::List Rules::Parse_Component_Declaration(Expression_Context&) { Not_Implemented("Parse_Component_Declaration"); }
+Data_Type* Rules::Parse_Access_Type_Definition(Identifier*, Expression_Context&) {
+  Not_Implemented("Parse_Access_Type_Definition");
+}
+Data::Array_Definition* Rules::Parse_Array_Type_Definition(Data_Type*) {
+  Not_Implemented("Parse_Array_Type_Definition");
+}
+
+// -- Chapter 4 ---------------------------------------------------------------
+
+Data_Type* Rules::Parse_Name(Expression_Context&, bool, bool) { Not_Implemented("Parse_Name"); }
+Data_Type* Rules::Parse_Name_Primary(Expression_Context&, bool) { Not_Implemented("Parse_Name_Primary"); }
+Data_Type* Rules::Parse_Next_Name(Data_Type*) { Not_Implemented("Parse_Next_Name"); }
+Data_Type* Rules::Parse_Expression(Expression_Context&) { Not_Implemented("Parse_Expression"); }
+Data_Type* Rules::Parse_Simple_Expression(Expression_Context&) { Not_Implemented("Parse_Simple_Expression"); }
+Identifier* Rules::Parse_Formal_Selector() { Not_Implemented("Parse_Formal_Selector"); }
+
+// -- Chapter 5 ---------------------------------------------------------------
+
+void Rules::Parse_Handled_Statements(Data::Unit_Type*) { Not_Implemented("Parse_Handled_Statements"); }
+
+// -- Chapter 6 ---------------------------------------------------------------
+
+//   parameter_profile ::= [ formal_part ]
+//   parameter_and_result_profile ::= [ formal_part ] "return" subtype_mark
+// Errors: END_OF_FILE_ERROR when no token is left.
+Data::Profile* Rules::Parse_Parameter_And_Result_Profile(Data_Type*, bool Is_Function) {
+  if (Direct_Kind() == Kind::LEFT_PARENTHESIS || Is_Function) {
+    Not_Implemented("Parse_Parameter_And_Result_Profile");
+  }
+  return Data::To_Profile(Data::List{});
+}
+
+Data::List Rules::Parse_Parameter_Specification(Data_Type*) { Not_Implemented("Parse_Parameter_Specification"); }
+void Rules::Parse_Body_Part(Data::Unit_Type*) { Not_Implemented("Parse_Body_Part"); }
+
+// -- Chapter 7 ---------------------------------------------------------------
+
+void Rules::Parse_Package_Specification_Part(Data::Unit_Type*) { Not_Implemented("Parse_Package_Specification_Part"); }
+void Rules::Parse_Package_Body_Part(Data::Unit_Type*) { Not_Implemented("Parse_Package_Body_Part"); }
+
+// -- Chapter 8 ---------------------------------------------------------------
+
+void Rules::Parse_Use_Clause(Data::Unit_Type*, bool) { Not_Implemented("Parse_Use_Clause"); }
+
+// -- Chapter 9 ---------------------------------------------------------------
+
+void Rules::Parse_Protected_Component_Declaration(Data::Unit_Type*) {
+  Not_Implemented("Parse_Protected_Component_Declaration");
+}
+
+// -- Chapter 12 --------------------------------------------------------------
+
+Data::Formal_Block* Rules::Parse_Generic_Formal_Part(Data::Unit_Type*) { Not_Implemented("Parse_Generic_Formal_Part"); }
+Data_Type* Rules::Parse_Generic_Unit_Name(Data_Type*) { Not_Implemented("Parse_Generic_Unit_Name"); }
+Data_Type* Rules::Parse_Next_Generic_Unit_Name(Data_Type*) { Not_Implemented("Parse_Next_Generic_Unit_Name"); }
+void Rules::Parse_Generic_Unit_Reference(Data_Type*, Data_Type*&, Data_Type*&) {
+  Not_Implemented("Parse_Generic_Unit_Reference");
+}
+void Rules::Parse_Generic_Actual_Part(Data_Type*, Data_Type*, Data::Instance_Actuals&) {
+  Not_Implemented("Parse_Generic_Actual_Part");
+}
+
+// -- Chapter 2 ---------------------------------------------------------------
+
+void Rules::Parse_Pragma(Data_Type*) { Not_Implemented("Parse_Pragma"); }
+
+}  // namespace Ada_95::Token::Parser

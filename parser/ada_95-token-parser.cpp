@@ -1,0 +1,212 @@
+// Package Ada_95.Token.Parser: the parse state, the token cursor, the error
+// procedures, the guards and the entry of one parse. The rules live in the
+// chapter files beside this one.
+#include "parser/ada_95-token-parser.hpp"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "platform/log.hpp"
+#include "server/library.hpp"  // Library_Entry: moves below parser/ with the layout change
+
+namespace Ada_95::Token::Parser {
+
+Data_Type* Last_Operand_Type = nullptr;
+
+void Forget_Operand_Type() noexcept { Last_Operand_Type = nullptr; }
+
+namespace {
+
+// The levels of self-re-entering rules on this thread, across nested parses.
+thread_local int Depth = 0;
+
+// The budget of the parses made from now on; 0: the real one.
+std::int64_t Budget_Override = 0;
+
+std::int64_t Lexical_Count(const Library::Library_Entry& Entry) {
+  std::int64_t Count = 0;
+  for (Token::Object* Walk = Entry.First_Token; Walk != nullptr; Walk = Walk->Next) {
+    Count += Is_Lexical(Walk) ? 1 : 0;
+  }
+  return Count;
+}
+
+// The guarded part of a parse: Rule, then END_OF_FILE_EXPECTED at a token
+// left after it. A reported error ends the parse quietly; any other failure
+// is logged. Nothing leaves.
+void Guarded_Parse(Data::Unit_Type* Unit, Language_Mode Mode, const std::function<void(Rules&)>& Rule) noexcept {
+  try {
+    Rules Parser(Unit, Mode);
+    Rule(Parser);
+    if (Parser.Current != nullptr) {
+      Parser.Error(Error_Kind::END_OF_FILE_EXPECTED, Parser.Current);
+    }
+  } catch (const Reported_Error&) {
+    // recorded in the token list already
+  } catch (const std::exception& X) {
+    Log::Write_Exception("!!! PARSER EXCEPTION", X);
+  } catch (...) {
+    Log::Write("!!! PARSER EXCEPTION: Exception = unknown");
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The entry
+
+void Process(Data::Unit_Type* Unit, Language_Mode Mode) {
+  Guarded_Parse(Unit, Mode, [](Rules& Parser) { Parser.Parse_Compilation_Unit(); });
+}
+
+Rules::Rules(Data::Unit_Type* Unit, Language_Mode Mode) {
+  this->Unit = Unit;
+  this->Mode = Mode;
+  Entry = Data::Library_Entry_Of(Unit);
+  if (Entry == nullptr) {
+    throw Constraint_Error("Parser: a unit without a library entry");
+  }
+  Budget_ = Budget_Override > 0
+                ? Budget_Override
+                : std::max(Minimum_Reading_Budget, Readings_Per_Token * Lexical_Count(*Entry));
+}
+
+// ---------------------------------------------------------------------------
+// Errors
+
+void Rules::Error(Error_Kind Kind, Token::Object* Token) {
+  Token_List List{Entry->First_Token, Entry->Last_Token, Entry->Last_Line, Entry->Error};
+  Report_Error(Kind, Token, List);
+  Entry->First_Token = List.First;
+  Entry->Last_Token = List.Last;
+  Entry->Error = List.First_Error;
+  throw Reported_Error();
+}
+
+void Rules::Syntax_Error() { Error(Error_Kind::SYNTAX_ERROR, Current); }
+
+void Rules::Not_Implemented(std::string_view Text) {
+  std::string Record = "!!! ";
+  Record += Text;
+  Log::Write(Record);
+  Error(Error_Kind::NOT_IMPLEMENTED, Current);
+}
+
+void Rules::Internal_Failure(std::string_view Rule, std::string_view What) const {
+  std::string Text(Rule);
+  Text += ": ";
+  Text += What;
+  if (Current == nullptr) {
+    Text += " after the last token";
+  } else {
+    Text += " at line " + std::to_string(Line_Of(Current)) + ", column " +
+            std::to_string(Column_Of(Current));
+  }
+  throw Constraint_Error(Text);
+}
+
+// ---------------------------------------------------------------------------
+// The cursor
+
+void Rules::End_Of_File_Check() {
+  if (Current == nullptr) {
+    Error(Error_Kind::END_OF_FILE_ERROR, nullptr);
+  }
+}
+
+Lexical_Object* Rules::Next_Lexical_After(Token::Object* T) {
+  for (Token::Object* Walk = T == nullptr ? nullptr : T->Next; Walk != nullptr; Walk = Walk->Next) {
+    if (Is_Lexical(Walk)) {
+      return static_cast<Lexical_Object*>(Walk);
+    }
+  }
+  return nullptr;
+}
+
+void Rules::Advance() {
+  End_Of_File_Check();
+  if (++Advances_ > Budget_) {
+    Not_Implemented("Reading budget");
+  }
+  Current = Next_Lexical_After(Current);
+}
+
+void Rules::Expect(Lexeme_Kind Kind) {
+  End_Of_File_Check();
+  if (Current->Kind != Kind) {
+    Syntax_Error();
+  }
+}
+
+void Rules::Expect_And_Advance(Lexeme_Kind Kind) {
+  Expect(Kind);
+  Advance();
+}
+
+Identifier* Rules::Expect_Identifier() {
+  Expect(Lexeme_Kind::IDENTIFIER);
+  Last_Identifier = static_cast<Identifier*>(Current);
+  Advance();
+  return Last_Identifier;
+}
+
+Lexeme_Kind Rules::Current_Kind() {
+  End_Of_File_Check();
+  return Current->Kind;
+}
+
+bool Rules::Look_Ahead_For(Lexeme_Kind Kind) {
+  Lexical_Object* const Saved = Current;
+  Advance();
+  if (Current_Is(Kind)) {
+    return true;
+  }
+  Current = Saved;
+  return false;
+}
+
+bool Rules::Next_Is(Lexeme_Kind Kind) {
+  return Restoring_Look_Ahead([&] {
+    Advance();
+    return Current_Is(Kind);
+  });
+}
+
+std::int64_t Rules::Checked_Index(std::int64_t Index, std::int64_t First, std::int64_t Last,
+                                  std::string_view Rule) const {
+  if (Index < First || Index > Last) {
+    Internal_Failure(Rule, "index " + std::to_string(Index) + " outside " + std::to_string(First) +
+                               " .. " + std::to_string(Last));
+  }
+  return Index;
+}
+
+// ---------------------------------------------------------------------------
+// The nesting guard
+
+Rules::Nesting::Nesting(Rules& P) {
+  if (Depth >= Nesting_Limit) {
+    P.Not_Implemented("Nesting limit");
+  }
+  ++Depth;
+}
+
+Rules::Nesting::~Nesting() { --Depth; }
+
+// ---------------------------------------------------------------------------
+// Test hooks
+
+namespace Testing {
+
+void Run(Data::Unit_Type* Unit, Language_Mode Mode, const std::function<void(Rules&)>& Rule) {
+  Guarded_Parse(Unit, Mode, Rule);
+}
+
+void Limit_Reading_Budget(std::int64_t Advances) { Budget_Override = std::max<std::int64_t>(Advances, 0); }
+
+int Nesting_Depth() { return Depth; }
+
+}  // namespace Testing
+
+}  // namespace Ada_95::Token::Parser

@@ -1,0 +1,386 @@
+// Package Ada_95.Token.Parser: the parser of one compilation unit.
+//
+// The parser reads the token list of one file, whose library unit the
+// pre-parser has already made, by recursive descent, and fills the
+// declaration model as it goes: there is no syntax tree. Every rule is a
+// member of Rules, one activation of the parser; the rules share that
+// activation's Parse_State. Parses nest (a with clause makes the library
+// parse another unit in the middle of a parse), so nothing of a parse lives
+// in module state; the one program-wide variable is Last_Operand_Type.
+//
+// Errors in the analysed source are data: the first error a rule reports
+// becomes an error token in the file's list and ends the parse of the unit
+// (Reported_Error, caught only by Process). There is no recovery. What the
+// parse built before stays in the model.
+//
+// Looks at Current come in three sorts, named apart:
+//   - checked: End_Of_File_Check, Advance, Expect, Expect_And_Advance,
+//     Expect_Identifier, Current_Kind: an exhausted list is END_OF_FILE_ERROR
+//     with no token;
+//   - optional: Current_Is, Look_Ahead_For, Next_Is: an exhausted list means
+//     the token is absent;
+//   - direct: Direct_Kind, the inspections that do not foresee an exhausted
+//     list (the head of a context item, a declarative item or a statement; a
+//     test right after a sub-rule). A cut-off file is an editor's usual
+//     state, so a direct read finding no token reports what a checked read
+//     does there instead of failing.
+//
+// Guards: one depth counter per thread counts the levels of the rules that
+// re-enter themselves (Nesting); past Nesting_Limit the parse ends with
+// NOT_IMPLEMENTED "Nesting limit", so deep source cannot exhaust the stack.
+// Each parse counts its Advances; past its reading budget it ends with
+// NOT_IMPLEMENTED "Reading budget", so re-reading cannot hang the server.
+//
+// Layout: this header declares every rule; the state, the cursor, the errors,
+// the guards and Process are defined in ada_95-token-parser.cpp; the rules in
+// one source per chapter of the Ada reference manual that they read
+// (ada_95-token-parser-<chapter>.cpp), split by section past ~1,500 lines.
+// Rules that are not built yet are stubs (ada_95-token-parser-stubs.cpp):
+// each reports NOT_IMPLEMENTED with its name at Current and consumes no
+// token.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "declarations/ada_95-token-data.hpp"
+#include "source/keywords.hpp"
+#include "tokens/ada_95-token.hpp"
+
+namespace Library {
+struct Library_Entry;
+}  // namespace Library
+
+namespace Ada_95::Token::Parser {
+
+// ---------------------------------------------------------------------------
+// Program-wide state
+
+// The type of the last operand whose type did not decide the type of the
+// construct being read (right operands, membership ranges, attribute and
+// pragma arguments, aggregate components, default expressions), or another
+// declaration where a rule says so; read back only right after the rule that
+// wrote it. Shared by nested parses; null after Forget_Operand_Type.
+extern Data_Type* Last_Operand_Type;
+
+// Nulls Last_Operand_Type: the library calls it whenever it frees analysis
+// storage, so the variable never refers into a freed bucket.
+void Forget_Operand_Type() noexcept;
+
+// ---------------------------------------------------------------------------
+// Guards
+
+// The deepest level of self-re-entering rules on one thread; the level past
+// it ends the parse in hand with NOT_IMPLEMENTED "Nesting limit".
+inline constexpr int Nesting_Limit = 1'000;
+
+// A parse may advance max (Minimum_Reading_Budget, Readings_Per_Token x its
+// lexical tokens) times; the Advance past that ends it with NOT_IMPLEMENTED
+// "Reading budget".
+inline constexpr std::int64_t Minimum_Reading_Budget = 10'000'000;
+inline constexpr std::int64_t Readings_Per_Token = 1'000;
+
+// ---------------------------------------------------------------------------
+// Types shared by the rules
+
+// The first error a rule reports, after it has been recorded in the token
+// list. Caught only by Process (each activation its own). No data, and on
+// purpose no std::exception: no handler for failures can take it for one.
+class Reported_Error {};
+
+// What an expression or name rule reads in: Region, where names are looked
+// up first (Data::Find_Inside); Expected_Type, the type the construct is
+// expected to have, or null.
+struct Expression_Context {
+  Data_Type* Region = nullptr;
+  Data_Type* Expected_Type = nullptr;
+};
+
+// Identifier tokens (operator symbols included) in source order, 1 .. Count
+// in the reading of the rules (element 0 first here); never empty.
+using Identifier_Array = std::vector<Identifier*>;
+
+// The state that the rules of one parse share. Made by each activation of
+// Process, never kept beyond it.
+struct Parse_State {
+  Data::Unit_Type* Unit = nullptr;             // the library unit being parsed
+  Language_Mode Mode = 0;                      // the syntax accepted (2: overriding, is null, ...)
+  Library::Library_Entry* Entry = nullptr;     // its list receives the error tokens
+  Lexical_Object* Current = nullptr;           // the current token; null: none left
+  Identifier* Last_Identifier = nullptr;       // the identifier accepted last
+  Data_Type* Value_List_Result = nullptr;      // the type of the last value list
+  Data::Record_Type* Current_Record = nullptr;  // the record whose components are read
+  Style_Kind Style = Style_Kind::NONE;         // the file's style (QUILLMOOR: casing checks)
+  bool Is_Class_Wide = false;                  // the subtype mark read last was class-wide
+  bool No_Name_Seen = false;                   // the expression read last held no name
+};
+
+// ---------------------------------------------------------------------------
+// The parser
+
+// Parses the unit that the pre-parser made (never null), in Mode. Nothing
+// leaves it: a reported error ends the parse quietly, any other failure ends
+// it with the log record "!!! PARSER EXCEPTION: Exception = ..." and no error
+// token. What the parse built stays.
+void Process(Data::Unit_Type* Unit, Language_Mode Mode);
+
+// One activation of the parser: its state and its rules.
+class Rules : public Parse_State {
+ public:
+  // The state of a parse of Unit in Mode: Entry from the unit (Constraint_Error
+  // when the unit has none), the other fields cleared; the reading budget
+  // from the lexical tokens of the entry's list.
+  Rules(Data::Unit_Type* Unit, Language_Mode Mode);
+  Rules(const Rules&) = delete;
+  Rules& operator=(const Rules&) = delete;
+
+  // -- Errors ------------------------------------------------------------------
+  //
+  // The only ways a rule reports a problem; none returns.
+
+  // Records Kind at Token (null: after the last lexical token) in the
+  // entry's token list, then throws Reported_Error. At an error token the
+  // lexer made nothing is recorded and the lexer's error stays the first.
+  [[noreturn]] void Error(Error_Kind Kind, Token::Object* Token);
+  // Error (SYNTAX_ERROR, Current).
+  [[noreturn]] void Syntax_Error();
+  // The record "!!! " & Text, then Error (NOT_IMPLEMENTED, Current).
+  [[noreturn]] void Not_Implemented(std::string_view Text);
+
+  // An internal failure (Constraint_Error) naming Rule, What went wrong and
+  // the place of Current: "Rule: What at line L, column C".
+  [[noreturn]] void Internal_Failure(std::string_view Rule, std::string_view What) const;
+
+  // -- The cursor ----------------------------------------------------------------
+
+  // Error (END_OF_FILE_ERROR, none) when no token is left.
+  void End_Of_File_Check();
+  // The first lexical token after T (line, comment and file tokens are
+  // skipped), or null.
+  static Lexical_Object* Next_Lexical_After(Token::Object* T);
+  // The end-of-file check, then Current := the next lexical token (line,
+  // comment and file tokens are skipped), or null at the end. Counted
+  // against the reading budget.
+  void Advance();
+  // The end-of-file check, then Syntax_Error unless Current is of Kind.
+  // Does not move.
+  void Expect(Lexeme_Kind Kind);
+  // Expect (Kind), then Advance.
+  void Expect_And_Advance(Lexeme_Kind Kind);
+  // Expect (IDENTIFIER); Last_Identifier := Current; Advance; returns it.
+  // An operator symbol is an identifier here.
+  Identifier* Expect_Identifier();
+
+  // Current is a token of Kind (False when none is left). Reports nothing.
+  bool Current_Is(Lexeme_Kind Kind) const { return Current != nullptr && Current->Kind == Kind; }
+  // The kind of Current, under the end-of-file check.
+  Lexeme_Kind Current_Kind();
+  // The kind of Current where a rule does not foresee an exhausted list: a
+  // cut-off file is reported as the checked read reports it.
+  Lexeme_Kind Direct_Kind() { return Current_Kind(); }
+
+  // Looks one token ahead for Kind: True leaves Current on that token (not
+  // consumed); False puts Current back. Advances under the end-of-file check.
+  bool Look_Ahead_For(Lexeme_Kind Kind);
+
+  // The restoring look-ahead: runs Scan (which may advance and call rules)
+  // one nesting level deeper and returns its answer; Current is put back to
+  // where it was on every way out, an error included.
+  template <class Scan>
+  auto Restoring_Look_Ahead(Scan&& Scanner) {
+    class Restore {
+     public:
+      explicit Restore(Rules& P) : P_(P), Saved_(P.Current) {}
+      ~Restore() { P_.Current = Saved_; }
+      Restore(const Restore&) = delete;
+      Restore& operator=(const Restore&) = delete;
+
+     private:
+      Rules& P_;
+      Lexical_Object* Saved_;
+    };
+    const Nesting Level(*this);
+    const Restore Back(*this);
+    return Scanner();
+  }
+  // The token after Current is of Kind; Current does not move. Advances
+  // under the end-of-file check.
+  bool Next_Is(Lexeme_Kind Kind);
+
+  // -- Checked access ----------------------------------------------------------
+
+  // Item as the C a rule needs; an internal failure naming Rule when it is
+  // null or of another class.
+  template <class C>
+  C& Needed(Data_Type* Item, std::string_view Rule) const {
+    if (!Data::Is<C>(Item)) {
+      Internal_Failure(Rule, Item == nullptr ? "no object" : "an object of a wrong class");
+    }
+    return *static_cast<C*>(Item);
+  }
+  // Index, when it lies in First .. Last; an internal failure naming Rule
+  // otherwise.
+  std::int64_t Checked_Index(std::int64_t Index, std::int64_t First, std::int64_t Last,
+                             std::string_view Rule) const;
+
+  // -- The nesting guard ---------------------------------------------------------
+
+  // One level of a self-re-entering rule, held for the rule's length and
+  // released on any way out. Taking the level past Nesting_Limit ends the
+  // parse with Not_Implemented ("Nesting limit") at Current.
+  class Nesting {
+   public:
+    explicit Nesting(Rules& P);
+    ~Nesting();
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+  };
+
+  // -- Identifier lists and defining names ---------------------------------------
+
+  // Identifiers joined by Separator (COMMA or PERIOD), read into an array;
+  // with Is_Defining each passes the style check. Ends on the token after
+  // the last identifier (a separator not followed by an identifier stays).
+  Identifier_Array Parse_Identifier_List(Lexeme_Kind Separator, bool Is_Defining);
+  // Parse_Identifier_List (COMMA, True).
+  Identifier_Array Parse_Defining_Identifier_List();
+  // Advance past the current token ("(" or ";"), then
+  // Parse_Defining_Identifier_List.
+  Identifier_Array Parse_Next_Defining_Identifier_List();
+  // The casing check of a defining name under QUILLMOOR; STYLE_ERROR at T
+  // when it fails.
+  void Check_Name_Style(Identifier* T);
+  // Expect (IDENTIFIER), the style check, Last_Identifier := it, Advance.
+  Identifier* Parse_Defining_Identifier();
+
+  // -- Compilation units (chapter 10) -----------------------------------------------
+
+  // The whole compilation unit of the file, from the style directive to the
+  // pragmas after the unit.
+  void Parse_Compilation_Unit();
+  // The start of every parse: Style from the file's style directive, the
+  // unit's name checked, Current on the first lexical token.
+  void Begin_Unit();
+  // From "procedure" or "function" / "package" after a generic formal part.
+  void Parse_Generic_Library_Subprogram(bool Is_Function, Data::Formal_Block* Formal_Part);
+  void Parse_Generic_Library_Package(Data::Formal_Block* Formal_Part);
+
+  // ---------------------------------------------------------------------------------
+  // The rules below are declared for the rules that call them; until their
+  // issue builds them, each reports NOT_IMPLEMENTED with its own name at
+  // Current ("!!! Parse_Name") and consumes no token, except where noted.
+  // The issue that builds a rule may refine its signature.
+
+  // -- Declarations and types (chapter 3) ----------------------------------------
+
+  // Declarative items into Region up to the first token that begins none.
+  void Parse_Declarative_Part(Data::Unit_Type* Region, bool In_Specification);
+  // From "type", "subtype" and a defining identifier of an object, number or
+  // exception declaration.
+  void Parse_Type_Declaration(Data::Unit_Type* Region, bool In_Specification);
+  void Parse_Subtype_Declaration(Data::Unit_Type* Region);
+  void Parse_Object_Declaration(Data::Unit_Type* Region);
+  // A subtype mark: its type or null; sets Is_Class_Wide.
+  Data_Type* Parse_Subtype_Mark(Data_Type* Region);
+  Data_Type* Parse_Subtype_Mark_And_Constraint(Expression_Context& Context);
+  Data_Type* Parse_Subtype_Indication(Expression_Context& Context);
+  // An optional constraint after a subtype mark. Built so far: no constraint
+  // (Current is none of "range", "digits", "delta", "(") reads nothing.
+  void Conditional_Constraint(Expression_Context& Context);
+  Data_Type* Parse_Discrete_Subtype_Definition(Data_Type* Region);
+  Data_Type* Parse_Discrete_Range(Expression_Context& Context);
+  bool Parse_Discrete_Choice_List(Expression_Context& Context);
+  // Built so far: without "(" the empty list, nothing read.
+  Data::List Parse_Discriminant_Part(Data_Type* Region);
+  Data::List Parse_Discriminant_Specifications(Data_Type* Region);
+  Data::List Parse_Component_Declaration(Expression_Context& Context);
+  Data_Type* Parse_Access_Type_Definition(Identifier* Name, Expression_Context& Context);
+  Data::Array_Definition* Parse_Array_Type_Definition(Data_Type* Region);
+
+  // -- Names and expressions (chapter 4) -------------------------------------------
+
+  Data_Type* Parse_Name(Expression_Context& Context, bool In_Statement, bool Quiet);
+  Data_Type* Parse_Name_Primary(Expression_Context& Context, bool In_Statement);
+  // Passes the current token (a word before the name), then Parse_Name.
+  Data_Type* Parse_Next_Name(Data_Type* Region);
+  Data_Type* Parse_Expression(Expression_Context& Context);
+  Data_Type* Parse_Simple_Expression(Expression_Context& Context);
+  Identifier* Parse_Formal_Selector();
+
+  // -- Statements (chapter 5) -------------------------------------------------------
+
+  // Statements and, after "exception", the handlers, into Region, up to the
+  // "end" that closes them.
+  void Parse_Handled_Statements(Data::Unit_Type* Region);
+
+  // -- Subprograms (chapter 6) ------------------------------------------------------
+
+  // Built so far: a procedure without a formal part gets the empty profile,
+  // nothing read.
+  Data::Profile* Parse_Parameter_And_Result_Profile(Data_Type* Region, bool Is_Function);
+  Data::List Parse_Parameter_Specification(Data_Type* Region);
+  // From "is" after a subprogram specification to the final ";".
+  void Parse_Body_Part(Data::Unit_Type* Body);
+
+  // -- Packages (chapter 7) ---------------------------------------------------------
+
+  // From "is" after the package's name to the final ";".
+  void Parse_Package_Specification_Part(Data::Unit_Type* Spec);
+  void Parse_Package_Body_Part(Data::Unit_Type* Body);
+
+  // -- Visibility (chapter 8) -------------------------------------------------------
+
+  // From "use" to ";".
+  void Parse_Use_Clause(Data::Unit_Type* Region, bool In_Context_Clause);
+
+  // -- Tasks and protected units (chapter 9) -------------------------------------
+
+  void Parse_Protected_Component_Declaration(Data::Unit_Type* Declaration);
+
+  // -- Generic units (chapter 12) -------------------------------------------------
+
+  // From "generic": the formal part's new region.
+  Data::Formal_Block* Parse_Generic_Formal_Part(Data::Unit_Type* Unit);
+  Data_Type* Parse_Generic_Unit_Name(Data_Type* Region);
+  Data_Type* Parse_Next_Generic_Unit_Name(Data_Type* Region);
+  // From "new": the generic unit and the instance it was named through.
+  void Parse_Generic_Unit_Reference(Data_Type* Region, Data_Type*& Generic, Data_Type*& Through);
+  // The actuals after a generic unit's name; Actuals receives them.
+  void Parse_Generic_Actual_Part(Data_Type* Generic, Data_Type* Region, Data::Instance_Actuals& Actuals);
+
+  // -- Pragmas (chapter 2) ----------------------------------------------------------
+
+  // From "pragma" to ";".
+  void Parse_Pragma(Data_Type* Region);
+
+  // -- Guards, for tests ------------------------------------------------------------
+
+  // The Advances of this parse so far, and how many it may make.
+  std::int64_t Advances() const { return Advances_; }
+  std::int64_t Reading_Budget() const { return Budget_; }
+
+ private:
+  std::int64_t Advances_ = 0;
+  std::int64_t Budget_ = 0;
+};
+
+// ---------------------------------------------------------------------------
+// Test hooks
+
+namespace Testing {
+
+// Runs Rule in place of the compilation-unit rule, guarded as Process guards
+// a parse (END_OF_FILE_EXPECTED after it when tokens are left included).
+void Run(Data::Unit_Type* Unit, Language_Mode Mode, const std::function<void(Rules&)>& Rule);
+
+// Parses made from now on may advance Advances times (0: the real budget).
+void Limit_Reading_Budget(std::int64_t Advances);
+
+// The level of the depth counter of the calling thread.
+int Nesting_Depth();
+
+}  // namespace Testing
+
+}  // namespace Ada_95::Token::Parser

@@ -1,0 +1,3 @@
+package Ada is
+   pragma Pure (Ada);
+end Ada;

@@ -1,0 +1,71 @@
+// The rules that later work builds: each reports NOT_IMPLEMENTED with its own
+// name at Current; the cases in which a rule reads nothing are built already.
+#include <string>
+#include <vector>
+
+#include "parse-fixture.hpp"
+
+namespace Parse_Test {
+namespace {
+
+using Kind = Lexeme_Kind;
+
+struct Stub_Case {
+  const char* Name;
+  const char* Text;
+  std::function<void(Rules&)> Rule;
+  std::vector<std::string> Records;  // none: the rule read nothing
+};
+
+class Stub : public Fixture, public ::testing::WithParamInterface<Stub_Case> {};
+
+TEST_P(Stub, ReportsItsName) {
+  const Stub_Case& C = GetParam();
+  std::string Left;
+  EXPECT_EQ(Parse(C.Text,
+                  [&](Rules& P) {
+                    C.Rule(P);
+                    Left = P.Current->Image();
+                    P.Current = nullptr;
+                  }),
+            C.Records);
+  if (C.Records.empty()) {
+    EXPECT_EQ(Left, std::string(C.Text).substr(0, Left.size())) << "a token was read";
+    EXPECT_EQ(First_Error(), "none");
+  } else {
+    EXPECT_EQ(First_Error().rfind("NOT_IMPLEMENTED", 0), 0u);
+  }
+}
+
+Parser::Expression_Context Context;
+
+std::vector<std::string> Stubbed(const char* Rule, const char* Mark) {
+  return {std::string("!!! ") + Rule, std::string("!!! NOT_IMPLEMENTED: MARK -> ") + Mark};
+}
+
+const Stub_Case Stub_Cases[] = {
+    {"DeclarativePart", "X : Integer;", [](Rules& P) { P.Parse_Declarative_Part(P.Unit, true); },
+     Stubbed("Parse_Declarative_Part", "X")},
+    {"Name", "Ada.Text_IO", [](Rules& P) { P.Parse_Name(Context, false, false); }, Stubbed("Parse_Name", "Ada")},
+    {"Pragma", "pragma Pure;", [](Rules& P) { P.Parse_Pragma(P.Unit); }, Stubbed("Parse_Pragma", "pragma")},
+    {"ConstraintRange", "range 1 .. 2", [](Rules& P) { P.Conditional_Constraint(Context); },
+     Stubbed("Conditional_Constraint", "range")},
+    {"ConstraintIndex", "(1 .. 2)", [](Rules& P) { P.Conditional_Constraint(Context); },
+     Stubbed("Conditional_Constraint", "(")},
+    {"NoConstraint", "; X", [](Rules& P) { P.Conditional_Constraint(Context); }, {}},
+    {"DiscriminantPart", "(D : T) is", [](Rules& P) { P.Parse_Discriminant_Part(P.Unit); },
+     Stubbed("Parse_Discriminant_Part", "(")},
+    {"NoDiscriminantPart", "is record", [](Rules& P) { EXPECT_EQ(P.Parse_Discriminant_Part(P.Unit).Count, 0); }, {}},
+    {"FormalPart", "(A : T);", [](Rules& P) { P.Parse_Parameter_And_Result_Profile(P.Unit, false); },
+     Stubbed("Parse_Parameter_And_Result_Profile", "(")},
+    {"FunctionResult", "return T;", [](Rules& P) { P.Parse_Parameter_And_Result_Profile(P.Unit, true); },
+     Stubbed("Parse_Parameter_And_Result_Profile", "return")},
+    {"NoFormalPart", "; X",
+     [](Rules& P) { EXPECT_EQ(P.Parse_Parameter_And_Result_Profile(P.Unit, false)->Count, 0); }, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Parser, Stub, ::testing::ValuesIn(Stub_Cases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+}  // namespace
+}  // namespace Parse_Test
