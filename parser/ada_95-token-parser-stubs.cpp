@@ -69,6 +69,10 @@ Data::Array_Definition* Rules::Parse_Array_Type_Definition(Data_Type*) {
   Not_Implemented("Parse_Array_Type_Definition");
 }
 
+Data_Type* Rules::Parse_Range(Expression_Context&) { Not_Implemented("Parse_Range"); }
+Data_Type* Rules::Parse_Range_Constraint(Expression_Context&) { Not_Implemented("Parse_Range_Constraint"); }
+void Rules::Parse_Accuracy_Constraint(Expression_Context&) { Not_Implemented("Parse_Accuracy_Constraint"); }
+
 // -- Chapter 4 ---------------------------------------------------------------
 
 Data_Type* Rules::Parse_Name(Expression_Context&, bool, bool) { Not_Implemented("Parse_Name"); }
@@ -78,9 +82,33 @@ Data_Type* Rules::Parse_Expression(Expression_Context&) { Not_Implemented("Parse
 Data_Type* Rules::Parse_Simple_Expression(Expression_Context&) { Not_Implemented("Parse_Simple_Expression"); }
 Identifier* Rules::Parse_Formal_Selector() { Not_Implemented("Parse_Formal_Selector"); }
 
+Data_Type* Rules::Parse_Allocator(Expression_Context&) { Not_Implemented("Parse_Allocator"); }
+Data_Type* Rules::Parse_Parenthesized_Primary(Expression_Context&) { Not_Implemented("Parse_Parenthesized_Primary"); }
+void Rules::Parse_Array_Type_Aggregate(Data::Array_Definition*) { Not_Implemented("Parse_Array_Type_Aggregate"); }
+Attribute_Kind Rules::Parse_Attribute_Arguments(Expression_Context&) { Not_Implemented("Parse_Attribute_Arguments"); }
+void Rules::Parse_Attribute_Reference(Expression_Context&, Data_Type*) { Not_Implemented("Parse_Attribute_Reference"); }
+bool Rules::Parse_Actual_Parameter_Part(Data_Type*, Data::Profile*, Data_Type*, Data_Type*, bool) {
+  Not_Implemented("Parse_Actual_Parameter_Part");
+}
+Data_Type* Rules::Parse_Value_List(Data_Type*) { Not_Implemented("Parse_Value_List"); }
+
 // -- Chapter 5 ---------------------------------------------------------------
 
 void Rules::Parse_Handled_Statements(Data::Unit_Type*) { Not_Implemented("Parse_Handled_Statements"); }
+
+void Rules::Parse_Sequence_Of_Statements(Data::Unit_Type*, bool) { Not_Implemented("Parse_Sequence_Of_Statements"); }
+void Rules::Parse_Simple_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Simple_Statement"); }
+void Rules::Parse_Named_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Named_Statement"); }
+void Rules::Parse_Block_Statement(Data::Unit_Type*, Identifier*) { Not_Implemented("Parse_Block_Statement"); }
+void Rules::Parse_End_Designator(Data_Type*, bool) { Not_Implemented("Parse_End_Designator"); }
+void Rules::Parse_If_Statement(Data::Unit_Type*) { Not_Implemented("Parse_If_Statement"); }
+void Rules::Parse_Case_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Case_Statement"); }
+void Rules::Parse_Loop_Statement(Data::Unit_Type*, bool) { Not_Implemented("Parse_Loop_Statement"); }
+void Rules::Parse_While_Loop(Data::Unit_Type*, bool) { Not_Implemented("Parse_While_Loop"); }
+void Rules::Parse_For_Loop(Data::Unit_Type*, Identifier*) { Not_Implemented("Parse_For_Loop"); }
+void Rules::Parse_Exit_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Exit_Statement"); }
+void Rules::Parse_Return_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Return_Statement"); }
+void Rules::Parse_Raise_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Raise_Statement"); }
 
 // -- Chapter 6 ---------------------------------------------------------------
 
@@ -97,6 +125,10 @@ Data::Profile* Rules::Parse_Parameter_And_Result_Profile(Data_Type*, bool Is_Fun
 Data::List Rules::Parse_Parameter_Specification(Data_Type*) { Not_Implemented("Parse_Parameter_Specification"); }
 void Rules::Parse_Body_Part(Data::Unit_Type*) { Not_Implemented("Parse_Body_Part"); }
 
+void Rules::Parse_Subprogram_Renaming(Identifier*, Data::Unit_Type*, Data::Profile*) {
+  Not_Implemented("Parse_Subprogram_Renaming");
+}
+
 // -- Chapter 7 ---------------------------------------------------------------
 
 void Rules::Parse_Package_Specification_Part(Data::Unit_Type*) { Not_Implemented("Parse_Package_Specification_Part"); }
@@ -106,11 +138,31 @@ void Rules::Parse_Package_Body_Part(Data::Unit_Type*) { Not_Implemented("Parse_P
 
 void Rules::Parse_Use_Clause(Data::Unit_Type*, bool) { Not_Implemented("Parse_Use_Clause"); }
 
+void Rules::Parse_Use_Package_Clause(Data::Unit_Type*, bool) { Not_Implemented("Parse_Use_Package_Clause"); }
+void Rules::Parse_Use_Type_Clause(Data::Unit_Type*) { Not_Implemented("Parse_Use_Type_Clause"); }
+void Rules::Parse_Package_Renaming(Identifier*, Data::Unit_Type*) { Not_Implemented("Parse_Package_Renaming"); }
+
 // -- Chapter 9 ---------------------------------------------------------------
 
 void Rules::Parse_Protected_Component_Declaration(Data::Unit_Type*) {
   Not_Implemented("Parse_Protected_Component_Declaration");
 }
+
+void Rules::Parse_Task_Type_Declaration(Data::Unit_Type*) { Not_Implemented("Parse_Task_Type_Declaration"); }
+void Rules::Parse_Single_Task_Declaration(Data::Unit_Type*) { Not_Implemented("Parse_Single_Task_Declaration"); }
+void Rules::Parse_Protected_Type_Declaration(Data::Unit_Type*) { Not_Implemented("Parse_Protected_Type_Declaration"); }
+void Rules::Parse_Single_Protected_Declaration(Data::Unit_Type*) {
+  Not_Implemented("Parse_Single_Protected_Declaration");
+}
+void Rules::Parse_Task_Definition(Data::Unit_Type*) { Not_Implemented("Parse_Task_Definition"); }
+void Rules::Parse_Protected_Definition(Data::Unit_Type*) { Not_Implemented("Parse_Protected_Definition"); }
+void Rules::Parse_Entry_Declaration(Data::Unit_Type*) { Not_Implemented("Parse_Entry_Declaration"); }
+void Rules::Parse_Task_Body(Data::Unit_Type*) { Not_Implemented("Parse_Task_Body"); }
+void Rules::Parse_Protected_Body(Data::Unit_Type*) { Not_Implemented("Parse_Protected_Body"); }
+void Rules::Parse_Accept_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Accept_Statement"); }
+void Rules::Parse_Select_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Select_Statement"); }
+void Rules::Parse_Delay_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Delay_Statement"); }
+void Rules::Parse_Abort_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Abort_Statement"); }
 
 // -- Chapter 12 --------------------------------------------------------------
 
@@ -120,9 +172,33 @@ Data_Type* Rules::Parse_Next_Generic_Unit_Name(Data_Type*) { Not_Implemented("Pa
 void Rules::Parse_Generic_Unit_Reference(Data_Type*, Data_Type*&, Data_Type*&) {
   Not_Implemented("Parse_Generic_Unit_Reference");
 }
-void Rules::Parse_Generic_Actual_Part(Data_Type*, Data_Type*, Data::Instance_Actuals&) {
+void Rules::Parse_Generic_Actual_Part(Data_Type*, Data_Type*, Data_Type*, Data::Instance_Actuals&) {
   Not_Implemented("Parse_Generic_Actual_Part");
 }
+
+void Rules::Parse_Generic_Declaration(Data::Unit_Type*) { Not_Implemented("Parse_Generic_Declaration"); }
+void Rules::Parse_Generic_Subprogram_Declaration(Data::Unit_Type*, Data::Formal_Block*, bool) {
+  Not_Implemented("Parse_Generic_Subprogram_Declaration");
+}
+void Rules::Parse_Generic_Package_Declaration(Data::Unit_Type*, Data::Formal_Block*) {
+  Not_Implemented("Parse_Generic_Package_Declaration");
+}
+void Rules::Parse_Formal_Object_Declaration(Data::Formal_Block*) { Not_Implemented("Parse_Formal_Object_Declaration"); }
+void Rules::Parse_Formal_Type_Declaration(Data::Formal_Block*) { Not_Implemented("Parse_Formal_Type_Declaration"); }
+void Rules::Parse_Formal_Subprogram_Declaration(Data::Formal_Block*, bool) {
+  Not_Implemented("Parse_Formal_Subprogram_Declaration");
+}
+void Rules::Parse_Formal_Package_Declaration(Data::Formal_Block*) {
+  Not_Implemented("Parse_Formal_Package_Declaration");
+}
+void Rules::Parse_Package_Instantiation(Identifier*, Data::Unit_Type*) { Not_Implemented("Parse_Package_Instantiation"); }
+void Rules::Parse_Subprogram_Instantiation(Identifier*, Data::Unit_Type*) {
+  Not_Implemented("Parse_Subprogram_Instantiation");
+}
+
+// -- Chapter 13 --------------------------------------------------------------
+
+void Rules::Parse_Representation_Clause(Data::Unit_Type*) { Not_Implemented("Parse_Representation_Clause"); }
 
 // -- Chapter 2 ---------------------------------------------------------------
 

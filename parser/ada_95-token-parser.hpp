@@ -271,7 +271,9 @@ class Rules : public Parse_State {
   // The rules below are declared for the rules that call them; until their
   // issue builds them, each reports NOT_IMPLEMENTED with its own name at
   // Current ("!!! Parse_Name") and consumes no token, except where noted.
-  // The issue that builds a rule may refine its signature.
+  // The issue that builds a rule may refine its signature, and declares the
+  // steps that share one rule's working state (the type definitions of a
+  // type declaration, the steps of a name) with that state.
 
   // -- Declarations and types (chapter 3) ----------------------------------------
 
@@ -289,6 +291,11 @@ class Rules : public Parse_State {
   // An optional constraint after a subtype mark. Built so far: no constraint
   // (Current is none of "range", "digits", "delta", "(") reads nothing.
   void Conditional_Constraint(Expression_Context& Context);
+  // From "range" / "digits" or "delta": a range constraint, an accuracy
+  // constraint.
+  Data_Type* Parse_Range(Expression_Context& Context);
+  Data_Type* Parse_Range_Constraint(Expression_Context& Context);
+  void Parse_Accuracy_Constraint(Expression_Context& Context);
   Data_Type* Parse_Discrete_Subtype_Definition(Data_Type* Region);
   Data_Type* Parse_Discrete_Range(Expression_Context& Context);
   bool Parse_Discrete_Choice_List(Expression_Context& Context);
@@ -308,12 +315,38 @@ class Rules : public Parse_State {
   Data_Type* Parse_Expression(Expression_Context& Context);
   Data_Type* Parse_Simple_Expression(Expression_Context& Context);
   Identifier* Parse_Formal_Selector();
+  // From "new".
+  Data_Type* Parse_Allocator(Expression_Context& Context);
+  // From "(": a parenthesised expression or an aggregate.
+  Data_Type* Parse_Parenthesized_Primary(Expression_Context& Context);
+  void Parse_Array_Type_Aggregate(Data::Array_Definition* Definition);
+  // From the attribute after an apostrophe.
+  Attribute_Kind Parse_Attribute_Arguments(Expression_Context& Context);
+  void Parse_Attribute_Reference(Expression_Context& Context, Data_Type* Prefix);
+  // The actuals of a call against Profile; False when they do not fit.
+  bool Parse_Actual_Parameter_Part(Data_Type* Region, Data::Profile* Profile, Data_Type* Instance,
+                                   Data_Type* Ancestor, bool Lenient);
+  Data_Type* Parse_Value_List(Data_Type* Region);
 
   // -- Statements (chapter 5) -------------------------------------------------------
 
   // Statements and, after "exception", the handlers, into Region, up to the
   // "end" that closes them.
   void Parse_Handled_Statements(Data::Unit_Type* Region);
+  void Parse_Sequence_Of_Statements(Data::Unit_Type* Region, bool Statement_Seen);
+  void Parse_Simple_Statement(Data::Unit_Type* Region);
+  void Parse_Named_Statement(Data::Unit_Type* Region);
+  void Parse_Block_Statement(Data::Unit_Type* Region, Identifier* Name);
+  // The name after "end" of a named block or loop.
+  void Parse_End_Designator(Data_Type* Declaration, bool Named);
+  void Parse_If_Statement(Data::Unit_Type* Region);
+  void Parse_Case_Statement(Data::Unit_Type* Region);
+  void Parse_Loop_Statement(Data::Unit_Type* Region, bool Named);
+  void Parse_While_Loop(Data::Unit_Type* Region, bool Named);
+  void Parse_For_Loop(Data::Unit_Type* Region, Identifier* Name);
+  void Parse_Exit_Statement(Data::Unit_Type* Region);
+  void Parse_Return_Statement(Data::Unit_Type* Region);
+  void Parse_Raise_Statement(Data::Unit_Type* Region);
 
   // -- Subprograms (chapter 6) ------------------------------------------------------
 
@@ -323,6 +356,8 @@ class Rules : public Parse_State {
   Data::List Parse_Parameter_Specification(Data_Type* Region);
   // From "is" after a subprogram specification to the final ";".
   void Parse_Body_Part(Data::Unit_Type* Body);
+  // From "renames" after a subprogram specification.
+  void Parse_Subprogram_Renaming(Identifier* Name, Data::Unit_Type* Region, Data::Profile* Profile);
 
   // -- Packages (chapter 7) ---------------------------------------------------------
 
@@ -334,21 +369,59 @@ class Rules : public Parse_State {
 
   // From "use" to ";".
   void Parse_Use_Clause(Data::Unit_Type* Region, bool In_Context_Clause);
+  void Parse_Use_Package_Clause(Data::Unit_Type* Region, bool In_Context_Clause);
+  void Parse_Use_Type_Clause(Data::Unit_Type* Region);
+  // From "renames" after a package's name.
+  void Parse_Package_Renaming(Identifier* Name, Data::Unit_Type* Region);
 
   // -- Tasks and protected units (chapter 9) -------------------------------------
 
+  // From "task" / "protected" in a declarative part.
+  void Parse_Task_Type_Declaration(Data::Unit_Type* Region);
+  void Parse_Single_Task_Declaration(Data::Unit_Type* Region);
+  void Parse_Protected_Type_Declaration(Data::Unit_Type* Region);
+  void Parse_Single_Protected_Declaration(Data::Unit_Type* Region);
+  // From "is" of a task or protected declaration.
+  void Parse_Task_Definition(Data::Unit_Type* Declaration);
+  void Parse_Protected_Definition(Data::Unit_Type* Declaration);
+  void Parse_Entry_Declaration(Data::Unit_Type* Declaration);
   void Parse_Protected_Component_Declaration(Data::Unit_Type* Declaration);
+  void Parse_Task_Body(Data::Unit_Type* Region);
+  void Parse_Protected_Body(Data::Unit_Type* Region);
+  void Parse_Accept_Statement(Data::Unit_Type* Region);
+  void Parse_Select_Statement(Data::Unit_Type* Region);
+  void Parse_Delay_Statement(Data::Unit_Type* Region);
+  void Parse_Abort_Statement(Data::Unit_Type* Region);
 
   // -- Generic units (chapter 12) -------------------------------------------------
 
   // From "generic": the formal part's new region.
   Data::Formal_Block* Parse_Generic_Formal_Part(Data::Unit_Type* Unit);
+  // From "generic" in a declarative part, and its two forms.
+  void Parse_Generic_Declaration(Data::Unit_Type* Region);
+  void Parse_Generic_Subprogram_Declaration(Data::Unit_Type* Region, Data::Formal_Block* Formal_Part,
+                                            bool Is_Function);
+  void Parse_Generic_Package_Declaration(Data::Unit_Type* Region, Data::Formal_Block* Formal_Part);
+  // Formal declarations into Formal_Part.
+  void Parse_Formal_Object_Declaration(Data::Formal_Block* Formal_Part);
+  void Parse_Formal_Type_Declaration(Data::Formal_Block* Formal_Part);
+  void Parse_Formal_Subprogram_Declaration(Data::Formal_Block* Formal_Part, bool Is_Function);
+  void Parse_Formal_Package_Declaration(Data::Formal_Block* Formal_Part);
+  // From "new" after "package P is" / "procedure P is" in a declarative part.
+  void Parse_Package_Instantiation(Identifier* Name, Data::Unit_Type* Region);
+  void Parse_Subprogram_Instantiation(Identifier* Name, Data::Unit_Type* Region);
   Data_Type* Parse_Generic_Unit_Name(Data_Type* Region);
   Data_Type* Parse_Next_Generic_Unit_Name(Data_Type* Region);
   // From "new": the generic unit and the instance it was named through.
   void Parse_Generic_Unit_Reference(Data_Type* Region, Data_Type*& Generic, Data_Type*& Through);
   // The actuals after a generic unit's name; Actuals receives them.
-  void Parse_Generic_Actual_Part(Data_Type* Generic, Data_Type* Region, Data::Instance_Actuals& Actuals);
+  void Parse_Generic_Actual_Part(Data_Type* Generic, Data_Type* Region, Data_Type* Instance,
+                                 Data::Instance_Actuals& Actuals);
+
+  // -- Representation clauses (chapter 13) ---------------------------------------
+
+  // From "for".
+  void Parse_Representation_Clause(Data::Unit_Type* Region);
 
   // -- Pragmas (chapter 2) ----------------------------------------------------------
 
