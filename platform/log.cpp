@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
+#include <utility>
 
 #include "platform/standard.hpp"
 #include "platform/unsigned.hpp"
@@ -33,6 +34,7 @@ struct Guard {
   std::uint32_t Limit = Default_Limit;
   bool Flush = false;
   bool Opened = false;
+  Echo_Procedure Echo = nullptr;
 };
 
 Guard& The_Guard() {
@@ -131,6 +133,7 @@ bool Open_Guarded(const std::string& name, bool flush) {
 void Write_Guarded(std::string_view text) {
   Guard& guard = The_Guard();
   const std::lock_guard<std::mutex> lock(guard.Lock);
+  if (guard.Echo != nullptr) guard.Echo(text);
   if (!guard.Opened) return;
   try {
     if (guard.Limit != 0 && guard.Count >= guard.Limit) {
@@ -218,6 +221,12 @@ void Write_Exception(std::string_view Where, const std::exception& X) noexcept {
     Write_Guarded(record);
   } catch (...) {
   }
+}
+
+Echo_Procedure Set_Echo(Echo_Procedure Echo) noexcept {
+  Guard& guard = The_Guard();
+  const std::lock_guard<std::mutex> lock(guard.Lock);
+  return std::exchange(guard.Echo, Echo);
 }
 
 void Close() noexcept {

@@ -28,6 +28,13 @@ void Write(std::string_view Text) noexcept;
 // Writes Where & ": Exception = " & the exception's information text.
 void Write_Exception(std::string_view Where, const std::exception& X) noexcept;
 
+// An echo of the records: while one is set, every record's text (as given to
+// Write, before escaping) is also handed to it, whether a log file is open
+// or not, under the log's lock. For the development tools, which show what an
+// analysis logged; null: none. Returns the echo it replaces.
+using Echo_Procedure = void (*)(std::string_view Text) noexcept;
+Echo_Procedure Set_Echo(Echo_Procedure Echo) noexcept;
+
 // Flushes and closes the log; later writes do nothing.
 void Close() noexcept;
 

@@ -1,32 +1,69 @@
-// lexer-dump: lexes Ada source files and prints their tokens, one a line.
+// lexer-dump: lexes Ada source files and prints their tokens, one a line; or,
+// in its parse mode, analyses them and prints what each identifier denotes.
 //
 //   lexer-dump [-m MODE] [-c] PATH...
+//   lexer-dump -p SEARCH_PATH [-m MODE] [-u] PATH...
 //
 // A PATH that is a directory is walked with its subdirectories for files
 // ending in .ads, .adb or .ada (in name order). Each file is announced by a
-// line "== PATH", then its tokens follow as Ada_95::Token::Dump prints them:
+// line "== PATH". MODE is the language mode (0, 1 or 2; default 0).
+//
+// Token mode: the file's tokens as Ada_95::Token::Dump prints them:
 //   LINE:COLUMN FIRST-LAST+BREAKS CLASS KIND [ERROR] [#IDENTITY] [IMAGE]
-// MODE is the language mode (0, 1 or 2; default 0); -c prints the compact
-// form (no span, no identity). A development aid: not installed with the
-// server.
+// -c prints the compact form (no span, no identity).
+//
+// Parse mode (-p): each file is lexed, pre-parsed and parsed into a unit of
+// its own. SEARCH_PATH (directories separated by ";", "dir*" adding every
+// directory below dir) is where the units that an analysis asks for (a
+// child's parent, the package Standard) are found: each is analysed
+// once, on first demand, specification before body; a unit
+// found nowhere is reported to the analysis as not found. Then come, one a
+// line:
+//   unit CLASS KIND NAME            the file's library unit ("unit none")
+//   LINE:COLUMN IMAGE CLASS KIND DECLARATION USE
+//                                   each identifier: what it denotes (its
+//                                   class and kind; DECLARATION the place
+//                                   FILE:LINE:COLUMN of its declaration's
+//                                   token, "-" when none; USE "used" or
+//                                   "unused"), "-" fields when nothing
+//   error LINE:COLUMN KIND TEXT     the file's first error ("error none")
+//   log TEXT                        each log record the analysis wrote
+// -u adds, after the files, a section "== PATH (loaded)" in the same form
+// for every unit loaded from the search path (their log records are in the
+// section of the analysis that loaded them). This is the one parse-dump
+// format: later fields go at the ends of these lines.
+//
+// A development aid: not installed with the server; like the server, it
+// reaches the operating system only through platform/.
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "declarations/ada_95-token-data.hpp"
+#include "parser/ada_95-token-parser.hpp"
+#include "parser/ada_95-token-pre_parser.hpp"
+#include "platform/log.hpp"
 #include "platform/pools.hpp"
 #include "platform/text.hpp"
 #include "platform/windows-files-identity.hpp"
 #include "platform/windows-files.hpp"
+#include "server/library.hpp"
 #include "source/ada_95-source-file.hpp"
+#include "source/file_search.hpp"
 #include "tokens/ada_95-lexer.hpp"
 #include "tokens/ada_95-token-dump.hpp"
+#include "tokens/ada_95-token.hpp"
 
 namespace {
+
+namespace Token = Ada_95::Token;
+namespace Data = Ada_95::Token::Data;
 
 bool Is_Ada_File(const std::string& Name) {
   const std::string Lower = Text::To_Lower(Name);
@@ -69,8 +106,161 @@ bool Is_Directory(const std::string& Path) {
 }
 
 int Usage() {
-  std::fputs("usage: lexer-dump [-m MODE] [-c] PATH...\n", stderr);
+  std::fputs(
+      "usage: lexer-dump [-m MODE] [-c] PATH...\n"
+      "       lexer-dump -p SEARCH_PATH [-m MODE] [-u] PATH...\n"
+      "  -p  parse mode: lex, pre-parse and parse each file, then print what each\n"
+      "      identifier denotes, the first error and the log records; units the\n"
+      "      analysis asks for are analysed the same way from SEARCH_PATH, once each\n"
+      "      (specification first), or reported to it as not found\n"
+      "  -u  also print every unit loaded from SEARCH_PATH\n",
+      stderr);
   return 2;
+}
+
+void Put(const std::string& Text) { std::fwrite(Text.data(), 1, Text.size(), stdout); }
+
+// -- Parse mode ---------------------------------------------------------------
+
+// One analysed file: its entry (token list and first error) and its unit.
+struct Analysis {
+  std::string File;
+  Library::Library_Entry* Entry = nullptr;
+  Data::Unit_Type* Unit = nullptr;
+};
+
+// The language mode of every analysis.
+Language_Mode Analysis_Mode = 0;
+
+// Lexes, pre-parses and parses Source into an entry of its own.
+Analysis Analyse(Ada_95::Source::Object& Source) {
+  Analysis A;
+  A.File = std::string(Source.Name());
+  A.Entry = Storage::New<Library::Library_Entry>(Pools::Object_Pool);
+  const Token::Token_List List = Ada_95::Lexer::Tokens_For(Source);
+  A.Entry->File = Source.Copy_Into(Pools::Name_Pool);
+  A.Entry->First_Token = List.First;
+  A.Entry->Last_Token = List.Last;
+  A.Entry->Last_Line = List.Last_Line;
+  A.Entry->Error = List.First_Error;
+  A.Unit = Token::Pre_Parser::Process(A.Entry);
+  if (A.Unit != nullptr) {
+    Token::Parser::Process(A.Unit, Analysis_Mode);
+  }
+  return A;
+}
+
+// The units an analysis asks for, found on the search path and analysed once
+// each; a unit being analysed answers null to the lookups it causes itself.
+class Search_Path_Lookup final : public Library::Unit_Lookup {
+ public:
+  Data::Unit_Type* Unit_For(const Compound_Names::Name_Array& Name) override {
+    return Load(Name, File_Search::File_Kind::No_Kind);
+  }
+  Data::Unit_Type* Spec_Unit_For(const Compound_Names::Name_Array& Name) override {
+    return Load(Name, File_Search::File_Kind::Spec_Kind);
+  }
+
+  std::vector<Analysis> Loaded;  // in the order their loads began
+
+ private:
+  Data::Unit_Type* Load(const Compound_Names::Name_Array& Name, File_Search::File_Kind Kind) {
+    for (const auto& [Known_Name, Unit] : known_) {
+      if (Known_Name == Name) {
+        return Unit;
+      }
+    }
+    const File_Search::Source_Location Where = File_Search::Locate_Unit(Name, Kind);
+    if (!Where.Is_Found()) {
+      return nullptr;
+    }
+    const std::size_t Index = known_.size();
+    known_.emplace_back(Name, nullptr);
+    const std::size_t Slot = Loaded.size();
+    Loaded.emplace_back();
+    const Analysis Made = Analyse(*Where.Source);  // may load more units
+    Loaded[Slot] = Made;
+    known_[Index].second = Loaded[Slot].Unit;
+    return Loaded[Slot].Unit;
+  }
+
+  std::vector<std::pair<Compound_Names::Name_Array, Data::Unit_Type*>> known_;
+};
+
+// The records the log echoes while a file is analysed.
+std::vector<std::string> Records;
+void Keep_Record(std::string_view Text) noexcept {
+  try {
+    Records.emplace_back(Text);
+  } catch (...) {
+  }
+}
+
+std::string Place_Of(const Token::Object* T) {
+  return std::to_string(Token::Line_Of(T)) + ":" + std::to_string(Token::Column_Of(T));
+}
+
+// The identifier line: what T denotes.
+std::string Identifier_Line(const Token::Identifier& T, int Line) {
+  std::string Text = std::to_string(Line) + ":" + std::to_string(T.Column) + " " + T.Image();
+  if (T.Data == nullptr) {
+    return Text + " - - - -\n";
+  }
+  Text += " " + std::string(Data::Class_Name_Of(T.Data)) + " " + std::to_string(Data::Kind_Of(T.Data));
+  const Token::Identifier* Declaration = Token::Declaration_Token_Of(&T);
+  Text += Declaration == nullptr ? std::string(" -")
+                                 : " " + Token::File_Name_Of(Declaration) + ":" + Place_Of(Declaration);
+  Text += Token::Is_Used(&T) ? " used\n" : " unused\n";
+  return Text;
+}
+
+std::string Parse_Image(const Analysis& A, const std::string& Heading) {
+  std::string Text = "== " + Heading + "\n";
+  if (A.Unit == nullptr) {
+    Text += "unit none\n";
+  } else {
+    Text += "unit " + std::string(Data::Class_Name_Of(A.Unit)) + " " + std::to_string(Data::Kind_Of(A.Unit)) +
+            " " + Data::Full_Name_Of(A.Unit) + "\n";
+  }
+  int Line = 1;
+  for (const Token::Object* T = A.Entry->First_Token; T != nullptr; T = T->Next) {
+    if (const auto* I = dynamic_cast<const Token::Identifier*>(T)) {
+      Text += Identifier_Line(*I, Line);
+    } else if (const auto* L = dynamic_cast<const Token::Line_Object*>(T)) {
+      Line += L->Line_Count();
+    }
+  }
+  const Token::Error_Object* Error = A.Entry->Error;
+  Text += Error == nullptr ? std::string("error none\n")
+                           : "error " + Place_Of(Error) + " " + std::string(Token::Image_Of(Error->Error)) +
+                                 " " + std::string(Error->Text) + "\n";
+  return Text;
+}
+
+int Parse_Mode(const std::string& Search_Path, bool All_Units, const std::vector<std::string>& Files) {
+  File_Search::Set_Path_List(1, File_Search::Path_List_Of(Search_Path));
+  Library::Initialize(Analysis_Mode);
+  Search_Path_Lookup Lookup;
+  Library::Unit_Lookup* const Previous = Library::Install(&Lookup);
+  Log::Set_Echo(Keep_Record);
+  for (const std::string& Name : Files) {
+    Records.clear();
+    auto Source = Ada_95::Source::File::Create(Name);
+    const Analysis A = Analyse(*Source);
+    std::string Text = Parse_Image(A, Name);
+    for (const std::string& Record : Records) {
+      Text += "log " + Log::Escaped(Record) + "\n";
+    }
+    Put(Text);
+  }
+  Log::Set_Echo(nullptr);
+  if (All_Units) {
+    for (const Analysis& A : Lookup.Loaded) {
+      Put(Parse_Image(A, A.File + " (loaded)"));
+    }
+  }
+  Library::Install(Previous);
+  return 0;
 }
 
 }  // namespace
@@ -78,6 +268,9 @@ int Usage() {
 int main(int argc, char** argv) {
   int Mode = 0;
   Ada_95::Token::Dump::Options How;
+  bool Parse = false;
+  bool All_Units = false;
+  std::string Search_Path;
   std::vector<std::string> Files;
   for (int I = 1; I < argc; ++I) {
     if (std::strcmp(argv[I], "-m") == 0 && I + 1 < argc) {
@@ -88,6 +281,11 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[I], "-c") == 0) {
       How.Spans = false;
       How.Identities = false;
+    } else if (std::strcmp(argv[I], "-p") == 0 && I + 1 < argc) {
+      Parse = true;
+      Search_Path = argv[++I];
+    } else if (std::strcmp(argv[I], "-u") == 0) {
+      All_Units = true;
     } else if (argv[I][0] == '-') {
       return Usage();
     } else {
@@ -103,17 +301,20 @@ int main(int argc, char** argv) {
       }
     }
   }
-  if (Files.empty()) {
+  if (Files.empty() || (All_Units && !Parse)) {
     return Usage();
   }
   try {
     Pools::Initialize();
+    if (Parse) {
+      Analysis_Mode = static_cast<Language_Mode>(Mode);
+      return Parse_Mode(Search_Path, All_Units, Files);
+    }
     Ada_95::Lexer::Set_Language_Mode(static_cast<Language_Mode>(Mode));
     for (const std::string& Name : Files) {
       auto Source = Ada_95::Source::File::Create(Name);
       const Ada_95::Token::Token_List List = Ada_95::Lexer::Tokens_For(*Source);
-      const std::string Text = "== " + Name + "\n" + Ada_95::Token::Dump::Image_Of(List, How);
-      std::fwrite(Text.data(), 1, Text.size(), stdout);
+      Put("== " + Name + "\n" + Ada_95::Token::Dump::Image_Of(List, How));
     }
   } catch (const std::exception& X) {
     std::fprintf(stderr, "lexer-dump: %s\n", X.what());

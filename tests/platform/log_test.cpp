@@ -309,3 +309,25 @@ TEST_F(Log_File, RecordsOfSeveralThreadsNeverInterleave) {
     }
   }
 }
+
+namespace {
+std::vector<std::string> Echoed;
+void Echo_Into_Vector(std::string_view Text) noexcept { Echoed.emplace_back(Text); }
+}  // namespace
+
+TEST_F(Log_File, EchoSeesEveryRecordTextOpenOrNot) {
+  Echoed.clear();
+  const Log::Echo_Procedure Previous = Log::Set_Echo(Echo_Into_Vector);
+  Log::Write("closed");
+  Configure(Path("echo.log"), "", false);
+  Log::Open(false);
+  Log::Write("open\x01");
+  Log::Write_Exception("Here", Program_Error());
+  Log::Close();
+  EXPECT_EQ(Log::Set_Echo(Previous), &Echo_Into_Vector);
+  Log::Write("after");
+  ASSERT_GE(Echoed.size(), 4u);
+  EXPECT_EQ(Echoed.front(), "closed");
+  EXPECT_EQ(Echoed[Echoed.size() - 2], "open\x01") << "the echo gets the text unescaped";
+  EXPECT_EQ(Echoed.back(), "Here: Exception = PROGRAM_ERROR");
+}

@@ -1,0 +1,401 @@
+#include "parser/ada_95-token-pre_parser.hpp"
+
+#include <cstddef>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "platform/log.hpp"
+#include "platform/pools.hpp"
+#include "platform/storage.hpp"
+#include "server/library.hpp"
+#include "source/file_search.hpp"
+#include "tokens/ada_95-token.hpp"
+
+namespace Ada_95::Token::Pre_Parser {
+
+namespace {
+
+using K = Lexeme_Kind;
+
+// Ends one pre-parse once its error is in the token list. Thrown only by
+// Pre_Parse::Error, caught only by Process.
+struct Reported_Error {};
+
+// The first lexical token after T, or null when the list ends first.
+Lexical_Object* Next_Lexical(const Object* T) {
+  for (Object* Each = T->Next; Each != nullptr; Each = Each->Next) {
+    if (auto* L = dynamic_cast<Lexical_Object*>(Each)) {
+      return L;
+    }
+  }
+  return nullptr;
+}
+
+// The state of one pre-parse: the entry whose list it reads and writes, the
+// unit that the file's name announces, and the cursor.
+//
+// Three sorts of look at the cursor: Advance checks for the end of the list
+// first; Kind reads the current token's kind directly; only the main walk
+// asks whether there is a current token at all. A direct read that finds the
+// list ended reports what the check does (a file cut off inside a unit is an
+// editor's usual state, not a failure of ours).
+class Pre_Parse {
+ public:
+  Pre_Parse(Library::Library_Entry& Entry, const File_Search::Unit_File& Expected, const Object* First)
+      : entry_(Entry), expected_(Expected), current_(Next_Lexical(First)) {}
+
+  Data::Unit_Type* Walk();
+
+ private:
+  // -- Errors and the cursor --------------------------------------------------
+
+  // Kind at Token (null: after the last lexical token) into the entry's list,
+  // then the end of the pre-parse. An error token given as Token records
+  // nothing: the earlier error stays the file's first.
+  [[noreturn]] void Error(Error_Kind Kind, Object* Token);
+  // SYNTAX_ERROR at the current token.
+  [[noreturn]] void Syntax_Error() { Error(Error_Kind::SYNTAX_ERROR, current_); }
+  // The record "!!! PREPARSER: " Text, then NOT_IMPLEMENTED at the current
+  // token.
+  [[noreturn]] void Not_Implemented(std::string_view Text);
+  // The end-of-list check: NOT_IMPLEMENTED without a token when the list has
+  // ended.
+  void Unexpected_End() {
+    if (current_ == nullptr) {
+      Error(Error_Kind::NOT_IMPLEMENTED, nullptr);
+    }
+  }
+  // The check, then the next lexical token (null past the last).
+  void Advance() {
+    Unexpected_End();
+    current_ = Next_Lexical(current_);
+  }
+  // The current token's kind, read directly.
+  Lexeme_Kind Kind() {
+    Unexpected_End();
+    return current_->Kind;
+  }
+  // Advances until the current token is ";" (staying when it is one).
+  void Skip_To_Semicolon() {
+    while (Kind() != K::SEMICOLON) {
+      Advance();
+    }
+  }
+
+  // -- Rules ------------------------------------------------------------------
+
+  Token_Array Unit_Name();
+  void Check_Unit(Token_Array Names, File_Search::File_Kind Kind);
+  Data::Unit_Type* Subprogram_Form();
+  Data::Unit_Type* Package_Form(bool Is_Private);
+  Data::Unit_Type* Generic_Unit();
+  Data::Unit_Type* Generic_Package();
+  Data::Unit_Type* Generic_Subprogram();
+  [[noreturn]] void Subunit() { Not_Implemented("Subunit"); }
+
+  Library::Library_Entry& entry_;
+  const File_Search::Unit_File& expected_;
+  Lexical_Object* current_;
+};
+
+void Pre_Parse::Error(Error_Kind Kind, Object* Token) {
+  Token_List List{entry_.First_Token, entry_.Last_Token, entry_.Last_Line, entry_.Error};
+  Report_Error(Kind, Token, List);
+  entry_.Error = List.First_Error;
+  throw Reported_Error{};
+}
+
+void Pre_Parse::Not_Implemented(std::string_view Text) {
+  Log::Write("!!! PREPARSER: " + std::string(Text));
+  Error(Error_Kind::NOT_IMPLEMENTED, current_);
+}
+
+// -- Compilation unit -----------------------------------------------------------
+// The first library unit of the file, after its context clause:
+//   compilation_unit ::= {context_item} library_item
+//   context_item     ::= with_clause | use_clause | pragma
+//   library_item     ::= [private] library_unit_declaration | library_unit_body
+//                      | [private] library_unit_renaming_declaration | subunit
+// Context items are skipped to their ";". A walk that runs out of tokens
+// between items found no unit: null, no error.
+// Errors: SYNTAX_ERROR at a word that starts no library item (after
+// "private": at a word other than "procedure", "function", "package" or
+// "generic"); NOT_IMPLEMENTED at "separate" (after "!!! PREPARSER: Subunit");
+// those of the forms below.
+Data::Unit_Type* Pre_Parse::Walk() {
+  while (current_ != nullptr) {
+    switch (Kind()) {
+      case K::IS_WITH:
+      case K::IS_USE:
+      case K::IS_PRAGMA:
+        Skip_To_Semicolon();
+        Advance();
+        break;
+      case K::IS_PRIVATE:
+        Advance();
+        switch (Kind()) {
+          case K::IS_PROCEDURE:
+          case K::IS_FUNCTION:
+            return Subprogram_Form();
+          case K::IS_PACKAGE:
+            return Package_Form(true);
+          case K::IS_GENERIC:
+            return Generic_Unit();
+          default:
+            Syntax_Error();
+        }
+      case K::IS_PROCEDURE:
+      case K::IS_FUNCTION:
+        return Subprogram_Form();
+      case K::IS_PACKAGE:
+        return Package_Form(false);
+      case K::IS_GENERIC:
+        return Generic_Unit();
+      case K::IS_SEPARATE:
+        Subunit();
+      default:
+        Syntax_Error();
+    }
+  }
+  return nullptr;
+}
+
+// -- Unit name ------------------------------------------------------------------
+// The dotted name of a library unit, the current token its first component:
+//   defining_program_unit_name ::= [parent_unit_name .] defining_identifier
+// A first pass counts the components (dots are looked at, nothing else), a
+// second takes them; the array goes into the unit's bucket, where it stays
+// whatever follows. The current token is then the one after the name.
+// Errors: SYNTAX_ERROR at a component that is no identifier (or operator
+// symbol); NOT_IMPLEMENTED without a token when the list ends after a ".".
+Token_Array Pre_Parse::Unit_Name() {
+  Lexical_Object* const Start = current_;
+  std::size_t Count = 1;
+  Advance();
+  while (Kind() == K::PERIOD) {
+    Advance();
+    Advance();
+    ++Count;
+  }
+  Object** Names = Storage::New_Array<Object*>(Pools::Object_Pool, Count);
+  current_ = Start;
+  for (std::size_t I = 0; I < Count; ++I) {
+    if (Kind() != K::IDENTIFIER) {
+      Syntax_Error();
+    }
+    Names[I] = current_;
+    Advance();
+    if (I + 1 < Count) {
+      Advance();
+    }
+  }
+  return Token_Array(Names, Count);
+}
+
+// -- Unit check -----------------------------------------------------------------
+// The unit read against the unit the file's name announces: first the kind
+// (specification or body), then the components one by one, by identity, so
+// letter case does not count.
+// Errors: UNIT_KIND_ERROR at the name's last component; UNIT_NAME_ERROR at
+// the first component that differs, at the first one too many, or at the
+// current token when the name has too few.
+void Pre_Parse::Check_Unit(Token_Array Names, File_Search::File_Kind Kind) {
+  if (Kind != expected_.Kind) {
+    Error(Error_Kind::UNIT_KIND_ERROR, Names.back());
+  }
+  const auto Expected_Count = static_cast<std::size_t>(expected_.Count);
+  for (std::size_t I = 0; I < Expected_Count; ++I) {
+    if (I >= Names.size()) {
+      Error(Error_Kind::UNIT_NAME_ERROR, current_);
+    }
+    if (static_cast<const Name_Object*>(Names[I])->Name->Id != expected_.Parts[I]->Id) {
+      Error(Error_Kind::UNIT_NAME_ERROR, Names[I]);
+    }
+  }
+  if (Names.size() > Expected_Count) {
+    Error(Error_Kind::UNIT_NAME_ERROR, Names[Expected_Count]);
+  }
+}
+
+// -- Subprogram form ------------------------------------------------------------
+// A library subprogram, read as far as tells a declaration from a body:
+//   subprogram_declaration ::= (procedure | function) defining_program_unit_name
+//                              [parameter_and_result_profile] ;
+//   subprogram_body        ::= (procedure | function) defining_program_unit_name
+//                              [parameter_and_result_profile] is ...
+// The profile is stepped over token by token, parentheses counted, so the
+// ";" between parameters does not end it. Whatever follows "is" (but "new")
+// makes a body.
+// Errors: SYNTAX_ERROR at a ")" with none open and at an "is" inside
+// parentheses; NOT_IMPLEMENTED at "renames" (after "!!! PREPARSER:
+// Library_Subprogram (renames)") and at the token after "is new" (after
+// "!!! PREPARSER: Library_Subprogram (new)"); the unit check's errors.
+Data::Unit_Type* Pre_Parse::Subprogram_Form() {
+  Advance();
+  const Token_Array Names = Unit_Name();
+  int Depth = 0;
+  for (;;) {
+    switch (Kind()) {
+      case K::LEFT_PARENTHESIS:
+        ++Depth;
+        break;
+      case K::RIGHT_PARENTHESIS:
+        if (Depth == 0) {
+          Syntax_Error();
+        }
+        --Depth;
+        break;
+      case K::IS_IS:
+        if (Depth != 0) {
+          Syntax_Error();
+        }
+        Advance();
+        if (Kind() == K::IS_NEW) {
+          Advance();
+          Not_Implemented("Library_Subprogram (new)");
+        }
+        Check_Unit(Names, File_Search::File_Kind::Body_Kind);
+        return Data::New_Library_Subprogram_Body(Names, &entry_);
+      case K::SEMICOLON:
+        if (Depth == 0) {
+          Check_Unit(Names, File_Search::File_Kind::Spec_Kind);
+          return Data::New_Library_Subprogram_Declaration(Names, &entry_);
+        }
+        break;
+      case K::IS_RENAMES:
+        Not_Implemented("Library_Subprogram (renames)");
+      default:
+        break;
+    }
+    Advance();
+  }
+}
+
+// -- Package form ---------------------------------------------------------------
+// A library package in any of its forms:
+//   package_declaration ::= package defining_program_unit_name is ...
+//   package_body        ::= package body defining_program_unit_name ...
+//   generic_instantiation ::= package defining_program_unit_name is new ...
+//   package_renaming_declaration ::= package defining_program_unit_name renames ...
+// "private" before it reaches only the specification. An instantiation is
+// not checked against the file's name: it may stand in any file.
+// Errors: SYNTAX_ERROR at the token after the name when it is neither "is"
+// nor "renames"; the unit check's errors.
+Data::Unit_Type* Pre_Parse::Package_Form(bool Is_Private) {
+  Advance();
+  if (Kind() == K::IS_BODY) {
+    Advance();
+    const Token_Array Names = Unit_Name();
+    Check_Unit(Names, File_Search::File_Kind::Body_Kind);
+    return Data::New_Library_Package_Body(Names, &entry_);
+  }
+  const Token_Array Names = Unit_Name();
+  switch (Kind()) {
+    case K::IS_IS:
+      Advance();
+      if (Kind() == K::IS_NEW) {
+        Advance();
+        return Data::New_Library_Package_Instantiation(Names, &entry_);
+      }
+      Check_Unit(Names, File_Search::File_Kind::Spec_Kind);
+      return Data::New_Library_Package_Specification(Names, &entry_, Is_Private);
+    case K::IS_RENAMES:
+      Check_Unit(Names, File_Search::File_Kind::Spec_Kind);
+      return Data::New_Library_Package_Renaming(Names, &entry_);
+    default:
+      Syntax_Error();
+  }
+}
+
+// -- Generic form ---------------------------------------------------------------
+// A generic library unit, its formal part skipped item by item:
+//   generic_declaration ::= generic {generic_formal_parameter_declaration | use_clause}
+//                           (subprogram_specification | package_specification)
+//   generic_renaming_declaration ::= generic (package | procedure | function)
+//                                    defining_program_unit_name renames ...
+// A formal item runs to its ";"; one with a ";" inside parentheses (a formal
+// subprogram's parameters, a discriminant part) is skipped in pieces, each
+// piece after such a ";" starting with a name.
+// Errors: SYNTAX_ERROR at a word that starts no formal item and no unit.
+Data::Unit_Type* Pre_Parse::Generic_Unit() {
+  for (;;) {
+    Advance();
+    switch (Kind()) {
+      case K::IS_PRAGMA:
+      case K::IS_USE:
+      case K::IS_WITH:
+      case K::IS_TYPE:
+      case K::IDENTIFIER:
+        Skip_To_Semicolon();
+        break;
+      case K::IS_FUNCTION:
+      case K::IS_PROCEDURE:
+        return Generic_Subprogram();
+      case K::IS_PACKAGE:
+        return Generic_Package();
+      default:
+        Syntax_Error();
+    }
+  }
+}
+
+// The generic package after its formal part:
+//   package defining_program_unit_name (is | renames) ...
+// Errors: SYNTAX_ERROR at the token after the name when it is neither "is"
+// nor "renames"; the unit check's errors.
+Data::Unit_Type* Pre_Parse::Generic_Package() {
+  Advance();
+  const Token_Array Names = Unit_Name();
+  switch (Kind()) {
+    case K::IS_IS:
+      Check_Unit(Names, File_Search::File_Kind::Spec_Kind);
+      return Data::New_Generic_Library_Package_Declaration(Names, &entry_);
+    case K::IS_RENAMES:
+      Check_Unit(Names, File_Search::File_Kind::Spec_Kind);
+      return Data::New_Generic_Library_Package_Renaming(Names, &entry_);
+    default:
+      Syntax_Error();
+  }
+}
+
+// The generic subprogram after its formal part:
+//   (procedure | function) defining_program_unit_name (renames ... | profile ;)
+// Anything after the name but "renames" makes a declaration.
+// Errors: the unit check's.
+Data::Unit_Type* Pre_Parse::Generic_Subprogram() {
+  Advance();
+  const Token_Array Names = Unit_Name();
+  const bool Is_Renaming = Kind() == K::IS_RENAMES;
+  Check_Unit(Names, File_Search::File_Kind::Spec_Kind);
+  if (Is_Renaming) {
+    return Data::New_Generic_Library_Subprogram_Renaming(Names, &entry_);
+  }
+  return Data::New_Generic_Library_Subprogram_Declaration(Names, &entry_);
+}
+
+}  // namespace
+
+Data::Unit_Type* Process(Library::Library_Entry* Entry) {
+  if (Entry == nullptr) {
+    throw Constraint_Error("a pre-parse without a library entry");
+  }
+  const auto* Begin = dynamic_cast<const File_Begin*>(Entry->First_Token);
+  if (Begin == nullptr) {
+    throw Constraint_Error("a token list that does not begin with its File_Begin");
+  }
+  const File_Search::Unit_File Expected = File_Search::Unit_Of_File(Begin->Name);
+  Pre_Parse One(*Entry, Expected, Begin);
+  try {
+    return One.Walk();
+  } catch (const Reported_Error&) {
+    return nullptr;
+  } catch (const std::exception& X) {
+    Log::Write_Exception("!!! PRE-PARSER EXCEPTION", X);
+  } catch (...) {
+    Log::Write("!!! PRE-PARSER EXCEPTION");
+  }
+  return nullptr;
+}
+
+}  // namespace Ada_95::Token::Pre_Parser

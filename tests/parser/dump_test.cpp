@@ -1,0 +1,134 @@
+// lexer-dump's parse mode on a small tree: the unit, the identifiers' links,
+// the first error and the log records of each file, and the units loaded
+// from the search path.
+#include <gtest/gtest.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/text.hpp"
+
+namespace {
+
+std::string Output_Of(const std::string& Command) {
+  std::string Output;
+  FILE* Pipe = ::popen(Command.c_str(), "r");
+  if (Pipe == nullptr) {
+    return "<no pipe>";
+  }
+  std::array<char, 4096> Buffer;
+  std::size_t Count;
+  while ((Count = std::fread(Buffer.data(), 1, Buffer.size(), Pipe)) > 0) {
+    Output.append(Buffer.data(), Count);
+  }
+  const int Status = ::pclose(Pipe);
+  return Output + "exit " + std::to_string(WEXITSTATUS(Status)) + "\n";
+}
+
+class Parse_Dump : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string Pattern = (std::filesystem::temp_directory_path() / "ada95-parse-dump-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(Pattern.data()), nullptr);
+    Root = Pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(Root); }
+
+  void Write(const std::string& Name, const std::string& Text) { std::ofstream(Root + "/" + Name) << Text; }
+
+  const std::string Tool = ADA95_BINARY_DIR "/lexer-dump";
+  std::string Root;
+};
+
+// The lines of Output's section "== Heading", up to the next section.
+std::vector<std::string> Section_Of(const std::string& Output, const std::string& Heading) {
+  std::vector<std::string> Lines;
+  std::istringstream In(Output);
+  bool Inside = false;
+  for (std::string Line; std::getline(In, Line);) {
+    if (Line.starts_with("== ") || Line.starts_with("exit ")) {
+      Inside = Line == "== " + Heading;
+    } else if (Inside) {
+      Lines.push_back(Line);
+    }
+  }
+  return Lines;
+}
+
+// Whether Wanted are lines of Lines, in that order.
+bool Has_In_Order(const std::vector<std::string>& Lines, const std::vector<std::string>& Wanted) {
+  std::size_t Next = 0;
+  for (const std::string& Line : Lines) {
+    if (Next < Wanted.size() && Line == Wanted[Next]) {
+      ++Next;
+    }
+  }
+  return Next == Wanted.size();
+}
+
+std::string Joined(const std::vector<std::string>& Lines) {
+  std::string Text;
+  for (const std::string& Line : Lines) {
+    Text += Line + "\n";
+  }
+  return Text;
+}
+
+TEST_F(Parse_Dump, LinksErrorsRecordsAndLoadedUnits) {
+  Write("standard.ads", "package Standard is end Standard;\n");
+  Write("a.ads", "package A is end A;\n");
+  Write("a-b.ads", "with A;\npackage A.B is\nend A.B;\n");
+  Write("a-c.adb", "package A.C is end;\n");
+  Write("p.adb", "-- cut off\nprocedure P (X : Integer");
+  Write("q.ads", "-- nothing but a comment\n");
+  // Units loaded from the search path carry the lower-case name they were
+  // looked up by.
+  const std::string Loaded = Text::To_Lower(Root);
+  const std::string Output = Output_Of(Tool + " -p '" + Root + "' -u " + Root + "/a-b.ads " + Root +
+                                       "/a-c.adb " + Root + "/p.adb " + Root + "/q.ads");
+  struct Row {
+    std::string Heading;
+    std::vector<std::string> Lines;  // among the section's lines, in this order
+  };
+  const Row Rows[] = {
+      // The parent is loaded by the constructor, Standard by the parent's;
+      // the prefix is linked to the parent's defining name.
+      {Root + "/a-b.ads",
+       {"unit Library_Package_Specification 2 A.B", "1:6 A - - - -",
+        "2:9 A Library_Package_Specification 2 " + Loaded + "/a.ads:1:9 unused", "2:11 B - - - -",
+        "log *** new Library_Package_Specification A.B", "log *** new Library_Package_Specification A",
+        "log *** new Library_Package_Specification Standard"}},
+      // The pre-parser's error: no unit, so no parse.
+      {Root + "/a-c.adb",
+       {"unit none", "1:9 A - - - -", "error 1:11 UNIT_KIND_ERROR C", "log !!! UNIT_KIND_ERROR: MARK -> C"}},
+      // A file cut off inside the unit's first words: one error at its end.
+      {Root + "/p.adb",
+       {"unit none", "2:11 P - - - -", "2:18 Integer - - - -", "error 2:24 NOT_IMPLEMENTED  ",
+        "log !!! NOT_IMPLEMENTED"}},
+      {Root + "/q.ads", {"unit none", "error none"}},
+      {Loaded + "/a.ads (loaded)", {"unit Library_Package_Specification 2 A", "1:18 A - - - -"}},
+      {Loaded + "/standard.ads (loaded)", {"unit Library_Package_Specification 2 Standard"}},
+  };
+  for (const Row& R : Rows) {
+    const auto Lines = Section_Of(Output, R.Heading);
+    EXPECT_TRUE(Has_In_Order(Lines, R.Lines)) << R.Heading << ":\n" << Joined(Lines);
+  }
+  EXPECT_EQ(Section_Of(Output, Root + "/q.ads"), (std::vector<std::string>{"unit none", "error none"}));
+  EXPECT_TRUE(Output.ends_with("exit 0\n")) << Output;
+}
+
+TEST_F(Parse_Dump, RefusesWrongCommandLines) {
+  Write("a.ads", "package A is end A;\n");
+  const std::string File = " " + Root + "/a.ads";
+  EXPECT_EQ(Output_Of(Tool + " -u" + File + " 2>/dev/null"), "exit 2\n") << "-u needs the parse mode";
+  EXPECT_EQ(Output_Of(Tool + " -p '" + Root + "' -m 3" + File + " 2>/dev/null"), "exit 2\n");
+  EXPECT_EQ(Output_Of(Tool + " -p ';'" + File + " 2>/dev/null"), "exit 1\n") << "an empty path entry";
+}
+
+}  // namespace
