@@ -1,6 +1,7 @@
 #include "server/library-analysis.hpp"
 
 #include "parser/ada_95-token-parser.hpp"
+#include "parser/ada_95-token-pre_parser.hpp"
 
 namespace Library::Analysis {
 
@@ -18,7 +19,7 @@ Chain* Install(Chain* New_Chain) {
 
 Pre_Parse_Result Pre_Parse(Library_Entry& Entry) {
   if (Installed != nullptr) return Installed->Pre_Parse(Entry);
-  return {};
+  return {Ada_95::Token::Pre_Parser::Process(&Entry), false};
 }
 
 void Parse(Ada_95::Token::Data::Unit_Type* Unit, Language_Mode Mode) {

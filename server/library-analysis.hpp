@@ -2,9 +2,8 @@
 // has made its token list: the pre-parser, which finds the file's library
 // unit, and the parser, which fills the declaration model.
 //
-// Parse is the parser's Process. Until the pre-parser exists, Pre_Parse is
-// a stand-in that finds no unit. Tests install a chain of their own
-// (Install).
+// Pre_Parse is the pre-parser's Process, Parse the parser's. Tests install
+// a chain of their own (Install).
 #pragma once
 
 #include "source/keywords.hpp"
@@ -20,8 +19,9 @@ struct Library_Entry;
 namespace Analysis {
 
 // What the pre-parse of one file gave: the library unit (null when none was
-// found) and whether it ended in a failure other than an error of the source
-// (such a pre-parse may have depended on other units).
+// found) and whether it is known to have failed otherwise than by an error
+// of the source. (The library also counts a pre-parse that asked it for a
+// unit as one that may depend on other units.)
 struct Pre_Parse_Result {
   Ada_95::Token::Data::Unit_Type* Unit = nullptr;
   bool Failed = false;

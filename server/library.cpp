@@ -66,7 +66,17 @@ struct Placeholder {
   Data::Unit_Type* Unit;
   bool Failed;
 };
-std::unordered_map<const Data::Library_Node*, Placeholder> Placeholders;
+struct Placeholder_Key {
+  const Data::Library_Node* Node;
+  File_Search::File_Kind Kind;
+  bool operator==(const Placeholder_Key&) const = default;
+};
+struct Placeholder_Hash {
+  std::size_t operator()(const Placeholder_Key& Key) const noexcept {
+    return std::hash<const void*>()(Key.Node) ^ static_cast<std::size_t>(Key.Kind);
+  }
+};
+std::unordered_map<Placeholder_Key, Placeholder, Placeholder_Hash> Placeholders;
 
 // A unit whose parse ended before its context was prepared (the node does
 // not hold it), with the generation of its load.
@@ -75,6 +85,10 @@ struct Unprepared_Unit {
   std::uint64_t Generation;
 };
 std::unordered_map<const Data::Library_Node*, Unprepared_Unit> Unprepared;
+
+// Lookups made by the loader, so that a pre-parse that asked for another
+// unit (a parent) is known.
+std::uint64_t Lookups = 0;
 
 std::unordered_map<Storage::Bucket, std::uint64_t> Bucket_Releases;
 std::uint64_t Releases = 0;
@@ -225,6 +239,11 @@ Data::Unit_Type* Parse_Unit(const Compound_Names::Name_Array& Names,
 
     Data::Library_Node* Node = nullptr;
     Data::Unit_Trees::Insert_Or_Find(Names, Unit_Tree, Node);
+    if (auto Found = Placeholders.find({Node, Location.Kind}); Found != Placeholders.end() &&
+                                                              !Found->second.Failed &&
+                                                              Is_Same_File(*Entry_Of(Found->second.Unit), Location)) {
+      return Found->second.Unit;
+    }
     Data::Unit_Type* Replaced = nullptr;
     if (Node->Unit != nullptr) {
       if (Location.Kind == File_Search::File_Kind::Spec_Kind) {
@@ -234,10 +253,6 @@ Data::Unit_Type* Parse_Unit(const Compound_Names::Name_Array& Names,
         if (Is_Unchanged_Body(*Node, Location, Kept, Replaced)) return Kept;
       }
     } else {
-      if (auto Found = Placeholders.find(Node); Found != Placeholders.end() && !Found->second.Failed &&
-                                                Is_Same_File(*Entry_Of(Found->second.Unit), Location)) {
-        return Found->second.Unit;
-      }
       if (auto Found = Unprepared.find(Node); Found != Unprepared.end()) {
         if (Found->second.Generation == Generation && Is_Same_File(*Entry_Of(Found->second.Unit), Location)) {
           return Found->second.Unit;
@@ -263,10 +278,13 @@ Data::Unit_Type* Parse_Unit(const Compound_Names::Name_Array& Names,
     Entry->Last_Line = Tokens.Last_Line;
     Entry->Error = Tokens.First_Error;
 
+    const std::uint64_t Lookups_Before = Lookups;
     const Analysis::Pre_Parse_Result Pre_Parse = Analysis::Pre_Parse(*Entry);
     if (Pre_Parse.Unit == nullptr) {
+      // A file read into no unit keeps its placeholder, answered again while
+      // the file is unchanged, unless its pre-parse depended on other units.
       Data::Unit_Type* Unknown = Data::New_Unknown_Library(Entry);
-      Placeholders[Node] = {Unknown, Pre_Parse.Failed};
+      Placeholders[{Node, Location.Kind}] = {Unknown, Pre_Parse.Failed || Lookups != Lookups_Before};
       return Unknown;
     }
     Analysis::Parse(Pre_Parse.Unit, Mode);
@@ -290,6 +308,7 @@ Data::Unit_Type* Loaded_Unit(const Compound_Names::Name_Array& Names) {
 class Own_Loader final : public Unit_Lookup {
  public:
   Data::Unit_Type* Unit_For(const Compound_Names::Name_Array& Names) override {
+    ++Lookups;
     if (Data::Unit_Type* Unit = Loaded_Unit(Names)) return Unit;
     const File_Search::Source_Location Location =
         File_Search::Locate_Unit(Names, File_Search::File_Kind::No_Kind);
@@ -307,6 +326,7 @@ class Own_Loader final : public Unit_Lookup {
   }
 
   Data::Unit_Type* Spec_Unit_For(const Compound_Names::Name_Array& Names) override {
+    ++Lookups;
     if (Data::Unit_Type* Unit = Loaded_Unit(Names)) return Unit;
     const File_Search::Source_Location Location =
         File_Search::Locate_Unit(Names, File_Search::File_Kind::Spec_Kind);
