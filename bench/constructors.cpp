@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_kit.hpp"
 #include "declarations/ada_95-token-data.hpp"
 #include "source/compound_names.hpp"
-#include "tokens/ada_95-lexer.hpp"
 
 namespace {
 
@@ -20,9 +20,7 @@ using Ada_95::Token::Identifier;
 // words get identities from the shift register, as in a real analysis), the
 // predefined singletons made.
 void Fresh_Model() {
-  Pools::Initialize();
-  Ada_95::Lexer::Release_Tokens();
-  Ada_95::Lexer::Set_Language_Mode(0);
+  Bench::Fresh_Tables();
   Data::Reset_Predefined();
 }
 

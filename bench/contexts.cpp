@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_kit.hpp"
 #include "declarations/ada_95-token-data.hpp"
 #include "server/library.hpp"
-#include "tokens/ada_95-lexer.hpp"
 
 namespace {
 
@@ -59,9 +59,7 @@ struct World {
   std::vector<std::string> Names;
 
   explicit World(int Count) {
-    Pools::Initialize();
-    Ada_95::Lexer::Release_Tokens();
-    Ada_95::Lexer::Set_Language_Mode(0);
+    Bench::Fresh_Tables();
     Library::Install(&Library);
     Standard = Unit("Standard", nullptr);
     for (int I = 0; I < Count; ++I) {
@@ -82,21 +80,10 @@ struct World {
   }
 };
 
-// Each iteration in a bucket of its own, freed afterwards (as the library
-// frees a unit analysed again).
-template <class Work>
-void In_Bucket(Work&& Do) {
-  Storage::Bucket B = Pools::New_Bucket();
-  Pools::Set_Current_Bucket(B);
-  Do();
-  Pools::Use_Default_Bucket();
-  Pools::Free_Bucket(B);
-}
-
 void BM_Import_With_Clauses(benchmark::State& State) {
   World W(static_cast<int>(State.range(0)));
   for (auto _ : State) {
-    In_Bucket([&] { benchmark::DoNotOptimize(W.Client()); });
+    Bench::In_Bucket([&] { benchmark::DoNotOptimize(W.Client()); });
   }
   State.SetItemsProcessed(State.iterations() * State.range(0));
 }
@@ -106,7 +93,7 @@ void BM_Child_Inherits_Context(benchmark::State& State) {
   World W(static_cast<int>(State.range(0)));
   Data::Unit_Type* M = W.Client();
   for (auto _ : State) {
-    In_Bucket([&] { benchmark::DoNotOptimize(Unit("Client.Child", M)); });
+    Bench::In_Bucket([&] { benchmark::DoNotOptimize(Unit("Client.Child", M)); });
   }
   State.SetItemsProcessed(State.iterations() * State.range(0));
 }

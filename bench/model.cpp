@@ -7,20 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_kit.hpp"
 #include "declarations/ada_95-token-data.hpp"
-#include "tokens/ada_95-lexer.hpp"
 
 namespace {
 
 namespace Data = Ada_95::Token::Data;
 using Ada_95::Token::Data_Type;
 using Ada_95::Token::Identifier;
-
-void Start() {
-  Pools::Initialize();
-  Ada_95::Lexer::Release_Tokens();
-  Ada_95::Lexer::Set_Language_Mode(0);
-}
 
 template <class C>
 Data_Type* Make(std::string_view Spelling = "") {
@@ -50,7 +44,7 @@ std::vector<Data_Type*> Mixed_Objects() {
 }
 
 void BM_Class_Test_Tag(benchmark::State& State) {
-  Start();
+  Bench::Fresh_Tables();
   const std::vector<Data_Type*> Items = Mixed_Objects();
   for (auto _ : State) {
     int Count = 0;
@@ -62,7 +56,7 @@ void BM_Class_Test_Tag(benchmark::State& State) {
 BENCHMARK(BM_Class_Test_Tag);
 
 void BM_Class_Test_Dynamic_Cast(benchmark::State& State) {
-  Start();
+  Bench::Fresh_Tables();
   const std::vector<Data_Type*> Items = Mixed_Objects();
   for (auto _ : State) {
     int Count = 0;
@@ -77,7 +71,7 @@ BENCHMARK(BM_Class_Test_Dynamic_Cast);
 // declarations, from inside its body (own tree miss, then private part,
 // then visible part).
 void BM_Find_Inside_Through_Body(benchmark::State& State) {
-  Start();
+  Bench::Fresh_Tables();
   const int N = static_cast<int>(State.range(0));
   auto* Spec = static_cast<Data::Package_Specification*>(Make<Data::Package_Specification>("P"));
   Data::New_Private_Block(Spec);

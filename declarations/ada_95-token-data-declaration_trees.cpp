@@ -16,27 +16,32 @@ Relation Compare_Name(Compound_Names::Name Name, const Data_Type* Existing) {
   return Compound_Names::Compare(Name, Key_Of(Existing));
 }
 
+namespace Balanced {
+
+void Too_Deep() {
+  throw Program_Error("search tree deeper than its bound");
+}
+
+}  // namespace Balanced
+
 namespace Declaration_Trees {
 
 Node* New_Node(Data_Type* Declaration) {
+  const std::int32_t Key = Key_Of(Declaration)->Id;
   Node* N = Storage::New<Node>(Pools::Object_Pool);
   N->Declaration = Declaration;
+  N->Key = Key;
   return N;
 }
 
 void Insert_Or_Find(Data_Type* Declaration, Tree& Root, Node*& Result) {
-  const std::int32_t Id = Key_Of(Declaration)->Id;
-  Node** Place = &Root;
-  while (*Place != nullptr) {
-    const std::int32_t Existing = Key_Of((*Place)->Declaration)->Id;
-    if (Id == Existing) {
-      Result = *Place;
-      return;
-    }
-    Place = Id < Existing ? &(*Place)->Left : &(*Place)->Right;
-  }
-  *Place = New_Node(Declaration);
-  Result = *Place;
+  const std::int32_t Key = Key_Of(Declaration)->Id;
+  Result = Balanced::Insert_Or_Find(
+      Root,
+      [Key](const Node& N) {
+        return Key == N.Key ? Relation::Equal : Key < N.Key ? Relation::Less : Relation::Greater;
+      },
+      [Declaration] { return New_Node(Declaration); });
 }
 
 void Insert(Data_Type* Declaration, Tree& Root) {
@@ -48,16 +53,12 @@ Node* Find(Compound_Names::Name Name, const Tree Root) {
   if (Name == nullptr) {
     throw Constraint_Error("name sought in a declaration tree is null");
   }
-  const std::int32_t Id = Name->Id;
+  const std::int32_t Key = Name->Id;
   Node* N = Root;
-  while (N != nullptr) {
-    const std::int32_t Existing = Key_Of(N->Declaration)->Id;
-    if (Id == Existing) {
-      return N;
-    }
-    N = Id < Existing ? N->Left : N->Right;
+  while (N != nullptr && N->Key != Key) {
+    N = Key < N->Key ? N->Left : N->Right;
   }
-  return nullptr;
+  return N;
 }
 
 Data_Type* Find_Declaration(Compound_Names::Name Name, const Tree Root) {

@@ -29,53 +29,43 @@ Node* New_Node(const Library_Node& Element) {
   return N;
 }
 
-namespace {
-
-// The place where Name is or would be hung.
-Node** Place_Of(Compound_Names::Name_Span Name, Tree& Root) {
-  Node** Place = &Root;
-  while (*Place != nullptr) {
-    switch (Compare_Unit_Name(Name, (*Place)->Element)) {
-      case Relation::Equal:
-        return Place;
-      case Relation::Less:
-        Place = &(*Place)->Left;
-        break;
-      case Relation::Greater:
-        Place = &(*Place)->Right;
-        break;
-    }
-  }
-  return Place;
-}
-
-}  // namespace
-
 void Insert(const Library_Node& Element, Tree& Root) {
-  Node** Place = Place_Of(Element.Unit_Name, Root);
-  if (*Place == nullptr) {
-    *Place = New_Node(Element);
-  }
+  Balanced::Insert_Or_Find(
+      Root, [&Element](const Node& N) { return Compare_Units(Element, N.Element); },
+      [&Element] { return New_Node(Element); });
 }
 
 void Insert_Or_Find(Compound_Names::Name_Span Name, Tree& Root, Library_Node*& Result) {
-  Node** Place = Place_Of(Name, Root);
-  if (*Place == nullptr) {
-    *Place = New_Node(New_Library_Node(Name));
-  }
-  Result = &(*Place)->Element;
+  Node* N = Balanced::Insert_Or_Find(
+      Root, [Name](const Node& Other) { return Compare_Unit_Name(Name, Other.Element); },
+      [Name] { return New_Node(New_Library_Node(Name)); });
+  Result = &N->Element;
 }
 
 void Merge(const Tree From, Tree& Root) {
-  Visit_In_Order(From, [&Root](const Node& N) {
+  // In preorder: each node's copy goes in before the nodes of its subtrees,
+  // which is cheap whatever the trees' shapes.
+  Visit_In_Preorder(From, 0, [&Root](const Node& N, int) {
     Insert(N.Element, Root);
-    return false;
+    return std::pair{0, 0};
   });
 }
 
 Node* Find(Compound_Names::Name_Span Name, const Tree Root) {
-  Tree R = Root;
-  return *Place_Of(Name, R);
+  Node* N = Root;
+  while (N != nullptr) {
+    switch (Compare_Unit_Name(Name, N->Element)) {
+      case Relation::Equal:
+        return N;
+      case Relation::Less:
+        N = N->Left;
+        break;
+      case Relation::Greater:
+        N = N->Right;
+        break;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace Unit_Trees

@@ -7,8 +7,12 @@
 // dependency trees of other units: the marks and the Unit of each copy are
 // independent, while the Unit_Name storage is shared. Nodes live in the
 // current bucket of Pools::Object_Pool; Unit_Name copies in Pools::Name_Pool.
-// Trees are never rebalanced and nothing is removed from them.
+// Trees are AVL trees, balanced as the declaration trees are (walks see the
+// units in name order whatever the order of insertion; a node never moves,
+// so an element handed out stays valid); nothing is removed from them.
 #pragma once
+
+#include <cstdint>
 
 #include "source/compound_names.hpp"
 
@@ -40,6 +44,7 @@ struct Node {
   Library_Node Element;
   Node* Left = nullptr;
   Node* Right = nullptr;
+  std::int32_t Height = 1;  // of the subtree
 };
 
 using Tree = Node*;
@@ -54,7 +59,7 @@ void Insert(const Library_Node& Element, Tree& Root);
 // holding New_Library_Node (Name) is inserted first.
 void Insert_Or_Find(Compound_Names::Name_Span Name, Tree& Root, Library_Node*& Result);
 // Inserts (by Insert) every element of From into Root, visiting From in
-// order: left subtree, node, right subtree.
+// preorder: node, left subtree, right subtree.
 void Merge(const Tree From, Tree& Root);
 // The node whose unit name equals Name, or null.
 Node* Find(Compound_Names::Name_Span Name, const Tree Root);

@@ -2578,27 +2578,11 @@ With_Declaration* Copy_With(const With_Declaration& W, Unit_Type* Unit) {
   return Copy;
 }
 
-// The copy has the source's shape: the same names in the same order as if
-// each copy were inserted in the order of the source's walk, without the
-// degenerate tree (and quadratic time) that inserting them in key order
-// would make of every inherited context.
+// The copy has the source's shape: the same tree as inserting the copies one
+// by one would give, made in linear time for every inherited context.
 Declaration_Trees::Tree Copy_With_Tree(Declaration_Trees::Tree Source, Unit_Type* Unit) {
-  Declaration_Trees::Tree Target = nullptr;
-  std::vector<std::pair<const Declaration_Trees::Node*, Declaration_Trees::Node**>> Pending;
-  Pending.emplace_back(Source, &Target);
-  while (!Pending.empty()) {
-    const auto [From, Slot] = Pending.back();
-    Pending.pop_back();
-    if (From == nullptr) {
-      continue;
-    }
-    Declaration_Trees::Node* Copy =
-        Declaration_Trees::New_Node(Copy_With(To<With_Declaration>(From->Declaration), Unit));
-    *Slot = Copy;
-    Pending.emplace_back(From->Right, &Copy->Right);
-    Pending.emplace_back(From->Left, &Copy->Left);
-  }
-  return Target;
+  return Declaration_Trees::Copy(
+      Source, [Unit](Data_Type* W) -> Data_Type* { return Copy_With(To<With_Declaration>(W), Unit); });
 }
 
 // Levels 1 .. Depth - 1 from the parent's table, the last level Unit itself.
