@@ -56,8 +56,8 @@ struct Active_Load {
 };
 std::vector<Active_Load> Active;
 
-// Counts outermost loads: a unit made in the present one is not read again
-// for it.
+// Counts requests (Begin_Request): a unit left without a context by a load of
+// the present request is not read again for it.
 std::uint64_t Generation = 0;
 
 // The last placeholder of a node whose file held no unit, and whether its
@@ -165,7 +165,6 @@ class Bucket_Keeper {
 class Load_Registration {
  public:
   Load_Registration(const Compound_Names::Name_Array& Names, File_Search::File_Kind Kind) {
-    if (Active.empty()) ++Generation;
     Active.push_back({Names, Kind, nullptr});
   }
   ~Load_Registration() { Active.pop_back(); }
@@ -350,6 +349,8 @@ Unit_Lookup* Install(Unit_Lookup* Lookup) {
 }
 
 Unit_Lookup& Loader() { return The_Loader; }
+
+void Begin_Request() { ++Generation; }
 
 Data::Unit_Type* Unit_For(const Compound_Names::Name_Array& Name) {
   return Guarded([&] { return Installed == nullptr ? nullptr : Installed->Unit_For(Name); });

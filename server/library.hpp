@@ -128,6 +128,11 @@ void Clear();
 // again on return.
 Data::Unit_Type* Add(const Compound_Names::Name_Array& Names, const File_Search::Source_Location& Location);
 
+// Marks the start of a client's request. A file whose unit's parse stopped
+// before its context was prepared is read again at each request (its earlier
+// storage released first), but once only within one request.
+void Begin_Request();
+
 // The unit of the file File (found on the search paths, analysed when new
 // or changed), or null when the file is not found. A failure of the search
 // raises; a failure after it is logged ("??? Library.Added") and gives null.

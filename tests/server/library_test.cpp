@@ -133,7 +133,9 @@ class Library_Test : public ::testing::Test {
   void Touch(const std::string& Name) {
     fs::last_write_time(Directory_ / Name, fs::last_write_time(Directory_ / Name) + std::chrono::seconds(++Touches_));
   }
+  // Each call is a request of its own.
   Data::Unit_Type* Added(const std::string& Name) {
+    Library::Begin_Request();
     return Library::Added(*Ada_95::Source::File::Create((Directory_ / Name).string()));
   }
   // The unit the library tree holds for the dotted name, or null.

@@ -171,18 +171,19 @@ TEST_F(Server_Test, UnknownAndUnavailableCommands) {
               {"\xC9", Unknown},
               {"u matching", End},
               {"", Unknown},
-              {"S a.adb", Internal_Error},
-              {"R a.adb 1 1", Internal_Error},
+              {"S a.adb", {"No errors found", "."}},
+              {"R a.adb 1 1", Syntax_Error},
               {"L a.adb 1 1", Internal_Error},
               {"A a.adb", Internal_Error},
-              {"O a.adb", Internal_Error},
+              {"O a.adb", {"<File Unknown", "."}},
               {"N", Internal_Error},
-              {"d", Internal_Error},
+              {"d", {"0"}},
               {"T 10", End}});
   }
   Stop();
   EXPECT_TRUE(Server->Logged("<- "));
-  EXPECT_EQ(Server->Count_Starting("Command failed : Exception = PROGRAM_ERROR"), 7);
+  // L and A are not built yet; N fails before any O.
+  EXPECT_EQ(Server->Count_Starting("Command failed : Exception = PROGRAM_ERROR"), 3);
 }
 
 TEST_F(Server_Test, RequestsOfExactlyTheBufferSize) {
