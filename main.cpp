@@ -4,9 +4,14 @@
 // requests, pools, registry and version stand-ins), then the packages of the
 // server (the unit library's own lookup installed first), then the command
 // unit, whose initialisation opens the log (nothing before it writes to the
-// log), then the command loop. The log is closed, its
-// records flushed, on every way out.
+// log), then the command loop. The log is closed, its records flushed, on
+// every way out. A start-up failure (the termination service without its
+// wake-up descriptor, a wrong command line, a pipe that cannot be made) ends
+// the program with status 1 and its reason on standard error and, where it
+// is open, in the log.
 #include <cstdlib>
+#include <exception>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,8 +35,15 @@ struct Log_Closer {
 int main(int argc, char** argv) {
   const Log_Closer Closer;
   int Status = 1;
+  // A failure before the log is open is reported once it is (or on standard
+  // error alone when it cannot be opened).
+  std::string Early_Failure;
   try {
-    Termination::Install();
+    try {
+      Termination::Install();
+    } catch (const std::exception& X) {
+      Early_Failure = Standard::Information_Of(X);
+    }
     Pools::Initialize();
     Windows::Registry::Initialize();
     Windows::Version::Initialize();
@@ -39,11 +51,21 @@ int main(int argc, char** argv) {
     Server::Initialize();
     Command::Initialize();
     std::atexit(Log::Close);  // after Open: an exit() elsewhere still closes the log
+    if (!Early_Failure.empty()) {
+      Command::Report_Failure(Early_Failure);
+      return 1;
+    }
 
     std::vector<std::string_view> Arguments;
     for (int I = 1; I < argc; ++I) Arguments.emplace_back(argv[I]);
     Status = Command::Execute(Arguments);
+  } catch (const std::exception& X) {
+    if (!Early_Failure.empty()) Command::Report_Failure(Early_Failure);
+    Command::Report_Failure(Standard::Information_Of(X));
+    Status = 1;
   } catch (...) {
+    if (!Early_Failure.empty()) Command::Report_Failure(Early_Failure);
+    Command::Report_Failure("Start-up failed");
     Status = 1;
   }
   return Status;

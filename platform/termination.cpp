@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -61,8 +62,14 @@ extern "C" void On_Ending(int signal) {
 
 void Install() {
   if (Installed) return;
+  // Without the wake-up descriptor a request that arrives while a wait is
+  // about to begin would be lost: nothing is installed then.
+  const int wake_up = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  if (wake_up < 0) {
+    throw No_Wake_Up(std::string("Termination.Install: no wake-up descriptor: ") + std::strerror(errno));
+  }
   Installed = true;
-  Wake_Up.store(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+  Wake_Up.store(wake_up);
 
   struct sigaction request {};
   request.sa_handler = On_Request;

@@ -15,11 +15,18 @@
 
 #include <string_view>
 
+#include "platform/standard.hpp"
+
 namespace Termination {
+
+// The wake-up descriptor cannot be made (no descriptor or memory left).
+ADA95_EXCEPTION(No_Wake_Up, "TERMINATION.NO_WAKE_UP");
 
 // Installs the handlers and the wake-up descriptor. A second call does
 // nothing. Not thread-safe against itself: call it from main before any
-// other thread is started.
+// other thread is started. No_Wake_Up, with nothing installed, when the
+// descriptor cannot be made: the program must not run without it, since a
+// request would then be lost.
 void Install();
 
 // True once SIGINT, SIGTERM or SIGHUP has arrived after Install.

@@ -1,6 +1,7 @@
 #include "server/command.hpp"
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -247,29 +248,48 @@ bool Loop::Send_Final_Error(std::string_view Text) {
 
 void Initialize() { Log::Open(false); }
 
+void Report_Failure(std::string_view Reason) noexcept {
+  Log::Write(Reason);
+  std::fprintf(stderr, "ada95-server: %.*s\n", static_cast<int>(Reason.size()), Reason.data());
+}
+
+namespace {
+
+// A wrong command line: the reason and the usage line, exit status 1.
+int Wrong_Command_Line(std::string_view Reason) {
+  Report_Failure(Reason);
+  std::fputs("usage: ada95-server NAME [SIZE]   (SIZE: 1 .. 2147483647, default 1024)\n", stderr);
+  return 1;
+}
+
+}  // namespace
+
 int Execute(std::span<const std::string_view> Arguments) {
   try {
-    if (Arguments.empty()) {
-      Log::Write("Pipe name missing");
-      return 1;
-    }
-    if (Arguments.size() > 2) {
-      Log::Write("Too many parameters");
-      return 1;
-    }
+    if (Arguments.empty()) return Wrong_Command_Line("Pipe name missing");
+    if (Arguments.size() > 2) return Wrong_Command_Line("Too many parameters");
     Log::Write("Pipe_Name=" + std::string(Arguments[0]));
     std::int32_t Size = Default_Buffer_Size;
     if (Arguments.size() == 2) {
       Log::Write("Max_Data_Buffer_Size=" + std::string(Arguments[1]));
-      Size = Server::Integer_Of(Arguments[1]);
+      try {
+        Size = Server::Integer_Of(Arguments[1]);
+        if (Size < 1) throw Constraint_Error("buffer size below 1");
+      } catch (const std::exception& X) {
+        Log::Write_Exception("Execute", X);
+        return Wrong_Command_Line("Bad SIZE \"" + std::string(Arguments[1]) +
+                                  "\": an integer of 1 .. 2147483647 expected");
+      }
     }
     Serve(Arguments[0], Size);
     return 0;
   } catch (const std::exception& X) {
     Log::Write_Exception("Execute", X);
+    Report_Failure("Cannot serve the pipe \"" + std::string(Arguments[0]) + "\": " + Standard::Information_Of(X));
     return 1;
   } catch (...) {
     Log::Write_Exception("Execute", Program_Error("unknown exception"));
+    Report_Failure("Cannot serve the pipe \"" + std::string(Arguments[0]) + "\": unknown exception");
     return 1;
   }
 }

@@ -24,9 +24,16 @@ void Initialize();
 // Reads the command line (the arguments after the program name: the pipe
 // name and an optional buffer size) and serves. Returns the exit status:
 // 0 when serving ended ("End", "Timeout" or a termination request), 1 when
-// the command line is wrong or an exception ended serving (logged with
-// "Execute"). Never raises.
+// the command line is wrong (no name, too many parameters, a SIZE that is no
+// integer of 1 .. 2147483647: the reason and a usage line) or an exception
+// ended serving, such as a pipe that cannot be made (logged with "Execute",
+// and "Cannot serve the pipe "NAME": " and the exception). Each reason goes
+// to the log and to standard error. Never raises.
 int Execute(std::span<const std::string_view> Arguments);
+
+// A reason why the program ends with status 1: written to the log and, after
+// "ada95-server: ", on standard error (a user without a log sees it too).
+void Report_Failure(std::string_view Reason) noexcept;
 
 // Serves clients on the pipe Pipe_Name, one after another, with requests of
 // at most Max_Data_Buffer_Size bytes. Returns when the time-out set by a

@@ -376,6 +376,9 @@ void Clear() {
   Data::Release_Predefined();
   Ada_95::Lexer::Release_Tokens();
   Data::Unit_Trees::Clear(Unit_Tree);
+  // The name table is empty again: the vocabulary of the mode in force is
+  // entered at once, so the library can lex after a clear.
+  Ada_95::Lexer::Set_Language_Mode(Mode);
   Placeholders.clear();
   Unprepared.clear();
   Bucket_Releases.clear();

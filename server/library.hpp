@@ -116,7 +116,9 @@ void Initialize(Language_Mode Mode);
 
 // Drops every unit and all analysis storage: the parser's last operand type
 // and the predefined environment are forgotten, the name tables and both
-// pools are reset, and the unit tree is emptied.
+// pools are reset, and the unit tree is emptied. The vocabulary of Mode is
+// then entered again, so files can be lexed after a clear (Initialize enters
+// it afresh for its own mode).
 void Clear();
 
 // -- Loading ------------------------------------------------------------------

@@ -6,6 +6,12 @@
 
 namespace Ada_95::Source::File {
 
+namespace {
+
+constexpr std::string_view Byte_Order_Mark = "\xEF\xBB\xBF";
+
+}  // namespace
+
 // The text of an open file: its bytes with the carriage returns dropped
 // (except a final one), and the index of the next byte to read.
 struct Object::Reader {
@@ -18,9 +24,14 @@ Object::~Object() { Close(); }
 Time Object::Time_Stamp() const { return Windows::Files::Information(Name()).Last_Write_Time; }
 
 void Object::Open() {
+  if (Is_Pool_Copy()) {
+    throw Program_Error("Ada_95.Source.File.Open: a pool copy cannot be opened: " + std::string(Name()));
+  }
   Close();
   auto* Opened = new Reader{Windows::Files::Read_All(Name()), 0};
   std::string& Text = Opened->Text;
+  // A UTF-8 byte-order mark at the very start is no source text.
+  if (Text.starts_with(Byte_Order_Mark)) Text.erase(0, Byte_Order_Mark.size());
   if (!Text.empty()) {
     const auto Kept_End =
         std::remove(Text.begin(), Text.end() - 1, '\r');  // a final CR stays

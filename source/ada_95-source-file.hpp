@@ -2,6 +2,8 @@
 //
 // The file is found without regard to letter case (Windows::Files). Text
 // rules, applied to the bytes of the file:
+//   - a UTF-8 byte-order mark (EF BB BF) as the file's first bytes is
+//     dropped, so the first line's columns start after it;
 //   - a line feed ends a line and is not part of it; the last line needs none;
 //   - every carriage return is dropped, except one that is the file's very
 //     last byte, which stays in the last line;
@@ -28,7 +30,8 @@ class Object final : public Source::Object {
   // The last-write time of the file; Windows::Files::File_Not_Found when it
   // is missing.
   Time Time_Stamp() const override;
-  // Reads the file; Windows::Files::File_Not_Found when it cannot be read.
+  // Reads the file; Windows::Files::File_Not_Found when it cannot be read,
+  // Program_Error for a pool copy (Copy_Into), which must own no heap memory.
   void Open() override;
   // Ada_95::Source::End_Error past the last line, or when not open.
   std::string_view Get_Line() override;

@@ -10,7 +10,8 @@
 // File_Search::Source_Location). Whoever keeps a source in a region pool
 // copies it there with Copy_Into: the copy is closed, its name lies in the
 // same pool and it owns no heap memory, so it simply goes with its bucket.
-// A pool copy must be closed before its bucket or pool goes.
+// A pool copy of a file source cannot be opened (Program_Error): its text
+// would live on the heap; a buffer source's copy reads the shared text.
 #pragma once
 
 #include <cstdint>
@@ -78,6 +79,9 @@ class Object {
   static std::shared_ptr<Object> Heap_Copy_Of(const Derived& Self) {
     return std::shared_ptr<Derived>(new Derived(Self.Name()));
   }
+  // True for a copy made by Copy_Into: it must never come to own heap
+  // memory, since its destructor never runs.
+  bool Is_Pool_Copy() const { return owned_name_ == nullptr; }
 
  private:
   const char* name_ = nullptr;

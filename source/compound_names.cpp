@@ -294,6 +294,7 @@ Name_Span New_Array(Storage::Pool& Pool, Name_Span Names) {
 }
 
 void Clear() {
+  Vocabulary_Entered = false;
   Names::Clear_All();
   for (auto& Row : Buckets) Row.fill(nullptr);
   Sequence_Table.fill(nullptr);

@@ -147,8 +147,14 @@ Name_Span New_Array(Storage::Pool& Pool, Name_Span Names);
 // Lifetime -----------------------------------------------------------------
 
 // Names::Clear_All, empties the buckets and the sequence table, and empties
-// the word stack. Every name made before is invalid afterwards.
+// the word stack. Every name made before is invalid afterwards, and the
+// vocabulary is no longer entered.
 void Clear();
+
+// True while the tables hold the vocabulary: set by Keywords::Initialize once
+// every reserved word and attribute is entered, cleared by Clear. Lexing
+// needs it, or ordinary identifiers would get the reserved words' identities.
+inline bool Vocabulary_Entered = false;
 
 namespace Testing {
 // The longest path from a root to a leaf among the trees of interned names

@@ -41,6 +41,7 @@ void Initialize(Language_Mode Mode) {
   Names::Id_Base = Names::Last_Id;
   Names::Id_State = 1;
   Names::Shift_Count = 0;
+  Compound_Names::Vocabulary_Entered = true;
 }
 
 }  // namespace Keywords

@@ -312,7 +312,8 @@ inline Language_Mode Current_Mode = 0;
 
 // Stores Mode (Constraint_Error when above 2), empties the name tables
 // (Compound_Names::Clear) and enters the vocabulary. Every name made before
-// is dropped: the library clears and resets the name pool first.
+// is dropped: the library clears and resets the name pool first. Sets
+// Compound_Names::Vocabulary_Entered when done.
 void Initialize(Language_Mode Mode);
 
 // The identity of a reserved word and of an attribute designator.

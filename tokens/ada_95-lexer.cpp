@@ -165,12 +165,15 @@ using EK = Error_Kind;
 //      radix point of a based literal)
 //   S4 in extended digits           S5 after an underscore between extended digits
 //   S6 after the closing number sign
-//   S7 after the exponent mark      S8 in the exponent (after its sign or a digit)
+//   S7 after the exponent mark      S8 after the exponent's sign
+//   S9 in the exponent's digits     S10 after an underscore between them
 // Columns: # . E ext - digit _ + other. Two cells depend on whether a radix
 // point was met; the table holds the case without one and the scanner
 // adjusts (S1 "#" with a point: REAL_BASE_NOT_ALLOWED; S7 "-" without one:
-// NEGATIVE_EXPONENT_NOT_ALLOWED).
-constexpr Cell Machine[9][Number_Class_Count] = {
+// NEGATIVE_EXPONENT_NOT_ALLOWED). The exponent takes single underscores
+// between its digits as the mantissa does (S9, S10 mirror S1, S2).
+constexpr int Number_State_Count = 11;
+constexpr Cell Machine[Number_State_Count][Number_Class_Count] = {
     // S0
     {F(EK::BASE_DELIMITER_NOT_EXPECTED), F(EK::NUMBER_STARTS_WITH_RADIX_POINT),
      F(EK::EXPONENT_DIGIT_NOT_EXPECTED), F(EK::EXTENDED_DIGIT_NOT_EXPECTED), F(EK::DIGIT_EXPECTED),
@@ -198,11 +201,19 @@ constexpr Cell Machine[9][Number_Class_Count] = {
      F(EK::UNDERSCORE_NOT_EXPECTED), Stop, Stop},
     // S7
     {F(EK::EXPONENT_VALUE_EXPECTED), F(EK::EXPONENT_VALUE_EXPECTED), F(EK::EXPONENT_VALUE_EXPECTED),
-     F(EK::EXPONENT_VALUE_EXPECTED), G(8), G(8), F(EK::EXPONENT_VALUE_EXPECTED), G(8),
+     F(EK::EXPONENT_VALUE_EXPECTED), G(8), G(9), F(EK::EXPONENT_VALUE_EXPECTED), G(8),
      F(EK::EXPONENT_VALUE_EXPECTED)},
     // S8
     {F(EK::EXPONENT_DIGIT_EXPECTED), F(EK::EXPONENT_DIGIT_EXPECTED), F(EK::EXPONENT_DIGIT_EXPECTED),
-     F(EK::EXPONENT_DIGIT_EXPECTED), Stop, G(8), F(EK::EXPONENT_DIGIT_EXPECTED), Stop, Stop},
+     F(EK::EXPONENT_DIGIT_EXPECTED), Stop, G(9), F(EK::EXPONENT_DIGIT_EXPECTED), Stop, Stop},
+    // S9
+    {F(EK::EXPONENT_DIGIT_EXPECTED), F(EK::EXPONENT_DIGIT_EXPECTED), F(EK::EXPONENT_DIGIT_EXPECTED),
+     F(EK::EXPONENT_DIGIT_EXPECTED), Stop, G(9), G(10), Stop, Stop},
+    // S10
+    {B(EK::NUMBER_ENDS_WITH_UNDERSCORE), B(EK::NUMBER_ENDS_WITH_UNDERSCORE),
+     B(EK::NUMBER_ENDS_WITH_UNDERSCORE), F(EK::DIGIT_EXPECTED), B(EK::NUMBER_ENDS_WITH_UNDERSCORE),
+     G(9), F(EK::NUMBER_WITH_DOUBLE_UNDERSCORE), B(EK::NUMBER_ENDS_WITH_UNDERSCORE),
+     F(EK::NUMBER_ENDS_WITH_UNDERSCORE)},
 };
 
 template <class T, class... Args>
@@ -690,12 +701,8 @@ bool Line_Scan::Scan_String_Literal() {
   return true;
 }
 
-// Ends the list of the file and closes the source; swallows every failure.
-void Finish(Source::Object& Source) noexcept {
-  try {
-    End_File();
-  } catch (...) {
-  }
+// Closes the source; a failure to close changes nothing of the list.
+void Close_Quietly(Source::Object& Source) noexcept {
   try {
     Source.Close();
   } catch (...) {
@@ -732,20 +739,29 @@ std::string_view Operator_Text(std::string_view Text) {
 }
 
 Token::Token_List Tokens_For(Source::Object& Source) {
+  if (!Compound_Names::Vocabulary_Entered) {
+    throw Program_Error("Ada_95.Lexer.Tokens_For: the vocabulary is not entered");
+  }
   try {
     Token::Begin_File(Source.Name());
     Source.Open();
     while (!Source.End_Of_File()) {
       Line_Scan(Source.Get_Line()).Process();
     }
-  } catch (const std::exception& X) {
+  } catch (const Constraint_Error& X) {
+    // A limit of the scan (column, line count, word or name length, line
+    // length of the source): the file ends with the tokens made so far.
     Log::Write_Exception("!!! Lexer.Tokens_For", X);
     Compound_Names::Discard_Words();
   } catch (...) {
-    Log::Write_Exception("!!! Lexer.Tokens_For", std::runtime_error("unknown exception"));
+    // Anything else (no storage, a file that cannot be read) is the
+    // caller's failure, not a shorter file.
     Compound_Names::Discard_Words();
+    Close_Quietly(Source);
+    throw;
   }
-  Finish(Source);
+  Close_Quietly(Source);
+  Token::End_File();
   return Token::Current_List();
 }
 

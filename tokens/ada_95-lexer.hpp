@@ -18,9 +18,12 @@
 // Limits end the scan of the file in hand with the tokens made so far, closed
 // by the pending lines and a File_End, and the log record
 // "!!! Lexer.Tokens_For": a line that reaches column 4096 (a line is scanned
-// whole only up to 4094 characters; a comment may run to column 4095), a run
-// of more than 1_048_575 blank or comment lines, a word of more than 64
-// characters, a name of more than 20 words, and any failure of the source.
+// whole only up to 4094 characters; a comment may run to column 4095), a
+// source line of more than 4095 characters, a run of more than 1_048_575
+// blank or comment lines, a word of more than 64 characters, a name of more
+// than 20 words (each a Constraint_Error). Every other failure (Storage_Error
+// when the pools get no block, a file that cannot be read) propagates, with
+// the source closed: it is no shorter file but a failure of the request.
 //
 // Not reentrant: one scan at a time, on the server's one thread.
 #pragma once
@@ -33,8 +36,11 @@
 
 namespace Ada_95::Lexer {
 
-// The token list of the whole source, from File_Begin to File_End. Never
-// raises: every failure ends the scan as described above.
+// The token list of the whole source, from File_Begin to File_End (a list
+// that is returned always ends with File_End). A limit ends the scan as
+// described above; other failures propagate. Program_Error, before anything
+// is read, when the vocabulary is not entered (Set_Language_Mode): ordinary
+// identifiers would take the reserved words' identities.
 Token::Token_List Tokens_For(Source::Object& Source);
 
 // The reserved words and attributes recognised from now on
@@ -42,7 +48,8 @@ Token::Token_List Tokens_For(Source::Object& Source);
 void Set_Language_Mode(Language_Mode Mode);
 
 // Every token, text, name and source object made so far goes: the name table
-// is emptied and both pools are reset.
+// is emptied and both pools are reset. The vocabulary goes with the names:
+// Set_Language_Mode must follow before the next Tokens_For.
 void Release_Tokens();
 
 // Text when it spells one of the 19 operator symbols of Ada 95 (the

@@ -28,10 +28,18 @@
 //                                   "unused"), "-" fields when nothing
 //   error LINE:COLUMN KIND TEXT     the file's first error ("error none")
 //   log TEXT                        each log record the analysis wrote
-// -u adds, after the files, a section "== PATH (loaded)" in the same form
-// for every unit loaded from the search path (their log records are in the
-// section of the analysis that loaded them). This is the one parse-dump
+// A file is analysed once: one that an earlier analysis loaded shows no log
+// records of its own (they are in the section of the file whose analysis
+// loaded it), and a specification named on the command line answers the
+// lookups of its unit. -u adds, after the files, a section
+// "== PATH (loaded)" in the same form for every other unit loaded from the
+// search path. This is the one parse-dump
 // format: later fields go at the ends of these lines.
+//
+// A file that cannot be read (missing, unreadable, no regular file) is
+// named on standard error ("lexer-dump: cannot read PATH") and the others
+// are dumped; the exit status is then 1 (2 for a wrong command line, 0
+// otherwise).
 //
 // A development aid: not installed with the server; like the server, it
 // reaches the operating system only through platform/.
@@ -101,7 +109,7 @@ bool Is_Directory(const std::string& Path) {
   try {
     return Windows::Files::Is_Directory(Path);
   } catch (const std::exception&) {
-    return false;  // a missing path is lexed as a file that cannot be opened
+    return false;  // a missing path is reported as a file that cannot be read
   }
 }
 
@@ -119,6 +127,16 @@ int Usage() {
 }
 
 void Put(const std::string& Text) { std::fwrite(Text.data(), 1, Text.size(), stdout); }
+
+// 1 once a file could not be read.
+int Exit_Status = 0;
+
+// Names a file that cannot be read; the others go on.
+void Report_Unreadable(const std::string& Name) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "lexer-dump: cannot read %s\n", Name.c_str());
+  Exit_Status = 1;
+}
 
 // -- Parse mode ---------------------------------------------------------------
 
@@ -150,8 +168,10 @@ Analysis Analyse(Ada_95::Source::Object& Source) {
   return A;
 }
 
-// The units an analysis asks for, found on the search path and analysed once
-// each; a unit being analysed answers null to the lookups it causes itself.
+// Every analysis of the run, of the files named and of the units that
+// analyses ask for (found on the search path). A file is analysed once,
+// however it is reached; a unit being analysed answers null to the lookups
+// it causes itself.
 class Search_Path_Lookup final : public Library::Unit_Lookup {
  public:
   Data::Unit_Type* Unit_For(const Compound_Names::Name_Array& Name) override {
@@ -161,9 +181,60 @@ class Search_Path_Lookup final : public Library::Unit_Lookup {
     return Load(Name, File_Search::File_Kind::Spec_Kind);
   }
 
-  std::vector<Analysis> Loaded;  // in the order their loads began
+  // The analysis of the file Path, made now unless an earlier one reached
+  // it (Fresh tells which). A specification answers lookups of its name.
+  const Analysis& Named(const std::string& Path, bool& Fresh) {
+    const std::string File = File_Search::Normalized(Path);
+    for (std::size_t I = 0; I < analyses_.size(); ++I) {
+      if (File_Search::Normalized(analyses_[I].File) == File) {
+        named_[I] = true;
+        Fresh = false;
+        return analyses_[I];
+      }
+    }
+    const File_Search::Unit_File Unit = File_Search::Unit_Of_File(Path);
+    const bool Is_Spec = Unit.Kind == File_Search::File_Kind::Spec_Kind && !Is_Known(Unit.Parts);
+    const std::size_t Index = known_.size();
+    if (Is_Spec) {
+      known_.emplace_back(Unit.Parts, nullptr);
+    }
+    auto Source = Ada_95::Source::File::Create(Path);
+    const std::size_t Slot = Add(*Source);
+    named_[Slot] = true;
+    if (Is_Spec) {
+      known_[Index].second = analyses_[Slot].Unit;
+    }
+    Fresh = true;
+    return analyses_[Slot];
+  }
+
+  // The analyses that no file named on the command line asked for.
+  std::vector<Analysis> Loaded() const {
+    std::vector<Analysis> Result;
+    for (std::size_t I = 0; I < analyses_.size(); ++I) {
+      // A file that could not be read left a slot without an entry.
+      if (!named_[I] && analyses_[I].Entry != nullptr) {
+        Result.push_back(analyses_[I]);
+      }
+    }
+    return Result;
+  }
 
  private:
+  bool Is_Known(const Compound_Names::Name_Array& Name) const {
+    return std::any_of(known_.begin(), known_.end(), [&Name](const auto& K) { return K.first == Name; });
+  }
+
+  // Analyses Source into the next slot, which it returns.
+  std::size_t Add(Ada_95::Source::Object& Source) {
+    const std::size_t Slot = analyses_.size();
+    analyses_.emplace_back();
+    named_.push_back(false);
+    const Analysis Made = Analyse(Source);  // may analyse more units
+    analyses_[Slot] = Made;
+    return Slot;
+  }
+
   Data::Unit_Type* Load(const Compound_Names::Name_Array& Name, File_Search::File_Kind Kind) {
     for (const auto& [Known_Name, Unit] : known_) {
       if (Known_Name == Name) {
@@ -176,14 +247,13 @@ class Search_Path_Lookup final : public Library::Unit_Lookup {
     }
     const std::size_t Index = known_.size();
     known_.emplace_back(Name, nullptr);
-    const std::size_t Slot = Loaded.size();
-    Loaded.emplace_back();
-    const Analysis Made = Analyse(*Where.Source);  // may load more units
-    Loaded[Slot] = Made;
-    known_[Index].second = Loaded[Slot].Unit;
-    return Loaded[Slot].Unit;
+    const std::size_t Slot = Add(*Where.Source);
+    known_[Index].second = analyses_[Slot].Unit;
+    return analyses_[Slot].Unit;
   }
 
+  std::vector<Analysis> analyses_;  // in the order they began
+  std::vector<bool> named_;         // per analysis: a file named on the command line
   std::vector<std::pair<Compound_Names::Name_Array, Data::Unit_Type*>> known_;
 };
 
@@ -245,22 +315,28 @@ int Parse_Mode(const std::string& Search_Path, bool All_Units, const std::vector
   Log::Set_Echo(Keep_Record);
   for (const std::string& Name : Files) {
     Records.clear();
-    auto Source = Ada_95::Source::File::Create(Name);
-    const Analysis A = Analyse(*Source);
+    bool Fresh = false;
+    Analysis A;
+    try {
+      A = Lookup.Named(Name, Fresh);
+    } catch (const Windows::Files::File_Not_Found&) {
+      Report_Unreadable(Name);
+      continue;
+    }
     std::string Text = Parse_Image(A, Name);
-    for (const std::string& Record : Records) {
+    for (const std::string& Record : Fresh ? Records : std::vector<std::string>{}) {
       Text += "log " + Log::Escaped(Record) + "\n";
     }
     Put(Text);
   }
   Log::Set_Echo(nullptr);
   if (All_Units) {
-    for (const Analysis& A : Lookup.Loaded) {
+    for (const Analysis& A : Lookup.Loaded()) {
       Put(Parse_Image(A, A.File + " (loaded)"));
     }
   }
   Library::Install(Previous);
-  return 0;
+  return Exit_Status;
 }
 
 }  // namespace
@@ -313,12 +389,19 @@ int main(int argc, char** argv) {
     Ada_95::Lexer::Set_Language_Mode(static_cast<Language_Mode>(Mode));
     for (const std::string& Name : Files) {
       auto Source = Ada_95::Source::File::Create(Name);
-      const Ada_95::Token::Token_List List = Ada_95::Lexer::Tokens_For(*Source);
+      Ada_95::Token::Token_List List;
+      try {
+        List = Ada_95::Lexer::Tokens_For(*Source);
+      } catch (const Windows::Files::File_Not_Found&) {
+        Report_Unreadable(Name);
+        continue;
+      }
       Put("== " + Name + "\n" + Ada_95::Token::Dump::Image_Of(List, How));
     }
   } catch (const std::exception& X) {
-    std::fprintf(stderr, "lexer-dump: %s\n", X.what());
+    std::fflush(stdout);
+    std::fprintf(stderr, "lexer-dump: %s\n", Standard::Information_Of(X).c_str());
     return 1;
   }
-  return 0;
+  return Exit_Status;
 }

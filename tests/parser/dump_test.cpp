@@ -2,33 +2,24 @@
 // the first error and the log records of each file, and the units loaded
 // from the search path.
 #include <gtest/gtest.h>
-#include <stdio.h>
 #include <stdlib.h>
 
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "kit/command_output.hpp"
 #include "platform/text.hpp"
 
 namespace {
 
+// The tool's output, then "exit STATUS".
 std::string Output_Of(const std::string& Command) {
-  std::string Output;
-  FILE* Pipe = ::popen(Command.c_str(), "r");
-  if (Pipe == nullptr) {
-    return "<no pipe>";
-  }
-  std::array<char, 4096> Buffer;
-  std::size_t Count;
-  while ((Count = std::fread(Buffer.data(), 1, Buffer.size(), Pipe)) > 0) {
-    Output.append(Buffer.data(), Count);
-  }
-  const int Status = ::pclose(Pipe);
-  return Output + "exit " + std::to_string(WEXITSTATUS(Status)) + "\n";
+  int Status = 0;
+  std::string Output = Kit::Output_Of(Command, &Status);
+  return Output + "exit " + std::to_string(Status) + "\n";
 }
 
 class Parse_Dump : public ::testing::Test {
@@ -91,7 +82,7 @@ TEST_F(Parse_Dump, LinksErrorsRecordsAndLoadedUnits) {
   // looked up by.
   const std::string Loaded = Text::To_Lower(Root);
   const std::string Output = Output_Of(Tool + " -p '" + Root + "' -u " + Root + "/a-b.ads " + Root +
-                                       "/a-c.adb " + Root + "/p.adb " + Root + "/q.ads");
+                                       "/a-c.adb " + Root + "/p.adb " + Root + "/q.ads " + Root + "/a.ads");
   struct Row {
     std::string Heading;
     std::vector<std::string> Lines;  // among the section's lines, in this order
@@ -112,7 +103,9 @@ TEST_F(Parse_Dump, LinksErrorsRecordsAndLoadedUnits) {
        {"unit none", "2:11 P - - - -", "2:18 Integer - - - -", "error 2:24 NOT_IMPLEMENTED  ",
         "log !!! NOT_IMPLEMENTED"}},
       {Root + "/q.ads", {"unit none", "error none"}},
-      {Loaded + "/a.ads (loaded)", {"unit Library_Package_Specification 2 A", "1:18 A - - - -"}},
+      // Analysed once, for a-b.ads: named later, it is shown, not analysed
+      // again.
+      {Root + "/a.ads", {"unit Library_Package_Specification 2 A", "1:18 A - - - -"}},
       {Loaded + "/standard.ads (loaded)", {"unit Library_Package_Specification 2 Standard"}},
   };
   for (const Row& R : Rows) {
@@ -120,6 +113,10 @@ TEST_F(Parse_Dump, LinksErrorsRecordsAndLoadedUnits) {
     EXPECT_TRUE(Has_In_Order(Lines, R.Lines)) << R.Heading << ":\n" << Joined(Lines);
   }
   EXPECT_EQ(Section_Of(Output, Root + "/q.ads"), (std::vector<std::string>{"unit none", "error none"}));
+  for (const std::string& Line : Section_Of(Output, Root + "/a.ads")) {
+    EXPECT_FALSE(Line.starts_with("log ")) << Line;
+  }
+  EXPECT_EQ(Output.find("== " + Loaded + "/a.ads (loaded)"), std::string::npos);
   EXPECT_TRUE(Output.ends_with("exit 0\n")) << Output;
 }
 

@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/ptrace.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/stat.h>
@@ -583,6 +584,38 @@ TEST_F(PipeTest, DirectionsAreEnforced) {
   EXPECT_THROW(Take(outbound.Server, 64, Seconds(1)), Pipe::Access_Denied);
   Send(outbound.Server, "out");
   EXPECT_EQ(Take(outbound.Client, Client_Size), "out");
+}
+
+// Without its wake-up descriptor a request could be lost between a check and
+// a wait: Install refuses to run so and installs nothing. The child process
+// may make no descriptor at all.
+TEST(Termination_Install, FailsLoudlyWithoutAWakeUpDescriptor) {
+  if (Termination::Wake_Up_Descriptor() >= 0) GTEST_SKIP() << "installed by an earlier test in this process";
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The sanitizers check an exception object's class through a pipe of
+    // their own the first time they meet it: meet it while they can.
+    try {
+      throw Termination::No_Wake_Up("first");
+    } catch (const std::exception& X) {
+      if (X.what() == nullptr) ::_exit(5);
+    }
+    const rlimit none{0, 0};
+    if (::setrlimit(RLIMIT_NOFILE, &none) != 0) ::_exit(4);
+    int code = 2;
+    try {
+      Termination::Install();
+    } catch (const Termination::No_Wake_Up&) {
+      struct sigaction current {};
+      ::sigaction(SIGTERM, nullptr, &current);
+      code = Termination::Wake_Up_Descriptor() == -1 && current.sa_handler == SIG_DFL ? 0 : 3;
+    }
+    ::_exit(code);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 class TerminationTest : public PipeTest {

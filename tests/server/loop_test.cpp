@@ -203,30 +203,47 @@ TEST_F(Server_Test, RequestsOfExactlyTheBufferSize) {
   EXPECT_EQ(Server->Count_Starting("Read: Exception = WINDOWS.PIPE.MORE_DATA"), 1);
 }
 
+// A wrong command line or a pipe that cannot be made ends the program with
+// status 1 and the reason in the log and on standard error (a user without a
+// log sees it too); a wrong command line adds the usage line.
 TEST(Command_Line, WrongCommandLinesEndTheProgram) {
+  const std::string Usage = "usage: ada95-server NAME [SIZE]   (SIZE: 1 .. 2147483647, default 1024)\n";
   struct Case {
     std::vector<std::string> Arguments;
     std::vector<std::string> Records;
     std::string Exception;
+    std::string Error_Line;  // the first line on standard error
+    bool With_Usage;
   };
   const Case Cases[] = {
-      {{}, {"Pipe name missing"}, ""},
-      {{"a", "1", "b"}, {"Too many parameters"}, ""},
+      {{}, {"Pipe name missing"}, "", "ada95-server: Pipe name missing", true},
+      {{"a", "1", "b"}, {"Too many parameters"}, "", "ada95-server: Too many parameters", true},
       {{"Quillmoor", "0"},
        {"Pipe_Name=Quillmoor", "Max_Data_Buffer_Size=0"},
-       "Execute: Exception = CONSTRAINT_ERROR"},
-      {{"Quillmoor", "ten"}, {"Pipe_Name=Quillmoor"}, "Execute: Exception = CONSTRAINT_ERROR"},
-      {{"Quillmoor", "2147483648"}, {}, "Execute: Exception = CONSTRAINT_ERROR"},
-      {{"a/b"}, {"Pipe_Name=a/b"}, "Execute: Exception = WINDOWS.PIPE.INVALID_NAME"},
-      {{""}, {"Pipe_Name="}, "Execute: Exception = CONSTRAINT_ERROR"},
+       "Execute: Exception = CONSTRAINT_ERROR",
+       "ada95-server: Bad SIZE \"0\": an integer of 1 .. 2147483647 expected", true},
+      {{"Quillmoor", "ten"}, {"Pipe_Name=Quillmoor"}, "Execute: Exception = CONSTRAINT_ERROR",
+       "ada95-server: Bad SIZE \"ten\": an integer of 1 .. 2147483647 expected", true},
+      {{"Quillmoor", "2147483648"}, {}, "Execute: Exception = CONSTRAINT_ERROR",
+       "ada95-server: Bad SIZE \"2147483648\": an integer of 1 .. 2147483647 expected", true},
+      {{"a/b"}, {"Pipe_Name=a/b"}, "Execute: Exception = WINDOWS.PIPE.INVALID_NAME",
+       "ada95-server: Cannot serve the pipe \"a/b\": WINDOWS.PIPE.INVALID_NAME", false},
+      {{""}, {"Pipe_Name="}, "Execute: Exception = CONSTRAINT_ERROR",
+       "ada95-server: Cannot serve the pipe \"\": CONSTRAINT_ERROR", false},
   };
   for (const auto& C : Cases) {
     Server_Process Server(C.Arguments);
-    EXPECT_EQ(Server.Wait(), 1) << C.Arguments.size();
+    EXPECT_EQ(Server.Wait(), 1) << C.Error_Line;
     for (const auto& R : C.Records) EXPECT_TRUE(Server.Logged(R)) << R;
     if (!C.Exception.empty()) {
       EXPECT_EQ(Server.Count_Starting(C.Exception), 1) << C.Exception;
     }
+    const std::string Error = Server.Standard_Error();
+    const std::string First_Line = Error.substr(0, Error.find('\n'));
+    EXPECT_EQ(First_Line.substr(0, C.Error_Line.size()), C.Error_Line);
+    // The reason is in the log as well.
+    EXPECT_EQ(Server.Count_Starting(First_Line.substr(std::string("ada95-server: ").size())), 1) << First_Line;
+    EXPECT_EQ(Error.substr(First_Line.size() + 1), C.With_Usage ? Usage : "") << Error;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "server_process.hpp"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
@@ -7,8 +8,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <thread>
 
@@ -61,7 +64,15 @@ Server_Process::Server_Process(std::vector<std::string> Arguments) {
   std::vector<char*> Envp;
   for (auto& E : Environment) Envp.push_back(E.data());
   Envp.push_back(nullptr);
-  if (posix_spawn(&Pid_, Program.c_str(), nullptr, nullptr, Argv.data(), Envp.data()) != 0) {
+  // Standard error goes to a file of the directory, so that tests can read
+  // what the server says there.
+  Error_File_ = Directory_ + "/stderr.txt";
+  posix_spawn_file_actions_t Actions;
+  posix_spawn_file_actions_init(&Actions);
+  posix_spawn_file_actions_addopen(&Actions, 2, Error_File_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  const int Spawned = posix_spawn(&Pid_, Program.c_str(), &Actions, nullptr, Argv.data(), Envp.data());
+  posix_spawn_file_actions_destroy(&Actions);
+  if (Spawned != 0) {
     Pid_ = -1;
     throw std::runtime_error("cannot start " + Program);
   }
@@ -71,6 +82,12 @@ Server_Process::~Server_Process() {
   if (Running()) {
     kill(Pid_, SIGKILL);
     Wait(5.0);
+  }
+  // What the server wrote there and no test looked at (a sanitizer's
+  // report, say) is shown with the test's own output.
+  if (!Error_Read_) {
+    const std::string Text = Standard_Error();
+    if (!Text.empty()) std::fprintf(stderr, "ada95-server stderr:\n%s", Text.c_str());
   }
   std::error_code Ignored;
   std::filesystem::remove_all(Directory_, Ignored);
@@ -119,6 +136,12 @@ void Server_Process::Signal(int Number) {
       Pid_ = -1;
     }
   }
+}
+
+std::string Server_Process::Standard_Error() {
+  Error_Read_ = true;
+  std::ifstream In(Error_File_, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
 }
 
 std::vector<std::string> Server_Process::Log_Records() const { return Kit::Record_Texts(Log_File_); }

@@ -33,6 +33,9 @@ class Server_Process {
   // Sends the signal Number; SIGSTOP returns once the server is stopped.
   void Signal(int Number);
 
+  // What the server wrote on standard error so far.
+  std::string Standard_Error();
+
   // The texts of the log records (what follows ") => "), header included.
   std::vector<std::string> Log_Records() const;
   // Whether a record equals Text exactly.
@@ -44,6 +47,8 @@ class Server_Process {
   std::string Directory_;
   std::string Pipe_Directory_;
   std::string Log_File_;
+  std::string Error_File_;
+  bool Error_Read_ = false;
   pid_t Pid_ = -1;
   int Status_ = -1;
 };

@@ -17,6 +17,8 @@
 #include "source/file_search.hpp"
 #include "source/keywords.hpp"
 #include "source/names.hpp"
+#include "source/ada_95-source-buffer.hpp"
+#include "tokens/ada_95-lexer.hpp"
 
 namespace {
 
@@ -207,6 +209,28 @@ TEST_F(Source_Path, EmptyPath) {
   Server::Set_Source_Path(Directory.string());
   EXPECT_EQ(Names::Id_Of("Quillmoor_Word"), First_Source_Id);
   EXPECT_EQ(Names::Id_Of("begin"), Keywords::Id_Of(Lexeme_Kind::IS_BEGIN));
+}
+
+// A clear leaves the vocabulary of the mode in force entered: the library
+// lexes at once, reserved words as reserved words, source words from 320.
+TEST_F(Source_Path, TheLibraryLexesAfterAClear) {
+  for (Language_Mode Mode : {0, 2}) {
+    Library::Mode = Mode;
+    Ada_95::Server::Clear_Library();
+    Ada_95::Source::Buffer::Set_Text("begin Quillmoor interface");
+    const auto Source = Ada_95::Source::Buffer::Create("clear.adb");
+    const Ada_95::Token::Token_List List = Ada_95::Lexer::Tokens_For(*Source);
+    const auto* Begin = dynamic_cast<const Ada_95::Token::Reserved_Word*>(List.First->Next);
+    ASSERT_NE(Begin, nullptr);
+    EXPECT_EQ(Begin->Kind, Lexeme_Kind::IS_BEGIN);
+    const auto* Word = dynamic_cast<const Ada_95::Token::Identifier*>(Begin->Next);
+    ASSERT_NE(Word, nullptr);
+    EXPECT_EQ(Word->Name->Id, First_Source_Id);
+    const auto* Interface = dynamic_cast<const Ada_95::Token::Lexical_Object*>(Word->Next);
+    ASSERT_NE(Interface, nullptr);
+    EXPECT_EQ(Interface->Kind, Mode == 2 ? Lexeme_Kind::IS_INTERFACE : Lexeme_Kind::IDENTIFIER);
+  }
+  Library::Mode = 0;
 }
 
 TEST_F(Source_Path, RefusedPathChangesNothing) {

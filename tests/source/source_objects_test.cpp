@@ -169,10 +169,29 @@ TEST(Source_Copies, PoolAndHeapCopiesAreClosedSourcesOfTheSameClass) {
     for (Source::Object* Copy : {In_Pool, On_Heap.get()}) {
       EXPECT_EQ(Copy->Name(), Original->Name());
       EXPECT_EQ(typeid(*Copy), typeid(*Original));
-      EXPECT_EQ(All_Lines(*Copy), (Lines{"one", "two"}));
+      // A pool object never owns heap memory: the pool copy of a file
+      // source (whose reader holds the text on the heap) cannot be opened.
+      if (Copy == In_Pool && Original == File) {
+        EXPECT_THROW(Copy->Open(), Program_Error);
+        EXPECT_TRUE(Copy->End_Of_File());
+      } else {
+        EXPECT_EQ(All_Lines(*Copy), (Lines{"one", "two"}));
+      }
     }
   }
   Pools::Reset();
+}
+
+// Editors may save a UTF-8 byte-order mark first: it is no source text, so
+// the first line's columns start after it; elsewhere the bytes stay.
+TEST(File_Source, DropsAByteOrderMarkAtTheStart) {
+  Temporary_Directory Directory;
+  const std::string Mark = "\xEF\xBB\xBF";
+  EXPECT_EQ(File_Lines(Directory, Mark + "A\nB\n"), (Lines{"A", "B"}));
+  EXPECT_EQ(File_Lines(Directory, Mark), Lines{});
+  EXPECT_EQ(File_Lines(Directory, Mark + "\fA\n"), Lines{"A"});
+  EXPECT_EQ(File_Lines(Directory, "A\n" + Mark + "B\n"), (Lines{"A", Mark + "B"}));
+  EXPECT_EQ(File_Lines(Directory, "\xEF\xBB" "A\n"), Lines{"\xEF\xBB" "A"});
 }
 
 }  // namespace

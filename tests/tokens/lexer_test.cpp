@@ -2,7 +2,10 @@
 // their columns, the end of a line after a malformed name or number, and the
 // limits that end the scan of a file.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -94,6 +97,13 @@ const Case Cases[] = {
      "1:59 Delimiter RANGE_DELIMITER ..\n"
      "1:61 Integer_Literal INTEGER_LITERAL 10\n"
      "1:63 Line_End\n"},
+    // Single underscores between the digits of an exponent.
+    {0, "1.0E1_0 16#D#E0_1 2E1_0 1.0E-1_2_3",
+     "1:1 Real_Literal REAL_LITERAL 1.0E1_0\n"
+     "1:9 Integer_Literal INTEGER_LITERAL 16#D#E0_1\n"
+     "1:19 Integer_Literal INTEGER_LITERAL 2E1_0\n"
+     "1:25 Real_Literal REAL_LITERAL 1.0E-1_2_3\n"
+     "1:35 Line_End\n"},
     // A period after the closing number sign makes the literal real and is
     // then read as a delimiter; a letter beyond F ends a literal.
     {0, "16#F#. 12xyz",
@@ -277,6 +287,12 @@ const Error_Case Error_Cases[] = {
     {"16#F#_ x", Error_Kind::UNDERSCORE_NOT_EXPECTED, 6, "_", 8},
     {"1E# x", Error_Kind::EXPONENT_VALUE_EXPECTED, 3, "#", 5},
     {"1E5# x", Error_Kind::EXPONENT_DIGIT_EXPECTED, 4, "#", 6},
+    // Underscores in an exponent: one between digits only.
+    {"1E_1 x", Error_Kind::EXPONENT_VALUE_EXPECTED, 3, "_", 6},
+    {"1.0E+_1 x", Error_Kind::EXPONENT_DIGIT_EXPECTED, 6, "_", 9},
+    {"2E1_ x", Error_Kind::NUMBER_ENDS_WITH_UNDERSCORE, 5, " ", 6},
+    {"2E1__0 x", Error_Kind::NUMBER_WITH_DOUBLE_UNDERSCORE, 5, "_", 8},
+    {"16#D#E0_ x", Error_Kind::NUMBER_ENDS_WITH_UNDERSCORE, 9, " ", 10},
     {"Alpha__Beta x", Error_Kind::IDENTIFIER_WITH_DOUBLE_UNDERSCORE, 7, "_", 13},
     {"Alpha_Beta__Gamma x", Error_Kind::IDENTIFIER_WITH_DOUBLE_UNDERSCORE, 12, "_", 19},
     {"Alpha_ x", Error_Kind::IDENTIFIER_ENDS_WITH_UNDERSCORE, 6, "_", 8},
@@ -372,11 +388,22 @@ TEST(Lexer, NumericLiteralsFollowTheStateMachineCellByCell) {
        {"EXPONENT_VALUE_EXPECTED@5", "DUPLICATE_RADIX_POINT@5", "EXPONENT_VALUE_EXPECTED@5",
         "EXPONENT_VALUE_EXPECTED@5", "R:1.0E-", "R:1.0E5", "EXPONENT_VALUE_EXPECTED@5", "R:1.0E+",
         "EXPONENT_VALUE_EXPECTED@5"}},
-      // S8.
+      // S8: after the exponent's sign an underscore is still an error.
+      {"1E+",
+       {"EXPONENT_DIGIT_EXPECTED@4", "EXPONENT_DIGIT_EXPECTED@4", "EXPONENT_DIGIT_EXPECTED@4",
+        "EXPONENT_DIGIT_EXPECTED@4", "I:1E+", "I:1E+5", "EXPONENT_DIGIT_EXPECTED@4", "I:1E+",
+        "I:1E+"}},
+      // S9: an underscore between exponent digits is legal.
       {"1E1",
        {"EXPONENT_DIGIT_EXPECTED@4", "EXPONENT_DIGIT_EXPECTED@4", "EXPONENT_DIGIT_EXPECTED@4",
-        "EXPONENT_DIGIT_EXPECTED@4", "I:1E1", "I:1E15", "EXPONENT_DIGIT_EXPECTED@4", "I:1E1",
+        "EXPONENT_DIGIT_EXPECTED@4", "I:1E1", "I:1E15", "NUMBER_ENDS_WITH_UNDERSCORE@5", "I:1E1",
         "I:1E1"}},
+      // S10, after an exponent's underscore: like S2.
+      {"1E1_",
+       {"NUMBER_ENDS_WITH_UNDERSCORE@4", "NUMBER_ENDS_WITH_UNDERSCORE@4",
+        "NUMBER_ENDS_WITH_UNDERSCORE@4", "DIGIT_EXPECTED@5", "NUMBER_ENDS_WITH_UNDERSCORE@4",
+        "I:1E1_5", "NUMBER_WITH_DOUBLE_UNDERSCORE@5", "NUMBER_ENDS_WITH_UNDERSCORE@4",
+        "NUMBER_ENDS_WITH_UNDERSCORE@5"}},
   };
   const auto First_Token = [](const Token_List& List) -> std::string {
     const Object* T = List.First->Next;
@@ -417,6 +444,24 @@ TEST(Lexer, MalformedTextAtTheEndOfALineLeavesNothingBehind) {
     const std::string In_Middle = Compact(Lex(std::string("X := ") + Text + " "));
     EXPECT_EQ(Without_Line_End(At_End), Without_Line_End(In_Middle)) << Text;
   }
+}
+
+// A UTF-8 byte-order mark that an editor put first is no source text: the
+// file lexes as the same file without it, columns and all.
+TEST(Lexer, AByteOrderMarkAtTheStartOfAFileIsNoSourceText) {
+  Lexing::Start(0);
+  std::string Pattern = (std::filesystem::temp_directory_path() / "ada95-bom-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(Pattern.data()), nullptr);
+  const std::string File = Pattern + "/unit.adb";
+  const auto Dump_Of = [&File](const std::string& Bytes) {
+    std::ofstream(File, std::ios::binary) << Bytes;
+    auto Source = Ada_95::Source::File::Create(File);
+    return Lexing::Full(Ada_95::Lexer::Tokens_For(*Source));
+  };
+  for (const std::string Text : {"package P is\n   X : Integer;\nend P;\n", "-- c\nX;", "\fX;"}) {
+    EXPECT_EQ(Dump_Of("\xEF\xBB\xBF" + Text), Dump_Of(Text)) << Text;
+  }
+  std::filesystem::remove_all(Pattern);
 }
 
 // Operator designators share one identity whatever their letter case, and

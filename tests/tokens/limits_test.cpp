@@ -1,7 +1,7 @@
 // The limits that end the scan of a file: columns beyond 4095, long runs of
-// blank lines, long words and names, and sources that cannot be read. The
-// list then holds the tokens made so far, closed by the pending lines and a
-// File_End, the failure is logged, and the next file starts afresh.
+// blank lines, long words and names. The list then holds the tokens made so
+// far, closed by the pending lines and a File_End, the failure is logged,
+// and the next file starts afresh. Other failures propagate.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,8 @@
 
 #include "lexing.hpp"
 #include "kit/log_capture.hpp"
+#include "platform/pools.hpp"
+#include "platform/windows-files.hpp"
 #include "source/ada_95-source-file.hpp"
 
 namespace {
@@ -72,15 +74,45 @@ TEST_F(Limits, ScanEndsAtColumn4096AndTheNextFileStartsAfresh) {
   EXPECT_EQ(Log.Starting_With("!!! Lexer.Tokens_For").size(), 4u);
 }
 
-TEST_F(Limits, AnUnreadableSourceGivesAnEmptyList) {
+// Failures that are no limit of the scan are the caller's: a file that
+// cannot be read, no storage for the tokens. They propagate with the source
+// closed and no limit record, and the next file starts afresh.
+TEST_F(Limits, OtherFailuresPropagateAndTheNextFileStartsAfresh) {
+  const std::string Next_File = "\nF (\"+\");\nC";
+  const std::string Fresh = Compact(Lex(Next_File));
   Kit::Log_Capture Log;
-  auto Source = Ada_95::Source::File::Create("/nonexistent/directory/unit.adb");
-  const Token_List List = Ada_95::Lexer::Tokens_For(*Source);
-  EXPECT_NE(dynamic_cast<const File_Begin*>(List.First), nullptr);
-  EXPECT_NE(dynamic_cast<const File_End*>(List.First->Next), nullptr);
-  EXPECT_EQ(List.First->Next, List.Last);
-  EXPECT_EQ(List.Last_Line, nullptr);
-  EXPECT_EQ(Log.Starting_With("!!! Lexer.Tokens_For").size(), 1u);
+  auto Missing = Ada_95::Source::File::Create("/nonexistent/directory/unit.adb");
+  EXPECT_THROW(Ada_95::Lexer::Tokens_For(*Missing), Windows::Files::File_Not_Found);
+  EXPECT_EQ(Compact(Lex(Next_File)), Fresh);
+
+  // Pools that hold no block to spare (freshly made), and a text whose
+  // tokens need more than their first blocks: the heap refuses the next
+  // block in the middle of the scan.
+  Ada_95::Lexer::Release_Tokens();
+  Pools::Finalize();
+  Pools::Initialize();
+  Ada_95::Lexer::Set_Language_Mode(0);
+  std::string Long;
+  for (int I = 0; I < 20'000; ++I) Long += "Name_" + std::to_string(I) + " := 1; -- comment\n";
+  Storage::Testing::Refuse_Heap_Requests(1);
+  EXPECT_THROW(Lex(Long), Storage_Error);
+  Storage::Testing::Refuse_Heap_Requests(0);
+  EXPECT_EQ(Compact(Lex(Next_File)), Fresh);
+  EXPECT_TRUE(Log.Starting_With("!!! Lexer.Tokens_For").empty());
+}
+
+// Lexing needs the vocabulary: after the names are released, and before it is
+// entered again, ordinary identifiers would get the reserved words'
+// identities, so the scan refuses to start.
+TEST_F(Limits, LexingWithoutTheVocabularyRaises) {
+  Ada_95::Lexer::Release_Tokens();
+  EXPECT_THROW(Lex("package P is end P;"), Program_Error);
+  Ada_95::Lexer::Set_Language_Mode(0);
+  EXPECT_EQ(Compact(Lex("abort Abort_It;")),
+            "1:1 Reserved_Word IS_ABORT abort\n"
+            "1:7 Identifier IDENTIFIER Abort_It\n"
+            "1:15 Delimiter SEMICOLON ;\n"
+            "1:16 Line_End\n");
 }
 
 TEST_F(Limits, ARunOfMoreThan1048575BlankLinesEndsTheScan) {

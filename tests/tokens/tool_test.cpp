@@ -1,30 +1,18 @@
 // The development driver lexer-dump on a small tree: its directory walk, its
 // file headers and its token lines.
 #include <gtest/gtest.h>
-#include <stdio.h>
 #include <stdlib.h>
 
-#include <array>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+
+#include "kit/command_output.hpp"
 
 namespace {
 
-std::string Output_Of(const std::string& Command) {
-  std::string Output;
-  FILE* Pipe = ::popen(Command.c_str(), "r");
-  if (Pipe == nullptr) {
-    return "<no pipe>";
-  }
-  std::array<char, 4096> Buffer;
-  std::size_t Count;
-  while ((Count = std::fread(Buffer.data(), 1, Buffer.size(), Pipe)) > 0) {
-    Output.append(Buffer.data(), Count);
-  }
-  ::pclose(Pipe);
-  return Output;
-}
+using Kit::Output_Of;
 
 TEST(Lexer_Dump, PrintsEveryTokenOfEveryAdaFileInTheTree) {
   std::string Pattern = (std::filesystem::temp_directory_path() / "ada95-dump-XXXXXX").string();
@@ -64,6 +52,41 @@ TEST(Lexer_Dump, PrintsEveryTokenOfEveryAdaFileInTheTree) {
             "1:6 Delimiter SEMICOLON ;\n"
             "1:7 Line_End\n"
             "2:0 File_End\n");
+  std::filesystem::remove_all(Root);
+}
+
+// A file that cannot be read is no empty file: the tool names it on
+// standard error, dumps the others and ends with status 1.
+TEST(Lexer_Dump, ReportsAFileItCannotReadAndExitsWithOne) {
+  std::string Pattern = (std::filesystem::temp_directory_path() / "ada95-dump-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(Pattern.data()), nullptr);
+  const std::filesystem::path Root = Pattern;
+  std::ofstream(Root / "a.ads") << "X;";
+  const std::string Tool = ADA95_BINARY_DIR "/lexer-dump";
+  const std::string Errors = (Root / "errors.txt").string();
+  const std::string Missing = (Root / "missing.adb").string();
+  const std::string Present = (Root / "a.ads").string();
+  const std::string Output =
+      Output_Of(Tool + " -c " + Missing + " " + Present + " 2>" + Errors + "; echo status $?");
+  EXPECT_EQ(Output,
+            "== " + Present + "\n"
+            "1:0 File_Begin\n"
+            "1:1 Identifier IDENTIFIER X\n"
+            "1:2 Delimiter SEMICOLON ;\n"
+            "1:3 Line_End\n"
+            "2:0 File_End\n"
+            "status 1\n");
+  std::ifstream In(Errors);
+  const std::string Said((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(Said, "lexer-dump: cannot read " + Missing + "\n");
+  // The parse mode alike.
+  const std::string Parsed = Output_Of(Tool + " -p " + Root.string() + " " + Missing + " " + Present + " 2>" +
+                                       Errors + "; echo status $?");
+  EXPECT_EQ(Parsed.rfind("== " + Present + "\n", 0), 0u) << Parsed;
+  EXPECT_NE(Parsed.find("\nstatus 1\n"), std::string::npos) << Parsed;
+  std::ifstream Again(Errors);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(Again)), std::istreambuf_iterator<char>()),
+            "lexer-dump: cannot read " + Missing + "\n");
   std::filesystem::remove_all(Root);
 }
 
