@@ -271,7 +271,9 @@ Data::Unit_Type* Parse_Unit(const Compound_Names::Name_Array& Names,
     Entry->Path_Index = Location.Path_Index;
     Entry->Write_Time = Location.Time_Stamp;
     Entry->Storage_Mark = Bucket;
-    const Ada_95::Token::Token_List Tokens = Ada_95::Lexer::Tokens_For(*Entry->File);
+    // The file is read through the search's source; the entry keeps a closed
+    // copy of it in the unit's bucket.
+    const Ada_95::Token::Token_List Tokens = Ada_95::Lexer::Tokens_For(*Location.Source);
     Entry->First_Token = Tokens.First;
     Entry->Last_Token = Tokens.Last;
     Entry->Last_Line = Tokens.Last_Line;

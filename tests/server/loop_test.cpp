@@ -275,8 +275,9 @@ TEST_F(Server_Test, VanishedAndGarbageClientsLeaveTheServerServing) {
   auto Count = [&](const std::string& Text) {
     return std::count(Records.begin(), Records.end(), Text);
   };
-  EXPECT_EQ(Count("Client unexpectedly disconnected"), 1);
-  EXPECT_EQ(Count("Command failed : Exception = COMMAND.SERVE.CLIENT_DISCONNECTED"), 2);
+  // T 2185 and S answer with ordinary replies, E -1 with an error reply.
+  EXPECT_EQ(Count("Client unexpectedly disconnected"), 2);
+  EXPECT_EQ(Count("Command failed : Exception = COMMAND.SERVE.CLIENT_DISCONNECTED"), 1);
   EXPECT_EQ(Count("Pipe broken"), 10);
 }
 
