@@ -25,7 +25,7 @@ Data::Library_Package_Specification* Unit(std::string_view Spelling, Data::Unit_
   U->Name = Token(Spelling.substr(Spelling.rfind('.') + 1));
   U->Name->Data = U;
   U->Parent = Parent;
-  U->Library_Entry = Storage::New<Library::Library_Entry>(Pools::Object_Pool);
+  U->Library_Entry = Storage::New<::Library::Library_Entry>(Pools::Object_Pool);
   U->Library_Entry->Node = Storage::New<Data::Library_Node>(
       Pools::Object_Pool, Data::New_Library_Node(Compound_Names::Names_Of(Spelling, '.')));
   Data::Prepare_Context(U);
@@ -33,7 +33,7 @@ Data::Library_Package_Specification* Unit(std::string_view Spelling, Data::Unit_
 }
 
 // Root units by the identity of their one-word name.
-class Lookup : public Library::Unit_Lookup {
+class Lookup : public ::Library::Unit_Lookup {
  public:
   std::vector<std::pair<std::int32_t, Data::Unit_Type*>> Units;
   Data::Unit_Type* Unit_For(const Compound_Names::Name_Array& Name) override {
@@ -60,14 +60,14 @@ struct World {
 
   explicit World(int Count) {
     Bench::Fresh_Tables();
-    Library::Install(&Library);
+    ::Library::Install(&Library);
     Standard = Unit("Standard", nullptr);
     for (int I = 0; I < Count; ++I) {
       Names.push_back("Package_" + std::to_string(I * 7919 % Count));
       Library.Units.emplace_back(Compound_Names::Name_Of(Names.back())->Id, Unit(Names.back(), Standard));
     }
   }
-  ~World() { Library::Install(nullptr); }
+  ~World() { ::Library::Install(nullptr); }
 
   // A unit with'ing every package.
   Data::Unit_Type* Client() {

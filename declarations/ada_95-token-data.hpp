@@ -55,10 +55,11 @@
 #include "source/compound_names.hpp"
 #include "tokens/ada_95-token.hpp"
 
-namespace Library {
-// The unit library's record of one loaded unit (declared by the library).
+namespace Ada_95::Token::Data::Library {
+// The unit library's record of one loaded unit
+// (declarations/ada_95-token-data-library.hpp).
 struct Library_Entry;
-}  // namespace Library
+}  // namespace Ada_95::Token::Data::Library
 
 namespace Ada_95::Token::Data {
 
@@ -67,105 +68,160 @@ namespace Ada_95::Token::Data {
 // subprograms. The "code" of an abstract class, which has no objects.
 inline constexpr Declaration_Kind No_Kind = 255;
 
+// The kind codes by name: each is named after the class whose objects (and
+// whose descendants' objects, unless they have a code of their own) have it.
+namespace Kinds {
+inline constexpr Declaration_Kind End_Identifier = 0;
+inline constexpr Declaration_Kind Package_Body = 1;
+inline constexpr Declaration_Kind Package_Specification = 2;
+inline constexpr Declaration_Kind Generic_Package_Declaration = 3;
+inline constexpr Declaration_Kind Package_Instantiation = 4;
+inline constexpr Declaration_Kind Package_Renaming = 5;
+inline constexpr Declaration_Kind Generic_Package_Renaming = 6;
+inline constexpr Declaration_Kind Subprogram_Body = 7;
+inline constexpr Declaration_Kind Subprogram_Declaration = 8;
+inline constexpr Declaration_Kind Generic_Subprogram_Declaration = 9;
+inline constexpr Declaration_Kind Subprogram_Renaming = 10;
+inline constexpr Declaration_Kind Generic_Subprogram_Renaming = 11;
+inline constexpr Declaration_Kind Used_Subprogram = 12;
+inline constexpr Declaration_Kind Used_Generic_Subprogram = 13;
+inline constexpr Declaration_Kind Accept_Declaration = 14;
+inline constexpr Declaration_Kind Access_Type = 15;
+inline constexpr Declaration_Kind Array_Type = 16;
+inline constexpr Declaration_Kind Block = 17;
+inline constexpr Declaration_Kind Derived_Type = 18;
+inline constexpr Declaration_Kind Discrete_Type = 19;
+inline constexpr Declaration_Kind Formal_Block = 20;
+inline constexpr Declaration_Kind Formal_Object = 21;
+inline constexpr Declaration_Kind Formal_Package = 22;
+inline constexpr Declaration_Kind Formal_Subprogram = 23;
+inline constexpr Declaration_Kind Formal_Type = 24;
+inline constexpr Declaration_Kind Entry_Declaration = 25;
+inline constexpr Declaration_Kind Entry_Body = 26;
+inline constexpr Declaration_Kind Enumeration_Value = 27;
+inline constexpr Declaration_Kind Enumeration_Type = 28;
+inline constexpr Declaration_Kind Exception_Object = 29;
+inline constexpr Declaration_Kind Incomplete_Type = 30;
+inline constexpr Declaration_Kind Instantiated_Item = 31;
+inline constexpr Declaration_Kind Integer_Type = 32;
+inline constexpr Declaration_Kind Object = 33;
+inline constexpr Declaration_Kind Pragma_Type = 34;
+inline constexpr Declaration_Kind Private_Extension_Type = 35;
+inline constexpr Declaration_Kind Private_Block = 36;
+inline constexpr Declaration_Kind Private_Type = 37;
+inline constexpr Declaration_Kind Protected_Body = 38;
+inline constexpr Declaration_Kind Protected_Declaration = 39;
+inline constexpr Declaration_Kind Protected_Type = 40;
+inline constexpr Declaration_Kind Real_Type = 41;
+inline constexpr Declaration_Kind Record_Type = 42;
+inline constexpr Declaration_Kind Subprogram_Access_Type = 43;
+inline constexpr Declaration_Kind Sub_Type = 44;
+inline constexpr Declaration_Kind Task_Body = 45;
+inline constexpr Declaration_Kind Task_Declaration = 46;
+inline constexpr Declaration_Kind Task_Type = 47;
+inline constexpr Declaration_Kind Unknown_Library = 48;
+inline constexpr Declaration_Kind With_Declaration = 49;
+}  // namespace Kinds
+
 // The class tree in preorder: X (class, parent, kind code, full name).
 #define ADA95_DATA_CLASSES(X) \
   X(Data_Type, Data_Type, No_Kind, "ada_95.token.data_type") \
-  X(End_Identifier, Data_Type, 0, "ada_95.token.data.end_identifier") \
-  X(Pragma_Type, Data_Type, 34, "ada_95.token.data.pragma_type") \
-  X(Predefined_Operator_Type, Pragma_Type, 34, "ada_95.token.data.predefined_operator_type") \
-  X(Instantiated_Item, Data_Type, 31, "ada_95.token.data.instantiated_item") \
-  X(Instantiated_Type, Instantiated_Item, 31, "ada_95.token.data.instantiated_type") \
+  X(End_Identifier, Data_Type, Kinds::End_Identifier, "ada_95.token.data.end_identifier") \
+  X(Pragma_Type, Data_Type, Kinds::Pragma_Type, "ada_95.token.data.pragma_type") \
+  X(Predefined_Operator_Type, Pragma_Type, Kinds::Pragma_Type, "ada_95.token.data.predefined_operator_type") \
+  X(Instantiated_Item, Data_Type, Kinds::Instantiated_Item, "ada_95.token.data.instantiated_item") \
+  X(Instantiated_Type, Instantiated_Item, Kinds::Instantiated_Item, "ada_95.token.data.instantiated_type") \
   X(Declaration_Type, Data_Type, No_Kind, "ada_95.token.data.declaration_type") \
-  X(Enumeration_Value, Declaration_Type, 27, "ada_95.token.data.enumeration_value") \
-  X(Exception_Object, Declaration_Type, 29, "ada_95.token.data.exception_object") \
-  X(With_Declaration, Declaration_Type, 49, "ada_95.token.data.with_declaration") \
-  X(Object, Declaration_Type, 33, "ada_95.token.data.object") \
-  X(Parameter, Object, 33, "ada_95.token.data.parameter") \
-  X(Complete_Object, Object, 33, "ada_95.token.data.complete_object") \
-  X(Incomplete_Object, Object, 33, "ada_95.token.data.incomplete_object") \
+  X(Enumeration_Value, Declaration_Type, Kinds::Enumeration_Value, "ada_95.token.data.enumeration_value") \
+  X(Exception_Object, Declaration_Type, Kinds::Exception_Object, "ada_95.token.data.exception_object") \
+  X(With_Declaration, Declaration_Type, Kinds::With_Declaration, "ada_95.token.data.with_declaration") \
+  X(Object, Declaration_Type, Kinds::Object, "ada_95.token.data.object") \
+  X(Parameter, Object, Kinds::Object, "ada_95.token.data.parameter") \
+  X(Complete_Object, Object, Kinds::Object, "ada_95.token.data.complete_object") \
+  X(Incomplete_Object, Object, Kinds::Object, "ada_95.token.data.incomplete_object") \
   X(Formal_Declaration, Declaration_Type, No_Kind, "ada_95.token.data.formal_declaration") \
-  X(Formal_Object, Formal_Declaration, 21, "ada_95.token.data.formal_object") \
-  X(Formal_Package, Formal_Declaration, 22, "ada_95.token.data.formal_package") \
-  X(Formal_Subprogram, Formal_Declaration, 23, "ada_95.token.data.formal_subprogram") \
-  X(Formal_Type, Formal_Declaration, 24, "ada_95.token.data.formal_type") \
+  X(Formal_Object, Formal_Declaration, Kinds::Formal_Object, "ada_95.token.data.formal_object") \
+  X(Formal_Package, Formal_Declaration, Kinds::Formal_Package, "ada_95.token.data.formal_package") \
+  X(Formal_Subprogram, Formal_Declaration, Kinds::Formal_Subprogram, "ada_95.token.data.formal_subprogram") \
+  X(Formal_Type, Formal_Declaration, Kinds::Formal_Type, "ada_95.token.data.formal_type") \
   X(Type_Declaration, Declaration_Type, No_Kind, "ada_95.token.data.type_declaration") \
-  X(Access_Type, Type_Declaration, 15, "ada_95.token.data.access_type") \
-  X(Class_Access_Type, Access_Type, 15, "ada_95.token.data.class_access_type") \
-  X(Subprogram_Access_Type, Access_Type, 43, "ada_95.token.data.subprogram_access_type") \
-  X(Protected_Subprogram_Access_Type, Subprogram_Access_Type, 43, "ada_95.token.data.protected_subprogram_access_type") \
+  X(Access_Type, Type_Declaration, Kinds::Access_Type, "ada_95.token.data.access_type") \
+  X(Class_Access_Type, Access_Type, Kinds::Access_Type, "ada_95.token.data.class_access_type") \
+  X(Subprogram_Access_Type, Access_Type, Kinds::Subprogram_Access_Type, "ada_95.token.data.subprogram_access_type") \
+  X(Protected_Subprogram_Access_Type, Subprogram_Access_Type, Kinds::Subprogram_Access_Type, "ada_95.token.data.protected_subprogram_access_type") \
   X(Active_Type, Type_Declaration, No_Kind, "ada_95.token.data.active_type") \
-  X(Protected_Type, Active_Type, 40, "ada_95.token.data.protected_type") \
-  X(Task_Type, Active_Type, 47, "ada_95.token.data.task_type") \
-  X(Array_Type, Type_Declaration, 16, "ada_95.token.data.array_type") \
-  X(Root_String, Array_Type, 16, "ada_95.token.data.root_string") \
-  X(Derived_Type, Type_Declaration, 18, "ada_95.token.data.derived_type") \
-  X(Derived_Enumeration_Type, Derived_Type, 18, "ada_95.token.data.derived_enumeration_type") \
-  X(Private_Extension_Type, Derived_Type, 35, "ada_95.token.data.private_extension_type") \
-  X(Abstract_Private_Extension_Type, Private_Extension_Type, 35, "ada_95.token.data.abstract_private_extension_type") \
-  X(Incomplete_Type, Type_Declaration, 30, "ada_95.token.data.incomplete_type") \
-  X(Private_Type, Type_Declaration, 37, "ada_95.token.data.private_type") \
-  X(Tagged_Private_Type, Private_Type, 37, "ada_95.token.data.tagged_private_type") \
-  X(Record_Type, Type_Declaration, 42, "ada_95.token.data.record_type") \
-  X(Abstract_Record_Type, Record_Type, 42, "ada_95.token.data.abstract_record_type") \
-  X(Tagged_Record_Type, Record_Type, 42, "ada_95.token.data.tagged_record_type") \
-  X(Abstract_Tagged_Record_Type, Tagged_Record_Type, 42, "ada_95.token.data.abstract_tagged_record_type") \
-  X(Sub_Type, Type_Declaration, 44, "ada_95.token.data.sub_type") \
+  X(Protected_Type, Active_Type, Kinds::Protected_Type, "ada_95.token.data.protected_type") \
+  X(Task_Type, Active_Type, Kinds::Task_Type, "ada_95.token.data.task_type") \
+  X(Array_Type, Type_Declaration, Kinds::Array_Type, "ada_95.token.data.array_type") \
+  X(Root_String, Array_Type, Kinds::Array_Type, "ada_95.token.data.root_string") \
+  X(Derived_Type, Type_Declaration, Kinds::Derived_Type, "ada_95.token.data.derived_type") \
+  X(Derived_Enumeration_Type, Derived_Type, Kinds::Derived_Type, "ada_95.token.data.derived_enumeration_type") \
+  X(Private_Extension_Type, Derived_Type, Kinds::Private_Extension_Type, "ada_95.token.data.private_extension_type") \
+  X(Abstract_Private_Extension_Type, Private_Extension_Type, Kinds::Private_Extension_Type, "ada_95.token.data.abstract_private_extension_type") \
+  X(Incomplete_Type, Type_Declaration, Kinds::Incomplete_Type, "ada_95.token.data.incomplete_type") \
+  X(Private_Type, Type_Declaration, Kinds::Private_Type, "ada_95.token.data.private_type") \
+  X(Tagged_Private_Type, Private_Type, Kinds::Private_Type, "ada_95.token.data.tagged_private_type") \
+  X(Record_Type, Type_Declaration, Kinds::Record_Type, "ada_95.token.data.record_type") \
+  X(Abstract_Record_Type, Record_Type, Kinds::Record_Type, "ada_95.token.data.abstract_record_type") \
+  X(Tagged_Record_Type, Record_Type, Kinds::Record_Type, "ada_95.token.data.tagged_record_type") \
+  X(Abstract_Tagged_Record_Type, Tagged_Record_Type, Kinds::Record_Type, "ada_95.token.data.abstract_tagged_record_type") \
+  X(Sub_Type, Type_Declaration, Kinds::Sub_Type, "ada_95.token.data.sub_type") \
   X(Scalar_Type, Type_Declaration, No_Kind, "ada_95.token.data.scalar_type") \
-  X(Discrete_Type, Scalar_Type, 19, "ada_95.token.data.discrete_type") \
-  X(Character_Type, Discrete_Type, 19, "ada_95.token.data.character_type") \
-  X(Enumeration_Type, Discrete_Type, 28, "ada_95.token.data.enumeration_type") \
+  X(Discrete_Type, Scalar_Type, Kinds::Discrete_Type, "ada_95.token.data.discrete_type") \
+  X(Character_Type, Discrete_Type, Kinds::Discrete_Type, "ada_95.token.data.character_type") \
+  X(Enumeration_Type, Discrete_Type, Kinds::Enumeration_Type, "ada_95.token.data.enumeration_type") \
   X(Integer_Type, Discrete_Type, No_Kind, "ada_95.token.data.integer_type") \
-  X(Signed_Integer_Type, Integer_Type, 32, "ada_95.token.data.signed_integer_type") \
-  X(Modular_Integer_Type, Integer_Type, 32, "ada_95.token.data.modular_integer_type") \
+  X(Signed_Integer_Type, Integer_Type, Kinds::Integer_Type, "ada_95.token.data.signed_integer_type") \
+  X(Modular_Integer_Type, Integer_Type, Kinds::Integer_Type, "ada_95.token.data.modular_integer_type") \
   X(Real_Type, Scalar_Type, No_Kind, "ada_95.token.data.real_type") \
-  X(Floating_Point_Type, Real_Type, 41, "ada_95.token.data.floating_point_type") \
-  X(Fixed_Point_Type, Real_Type, 41, "ada_95.token.data.fixed_point_type") \
+  X(Floating_Point_Type, Real_Type, Kinds::Real_Type, "ada_95.token.data.floating_point_type") \
+  X(Fixed_Point_Type, Real_Type, Kinds::Real_Type, "ada_95.token.data.fixed_point_type") \
   X(Root_Type, Scalar_Type, No_Kind, "ada_95.token.data.root_type") \
-  X(Root_Integer, Root_Type, 32, "ada_95.token.data.root_integer") \
-  X(Root_Real, Root_Type, 41, "ada_95.token.data.root_real") \
-  X(Root_Character, Root_Type, 19, "ada_95.token.data.root_character") \
-  X(Root_Access, Root_Type, 15, "ada_95.token.data.root_access") \
+  X(Root_Integer, Root_Type, Kinds::Integer_Type, "ada_95.token.data.root_integer") \
+  X(Root_Real, Root_Type, Kinds::Real_Type, "ada_95.token.data.root_real") \
+  X(Root_Character, Root_Type, Kinds::Discrete_Type, "ada_95.token.data.root_character") \
+  X(Root_Access, Root_Type, Kinds::Access_Type, "ada_95.token.data.root_access") \
   X(Unit_Type, Declaration_Type, No_Kind, "ada_95.token.data.unit_type") \
-  X(Package_Instantiation, Unit_Type, 4, "ada_95.token.data.package_instantiation") \
-  X(Library_Package_Instantiation, Package_Instantiation, 4, "ada_95.token.data.library_package_instantiation") \
-  X(Package_Renaming, Unit_Type, 5, "ada_95.token.data.package_renaming") \
-  X(Generic_Package_Renaming, Package_Renaming, 6, "ada_95.token.data.generic_package_renaming") \
-  X(Generic_Library_Package_Renaming, Generic_Package_Renaming, 6, "ada_95.token.data.generic_library_package_renaming") \
-  X(Library_Package_Renaming, Package_Renaming, 5, "ada_95.token.data.library_package_renaming") \
-  X(Used_Subprogram, Unit_Type, 12, "ada_95.token.data.used_subprogram") \
-  X(Used_Generic_Subprogram, Used_Subprogram, 13, "ada_95.token.data.used_generic_subprogram") \
-  X(Unknown_Library, Unit_Type, 48, "ada_95.token.data.unknown_library") \
+  X(Package_Instantiation, Unit_Type, Kinds::Package_Instantiation, "ada_95.token.data.package_instantiation") \
+  X(Library_Package_Instantiation, Package_Instantiation, Kinds::Package_Instantiation, "ada_95.token.data.library_package_instantiation") \
+  X(Package_Renaming, Unit_Type, Kinds::Package_Renaming, "ada_95.token.data.package_renaming") \
+  X(Generic_Package_Renaming, Package_Renaming, Kinds::Generic_Package_Renaming, "ada_95.token.data.generic_package_renaming") \
+  X(Generic_Library_Package_Renaming, Generic_Package_Renaming, Kinds::Generic_Package_Renaming, "ada_95.token.data.generic_library_package_renaming") \
+  X(Library_Package_Renaming, Package_Renaming, Kinds::Package_Renaming, "ada_95.token.data.library_package_renaming") \
+  X(Used_Subprogram, Unit_Type, Kinds::Used_Subprogram, "ada_95.token.data.used_subprogram") \
+  X(Used_Generic_Subprogram, Used_Subprogram, Kinds::Used_Generic_Subprogram, "ada_95.token.data.used_generic_subprogram") \
+  X(Unknown_Library, Unit_Type, Kinds::Unknown_Library, "ada_95.token.data.unknown_library") \
   X(Block_Type, Unit_Type, No_Kind, "ada_95.token.data.block_type") \
-  X(Accept_Declaration, Block_Type, 14, "ada_95.token.data.accept_declaration") \
-  X(Block, Block_Type, 17, "ada_95.token.data.block") \
-  X(Formal_Block, Block_Type, 20, "ada_95.token.data.formal_block") \
-  X(Private_Block, Block_Type, 36, "ada_95.token.data.private_block") \
+  X(Accept_Declaration, Block_Type, Kinds::Accept_Declaration, "ada_95.token.data.accept_declaration") \
+  X(Block, Block_Type, Kinds::Block, "ada_95.token.data.block") \
+  X(Formal_Block, Block_Type, Kinds::Formal_Block, "ada_95.token.data.formal_block") \
+  X(Private_Block, Block_Type, Kinds::Private_Block, "ada_95.token.data.private_block") \
   X(Unit_Body, Block_Type, No_Kind, "ada_95.token.data.unit_body") \
-  X(Package_Body, Unit_Body, 1, "ada_95.token.data.package_body") \
-  X(Library_Package_Body, Package_Body, 1, "ada_95.token.data.library_package_body") \
-  X(Subprogram_Body, Unit_Body, 7, "ada_95.token.data.subprogram_body") \
-  X(Entry_Body, Subprogram_Body, 26, "ada_95.token.data.entry_body") \
-  X(Library_Subprogram_Body, Subprogram_Body, 7, "ada_95.token.data.library_subprogram_body") \
-  X(Subprogram_Renaming, Subprogram_Body, 10, "ada_95.token.data.subprogram_renaming") \
-  X(Generic_Subprogram_Renaming, Subprogram_Renaming, 11, "ada_95.token.data.generic_subprogram_renaming") \
-  X(Generic_Library_Subprogram_Renaming, Generic_Subprogram_Renaming, 11, "ada_95.token.data.generic_library_subprogram_renaming") \
-  X(Library_Subprogram_Renaming, Subprogram_Renaming, 10, "ada_95.token.data.library_subprogram_renaming") \
+  X(Package_Body, Unit_Body, Kinds::Package_Body, "ada_95.token.data.package_body") \
+  X(Library_Package_Body, Package_Body, Kinds::Package_Body, "ada_95.token.data.library_package_body") \
+  X(Subprogram_Body, Unit_Body, Kinds::Subprogram_Body, "ada_95.token.data.subprogram_body") \
+  X(Entry_Body, Subprogram_Body, Kinds::Entry_Body, "ada_95.token.data.entry_body") \
+  X(Library_Subprogram_Body, Subprogram_Body, Kinds::Subprogram_Body, "ada_95.token.data.library_subprogram_body") \
+  X(Subprogram_Renaming, Subprogram_Body, Kinds::Subprogram_Renaming, "ada_95.token.data.subprogram_renaming") \
+  X(Generic_Subprogram_Renaming, Subprogram_Renaming, Kinds::Generic_Subprogram_Renaming, "ada_95.token.data.generic_subprogram_renaming") \
+  X(Generic_Library_Subprogram_Renaming, Generic_Subprogram_Renaming, Kinds::Generic_Subprogram_Renaming, "ada_95.token.data.generic_library_subprogram_renaming") \
+  X(Library_Subprogram_Renaming, Subprogram_Renaming, Kinds::Subprogram_Renaming, "ada_95.token.data.library_subprogram_renaming") \
   X(Active_Body, Unit_Body, No_Kind, "ada_95.token.data.active_body") \
-  X(Protected_Body, Active_Body, 38, "ada_95.token.data.protected_body") \
-  X(Task_Body, Active_Body, 45, "ada_95.token.data.task_body") \
+  X(Protected_Body, Active_Body, Kinds::Protected_Body, "ada_95.token.data.protected_body") \
+  X(Task_Body, Active_Body, Kinds::Task_Body, "ada_95.token.data.task_body") \
   X(Unit_Declaration, Unit_Type, No_Kind, "ada_95.token.data.unit_declaration") \
-  X(Package_Specification, Unit_Declaration, 2, "ada_95.token.data.package_specification") \
-  X(Generic_Package_Declaration, Package_Specification, 3, "ada_95.token.data.generic_package_declaration") \
-  X(Generic_Library_Package_Declaration, Generic_Package_Declaration, 3, "ada_95.token.data.generic_library_package_declaration") \
-  X(Library_Package_Specification, Package_Specification, 2, "ada_95.token.data.library_package_specification") \
-  X(Subprogram_Declaration, Unit_Declaration, 8, "ada_95.token.data.subprogram_declaration") \
-  X(Entry_Declaration, Subprogram_Declaration, 25, "ada_95.token.data.entry_declaration") \
-  X(Generic_Subprogram_Declaration, Subprogram_Declaration, 9, "ada_95.token.data.generic_subprogram_declaration") \
-  X(Generic_Library_Subprogram_Declaration, Generic_Subprogram_Declaration, 9, "ada_95.token.data.generic_library_subprogram_declaration") \
-  X(Library_Subprogram_Declaration, Subprogram_Declaration, 8, "ada_95.token.data.library_subprogram_declaration") \
+  X(Package_Specification, Unit_Declaration, Kinds::Package_Specification, "ada_95.token.data.package_specification") \
+  X(Generic_Package_Declaration, Package_Specification, Kinds::Generic_Package_Declaration, "ada_95.token.data.generic_package_declaration") \
+  X(Generic_Library_Package_Declaration, Generic_Package_Declaration, Kinds::Generic_Package_Declaration, "ada_95.token.data.generic_library_package_declaration") \
+  X(Library_Package_Specification, Package_Specification, Kinds::Package_Specification, "ada_95.token.data.library_package_specification") \
+  X(Subprogram_Declaration, Unit_Declaration, Kinds::Subprogram_Declaration, "ada_95.token.data.subprogram_declaration") \
+  X(Entry_Declaration, Subprogram_Declaration, Kinds::Entry_Declaration, "ada_95.token.data.entry_declaration") \
+  X(Generic_Subprogram_Declaration, Subprogram_Declaration, Kinds::Generic_Subprogram_Declaration, "ada_95.token.data.generic_subprogram_declaration") \
+  X(Generic_Library_Subprogram_Declaration, Generic_Subprogram_Declaration, Kinds::Generic_Subprogram_Declaration, "ada_95.token.data.generic_library_subprogram_declaration") \
+  X(Library_Subprogram_Declaration, Subprogram_Declaration, Kinds::Subprogram_Declaration, "ada_95.token.data.library_subprogram_declaration") \
   X(Active_Declaration, Unit_Declaration, No_Kind, "ada_95.token.data.active_declaration") \
-  X(Protected_Declaration, Active_Declaration, 39, "ada_95.token.data.protected_declaration") \
-  X(Task_Declaration, Active_Declaration, 46, "ada_95.token.data.task_declaration")
+  X(Protected_Declaration, Active_Declaration, Kinds::Protected_Declaration, "ada_95.token.data.protected_declaration") \
+  X(Task_Declaration, Active_Declaration, Kinds::Task_Declaration, "ada_95.token.data.task_declaration")
 
 enum class Class_Id : std::uint8_t {
 #define ADA95_X(Class_Name, Parent, Kind, Full) Class_Name,
@@ -1854,3 +1910,29 @@ void Add_Generic_Library_Package_Renaming(Data_Type* Unit, Data_Type* Renamed);
 void Add_Generic_Library_Subprogram_Renaming(Data_Type* Unit, Data_Type* Renamed);
 
 }  // namespace Ada_95::Token::Data
+
+// =============================================================================
+// Token queries: what an identifier token denotes or defines
+// =============================================================================
+//
+// Queries of the token package that read the model, so they live here
+// (declarations/ada_95-token-data-token_queries.cpp).
+
+namespace Ada_95::Token {
+
+// Identifier queries; each accepts null and any token (null or False for a
+// token that is no identifier or denotes nothing).
+//
+// The declaration's defining name for a use (null for an end name); for the
+// defining name of a with clause's unit name, the unit's own name token.
+Identifier* Defining_Token_Of(const Object* T);
+// T denotes or defines a declaration that is used.
+bool Is_Used(const Object* T);
+// T is the defining name of a declaration that is not used.
+bool Is_Unused_Declaration(const Object* T);
+// For a defining name, the name of the declaration's other part (body and
+// specification, deferred constant and full constant); otherwise the name of
+// the declaration T denotes (for a with clause, the unit's).
+Identifier* Declaration_Token_Of(const Object* T);
+
+}  // namespace Ada_95::Token

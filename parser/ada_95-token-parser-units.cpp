@@ -2,7 +2,7 @@
 // the Ada reference manual): compilation units.
 #include "parser/ada_95-token-parser.hpp"
 
-#include "server/library.hpp"  // Library_Entry: moves below parser/ with the layout change
+#include "declarations/ada_95-token-data-library.hpp"
 
 namespace Ada_95::Token::Parser {
 

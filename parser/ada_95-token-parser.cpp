@@ -7,8 +7,8 @@
 #include <exception>
 #include <string>
 
+#include "declarations/ada_95-token-data-library.hpp"
 #include "platform/log.hpp"
-#include "server/library.hpp"  // Library_Entry: moves below parser/ with the layout change
 
 namespace Ada_95::Token::Parser {
 
@@ -24,7 +24,7 @@ thread_local int Depth = 0;
 // The budget of the parses made from now on; 0: the real one.
 std::int64_t Budget_Override = 0;
 
-std::int64_t Lexical_Count(const Library::Library_Entry& Entry) {
+std::int64_t Lexical_Count(const Data::Library::Library_Entry& Entry) {
   std::int64_t Count = 0;
   for (Token::Object* Walk = Entry.First_Token; Walk != nullptr; Walk = Walk->Next) {
     Count += Is_Lexical(Walk) ? 1 : 0;

@@ -49,10 +49,6 @@
 #include "source/keywords.hpp"
 #include "tokens/ada_95-token.hpp"
 
-namespace Library {
-struct Library_Entry;
-}  // namespace Library
-
 namespace Ada_95::Token::Parser {
 
 // ---------------------------------------------------------------------------
@@ -107,7 +103,7 @@ using Identifier_Array = std::vector<Identifier*>;
 struct Parse_State {
   Data::Unit_Type* Unit = nullptr;             // the library unit being parsed
   Language_Mode Mode = 0;                      // the syntax accepted (2: overriding, is null, ...)
-  Library::Library_Entry* Entry = nullptr;     // its list receives the error tokens
+  Data::Library::Library_Entry* Entry = nullptr;     // its list receives the error tokens
   Lexical_Object* Current = nullptr;           // the current token; null: none left
   Identifier* Last_Identifier = nullptr;       // the identifier accepted last
   Data_Type* Value_List_Result = nullptr;      // the type of the last value list

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "declarations/ada_95-token-data-library.hpp"
 #include "platform/log.hpp"
 #include "platform/pools.hpp"
 #include "platform/storage.hpp"
-#include "server/library.hpp"
 #include "source/file_search.hpp"
 #include "tokens/ada_95-token.hpp"
 
@@ -42,7 +42,7 @@ Lexical_Object* Next_Lexical(const Object* T) {
 // editor's usual state, not a failure of ours).
 class Pre_Parse {
  public:
-  Pre_Parse(Library::Library_Entry& Entry, const File_Search::Unit_File& Expected, const Object* First)
+  Pre_Parse(Data::Library::Library_Entry& Entry, const File_Search::Unit_File& Expected, const Object* First)
       : entry_(Entry), expected_(Expected), current_(Next_Lexical(First)) {}
 
   Data::Unit_Type* Walk();
@@ -94,7 +94,7 @@ class Pre_Parse {
   Data::Unit_Type* Generic_Subprogram();
   [[noreturn]] void Subunit() { Not_Implemented("Subunit"); }
 
-  Library::Library_Entry& entry_;
+  Data::Library::Library_Entry& entry_;
   const File_Search::Unit_File& expected_;
   Lexical_Object* current_;
 };
@@ -376,7 +376,7 @@ Data::Unit_Type* Pre_Parse::Generic_Subprogram() {
 
 }  // namespace
 
-Data::Unit_Type* Process(Library::Library_Entry* Entry) {
+Data::Unit_Type* Process(Data::Library::Library_Entry* Entry) {
   if (Entry == nullptr) {
     throw Constraint_Error("a pre-parse without a library entry");
   }

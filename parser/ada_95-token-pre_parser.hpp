@@ -40,14 +40,10 @@
 
 #include "declarations/ada_95-token-data.hpp"
 
-namespace Library {
-struct Library_Entry;
-}
-
 namespace Ada_95::Token::Pre_Parser {
 
 // The library unit of Entry's token list, made in the current bucket of
 // Pools::Object_Pool, or null (no unit, or an error: see above).
-Data::Unit_Type* Process(Library::Library_Entry* Entry);
+Data::Unit_Type* Process(Data::Library::Library_Entry* Entry);
 
 }  // namespace Ada_95::Token::Pre_Parser

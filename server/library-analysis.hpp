@@ -6,17 +6,10 @@
 // a chain of their own (Install).
 #pragma once
 
+#include "server/library.hpp"
 #include "source/keywords.hpp"
 
-namespace Ada_95::Token::Data {
-class Unit_Type;
-}
-
-namespace Library {
-
-struct Library_Entry;
-
-namespace Analysis {
+namespace Library::Analysis {
 
 // What the pre-parse of one file gave: the library unit (null when none was
 // found) and whether it is known to have failed otherwise than by an error
@@ -50,5 +43,4 @@ void Parse(Ada_95::Token::Data::Unit_Type* Unit, Language_Mode Mode);
 // cleared.
 void Forget_Operand_Type();
 
-}  // namespace Analysis
-}  // namespace Library
+}  // namespace Library::Analysis

@@ -1,6 +1,7 @@
 #include "server/library.hpp"
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -19,28 +20,6 @@
 namespace Library {
 
 namespace {
-
-// -- The installed lookup --------------------------------------------------------
-
-Unit_Lookup* Installed = nullptr;
-
-template <class Operation>
-Data::Unit_Type* Guarded(Operation Lookup) noexcept {
-  try {
-    return Lookup();
-  } catch (const std::exception& X) {
-    Log::Write_Exception("??? Library.Unit_For", X);
-  } catch (...) {
-    Log::Write("??? Library.Unit_For");
-  }
-  return nullptr;
-}
-
-Data::Unit_Type* Predefined(const char* Dotted_Name) {
-  return Guarded([&] {
-    return Installed == nullptr ? nullptr : Installed->Unit_For(Compound_Names::Names_Of(Dotted_Name, '.'));
-  });
-}
 
 // -- The loader's state -------------------------------------------------------------
 
@@ -344,28 +323,9 @@ Own_Loader The_Loader;
 
 }  // namespace
 
-Unit_Lookup* Install(Unit_Lookup* Lookup) {
-  Unit_Lookup* Previous = Installed;
-  Installed = Lookup;
-  return Previous;
-}
-
 Unit_Lookup& Loader() { return The_Loader; }
 
 void Begin_Request() { ++Generation; }
-
-Data::Unit_Type* Unit_For(const Compound_Names::Name_Array& Name) {
-  return Guarded([&] { return Installed == nullptr ? nullptr : Installed->Unit_For(Name); });
-}
-
-Data::Unit_Type* Spec_Unit_For(const Compound_Names::Name_Array& Name) {
-  return Guarded([&] { return Installed == nullptr ? nullptr : Installed->Spec_Unit_For(Name); });
-}
-
-Data::Unit_Type* Standard_Unit() { return Predefined("Standard"); }
-Data::Unit_Type* System_Unit() { return Predefined("System"); }
-Data::Unit_Type* Ada_Tags_Unit() { return Predefined("Ada.Tags"); }
-Data::Unit_Type* Ada_Exceptions_Unit() { return Predefined("Ada.Exceptions"); }
 
 void Initialize(Language_Mode New_Mode) {
   Mode = New_Mode;

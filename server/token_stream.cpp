@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "declarations/ada_95-token-data.hpp"
 #include "platform/standard.hpp"
 #include "tokens/ada_95-token.hpp"
 

@@ -551,21 +551,6 @@ std::string Line_Text(std::string_view Prefix, const Object* T);
 // The source text of T's line; "" for null.
 std::string Comment_Of(const Object* T);
 
-// Identifier queries; each accepts null and any token (null or False for a
-// token that is no identifier or denotes nothing).
-//
-// The declaration's defining name for a use (null for an end name); for the
-// defining name of a with clause's unit name, the unit's own name token.
-Identifier* Defining_Token_Of(const Object* T);
-// T denotes or defines a declaration that is used.
-bool Is_Used(const Object* T);
-// T is the defining name of a declaration that is not used.
-bool Is_Unused_Declaration(const Object* T);
-// For a defining name, the name of the declaration's other part (body and
-// specification, deferred constant and full constant); otherwise the name of
-// the declaration T denotes (for a with clause, the unit's).
-Identifier* Declaration_Token_Of(const Object* T);
-
 // The names of name tokens, in order (Constraint_Error for another token).
 Compound_Names::Name_Array Names_Of(Token_Array Tokens);
 // The tokens' images joined by Separator; "" for none.

@@ -385,7 +385,7 @@ TEST_F(Classes_Test, ExactlyTestsTellAClassFromItsDescendantsAndLookAlikes) {
 
 TEST_F(Classes_Test, LibraryFormsAnswerTheirEntryAndOthersNull) {
   alignas(8) static unsigned char Storage_For_Entry[8];
-  auto* Entry = reinterpret_cast<Library::Library_Entry*>(Storage_For_Entry);
+  auto* Entry = reinterpret_cast<::Library::Library_Entry*>(Storage_For_Entry);
   auto* Spec = Kit::Make<Library_Package_Specification>("P");
   Spec->Library_Entry = Entry;
   auto* Unknown = Kit::Make<Unknown_Library>();

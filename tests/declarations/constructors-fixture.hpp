@@ -25,7 +25,7 @@ class Constructors : public Model_Test::Model {
   // A library package specification (a root unit with a library entry).
   static Library_Package_Specification* Library_Package(std::string_view Name) {
     auto* P = Kit::Make<Library_Package_Specification>(Name);
-    P->Library_Entry = Storage::New<Library::Library_Entry>(Pools::Object_Pool);
+    P->Library_Entry = Storage::New<::Library::Library_Entry>(Pools::Object_Pool);
     return P;
   }
 
@@ -36,7 +36,7 @@ class Constructors : public Model_Test::Model {
     B->Name->Data = B;
     B->Parent = Spec->Parent;
     B->Specification = Spec;
-    B->Library_Entry = Storage::New<Library::Library_Entry>(Pools::Object_Pool);
+    B->Library_Entry = Storage::New<::Library::Library_Entry>(Pools::Object_Pool);
     return B;
   }
 

@@ -17,8 +17,8 @@ namespace Model_Test {
 
 // A library entry whose node names the dotted unit name; the node's Unit is
 // left null, as the library makes it.
-inline Library::Library_Entry* New_Entry(std::string_view Dotted_Name) {
-  auto* E = Storage::New<Library::Library_Entry>(Pools::Object_Pool);
+inline ::Library::Library_Entry* New_Entry(std::string_view Dotted_Name) {
+  auto* E = Storage::New<::Library::Library_Entry>(Pools::Object_Pool);
   E->Node = Storage::New<Library_Node>(
       Pools::Object_Pool, New_Library_Node(Compound_Names::Names_Of(Dotted_Name, '.')));
   return E;

@@ -73,11 +73,11 @@ TEST_F(Predefined, ReleasedSingletonsRaiseUntilMadeAgain) {
 TEST_F(Predefined, AClearedLibraryHasNoEnvironmentUntilInitialisedAgain) {
   Set_Standard(Package_With("Standard", {"Boolean"}));
   ASSERT_NE(Boolean_Type(), nullptr);
-  Library::Clear();
+  ::Library::Clear();
   EXPECT_EQ(Boolean_Type(), nullptr);
   EXPECT_THROW(Root_Integer_Type(), Constraint_Error);
   EXPECT_THROW(Predefined_Operator(), Constraint_Error);
-  Library::Initialize(0);
+  ::Library::Initialize(0);
   EXPECT_EQ(Root_Integer_Type()->Kind_Of(), 32);
   EXPECT_EQ(static_cast<Root_String*>(Root_String_Type())->Definition->Result, Root_Character_Type());
   EXPECT_EQ(Boolean_Type(), nullptr);
@@ -181,18 +181,18 @@ TEST_F(Predefined, PredefinedUnitsAreAskedByTheirDottedNamesEveryTime) {
   Kit::Fake_Library Library;
   auto* Standard = Package_With("Standard", {});
   Library.Add("Standard", Standard);
-  EXPECT_EQ(Library::Standard_Unit(), Standard);
-  EXPECT_EQ(Library::Standard_Unit(), Standard);
+  EXPECT_EQ(::Library::Standard_Unit(), Standard);
+  EXPECT_EQ(::Library::Standard_Unit(), Standard);
   EXPECT_EQ(Library.Calls("Standard"), 2);
-  EXPECT_EQ(Library::System_Unit(), nullptr);
+  EXPECT_EQ(::Library::System_Unit(), nullptr);
   EXPECT_EQ(Library.Calls("System"), 1);
-  EXPECT_EQ(Library::Ada_Exceptions_Unit(), nullptr);
+  EXPECT_EQ(::Library::Ada_Exceptions_Unit(), nullptr);
   EXPECT_EQ(Library.Calls("Ada.Exceptions"), 1);
 }
 
 TEST_F(Predefined, WithoutALookupInstalledEveryUnitIsMissing) {
-  EXPECT_EQ(Library::Unit_For(Compound_Names::Names_Of("Standard", '.')), nullptr);
-  EXPECT_EQ(Library::Spec_Unit_For(Compound_Names::Names_Of("Ada.Tags", '.')), nullptr);
+  EXPECT_EQ(::Library::Unit_For(Compound_Names::Names_Of("Standard", '.')), nullptr);
+  EXPECT_EQ(::Library::Spec_Unit_For(Compound_Names::Names_Of("Ada.Tags", '.')), nullptr);
   EXPECT_THROW(Tag_Type(), Constraint_Error);
 }
 

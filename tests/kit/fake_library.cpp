@@ -4,11 +4,11 @@
 
 namespace Kit {
 
-Fake_Library::Fake_Library() : previous_(Library::Install(this)) {}
+Fake_Library::Fake_Library() : previous_(::Library::Install(this)) {}
 
-Fake_Library::~Fake_Library() { Library::Install(previous_); }
+Fake_Library::~Fake_Library() { ::Library::Install(previous_); }
 
-void Fake_Library::Add(std::string_view Dotted_Name, Library::Data::Unit_Type* Unit) {
+void Fake_Library::Add(std::string_view Dotted_Name, ::Library::Data::Unit_Type* Unit) {
   const auto Name = Compound_Names::Names_Of(Dotted_Name, '.');
   if (Row* Existing = Find(Name)) {
     Existing->Unit = Unit;
@@ -41,7 +41,7 @@ int Fake_Library::Calls(std::string_view Dotted_Name) const {
   return R == nullptr ? 0 : R->Calls;
 }
 
-Library::Data::Unit_Type* Fake_Library::Unit_For(const Compound_Names::Name_Array& Name) {
+::Library::Data::Unit_Type* Fake_Library::Unit_For(const Compound_Names::Name_Array& Name) {
   ++total_;
   Row* R = Find(Name);
   if (R == nullptr) {
@@ -55,7 +55,7 @@ Library::Data::Unit_Type* Fake_Library::Unit_For(const Compound_Names::Name_Arra
   return R->Unit;
 }
 
-Library::Data::Unit_Type* Fake_Library::Spec_Unit_For(const Compound_Names::Name_Array& Name) {
+::Library::Data::Unit_Type* Fake_Library::Spec_Unit_For(const Compound_Names::Name_Array& Name) {
   return Unit_For(Name);
 }
 

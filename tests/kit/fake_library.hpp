@@ -11,7 +11,7 @@
 
 namespace Kit {
 
-class Fake_Library : public Library::Unit_Lookup {
+class Fake_Library : public ::Library::Unit_Lookup {
  public:
   Fake_Library();
   ~Fake_Library() override;
@@ -20,7 +20,7 @@ class Fake_Library : public Library::Unit_Lookup {
 
   // Unit answers lookups of the dotted name (compared by identity). Adding a
   // name again replaces its unit.
-  void Add(std::string_view Dotted_Name, Library::Data::Unit_Type* Unit);
+  void Add(std::string_view Dotted_Name, ::Library::Data::Unit_Type* Unit);
   // A lookup of the dotted name raises Failure (a failing load).
   void Fail(std::string_view Dotted_Name);
 
@@ -28,13 +28,13 @@ class Fake_Library : public Library::Unit_Lookup {
   int Calls(std::string_view Dotted_Name) const;
   int Calls() const { return total_; }
 
-  Library::Data::Unit_Type* Unit_For(const Compound_Names::Name_Array& Name) override;
-  Library::Data::Unit_Type* Spec_Unit_For(const Compound_Names::Name_Array& Name) override;
+  ::Library::Data::Unit_Type* Unit_For(const Compound_Names::Name_Array& Name) override;
+  ::Library::Data::Unit_Type* Spec_Unit_For(const Compound_Names::Name_Array& Name) override;
 
  private:
   struct Row {
     Compound_Names::Name_Array Name;
-    Library::Data::Unit_Type* Unit;
+    ::Library::Data::Unit_Type* Unit;
     bool Fails;
     int Calls;
   };
@@ -43,7 +43,7 @@ class Fake_Library : public Library::Unit_Lookup {
 
   std::vector<Row> rows_;
   int total_ = 0;
-  Library::Unit_Lookup* previous_;
+  ::Library::Unit_Lookup* previous_;
 };
 
 }  // namespace Kit

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "declarations/ada_95-token-data.hpp"
 #include "kit/seeded_random.hpp"
 #include "lexing.hpp"
 #include "random_texts.hpp"

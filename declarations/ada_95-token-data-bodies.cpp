@@ -1,0 +1,485 @@
+// The declaration model (Ada_95::Token::Data), part of its source:
+// Bodies and overloading: nested packages, the linking of bodies,
+// overload chains, homographs and body conformance.
+
+#include "declarations/ada_95-token-data.hpp"
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "declarations/ada_95-token-data-internal.hpp"
+#include "declarations/ada_95-token-data-library.hpp"
+#include "platform/log.hpp"
+#include "platform/pools.hpp"
+
+// =============================================================================
+// Bodies: nested packages and the linking of bodies
+// =============================================================================
+
+namespace Ada_95::Token::Data {
+
+using namespace Internal;
+
+namespace {
+
+template <class Package>
+Package* New_Package(Identifier* Name, Unit_Type* Parent) {
+  if (Name == nullptr || Parent == nullptr) {
+    throw Constraint_Error("a nested package needs a name and a region");
+  }
+  auto* Unit = Make<Package>(Name, Parent);
+  Declare(Name, Parent, Unit);
+  return Unit;
+}
+
+}  // namespace
+
+Generic_Package_Declaration* New_Generic_Package_Declaration(Identifier* Name, Unit_Type* Parent,
+                                                             Formal_Block* Formal_Part) {
+  auto* Unit = New_Package<Generic_Package_Declaration>(Name, Parent);
+  Unit->Formal_Part = Formal_Part;
+  return Unit;
+}
+
+Package_Specification* New_Package_Specification(Identifier* Name, Unit_Type* Parent) {
+  return New_Package<Package_Specification>(Name, Parent);
+}
+
+Package_Body* New_Package_Body(Identifier* Name, Unit_Type* Parent) {
+  if (Name == nullptr || Parent == nullptr) {
+    throw Constraint_Error("a nested package body needs a name and a region");
+  }
+  auto* Body = Make<Package_Body>(Name, Parent);  // born used
+  Link_Body(Name, Parent, Body);
+  return Body;
+}
+
+const Unit_Type* Enclosing_Library_Unit_Of(const Data_Type* X) {
+  const Unit_Type* U = Is<Unit_Type>(X) ? static_cast<const Unit_Type*>(X) : Parent_Of(X);
+  while (U != nullptr && !Is_Library_Unit(U)) {
+    U = U->Parent;
+  }
+  return U;
+}
+
+Unit_Body* Link_Body(Identifier* Name, Unit_Type* Scope, Unit_Body* Body) {
+  if (Name == nullptr || Scope == nullptr || Body == nullptr) {
+    throw Constraint_Error("Link_Body: null argument");
+  }
+  Data_Type* D = Find_Visible(Name, Scope);
+  Name->Data = Body;
+  if (Is<Active_Type>(D)) {
+    auto* Type = static_cast<Active_Type*>(D);
+    if (Is<Active_Body>(Body)) {
+      static_cast<Active_Body*>(Body)->Type = Type;
+    }
+    if (Enclosing_Library_Unit_Of(Type) == Enclosing_Library_Unit_Of(Body)) {
+      Type->Name = Body->Name;
+    }
+    D = Type->Declaration;
+  }
+  if (Is<Unit_Declaration>(D)) {
+    auto* Declaration = static_cast<Unit_Declaration*>(D);
+    Body->Specification = Declaration;
+    if (Enclosing_Library_Unit_Of(Declaration) == Enclosing_Library_Unit_Of(Body)) {
+      Declaration->Body = Body;
+      Body->Used = true;
+    }
+  }
+  Add_Declaration(Scope, Body);
+  return Body;
+}
+
+}  // namespace Ada_95::Token::Data
+
+// =============================================================================
+// Overloading: chains, homographs and body conformance
+// =============================================================================
+
+namespace Ada_95::Token::Data {
+
+namespace {
+
+bool Same_Identity(const Identifier* Left, const Identifier* Right) {
+  return Left != nullptr && Right != nullptr && Left->Name->Id == Right->Name->Id;
+}
+
+// The next token after T that is a lexical token; Constraint_Error at the
+// end of the list.
+Lexical_Object* Next_Lexical(const Token::Object* T) {
+  if (T == nullptr) {
+    throw Constraint_Error("scan from no token");
+  }
+  for (Token::Object* Next = T->Next; Next != nullptr; Next = Next->Next) {
+    if (auto* Lexical = dynamic_cast<Lexical_Object*>(Next)) {
+      return Lexical;
+    }
+  }
+  throw Constraint_Error("scan ran off the token list");
+}
+
+Lexical_Object* Next_Of_Kind(const Token::Object* T, Lexeme_Kind Kind) {
+  Lexical_Object* Next = Next_Lexical(T);
+  while (Next->Kind != Kind) {
+    Next = Next_Lexical(Next);
+  }
+  return Next;
+}
+
+// The conformance of a body's profile with a declaration's: counts equal,
+// result types and parameter types compatible after Full_Type_Of, the body's
+// side first.
+bool Conforms(const Profile* Left, const Profile* Right) {
+  if (Left == nullptr || Right == nullptr) {
+    return Left == Right;
+  }
+  if (Left->Count != Right->Count) {
+    return false;
+  }
+  if (!Is_Compatible(Full_Type_Of(Left->Result), Full_Type_Of(Right->Result))) {
+    return false;
+  }
+  for (int I = 1; I <= Left->Count; ++I) {
+    if (!Is_Compatible(Full_Type_Of(Type_Of(Left->Parameter(I))), Full_Type_Of(Type_Of(Right->Parameter(I))))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The completion test of Body against the candidate D; on success links
+// Body to D (and back when both lie in one library unit) and marks Body used.
+bool Completes(Unit_Type* Body, Data_Type* D) {
+  if (!Is<Subprogram_Declaration>(D)) {
+    return false;
+  }
+  auto* Declaration = static_cast<Subprogram_Declaration*>(D);
+  bool Success = Conforms(Profile_Of(Body), Profile_Of(Declaration));
+  if (!Success && Is<Generic_Subprogram_Declaration>(Declaration)) {
+    Success = Generic_Body_Check(Body, Declaration);
+  }
+  if (Success) {
+    auto* B = static_cast<Unit_Body*>(Body);
+    B->Specification = Declaration;
+    B->Used = true;
+    if (Enclosing_Library_Unit_Of(Declaration) == Enclosing_Library_Unit_Of(Body)) {
+      Declaration->Body = Body;
+    }
+  }
+  return Success;
+}
+
+// Walks the chain from Start until a declaration that Body completes.
+void Complete_Along(Unit_Type* Body, Data_Type* Start) {
+  for (Data_Type* Current = Start; Current != nullptr; Current = Overload_Of(Current)) {
+    if (Is<Subprogram_Declaration>(Current) && Completes(Body, Current)) {
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+bool Is_Subprogram_Like(const Data_Type* Item) {
+  if (Item == nullptr) {
+    return false;
+  }
+  switch (Item->Kind_Of()) {
+    case Kinds::Subprogram_Body:
+    case Kinds::Subprogram_Declaration:
+    case Kinds::Generic_Subprogram_Declaration:
+    case Kinds::Subprogram_Renaming:
+    case Kinds::Used_Subprogram:
+    case Kinds::Used_Generic_Subprogram:
+    case Kinds::Entry_Declaration:
+    case Kinds::Entry_Body:
+      return true;
+    default:
+      return false;
+  }
+}
+
+namespace {
+
+// The field that holds Item's Overload link, chosen by Item's kind; null for
+// a kind without one.
+Data_Type** Overload_Field(const Data_Type* Item) {
+  auto* X = const_cast<Data_Type*>(Item);
+  switch (Item->Kind_Of()) {
+    case Kinds::Subprogram_Declaration:
+    case Kinds::Generic_Subprogram_Declaration:
+    case Kinds::Entry_Declaration:
+      return &static_cast<Subprogram_Declaration*>(X)->Overload;
+    case Kinds::Subprogram_Body:
+    case Kinds::Subprogram_Renaming:
+    case Kinds::Entry_Body:
+      return &static_cast<Subprogram_Body*>(X)->Overload;
+    case Kinds::Used_Subprogram:
+    case Kinds::Used_Generic_Subprogram:
+      return &static_cast<Used_Subprogram*>(X)->Overload;
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+Data_Type* Overload_Of(const Data_Type* Item) {
+  Data_Type** Field = Item == nullptr ? nullptr : Overload_Field(Item);
+  return Field == nullptr ? nullptr : *Field;
+}
+
+void Set_Overload(Data_Type* Item, Data_Type* Next) {
+  if (Item == nullptr) {
+    throw Constraint_Error("Set_Overload: no item");
+  }
+  Data_Type** Field = Overload_Field(Item);
+  if (Field == nullptr) {
+    throw Program_Error("Set_Overload: no overload link in this class");
+  }
+  if (Item == Next) {
+    Trace("%%% Overload Self");
+    return;
+  }
+  *Field = Next;
+}
+
+void Add_Overload(Data_Type* Item) {
+  const Unit_Type* U = Parent_Of(Item);
+  if (!Is<Unit_Declaration>(U) || !Is<Unit_Body>(U->Parent) || Item->Name == nullptr) {
+    return;
+  }
+  Data_Type* H = Find_Visible(Item->Name, U->Parent);
+  Data_Type* Next = Overload_Of(Item);
+  if (!Is_Subprogram_Like(H)) {
+    return;
+  }
+  Data_Type* Current = Item;
+  while (Next != nullptr && Parent_Of(Next) == U) {
+    if (Next == H) {
+      return;
+    }
+    if (Overload_Of(H) == Next) {
+      break;
+    }
+    Current = Next;
+    Next = Overload_Of(Next);
+  }
+  if (Current == H) {
+    Trace("%%% Overload Self");
+    return;
+  }
+  Set_Overload(Current, H);
+}
+
+Profile* Profile_Of(const Data_Type* Declaration) {
+  // Declarations without a profile of their own take their Parent's: a walk
+  // up the region tree.
+  for (const Data_Type* X = Declaration; Is<Declaration_Type>(X); X = Parent_Of(X)) {
+    switch (X->Kind_Of()) {
+      case Kinds::Subprogram_Declaration:
+      case Kinds::Generic_Subprogram_Declaration:
+      case Kinds::Entry_Declaration:
+        return static_cast<const Subprogram_Declaration*>(X)->Profile;
+      case Kinds::Subprogram_Body:
+      case Kinds::Subprogram_Renaming:
+      case Kinds::Entry_Body:
+        return static_cast<const Subprogram_Body*>(X)->Profile;
+      case Kinds::Used_Subprogram:
+      case Kinds::Used_Generic_Subprogram:
+        return static_cast<const Used_Subprogram*>(X)->Profile;
+      case Kinds::Accept_Declaration:
+        return static_cast<const Accept_Declaration*>(X)->Profile;
+      case Kinds::Subprogram_Access_Type:
+        return static_cast<const Subprogram_Access_Type*>(X)->Profile;
+      default:
+        break;
+    }
+  }
+  return nullptr;
+}
+
+Profile* Profile_Used(Profile* P) {
+  if (P != nullptr) {
+    for (int I = 1; I <= P->Count; ++I) {
+      Set_Used(P->Parameter(I));
+    }
+  }
+  return P;
+}
+
+bool Is_Equivalent(const Profile* Left, const Profile* Right) {
+  if (Left == nullptr || Right == nullptr) {
+    return Left == Right;
+  }
+  if (Left->Count != Right->Count) {
+    return false;
+  }
+  if (!Is_Compatible(Derivation_Root_Of(Left->Result), Derivation_Root_Of(Right->Result))) {
+    return false;
+  }
+  for (int I = 1; I <= Left->Count; ++I) {
+    if (!Is_Compatible(Derivation_Root_Of(Type_Of(Left->Parameter(I))),
+                       Derivation_Root_Of(Type_Of(Right->Parameter(I))))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+Unit_Type* Outer_Homograph(const Identifier* Name, const Unit_Type* Start, const Data_Type* Exclude) {
+  const Unit_Type* S = Start;
+  for (;;) {
+    if (S == nullptr) {
+      return nullptr;
+    }
+    Data_Type* Found = nullptr;
+    if (Is<Package_Body>(S) || Is<Protected_Body>(S)) {
+      S = static_cast<const Unit_Body*>(S)->Specification;
+      if (S == nullptr) {
+        return nullptr;
+      }
+      Found = Find_Inside(Name, S);
+    } else if (Is_Subprogram_Like(S) && Same_Identity(S->Name, Name)) {
+      Found = const_cast<Unit_Type*>(S);
+    } else {
+      S = S->Parent;
+      if (S == nullptr) {
+        return nullptr;
+      }
+      Found = Find_Inside(Name, S);
+    }
+    if (Is_Subprogram_Like(Found)) {
+      return Found == Exclude ? nullptr : static_cast<Unit_Type*>(Found);
+    }
+  }
+}
+
+void Add_Overloadable(Identifier* Name, Unit_Type* Scope, Unit_Type* Item) {
+  if (Name == nullptr || Scope == nullptr || Item == nullptr) {
+    throw Constraint_Error("Add_Overloadable: null argument");
+  }
+  if (dynamic_cast<Operator_Symbol*>(Name) != nullptr) {
+    Item->Used = true;
+  }
+  Declaration_Trees::Node* Node = nullptr;
+  Insert_Declaration(Scope, Item, Node);
+  Name->Data = Item;
+  Data_Type* const E = Node->Declaration;
+  if (!Is_Subprogram_Like(E)) {
+    return;
+  }
+  if (Is<Subprogram_Body>(Item)) {
+    if (E != Item) {
+      if (Is<Subprogram_Declaration>(E) && Completes(Item, E)) {
+        return;
+      }
+      Complete_Along(Item, E);
+      Set_Overload(Item, E);
+      Node->Declaration = Item;
+      return;
+    }
+    Unit_Type* H = Outer_Homograph(Name, Scope, Item);
+    if (H == nullptr) {
+      return;
+    }
+    if (Completes(Item, H)) {
+      Add_Overload(H);
+      if (Overload_Of(H) != nullptr) {
+        Set_Overload(Item, H);
+      }
+      return;
+    }
+    Add_Overload(H);
+    Set_Overload(Item, H);
+    Complete_Along(Item, H);
+    return;
+  }
+  if (E != Item) {
+    Set_Overload(Item, E);
+    Node->Declaration = Item;
+    return;
+  }
+  if (Is<Private_Block>(Scope)) {
+    Data_Type* X = Find_Visible(Name, Scope->Parent);
+    if (Is_Subprogram_Like(X)) {
+      Set_Overload(Item, X);
+      return;
+    }
+  }
+  if (Unit_Type* H = Outer_Homograph(Name, Scope, Item)) {
+    Set_Overload(Item, H);
+  }
+}
+
+bool Generic_Body_Check(Unit_Type* Body, const Unit_Type* Generic) {
+  const Profile* BP = Profile_Of(Body);
+  const Profile* GP = Profile_Of(Generic);
+  if (BP == nullptr || GP == nullptr || BP->Count != GP->Count) {
+    return false;
+  }
+  const Token::Object* T = Body->Name;
+  for (int I = 1; I <= BP->Count; ++I) {
+    auto& PB = To<Object>(BP->Parameter(I));
+    const auto& PG = To<Object>(GP->Parameter(I));
+    if (Is_Compatible(PB.Type, PG.Type)) {
+      continue;
+    }
+    if (!Same_Identity(PB.Name, PG.Name)) {
+      return false;
+    }
+    auto* Mark = dynamic_cast<Identifier*>(Next_Of_Kind(Next_Of_Kind(PB.Name, Lexeme_Kind::COLON),
+                                                         Lexeme_Kind::IDENTIFIER));
+    if (Mark == nullptr) {
+      throw Constraint_Error("Generic_Body_Check: a type mark that is no identifier");
+    }
+    T = Mark;
+    Data_Type* TG = PG.Type;
+    if (TG == nullptr) {
+      continue;
+    }
+    if (Is<Access_Type>(TG)) {
+      TG = static_cast<Type_Declaration*>(TG)->Parent_Type;
+    }
+    if (TG != nullptr && Same_Identity(TG->Name, Mark)) {
+      PB.Type = PG.Type;
+      Mark->Data = TG;
+    }
+  }
+  if (BP->Result != nullptr) {
+    return false;
+  }
+  for (const Lexical_Object* Next = Next_Lexical(T);; Next = Next_Lexical(Next)) {
+    if (Next->Kind == Lexeme_Kind::IS_IS) {
+      return true;
+    }
+    if (Next->Kind == Lexeme_Kind::IS_RETURN) {
+      auto* R = dynamic_cast<Identifier*>(Next_Lexical(Next));
+      if (R == nullptr) {
+        throw Constraint_Error("Generic_Body_Check: no type mark after return");
+      }
+      Data_Type* Result = GP->Result;
+      if (Result != nullptr && (Result->Name == nullptr || Same_Identity(Result->Name, R))) {
+        R->Data = Result;
+        return true;
+      }
+      return false;
+    }
+  }
+}
+
+void Resolve_Renamed(Data_Type* Candidate, const Profile* Wanted, Identifier* Token) {
+  for (Data_Type* X = Candidate; X != nullptr; X = Overload_Of(X)) {
+    if (Is_Equivalent(Wanted, Profile_Of(X))) {
+      Token->Data = X;
+      Set_Used(X);
+      return;
+    }
+  }
+  if (dynamic_cast<Operator_Symbol*>(Token) != nullptr) {
+    Token->Data = Predefined_Operator();
+  }
+}
+
+}  // namespace Ada_95::Token::Data

@@ -1,0 +1,487 @@
+// The declaration model (Ada_95::Token::Data), part of its source:
+// Context and visibility: with clauses, imports, use clauses and
+// expanded names.
+
+#include "declarations/ada_95-token-data.hpp"
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "declarations/ada_95-token-data-internal.hpp"
+#include "declarations/ada_95-token-data-library.hpp"
+#include "platform/log.hpp"
+#include "platform/pools.hpp"
+
+// =============================================================================
+// Context: with clauses, imports and use clauses of a unit
+// =============================================================================
+
+namespace Ada_95::Token::Data {
+
+using namespace Internal;
+
+namespace {
+
+// The library has no unit for a component of a with'ed name; handled inside
+// Import.
+ADA95_EXCEPTION(No_Library, "ADA_95.TOKEN.DATA.IMPORT.NO_LIBRARY");
+
+Library::Library_Entry& Entry_Of(const Data_Type* Unit) {
+  Library::Library_Entry* E = Library_Entry_Of(Unit);
+  if (E == nullptr) {
+    throw Constraint_Error("not a library unit");
+  }
+  return *E;
+}
+
+Library_Node& Node_Of(const Library::Library_Entry& E) {
+  if (E.Node == nullptr) {
+    throw Constraint_Error("library entry without a node");
+  }
+  return *E.Node;
+}
+
+Declaration_Trees::Tree Copy_With_Tree(Declaration_Trees::Tree Source, Unit_Type* Unit);
+
+// A copy of W for Unit, with copies of its children.
+With_Declaration* Copy_With(const With_Declaration& W, Unit_Type* Unit) {
+  With_Declaration* Copy = Storage::New<With_Declaration>(Pools::Object_Pool);
+  Copy->Name = W.Name;
+  Copy->Parent = Unit;
+  Copy->Unit = W.Unit;
+  Copy->Children = Copy_With_Tree(W.Children, Unit);
+  Copy->Copied_From = const_cast<With_Declaration*>(&W);
+  return Copy;
+}
+
+// The copy has the source's shape: the same tree as inserting the copies one
+// by one would give, made in linear time for every inherited context.
+Declaration_Trees::Tree Copy_With_Tree(Declaration_Trees::Tree Source, Unit_Type* Unit) {
+  return Declaration_Trees::Copy(
+      Source, [Unit](Data_Type* W) -> Data_Type* { return Copy_With(To<With_Declaration>(W), Unit); });
+}
+
+// Levels 1 .. Depth - 1 from the parent's table, the last level Unit itself.
+void Inherit_Context(Context& Table, Unit_Type* Unit) {
+  if (Table.Depth > 1) {
+    const Context* Parent_Table = Context_Of(Unit->Parent);
+    for (std::int32_t I = 1; I < Table.Depth; ++I) {
+      const Context_Level& From = Parent_Table->Level(I);
+      Table.Level(I) = {From.Unit, Copy_With_Tree(From.Withs, Unit)};
+    }
+  }
+  Table.Level(Table.Depth) = {Unit, nullptr};
+}
+
+// Depth of Unit's table: 1 without a parent, else one more than the parent's.
+std::int32_t Context_Depth(const Unit_Type* Unit) {
+  if (Unit->Parent == nullptr) {
+    return 1;
+  }
+  const Context* Parent_Table = Context_Of(Unit->Parent);
+  if (Parent_Table == nullptr) {
+    throw Constraint_Error("parent unit without a context");
+  }
+  return Parent_Table->Depth + 1;
+}
+
+// Unit's list of used packages, made empty on first need.
+List& Uses_Of(Unit_Type* Unit) {
+  if (Unit->Uses == nullptr) {
+    Unit->Uses = Storage::New<List>(Pools::Object_Pool);
+  }
+  return *Unit->Uses;
+}
+
+// Target's Uses := Target's Uses followed by a copy of Source.
+void Append_Uses(const List* Source, Unit_Type* Target) {
+  if (Source == nullptr) {
+    return;
+  }
+  List::Append_List(List::Copy(*Source), Uses_Of(Target));
+}
+
+// A body and its specification S (not null, a unit declaration).
+void Prepare_Body(Context& Table, Unit_Body* Unit, Unit_Declaration* S) {
+  Unit->Specification = S;
+  S->Body = Unit;
+  for (const Unit_Type* P = S; P != nullptr; P = P->Parent) {
+    Add_Imports_Of(P, Unit);
+  }
+  const Context* Spec_Table = Context_Of(S);
+  if (Spec_Table == nullptr) {
+    // The specification's analysis ended before its context was prepared.
+    Inherit_Context(Table, Unit);
+  } else {
+    for (std::int32_t I = 1; I <= Table.Depth && I <= Spec_Table->Depth; ++I) {
+      const Context_Level& From = Spec_Table->Level(I);
+      Table.Level(I) = {From.Unit, Copy_With_Tree(From.Withs, Unit)};
+    }
+    Table.Level(Table.Depth).Unit = Unit;
+  }
+  Append_Uses(S->Uses, Unit);
+  if (const Package_Specification* P = As<Package_Specification>(S)) {
+    if (P->Private_Part != nullptr) {
+      Append_Uses(P->Private_Part->Uses, Unit);
+    }
+  }
+}
+
+// Component I (1-based) of a with'ed name; Constraint_Error for a token that
+// is no identifier.
+Identifier* With_Component(Token_Array Names, std::size_t I) {
+  auto* N = dynamic_cast<Identifier*>(Names[I - 1]);
+  if (N == nullptr || N->Name == nullptr) {
+    throw Constraint_Error("a component of a with'ed name is no identifier");
+  }
+  return N;
+}
+
+Unit_Type* Unit_For(Token_Array Names, std::size_t Count) {
+  std::vector<Compound_Names::Name> Components;
+  for (std::size_t I = 1; I <= Count; ++I) {
+    Components.push_back(With_Component(Names, I)->Name);
+  }
+  return Library::Unit_For(Compound_Names::Name_Array(Compound_Names::Name_Span(Components)));
+}
+
+// A With_Declaration of Unit for the unit named by Names (1 .. Count), N
+// being its last token, which then denotes it.
+With_Declaration* New_With(Token_Array Names, std::size_t Count, Unit_Type* Unit) {
+  Unit_Type* U = Unit_For(Names, Count);
+  if (U == nullptr) {
+    throw No_Library();
+  }
+  Identifier* N = With_Component(Names, Count);
+  With_Declaration* W = Storage::New<With_Declaration>(Pools::Object_Pool);
+  W->Name = N;
+  W->Parent = Unit;
+  W->Unit = U;
+  N->Data = W;
+  Add_Import(U, Unit);
+  return W;
+}
+
+// X, found again by a later with clause, now belongs to that clause's token.
+With_Declaration* Take_Over(Data_Type* Found, Identifier* N) {
+  With_Declaration& X = To<With_Declaration>(Found);
+  X.Name = N;
+  X.Copied_From = nullptr;
+  N->Data = X.Unit;
+  return &X;
+}
+
+// Units with a region of their own, where use-clause views can be declared.
+bool Has_Region(const Data_Type* Unit) {
+  return Is<Block_Type>(Unit) || Is<Package_Specification>(Unit) ||
+         Is<Active_Declaration>(Unit);
+}
+
+}  // namespace
+
+Context_Level& Context::Level(std::int32_t I) const {
+  if (I < 1 || I > Depth) {
+    throw Constraint_Error("context level out of range");
+  }
+  return Levels[I - 1];
+}
+
+Context* Context_Of(const Data_Type* Unit) { return Entry_Of(Unit).Context; }
+
+void Prepare_Context(Unit_Type* Unit) {
+  Library::Library_Entry& E = Entry_Of(Unit);
+  Library_Node& Node = Node_Of(E);
+  const std::int32_t Depth = Context_Depth(Unit);
+  Context* Table = Storage::New<Context>(Pools::Object_Pool);
+  Table->Levels = Storage::New_Array<Context_Level>(Pools::Object_Pool, static_cast<std::size_t>(Depth));
+  Table->Depth = Depth;
+  E.Context = Table;
+
+  if (Unit_Body* B = As<Unit_Body>(Unit)) {
+    Unit_Type* S = Node.Unit;
+    if (S == nullptr || S == Unit) {
+      if (Is<Subprogram_Renaming>(Unit)) {
+        Inherit_Context(*Table, Unit);
+        Node.Unit = Unit;
+        return;
+      }
+      S = Library::Spec_Unit_For(Compound_Names::Name_Array(Node.Unit_Name));
+      if (S == nullptr) {
+        Inherit_Context(*Table, Unit);
+        Node.Unit = Unit;
+        return;
+      }
+    }
+    Unit_Declaration& Spec = To<Unit_Declaration>(S);
+    Node.Unit = &Spec;
+    Prepare_Body(*Table, B, &Spec);
+  } else if (Is<Package_Instantiation>(Unit)) {
+    Inherit_Context(*Table, Unit);
+    Node.Unit = Unit;
+  } else {
+    Unit_Type* Other = Node.Unit;
+    if (Other == Unit) {
+      Other = nullptr;
+    }
+    if (Other != nullptr && !Is<Unit_Body>(Other)) {
+      throw Constraint_Error("the library node of a specification holds no body");
+    }
+    Inherit_Context(*Table, Unit);
+    if (Other != nullptr) {
+      if (Unit_Declaration* D = As<Unit_Declaration>(Unit)) {
+        static_cast<Unit_Body*>(Other)->Specification = D;
+        D->Body = Other;
+      }
+    }
+    Node.Unit = Unit;
+  }
+}
+
+void Import(Token_Array Names, Unit_Type* Unit) {
+  Context* Table = Context_Of(Unit);
+  if (Table == nullptr) {
+    throw Constraint_Error("with clause before the context is prepared");
+  }
+  With_Declaration* W = nullptr;
+  std::int32_t Level = 1;
+  try {
+    for (std::size_t I = 1; I <= Names.size(); ++I) {
+      Identifier* N = With_Component(Names, I);
+      const Compound_Names::Name Key = N->Name;
+      if (W != nullptr) {
+        if (Declaration_Trees::Node* X = Declaration_Trees::Find(Key, W->Children)) {
+          W = Take_Over(X->Declaration, N);
+        } else {
+          With_Declaration* New = New_With(Names, I, Unit);
+          Declaration_Trees::Insert(New, W->Children);
+          W = New;
+        }
+        continue;
+      }
+      const auto Next_Level = static_cast<std::int32_t>(I) + 1;
+      if (Next_Level <= Table->Depth) {
+        Unit_Type* Ancestor = Table->Level(Next_Level).Unit;
+        if (Ancestor != nullptr && Ancestor->Name != nullptr && Ancestor->Name->Name != nullptr &&
+            Ancestor->Name->Name->Id == Key->Id) {
+          N->Data = Ancestor;
+          Level = Next_Level;
+          Add_Import(Ancestor, Unit);
+          continue;
+        }
+      }
+      Declaration_Trees::Tree& Withs = Table->Level(Level).Withs;
+      Declaration_Trees::Node* X = I == Names.size() ? nullptr : Declaration_Trees::Find(Key, Withs);
+      if (X != nullptr) {
+        W = Take_Over(X->Declaration, N);
+      } else {
+        W = New_With(Names, I, Unit);
+        Declaration_Trees::Insert(W, Withs);
+      }
+    }
+  } catch (const No_Library&) {
+    // Logged by the library; the components before are recorded.
+  }
+}
+
+void Use_Package(Data_Type* Package, Unit_Type* Unit) {
+  if (Package == nullptr ||
+      !(Is<Package_Specification>(Package) || Is<Instantiated_Item>(Package))) {
+    return;
+  }
+  if (Unit == nullptr) {
+    throw Constraint_Error("use clause of no unit");
+  }
+  List::Append(Package, Uses_Of(Unit));
+  const Package_Specification* P = As<Package_Specification>(Package);
+  if (P == nullptr || !Has_Region(Unit)) {
+    return;
+  }
+  Visit_In_Order(P->Visible_Part, [Unit](const Declaration_Trees::Node& N) {
+    if (Is_Subprogram_Like(N.Declaration)) {
+      for (Data_Type* Member = N.Declaration; Member != nullptr; Member = Overload_Of(Member)) {
+        if (!Is<Used_Subprogram>(Member)) {
+          New_Used_Subprogram(Member, Unit);
+        }
+      }
+    }
+    return false;
+  });
+}
+
+void Add_Import(const Data_Type* Imported, Data_Type* Into) {
+  const Library_Node& Node = Node_Of(Entry_Of(Imported));
+  Unit_Trees::Insert(Node, Entry_Of(Into).Depends_On);
+}
+
+void Add_Imports_Of(const Data_Type* From, Data_Type* Into) {
+  Unit_Trees::Merge(Entry_Of(From).Depends_On, Entry_Of(Into).Depends_On);
+}
+
+}  // namespace Ada_95::Token::Data
+
+// =============================================================================
+// Visibility: with clauses and expanded names
+// =============================================================================
+
+namespace Ada_95::Token::Data {
+
+namespace {
+
+// The With_Declaration written in the source that W stands for.
+With_Declaration* Original_Of(Data_Type* Found) {
+  With_Declaration* W = &To<With_Declaration>(Found);
+  while (W->Copied_From != nullptr) {
+    W = W->Copied_From;
+  }
+  return W;
+}
+
+// The original of what Tree holds for Key, marked used; Name (when not null)
+// is linked to it.
+With_Declaration* Mark(Declaration_Trees::Tree Tree, Compound_Names::Name Key, Identifier* Name) {
+  Data_Type* Found = Declaration_Trees::Find_Declaration(Key, Tree);
+  if (Found == nullptr) {
+    return nullptr;
+  }
+  With_Declaration* W = Original_Of(Found);
+  W->Used = true;
+  if (Name != nullptr) {
+    Name->Data = W;
+  }
+  return W;
+}
+
+// The level's with-tree, null for a level outside the table.
+const Declaration_Trees::Tree* Withs_At(const Context* Table, std::int32_t Level) {
+  if (Table == nullptr || Level < 1 || Level > Table->Depth) {
+    return nullptr;
+  }
+  return &Table->Level(Level).Withs;
+}
+
+// The first With_Declaration of Unit in Tree, in order: left subtree, the
+// node, the node's children, right subtree. Null when there is none. The
+// nesting of children is bounded by the components of a with'ed name; the
+// trees themselves are walked without recursion.
+const With_Declaration* Search_In(Declaration_Trees::Tree Tree, const Data_Type* Unit) {
+  const With_Declaration* Found = nullptr;
+  Visit_In_Order(Tree, [Unit, &Found](const Declaration_Trees::Node& N) {
+    const With_Declaration& W = To<With_Declaration>(N.Declaration);
+    Found = W.Unit == Unit ? &W : Search_In(W.Children, Unit);
+    return Found != nullptr;
+  });
+  return Found;
+}
+
+// Kinds returned unlinked: the caller chooses among the homographs.
+bool Is_Overloadable_Kind(Declaration_Kind K) {
+  switch (K) {
+    case Kinds::Subprogram_Body:
+    case Kinds::Subprogram_Declaration:
+    case Kinds::Generic_Subprogram_Declaration:
+    case Kinds::Subprogram_Renaming:
+    case Kinds::Used_Subprogram:
+    case Kinds::Entry_Declaration:
+    case Kinds::Entry_Body:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+With_Declaration* Resolve_With(const Context* Context, std::int32_t Level, Identifier* Name) {
+  const Declaration_Trees::Tree* Withs = Withs_At(Context, Level);
+  return Withs == nullptr ? nullptr : Mark(*Withs, Name_Of_Token(Name), Name);
+}
+
+With_Declaration* Resolve_Child_With(const With_Declaration* With, Identifier* Name) {
+  return With == nullptr ? nullptr : Mark(With->Children, Name_Of_Token(Name), Name);
+}
+
+With_Declaration* Declaration_From(const Context* Context, const Data_Type* Unit, Identifier* Name) {
+  if (Context == nullptr) {
+    return nullptr;
+  }
+  for (std::int32_t I = 1; I <= Context->Depth; ++I) {
+    const Context_Level& Level = Context->Level(I);
+    With_Declaration* Result = nullptr;
+    if (Level.Unit == Unit) {
+      Result = Resolve_With(Context, I, Name);
+    } else if (const With_Declaration* W = Search_In(Level.Withs, Unit)) {
+      Result = Resolve_Child_With(W, Name);
+    }
+    if (Result != nullptr) {
+      return Result;
+    }
+  }
+  return nullptr;
+}
+
+Data_Type* Resolve_Selected_Name(List& Prefixes, const Context* Context, Identifier* Name) {
+  const Compound_Names::Name Key = Name_Of_Token(Name);
+  List::Reset(Prefixes);
+  for (std::int32_t Index = 0; Index < Prefixes.Count && Prefixes.Cursor != nullptr; ++Index) {
+    Data_Type* P = List::Current(Prefixes);
+    const Data_Type* Unit = P;
+    if (const Instantiated_Item* View = As<Instantiated_Item>(P)) {
+      Unit = View->Item;
+      if (!Is<Package_Specification>(Unit)) {
+        return nullptr;
+      }
+    }
+    if (Data_Type* R = To<Unit_Type>(Unit).Find_Visible(Key)) {
+      if (Is_Overloadable_Kind(Kind_Of(R))) {
+        return R;
+      }
+      To<Declaration_Type>(R).Used = true;
+      Name->Data = R;
+      return R;
+    }
+    if (const Library_Package_Specification* Package = As<Library_Package_Specification>(P)) {
+      // Keyed by the defining names of the package and its parent, which
+      // lie in other units: mark, link no token.
+      const Declaration_Trees::Tree* Roots = Withs_At(Context, 1);
+      With_Declaration* W = nullptr;
+      if (Roots != nullptr && Package->Name != nullptr) {
+        W = Mark(*Roots, Name_Of_Token(Package->Name), nullptr);
+        if (W == nullptr && Package->Parent != nullptr && Package->Parent->Name != nullptr) {
+          W = Mark(*Roots, Name_Of_Token(Package->Parent->Name), nullptr);
+          if (W != nullptr) {
+            W = Mark(W->Children, Name_Of_Token(Package->Name), nullptr);
+          }
+        }
+      }
+      if (W != nullptr) {
+        if (With_Declaration* Child = Resolve_Child_With(W, Name)) {
+          return Child;
+        }
+      }
+    }
+    if (Index + 1 < Prefixes.Count) {
+      List::Next(Prefixes);
+    }
+  }
+  return nullptr;
+}
+
+std::vector<Token::Object*> Expanded_Name_Of(const Data_Type* Declaration) {
+  std::vector<Token::Object*> Names;
+  for (const Data_Type* D = Declaration; D != nullptr;) {
+    Names.push_back(D->Name);
+    D = Parent_Of(D);
+  }
+  return {Names.rbegin(), Names.rend()};
+}
+
+bool Is_Imported(const Data_Type* Unit, const Data_Type* By) {
+  if (To<Declaration_Type>(By).Parent == Unit) {
+    return true;
+  }
+  return Visit_In_Order(Entry_Of(By).Depends_On,
+                        [Unit](const Unit_Trees::Node& N) { return N.Element.Unit == Unit; }) != nullptr;
+}
+
+}  // namespace Ada_95::Token::Data

@@ -1,0 +1,406 @@
+// The declaration model (Ada_95::Token::Data), part of its source:
+// Core classes and regions: checked entry points, region operations,
+// marks and names, and the predefined environment.
+
+#include "declarations/ada_95-token-data.hpp"
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "declarations/ada_95-token-data-internal.hpp"
+#include "declarations/ada_95-token-data-library.hpp"
+#include "platform/log.hpp"
+#include "platform/pools.hpp"
+
+namespace Ada_95::Token::Data {
+
+using namespace Internal;
+
+static_assert(Classes::Count == 97, "the model has 97 classes");
+static_assert(Classes::Last_Of(Class_Id::Data_Type) == Class_Id::Task_Declaration);
+static_assert(Classes::Last_Of(Class_Id::Subprogram_Body) ==
+              Class_Id::Library_Subprogram_Renaming);
+
+namespace {
+
+constexpr int Concrete_Count() {
+  int N = 0;
+  for (const auto& I : Classes::Table) {
+    N += I.Kind == No_Kind ? 0 : 1;
+  }
+  return N;
+}
+static_assert(Concrete_Count() == 82, "82 classes have objects");
+
+}  // namespace
+
+Profile* New_Profile(std::int32_t Count, Data_Type* Result) {
+  if (Count < 0) {
+    throw Constraint_Error("negative parameter count");
+  }
+  Profile* P = Storage::New<Profile>(Pools::Object_Pool);
+  P->Count = Count;
+  P->Result = Result;
+  P->Parameters = Count == 0 ? nullptr
+                             : Storage::New_Array<Data_Type*>(Pools::Object_Pool,
+                                                              static_cast<std::size_t>(Count));
+  return P;
+}
+
+// -- Region operations -----------------------------------------------------------
+
+Declaration_Trees::Node* Unit_Type::Insert_Declaration(Data_Type*) {
+  throw Program_Error(std::string("insertion into a unit without a region: ") +
+                      std::string(Classes::Of(Tag).Simple_Name));
+}
+
+Data_Type* Unit_Type::Find_Visible(Compound_Names::Name) const { return nullptr; }
+Data_Type* Unit_Type::Find_Inside(Compound_Names::Name Name) const { return Find_Visible(Name); }
+
+Data_Type* Package_Renaming::Find_Visible(Compound_Names::Name Name) const {
+  const Unit_Declaration* Target = As<Unit_Declaration>(Renamed);
+  return Target == nullptr ? nullptr : Target->Find_Visible(Name);
+}
+
+Data_Type* Package_Renaming::Find_Inside(Compound_Names::Name Name) const {
+  const Unit_Declaration* Target = As<Unit_Declaration>(Renamed);
+  return Target == nullptr ? nullptr : Target->Find_Inside(Name);
+}
+
+Declaration_Trees::Node* Block_Type::Insert_Declaration(Data_Type* Declaration) {
+  return Insert_In(Declaration, Declarations);
+}
+
+Data_Type* Block_Type::Find_Visible(Compound_Names::Name Name) const {
+  return Declaration_Trees::Find_Declaration(Name, Declarations);
+}
+
+Data_Type* Accept_Declaration::Find_Visible(Compound_Names::Name Name) const {
+  return Find_Parameter(Name, Profile);
+}
+
+Data_Type* Package_Body::Find_Visible(Compound_Names::Name Name) const {
+  return Find_In_Body(Name, *this);
+}
+
+Data_Type* Active_Body::Find_Visible(Compound_Names::Name Name) const {
+  return Find_In_Body(Name, *this);
+}
+
+Data_Type* Subprogram_Body::Find_Visible(Compound_Names::Name Name) const {
+  if (Data_Type* Found = Declaration_Trees::Find_Declaration(Name, Declarations)) {
+    return Found;
+  }
+  if (Data_Type* Found = Find_Parameter(Name, Profile)) {
+    return Found;
+  }
+  const auto* Generic = As<Generic_Subprogram_Declaration>(Specification);
+  if (Generic != nullptr && Generic->Formal_Part != nullptr) {
+    return Declaration_Trees::Find_Declaration(Name, Generic->Formal_Part->Declarations);
+  }
+  return nullptr;
+}
+
+Declaration_Trees::Node* Package_Specification::Insert_Declaration(Data_Type* Declaration) {
+  return Insert_In(Declaration, Visible_Part);
+}
+
+Data_Type* Package_Specification::Find_Visible(Compound_Names::Name Name) const {
+  return Declaration_Trees::Find_Declaration(Name, Visible_Part);
+}
+
+Data_Type* Package_Specification::Find_Inside(Compound_Names::Name Name) const {
+  if (Private_Part != nullptr) {
+    if (Data_Type* Found = Declaration_Trees::Find_Declaration(Name, Private_Part->Declarations)) {
+      return Found;
+    }
+  }
+  return Declaration_Trees::Find_Declaration(Name, Visible_Part);
+}
+
+Data_Type* Generic_Package_Declaration::Find_Visible(Compound_Names::Name Name) const {
+  if (Data_Type* Found = Package_Specification::Find_Visible(Name)) {
+    return Found;
+  }
+  return Formal_Part == nullptr ? nullptr : Formal_Part->Find_Visible(Name);
+}
+
+Data_Type* Generic_Package_Declaration::Find_Inside(Compound_Names::Name Name) const {
+  if (Data_Type* Found = Package_Specification::Find_Inside(Name)) {
+    return Found;
+  }
+  return Formal_Part == nullptr ? nullptr : Formal_Part->Find_Visible(Name);
+}
+
+Declaration_Trees::Node* Active_Declaration::Insert_Declaration(Data_Type* Declaration) {
+  return Insert_In(Declaration, Declarations);
+}
+
+Data_Type* Active_Declaration::Find_Visible(Compound_Names::Name Name) const {
+  return Declaration_Trees::Find_Declaration(Name, Declarations);
+}
+
+// -- Checked entry points -----------------------------------------------------------
+
+Declaration_Kind Kind_Of(const Data_Type* Item) {
+  if (Item == nullptr) {
+    throw Constraint_Error("kind of a null model object");
+  }
+  return Item->Kind_Of();
+}
+
+Library::Library_Entry* Library_Entry_Of(const Data_Type* Unit) {
+  return Unit_Of(Unit).Library_Entry_Of();
+}
+
+bool Is_Library_Unit(const Data_Type* Unit) { return Library_Entry_Of(Unit) != nullptr; }
+
+void Add_Declaration(Data_Type* Unit, Data_Type* Declaration) {
+  Unit_Type& U = To<Unit_Type>(Unit);
+  Key_Of(Declaration);
+  U.Insert_Declaration(Declaration);
+}
+
+void Insert_Declaration(Data_Type* Unit, Data_Type* Declaration, Declaration_Trees::Node*& Node) {
+  Unit_Type& U = To<Unit_Type>(Unit);
+  Key_Of(Declaration);
+  Node = U.Insert_Declaration(Declaration);
+}
+
+Data_Type* Find_Visible(const Identifier* Name, const Data_Type* Unit) {
+  const Compound_Names::Name Key = Name_Of_Token(Name);
+  return Unit_Of(Unit).Find_Visible(Key);
+}
+
+Data_Type* Find_Inside(const Identifier* Name, const Data_Type* Unit) {
+  const Compound_Names::Name Key = Name_Of_Token(Name);
+  return Unit_Of(Unit).Find_Inside(Key);
+}
+
+Compound_Names::Name Key_Of(const Data_Type* Item) {
+  if (Item == nullptr) {
+    throw Constraint_Error("null declaration");
+  }
+  return Name_Of_Token(Item->Name);
+}
+
+// -- Regions made here ------------------------------------------------------------------
+
+Block* New_Block(Identifier* Name, Unit_Type* Parent) {
+  Block* B = Make<Block>(Name, Parent);
+  if (Name != nullptr) {
+    Name->Data = B;
+  }
+  return B;
+}
+
+Private_Block* New_Private_Block(Data_Type* Spec) {
+  Package_Specification& S = To<Package_Specification>(Spec);
+  Private_Block* B = Make<Private_Block>(S.Name, &S);
+  S.Private_Part = B;
+  return B;
+}
+
+Formal_Block* New_Formal_Block(Unit_Type* Parent) {
+  return Make<Formal_Block>(nullptr, Parent);
+}
+
+// -- Marks and names -------------------------------------------------------------------
+
+void Set_Used(Data_Type* Item) {
+  if (Declaration_Type* D = As<Declaration_Type>(Item)) {
+    D->Used = true;
+  }
+}
+
+void Set_Used_All(const List& Items) {
+  const List_Node* N = Items.First;
+  for (std::int32_t I = 0; I < Items.Count && N != nullptr; ++I, N = N->Next) {
+    Set_Used(N->Element);
+  }
+}
+
+bool Same_Name(Compound_Names::Name Name, const Data_Type* Declaration) {
+  if (Name == nullptr) {
+    throw Constraint_Error("null name");
+  }
+  return Key_Of(Declaration)->Id == Name->Id;
+}
+
+Data_Type* Find_In_List(Compound_Names::Name Name, const List& Items) {
+  const List_Node* N = Items.First;
+  for (std::int32_t I = 0; I < Items.Count && N != nullptr; ++I, N = N->Next) {
+    if (Same_Name(Name, N->Element)) {
+      return N->Element;
+    }
+  }
+  return nullptr;
+}
+
+std::string Full_Name(std::string_view Suffix, const Data_Type* Declaration) {
+  // Iterative form of the recursion: each named enclosing unit that has a
+  // parent of its own prefixes its name.
+  std::vector<const Identifier*> Prefixes;
+  const Data_Type* D = Declaration;
+  while (const Declaration_Type* Decl = As<Declaration_Type>(D)) {
+    const Unit_Type* P = Decl->Parent;
+    if (P == nullptr) {
+      break;
+    }
+    if (P->Name != nullptr && P->Parent != nullptr) {
+      Prefixes.push_back(P->Name);
+    }
+    D = P;
+  }
+  std::string Result;
+  for (auto I = Prefixes.rbegin(); I != Prefixes.rend(); ++I) {
+    Result += (*I)->Image();
+    Result += '.';
+  }
+  Result += Suffix;
+  return Result;
+}
+
+std::string Full_Name_Of(const Data_Type* Declaration) {
+  if (Declaration == nullptr || Declaration->Name == nullptr) {
+    return "";
+  }
+  return Full_Name(Declaration->Name->Image(), Declaration);
+}
+
+}  // namespace Ada_95::Token::Data
+
+// =============================================================================
+// Predefined environment: singletons and cached declarations
+// =============================================================================
+
+namespace Ada_95::Token::Data {
+
+namespace {
+
+// A cached declaration and the unit it was taken from.
+struct Cache {
+  Data_Type* Declaration = nullptr;
+  const Unit_Type* Unit = nullptr;
+
+  void Forget() { *this = Cache{}; }
+};
+
+Cache Boolean;
+Cache Tag;
+Cache Exception_Occurrence;
+Cache Address;
+
+Data_Type* The_Pragma = nullptr;
+Data_Type* The_Operator = nullptr;
+Data_Type* The_Root_Character = nullptr;
+Data_Type* The_Root_Access = nullptr;
+Data_Type* The_Root_Integer = nullptr;
+Data_Type* The_Root_Real = nullptr;
+Data_Type* The_Root_String = nullptr;
+
+template <class T>
+T* Make_Singleton() {
+  return Storage::New<T>(Pools::Object_Pool);
+}
+
+Data_Type* Made(Data_Type* Singleton) {
+  if (Singleton == nullptr) {
+    throw Constraint_Error("the predefined environment is not made");
+  }
+  return Singleton;
+}
+
+// The declaration of Text in the visible part of Unit (a package
+// specification), or null.
+Data_Type* Visible_Declaration_Of(const Unit_Type* Unit, std::string_view Text) {
+  return Declaration_Trees::Find_Declaration(Compound_Names::Name_Of(Text),
+                                             static_cast<const Package_Specification*>(Unit)->Visible_Part);
+}
+
+Data_Type* Lazily(Cache& Entry, Unit_Type* (*Unit_Of)(), std::string_view Text) {
+  if (Entry.Declaration != nullptr) {
+    return Entry.Declaration;
+  }
+  const Unit_Type* Unit = Unit_Of();
+  if (!Is<Package_Specification>(Unit)) {
+    throw Constraint_Error(std::string("no package specification holds ") + std::string(Text));
+  }
+  Data_Type* Found = Visible_Declaration_Of(Unit, Text);
+  if (Found != nullptr) {
+    Entry = Cache{Found, Unit};
+  }
+  return Found;
+}
+
+}  // namespace
+
+void Clear_Predefined_Cache() {
+  Tag.Forget();
+  Exception_Occurrence.Forget();
+  Address.Forget();
+}
+
+void Create_Predefined() {
+  The_Pragma = Make_Singleton<Pragma_Type>();
+  The_Operator = Make_Singleton<Predefined_Operator_Type>();
+  The_Root_Character = Make_Singleton<Root_Character>();
+  The_Root_Access = Make_Singleton<Root_Access>();
+  The_Root_Integer = Make_Singleton<Root_Integer>();
+  The_Root_Real = Make_Singleton<Root_Real>();
+  Array_Definition* Definition = New_Profile(1, The_Root_Character);
+  Definition->Parameters[0] = The_Root_Integer;
+  auto* String = Make_Singleton<Root_String>();
+  String->Definition = Definition;
+  The_Root_String = String;
+}
+
+void Reset_Predefined() {
+  Boolean.Forget();
+  Clear_Predefined_Cache();
+  Create_Predefined();
+}
+
+void Forget_Unit(const Unit_Type* Unit) {
+  for (Cache* Entry : {&Boolean, &Tag, &Exception_Occurrence, &Address}) {
+    if (Entry->Unit == Unit) {
+      Entry->Forget();
+    }
+  }
+}
+
+void Release_Predefined() {
+  Boolean.Forget();
+  Clear_Predefined_Cache();
+  The_Pragma = The_Operator = nullptr;
+  The_Root_Character = The_Root_Access = The_Root_Integer = The_Root_Real = The_Root_String = nullptr;
+}
+
+void Set_Standard(Unit_Type* Standard) {
+  if (!Is<Package_Specification>(Standard)) {
+    throw Constraint_Error("Set_Standard: not a package specification");
+  }
+  Data_Type* Found = Visible_Declaration_Of(Standard, "Boolean");
+  Boolean = Found == nullptr ? Cache{} : Cache{Found, Standard};
+}
+
+Data_Type* Boolean_Type() { return Boolean.Declaration; }
+
+Data_Type* Tag_Type() { return Lazily(Tag, Library::Ada_Tags_Unit, "Tag"); }
+
+Data_Type* Exception_Occurrence_Type() {
+  return Lazily(Exception_Occurrence, Library::Ada_Exceptions_Unit, "Exception_Occurrence");
+}
+
+Data_Type* Address_Type() { return Lazily(Address, Library::System_Unit, "Address"); }
+
+Data_Type* Root_Integer_Type() { return Made(The_Root_Integer); }
+Data_Type* Root_Real_Type() { return Made(The_Root_Real); }
+Data_Type* Root_Character_Type() { return Made(The_Root_Character); }
+Data_Type* Root_Access_Type() { return Made(The_Root_Access); }
+Data_Type* Root_String_Type() { return Made(The_Root_String); }
+Data_Type* Pragma_Object() { return Made(The_Pragma); }
+Data_Type* Predefined_Operator() { return Made(The_Operator); }
+
+}  // namespace Ada_95::Token::Data

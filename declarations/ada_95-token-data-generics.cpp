@@ -1,0 +1,269 @@
+// The declaration model (Ada_95::Token::Data), part of its source:
+// Generics: formals, actuals and instance profiles.
+
+#include "declarations/ada_95-token-data.hpp"
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "declarations/ada_95-token-data-internal.hpp"
+#include "declarations/ada_95-token-data-library.hpp"
+#include "platform/log.hpp"
+#include "platform/pools.hpp"
+
+// =============================================================================
+// Generics: formals, actuals and instance profiles
+// =============================================================================
+
+namespace Ada_95::Token::Data {
+
+using namespace Internal;
+
+namespace {
+
+// The actual at Position; Constraint_Error for an instance without actuals
+// or a position outside them.
+Data_Type* Actual_At(const Instance_Actuals* Actuals, std::int32_t Position) {
+  if (Actuals == nullptr) {
+    throw Constraint_Error("an instance without actuals");
+  }
+  return Actuals->Element(Position);
+}
+
+std::int32_t Length_Of(const Instance_Actuals* Actuals) {
+  if (Actuals == nullptr) {
+    throw Constraint_Error("an instance without actuals");
+  }
+  return Actuals->Length();
+}
+
+// The profile of Generic, or of the nearest enclosing declaration that has
+// one; Constraint_Error when there is none.
+const Profile& Profile_Along_Parents(const Data_Type* Generic) {
+  const Profile* P = Profile_Of(Generic);
+  if (P == nullptr) {
+    throw Constraint_Error("instance of a generic without a profile");
+  }
+  return *P;
+}
+
+// The actual for formal type F: from Actuals when F is a formal of this
+// generic's part, else from Through when there is one. Found is False when
+// neither applies (the caller keeps the generic's own type).
+Data_Type* Actual_For(const Formal_Type& F, const Formal_Block* Formal_Part,
+                      const Instance_Actuals& Actuals, const Data_Type* Through, bool& Found) {
+  Found = true;
+  if (F.Parent != nullptr && F.Parent == Formal_Part) {
+    return Actuals.Element(F.Position);
+  }
+  if (Through != nullptr) {
+    return Actual_At(To<Package_Instantiation>(Through).Actuals, F.Position);
+  }
+  Found = false;
+  return nullptr;
+}
+
+// D qualifies for First_Specific_Type_Of.
+bool Is_Specific(const Data_Type* D) {
+  const Data_Type* T = D;
+  Chain_Guard Guard(T);
+  for (;;) {
+    if (Is<Incomplete_Type>(T)) {
+      T = T->Name == nullptr ? nullptr : T->Name->Data;
+      if (Is<Incomplete_Type>(T)) {
+        T = Body_Completion_Of(T);
+      }
+    }
+    const Type_Declaration* Declared = As<Type_Declaration>(T);
+    if (Declared == nullptr || Declared->Parent_Type == nullptr) {
+      return false;
+    }
+    const Data_Type* Q = Declared->Parent_Type;
+    if (!Is<Sub_Type>(Q)) {
+      return Is<Type_Declaration>(Q) && !Is<Root_Type>(Q) && !Is<Root_String>(Q);
+    }
+    if (!Guard.Step(Q)) {
+      return false;
+    }
+    T = Q;
+  }
+}
+
+}  // namespace
+
+std::int32_t Resolve_Formal(Identifier* Name, const Formal_Block* Formal_Part) {
+  if (Name == nullptr || Formal_Part == nullptr || Name->Name == nullptr) {
+    return 0;
+  }
+  const Declaration_Trees::Node* N = Declaration_Trees::Find(Name->Name, Formal_Part->Declarations);
+  Formal_Declaration* F = N == nullptr ? nullptr : As<Formal_Declaration>(N->Declaration);
+  if (F == nullptr) {
+    return 0;
+  }
+  Name->Data = F;
+  F->Used = true;
+  return F->Position;
+}
+
+Data_Type* Formal_Type_At(std::int32_t Position, const Formal_Block* Formal_Part) {
+  if (Formal_Part == nullptr) {
+    return nullptr;
+  }
+  Data_Type* Result = nullptr;
+  Visit_In_Order(Formal_Part->Declarations, [Position, &Result](const Declaration_Trees::Node& N) {
+    for (Data_Type* Member = N.Declaration; Member != nullptr;) {
+      Formal_Declaration* F = As<Formal_Declaration>(Member);
+      if (F == nullptr) {
+        break;
+      }
+      if (F->Position == Position) {
+        F->Used = true;
+        Result = F->Entity;
+        return true;
+      }
+      const Formal_Subprogram* S = As<Formal_Subprogram>(F);
+      Member = S == nullptr ? nullptr : S->Overload;
+    }
+    return false;
+  });
+  return Result;
+}
+
+Formal_Block* Generic_Declaration_Of(const Data_Type* Unit) {
+  if (Unit == nullptr) {
+    return nullptr;
+  }
+  switch (Unit->Kind_Of()) {
+    case Kinds::Generic_Package_Declaration:
+      return To<Generic_Package_Declaration>(Unit).Formal_Part;
+    case Kinds::Generic_Subprogram_Declaration:
+      return To<Generic_Subprogram_Declaration>(Unit).Formal_Part;
+    case Kinds::Used_Generic_Subprogram:
+      return To<Used_Generic_Subprogram>(Unit).Formal_Part;
+    case Kinds::Package_Body:
+      if (const auto* S = As<Generic_Package_Declaration>(To<Unit_Body>(Unit).Specification)) {
+        return S->Formal_Part;
+      }
+      return nullptr;
+    case Kinds::Subprogram_Body:
+      if (const auto* S = As<Generic_Subprogram_Declaration>(To<Unit_Body>(Unit).Specification)) {
+        return S->Formal_Part;
+      }
+      return nullptr;
+    default:
+      return nullptr;
+  }
+}
+
+Formal_Block* Enclosing_Generic_Package(const Data_Type* Unit) {
+  for (const Data_Type* X = Unit; X != nullptr;) {
+    if (const Unit_Body* B = As<Unit_Body>(X)) {
+      if (const auto* S = As<Generic_Package_Declaration>(B->Specification)) {
+        return S->Formal_Part;
+      }
+    }
+    X = Parent_Of(X);
+  }
+  return nullptr;
+}
+
+Data_Type* Actual_Handle_Of(const Data_Type* Formal, const Data_Type* Instance) {
+  try {
+    const std::int32_t P = To<Formal_Declaration>(Formal).Position;
+    for (const Data_Type* I = Instance; I != nullptr;) {
+      const Package_Instantiation& Each = To<Package_Instantiation>(I);
+      if (P <= Length_Of(Each.Actuals)) {
+        if (Data_Type* X = Actual_At(Each.Actuals, P)) {
+          if (Each.Through == nullptr ||
+              P > Length_Of(To<Package_Instantiation>(Each.Through).Actuals)) {
+            return X;
+          }
+          if (X->Name != nullptr) {
+            return X;
+          }
+        }
+      }
+      I = Each.Through;
+    }
+    return nullptr;
+  } catch (const std::exception& X) {
+    Log::Write_Exception("!!! Data.Actual_Handle_Of", X);
+    return nullptr;
+  }
+}
+
+Profile* Instance_Profile_Of(Data_Type* Generic, Identifier* Name, const Instance_Actuals& Actuals) {
+  const Profile& P = Profile_Along_Parents(Generic);
+  const Data_Type* Through = nullptr;
+  if (Name != nullptr) {
+    if (Is<Package_Instantiation>(Name->Data)) {
+      Through = Name->Data;
+    }
+    Name->Data = Generic;
+    Set_Used(Generic);
+  }
+  const Formal_Block* Formal_Part = Generic_Declaration_Of(Generic);
+  List Parameters;
+  for (std::int32_t I = 1; I <= P.Count; ++I) {
+    Data_Type* Param = P.Parameter(I);
+    const Object* O = As<Object>(Param);
+    if (O == nullptr) {
+      continue;  // not an object: left out
+    }
+    const Formal_Type* F = As<Formal_Type>(O->Type);
+    Data_Type* Item = Param;
+    if (F != nullptr) {
+      try {
+        bool Found = false;
+        Data_Type* Actual = Actual_For(*F, Formal_Part, Actuals, Through, Found);
+        if (Found) {
+          Object* New = Storage::New<Object>(Pools::Object_Pool);
+          New->Name = O->Name;
+          New->Type = Actual;
+          New->Is_Class_Wide = O->Is_Class_Wide;
+          New->Has_Default = O->Has_Default;
+          Item = New;
+        }
+      } catch (const std::exception&) {
+        Trace("*** new Actual Component " + Image_Of_Name(O) + " for " + Image_Of_Name(F));
+        Trace("%%% Formal parameter type not found");
+      }
+    }
+    List::Append(Item, Parameters);
+  }
+  Profile* Result = To_Profile(Parameters);
+  Result->Result = P.Result;
+  if (const Formal_Type* F = As<Formal_Type>(P.Result)) {
+    try {
+      bool Found = false;
+      Data_Type* Actual = Actual_For(*F, Formal_Part, Actuals, Through, Found);
+      if (Found) {
+        Result->Result = Full_Type_Of(Actual);
+      }
+    } catch (const std::exception&) {
+      Trace("*** new Actual Result for " + Image_Of_Name(F));
+      Trace("%%% Formal result type not found");
+    }
+  }
+  return Result;
+}
+
+Data_Type* First_Specific_Type_Of(const Profile* Profile) {
+  try {
+    if (Profile == nullptr) {
+      return nullptr;
+    }
+    for (std::int32_t I = 1; I <= Profile->Count; ++I) {
+      Data_Type* D = To<Object>(Profile->Parameter(I)).Type;
+      if (Is_Specific(D)) {
+        return D;
+      }
+    }
+    return Is_Specific(Profile->Result) ? Profile->Result : nullptr;
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+}  // namespace Ada_95::Token::Data

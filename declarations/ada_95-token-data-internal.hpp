@@ -1,0 +1,138 @@
+// Helpers shared by the source files of the declaration model
+// (declarations/ada_95-token-data-*.cpp); not part of its interface.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "declarations/ada_95-token-data.hpp"
+#include "platform/pools.hpp"
+
+namespace Ada_95::Token::Data::Internal {
+
+inline Compound_Names::Name Name_Of_Token(const Identifier* Token) {
+  if (Token == nullptr) {
+    throw Constraint_Error("null name token");
+  }
+  if (Token->Name == nullptr) {
+    throw Constraint_Error("name token without a name");
+  }
+  return Token->Name;
+}
+
+inline const Unit_Type& Unit_Of(const Data_Type* Unit) { return To<Unit_Type>(Unit); }
+
+// The enclosing unit of a declaration; null for anything else.
+inline Unit_Type* Parent_Of(const Data_Type* Item) {
+  return Is<Declaration_Type>(Item) ? static_cast<const Declaration_Type*>(Item)->Parent : nullptr;
+}
+
+// A new object of class C in the current bucket, named Name, in Parent.
+template <class C>
+C* Make(Identifier* Name, Unit_Type* Parent) {
+  C* Item = Storage::New<C>(Pools::Object_Pool);
+  Item->Name = Name;
+  Item->Parent = Parent;
+  return Item;
+}
+
+// Enters Item in Parent's region (the name's first declaration stays) and
+// makes Name denote it.
+inline void Declare(Identifier* Name, Unit_Type* Parent, Data_Type* Item) {
+  Add_Declaration(Parent, Item);
+  Name->Data = Item;
+}
+
+// The first parameter of the profile with that name, or null.
+inline Data_Type* Find_Parameter(Compound_Names::Name Name, const Profile* P) {
+  if (Name == nullptr) {
+    throw Constraint_Error("name sought among parameters is null");
+  }
+  if (P == nullptr) {
+    return nullptr;
+  }
+  for (std::int32_t I = 0; I < P->Count; ++I) {
+    Data_Type* Item = P->Parameters[I];
+    if (Item != nullptr && Item->Name != nullptr && Item->Name->Name != nullptr &&
+        Item->Name->Name->Id == Name->Id) {
+      return Item;
+    }
+  }
+  return nullptr;
+}
+
+// Inserts Declaration in Tree unless its name is there; the node that holds
+// the name afterwards.
+inline Declaration_Trees::Node* Insert_In(Data_Type* Declaration, Declaration_Trees::Tree& Tree) {
+  Declaration_Trees::Node* Node = nullptr;
+  Declaration_Trees::Insert_Or_Find(Declaration, Tree, Node);
+  return Node;
+}
+
+// Own tree, then what the specification sees from inside.
+inline Data_Type* Find_In_Body(Compound_Names::Name Name, const Unit_Body& B) {
+  if (Data_Type* Found = Declaration_Trees::Find_Declaration(Name, B.Declarations)) {
+    return Found;
+  }
+  return B.Specification == nullptr ? nullptr : B.Specification->Find_Inside(Name);
+}
+
+// The type of an object; null for anything else.
+inline Data_Type* Type_Of(const Data_Type* Parameter) {
+  return Is<Object>(Parameter) ? static_cast<const Object*>(Parameter)->Type : nullptr;
+}
+
+inline std::string Image_Of_Name(const Data_Type* Item) {
+  return Item == nullptr || Item->Name == nullptr ? std::string() : Item->Name->Image();
+}
+
+inline const Data_Type* Parent_Type_Of(const Data_Type* Type) {
+  return static_cast<const Type_Declaration*>(Type)->Parent_Type;
+}
+
+// Brent's test for the walks that end silently on a cycle (no record): a
+// chain of links that comes back ends.
+class Chain_Guard {
+ public:
+  explicit Chain_Guard(const Data_Type* Start) : mark_(Start) {}
+  // False when Next was met before.
+  bool Step(const Data_Type* Next) {
+    if (Next == mark_) {
+      return false;
+    }
+    if (++steps_ == limit_) {
+      mark_ = Next;
+      steps_ = 0;
+      limit_ *= 2;
+    }
+    return true;
+  }
+
+ private:
+  const Data_Type* mark_;
+  std::int64_t steps_ = 0;
+  std::int64_t limit_ = 1;
+};
+
+// The end of X's chain of Parent_Type links, X itself when the chain leaves
+// the type declarations (a formal type, an instance view). Parent types are
+// set to older objects, so the chain is finite; a repeat is taken as no end.
+inline const Data_Type* Chain_End_Of(const Data_Type* X) {
+  if (!Is<Type_Declaration>(X)) {
+    return X;
+  }
+  const Data_Type* Current = X;
+  Chain_Guard Guard(X);
+  for (;;) {
+    const Data_Type* Next = Parent_Type_Of(Current);
+    if (Next == nullptr) {
+      return Current;
+    }
+    if (!Is<Type_Declaration>(Next) || !Guard.Step(Next)) {
+      return X;
+    }
+    Current = Next;
+  }
+}
+
+}  // namespace Ada_95::Token::Data::Internal

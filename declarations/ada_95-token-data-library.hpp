@@ -1,0 +1,87 @@
+// Package Ada_95.Token.Data.Library: the unit library as the declaration
+// model sees it.
+//
+// The model loads the library units that a unit names (its parent, the units
+// of its with clauses, the specification of a body, the predefined packages
+// it needs) through Unit_For and Spec_Unit_For, and keeps a unit's context
+// and dependencies in the library's per-unit record, Library_Entry.
+//
+// The model declares this interface; the unit library (server/library.hpp)
+// implements it. Lookups go to the installed Unit_Lookup: the library's own
+// loader once it is set up, a prepared table in the model's tests. With none
+// installed every lookup answers null. Lookups never raise: an exception
+// inside is logged with "??? Library.Unit_For" and gives null.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/storage.hpp"
+#include "source/ada_95-source.hpp"
+#include "source/compound_names.hpp"
+#include "source/file_search.hpp"
+
+namespace Ada_95::Token {
+class Object;
+class Line_Object;
+class Error_Object;
+namespace Data {
+class Unit_Type;
+struct Library_Node;
+struct Context;
+namespace Unit_Trees {
+struct Node;
+}
+}  // namespace Data
+}  // namespace Ada_95::Token
+
+namespace Ada_95::Token::Data::Library {
+
+// The library's record of one loaded unit: made before the unit's file is
+// pre-parsed and handed to the library unit's constructor, which keeps a
+// reference to it (Data::Library_Entry_Of). It lives in the unit's bucket of
+// Pools::Object_Pool and goes with it.
+struct Library_Entry {
+  Data::Library_Node* Node = nullptr;          // the unit's node in the library tree
+  Ada_95::Source::Object* File = nullptr;      // the source that was analysed
+  File_Search::File_Kind Found = File_Search::File_Kind::No_Kind;  // specification or body
+  std::uint8_t Path_Index = 0;                 // the search-path list, 1 .. 3
+  Ada_95::Source::Time Write_Time = 0;         // last-write time when located
+  Storage::Bucket Storage_Mark = nullptr;      // the unit's bucket
+  Ada_95::Token::Object* First_Token = nullptr;
+  Ada_95::Token::Object* Last_Token = nullptr;
+  Ada_95::Token::Line_Object* Last_Line = nullptr;
+  Ada_95::Token::Error_Object* Error = nullptr;  // first error token, or null
+  Data::Unit_Trees::Node* Depends_On = nullptr;  // units this unit depends on
+  Data::Context* Context = nullptr;            // with-clause context, set by the model
+};
+
+// Where Unit_For and Spec_Unit_For look units up.
+class Unit_Lookup {
+ public:
+  virtual ~Unit_Lookup() = default;
+  // The unit of that dotted name, loading it when needed; null when none.
+  virtual Data::Unit_Type* Unit_For(const Compound_Names::Name_Array& Name) = 0;
+  // As Unit_For, but a unit not yet loaded is taken from a specification only.
+  virtual Data::Unit_Type* Spec_Unit_For(const Compound_Names::Name_Array& Name) = 0;
+};
+
+// Makes Lookup (null: none) the target of the lookups; returns the one it
+// replaces.
+Unit_Lookup* Install(Unit_Lookup* Lookup);
+
+// The library unit of a dotted name (one element per component), or null.
+// Never raises.
+Data::Unit_Type* Unit_For(const Compound_Names::Name_Array& Name);
+
+// The unit of that name, a specification when not loaded yet, or null.
+// Never raises.
+Data::Unit_Type* Spec_Unit_For(const Compound_Names::Name_Array& Name);
+
+// Unit_For of "Standard", "System", "Ada.Tags" and "Ada.Exceptions". Nothing
+// is cached: every call asks Unit_For again.
+Data::Unit_Type* Standard_Unit();
+Data::Unit_Type* System_Unit();
+Data::Unit_Type* Ada_Tags_Unit();
+Data::Unit_Type* Ada_Exceptions_Unit();
+
+}  // namespace Ada_95::Token::Data::Library

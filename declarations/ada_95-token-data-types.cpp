@@ -1,0 +1,528 @@
+// The declaration model (Ada_95::Token::Data), part of its source:
+// Types and matching: walks along type links, records and their
+// components, and the matching of types and profiles.
+
+#include "declarations/ada_95-token-data.hpp"
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "declarations/ada_95-token-data-internal.hpp"
+#include "declarations/ada_95-token-data-library.hpp"
+#include "platform/log.hpp"
+#include "platform/pools.hpp"
+
+// =============================================================================
+// Types: walks along type links and the cycle guard
+// =============================================================================
+
+namespace Ada_95::Token::Data {
+
+using namespace Internal;
+
+namespace Cycle_Guard {
+
+namespace {
+int Depth = 0;         // guarded operations running
+bool Reported = false;  // a cycle record written within the outermost one
+}  // namespace
+
+Scope::Scope() { ++Depth; }
+
+Scope::~Scope() {
+  if (--Depth == 0) {
+    Reported = false;
+  }
+}
+
+void Report(const char* Operation, const Data_Type* At) {
+  if (Reported) {
+    return;
+  }
+  Reported = true;
+  Log::Write(std::string("??? ") + Operation + " - type cycle at " + Full_Name_Of(At));
+}
+
+}  // namespace Cycle_Guard
+
+namespace {
+
+// The declaration that a type's name token denotes now (the full type once
+// a completion has redirected the token); the type itself when nameless.
+const Data_Type* Denoted_By_Name(const Data_Type* Type) {
+  return Type->Name == nullptr ? Type : Type->Name->Data;
+}
+
+// An incomplete type resolved through its name token, then through the
+// package body when the token still denotes an incomplete type.
+const Data_Type* Completion_Of(const Data_Type* Incomplete) {
+  const Data_Type* X = Denoted_By_Name(Incomplete);
+  if (Is<Incomplete_Type>(X)) {
+    X = Body_Completion_Of(X);
+  }
+  return X;
+}
+
+bool Is_Other_Root(const Data_Type* X) {
+  return (Is<Root_Type>(X) && !Is_Exactly<Root_Access>(X)) || Is_Exactly<Root_String>(X);
+}
+
+bool Is_Partial_View(const Data_Type* X) { return Is<Private_Type>(X) || Is<Private_Extension_Type>(X); }
+
+bool Is_Abstract_Tagged(const Data_Type* X) {
+  return Is<Abstract_Tagged_Record_Type>(X) || Is<Abstract_Private_Extension_Type>(X);
+}
+
+// Full_Type_Of and Derivation_Root_Of differ only in which types they
+// replace by their parents.
+template <bool Every_Derived_Type>
+Data_Type* Reduce(const char* Operation, const Data_Type* Type) {
+  if (Type == nullptr) {
+    return nullptr;
+  }
+  return Cycle_Guard::Walk(Operation, Type, [](const Data_Type* X) {
+    if (Is<Incomplete_Type>(X)) {
+      X = Completion_Of(X);
+      if (X == nullptr) {
+        return Cycle_Guard::Answer(nullptr);
+      }
+    }
+    const bool Replace = Is<Sub_Type>(X) || (Every_Derived_Type ? Is<Derived_Type>(X)
+                                                                : Is<Derived_Enumeration_Type>(X));
+    if (!Replace) {
+      return Cycle_Guard::Answer(X);
+    }
+    const Data_Type* Parent = Parent_Type_Of(X);
+    return Parent == nullptr ? Cycle_Guard::Answer(nullptr) : Cycle_Guard::Next(Parent);
+  });
+}
+
+}  // namespace
+
+Data_Type* Full_Type_Of(const Data_Type* Type) { return Reduce<false>("Full_Type_Of", Type); }
+
+Data_Type* Derivation_Root_Of(const Data_Type* Type) { return Reduce<true>("Derivation_Root_Of", Type); }
+
+Data_Type* Body_Completion_Of(const Data_Type* Incomplete) {
+  const auto* I = static_cast<const Declaration_Type*>(Incomplete);
+  if (!Is<Private_Block>(I->Parent) || I->Name == nullptr) {
+    return nullptr;
+  }
+  const Unit_Type* Spec = I->Parent->Parent;
+  if (!Is<Unit_Declaration>(Spec)) {
+    return nullptr;
+  }
+  const auto* P = static_cast<const Unit_Declaration*>(Spec);
+  if (P->Body != nullptr) {
+    return Find_Visible(I->Name, P->Body);
+  }
+  const Unit_Type* Q = P->Parent;
+  if (Q == nullptr || P->Name == nullptr || !Is<Unit_Declaration>(Q)) {
+    return nullptr;
+  }
+  const Unit_Type* Q_Body = static_cast<const Unit_Declaration*>(Q)->Body;
+  if (Q_Body == nullptr) {
+    return nullptr;
+  }
+  const Data_Type* B = Find_Visible(P->Name, Q_Body);
+  if (!Is<Unit_Body>(B)) {
+    return nullptr;
+  }
+  return Find_Visible(I->Name, static_cast<const Unit_Body*>(B));
+}
+
+Data_Type* Abstract_Ancestor_Of(const Data_Type* Type) {
+  if (!Is<Type_Declaration>(Type)) {
+    throw Constraint_Error("Abstract_Ancestor_Of: not a type declaration");
+  }
+  const Data_Type* Start = Parent_Type_Of(Type);
+  if (!Is<Type_Declaration>(Start)) {
+    return nullptr;
+  }
+  return Cycle_Guard::Walk("Abstract_Ancestor_Of", Start, [](const Data_Type* X) {
+    if (Is_Abstract_Tagged(X)) {
+      return Cycle_Guard::Answer(X);
+    }
+    if (Is<Incomplete_Type>(X)) {
+      X = Completion_Of(X);
+      if (X == nullptr) {
+        return Cycle_Guard::Answer(nullptr);
+      }
+      if (Is_Abstract_Tagged(X)) {
+        return Cycle_Guard::Answer(X);
+      }
+      if (!Is<Type_Declaration>(X)) {
+        return Cycle_Guard::Answer(nullptr);
+      }
+    }
+    const Data_Type* Parent = Parent_Type_Of(X);
+    if (Parent == nullptr) {
+      return Cycle_Guard::Answer(X);
+    }
+    return Is<Type_Declaration>(Parent) ? Cycle_Guard::Next(Parent) : Cycle_Guard::Answer(nullptr);
+  });
+}
+
+bool Covers(const Data_Type* Type, const Data_Type* Class_Access) {
+  Cycle_Guard::Scope Guard;
+  const Data_Type* First = Abstract_Ancestor_Of(Class_Access);
+  if (First == nullptr) {
+    return false;
+  }
+  // The walk answers Type when met, null when the ancestors run out.
+  return Cycle_Guard::Walk("Covers", First, [Type](const Data_Type* X) {
+    if (X == Type) {
+      return Cycle_Guard::Answer(X);
+    }
+    const Data_Type* Above = Abstract_Ancestor_Of(X);
+    return Above == nullptr ? Cycle_Guard::Answer(nullptr) : Cycle_Guard::Next(Above);
+  }) != nullptr;
+}
+
+bool Is_Compatible(const Data_Type* Left, const Data_Type* Right) {
+  if (Left == Right) {
+    return true;
+  }
+  if (Left == nullptr || Right == nullptr) {
+    return false;
+  }
+  if (Is_Exactly<Root_Access>(Right)) {
+    return Is<Access_Type>(Left);
+  }
+  if (Is_Other_Root(Right)) {
+    return Chain_End_Of(Left) == Right;
+  }
+  if (Is_Exactly<Root_Access>(Left)) {
+    return Is<Access_Type>(Right);
+  }
+  if (Is_Other_Root(Left)) {
+    return Chain_End_Of(Right) == Left;
+  }
+  if (Is<Class_Access_Type>(Left) && Is<Type_Declaration>(Right)) {
+    return Covers(Right, Left);
+  }
+  if (Is<Class_Access_Type>(Right) && Is<Type_Declaration>(Left)) {
+    return Covers(Left, Right);
+  }
+  if (Is_Partial_View(Left)) {
+    return Right == Denoted_By_Name(Left);
+  }
+  if (Is_Partial_View(Right)) {
+    return Left == Denoted_By_Name(Right);
+  }
+  if (Is_Exactly<Access_Type>(Left) && Is_Exactly<Access_Type>(Right)) {
+    if (Left->Name != nullptr && Right->Name != nullptr) {
+      return false;
+    }
+    return Is_Compatible(Parent_Type_Of(Left), Parent_Type_Of(Right));
+  }
+  const bool Left_View = Is<Instantiated_Item>(Left);
+  const bool Right_View = Is<Instantiated_Item>(Right);
+  if (Left_View && Right_View) {
+    const auto* L = static_cast<const Instantiated_Item*>(Left);
+    const auto* R = static_cast<const Instantiated_Item*>(Right);
+    return L->Item == R->Item && L->Instance == R->Instance;
+  }
+  if (Left_View) {
+    return Is_Compatible(static_cast<const Instantiated_Item*>(Left)->Item, Right);
+  }
+  if (Right_View) {
+    return Is_Compatible(Left, static_cast<const Instantiated_Item*>(Right)->Item);
+  }
+  return false;
+}
+
+}  // namespace Ada_95::Token::Data
+
+// =============================================================================
+// Records: components, discriminants and entries
+// =============================================================================
+
+namespace Ada_95::Token::Data {
+
+namespace {
+
+// The discriminants of a record or private type; null for any other.
+const List* Discriminants_Of(const Data_Type* Type) {
+  if (const Record_Type* R = As<Record_Type>(Type)) {
+    return &R->Discriminants;
+  }
+  if (const Private_Type* P = As<Private_Type>(Type)) {
+    return &P->Discriminants;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Data_Type* Resolve_Component(Identifier* Name, const Data_Type* Record) {
+  if (Name == nullptr) {
+    return nullptr;
+  }
+  const Compound_Names::Name Key = Name_Of_Token(Name);
+  // Each step goes to a parent record; a chain that comes back to a record
+  // already searched (a cycle made by a mistake in the source) ends the
+  // search.
+  const Record_Type* R = As<Record_Type>(Record);
+  Chain_Guard Guard(R);
+  while (R != nullptr) {
+    Data_Type* D = Find_In_List(Key, R->Components);
+    if (D == nullptr) {
+      D = Find_In_List(Key, R->Discriminants);
+    }
+    if (D != nullptr) {
+      Name->Data = D;
+      Set_Used(D);
+      return Type_Of(D);
+    }
+    R = As<Record_Type>(R->Parent_Type);
+    if (R != nullptr && !Guard.Step(R)) {
+      return nullptr;
+    }
+  }
+  return nullptr;
+}
+
+Data_Type* Component_Type_At(std::int32_t Position, const Data_Type* Record) {
+  const Record_Type* R = As<Record_Type>(Record);
+  if (R == nullptr || Position < 1) {
+    return nullptr;
+  }
+  const std::int32_t Discriminant_Count = R->Discriminants.Count;
+  Data_Type* Element = Position <= Discriminant_Count
+                           ? List::Element_At(Position, R->Discriminants)
+                           : List::Element_At(Position - Discriminant_Count, R->Components);
+  return Type_Of(Element);
+}
+
+Data_Type* Resolve_Discriminant(Identifier* Name, const Data_Type* Type) {
+  if (Name == nullptr) {
+    return nullptr;
+  }
+  if (const List* Discriminants = Discriminants_Of(Type)) {
+    Name->Data = Find_In_List(Name_Of_Token(Name), *Discriminants);
+  }
+  return Name->Data;
+}
+
+Data_Type* Discriminant_Type_At(std::int32_t Position, const Data_Type* Type) {
+  const List* Discriminants = Discriminants_Of(Type);
+  if (Discriminants == nullptr) {
+    return nullptr;
+  }
+  Data_Type* D = List::Element_At(Position, *Discriminants);
+  Set_Used(D);
+  return Type_Of(D);
+}
+
+Data_Type* Find_In_Specification(const Identifier* Name, const Data_Type* Body) {
+  const Unit_Body* B = As<Unit_Body>(Body);
+  if (B == nullptr || B->Specification == nullptr) {
+    return nullptr;
+  }
+  const Data_Type* S = B->Specification;
+  if (Is<Unit_Declaration>(S)) {
+    return Find_Visible(Name, S);
+  }
+  if (const Active_Type* T = As<Active_Type>(S)) {
+    if (T->Declaration == nullptr) {
+      throw Constraint_Error("task or protected type without its declaration");
+    }
+    return Find_Visible(Name, T->Declaration);
+  }
+  return nullptr;
+}
+
+Unit_Type* Resolve_In_Specification(Identifier* Name, const Data_Type* Scope) {
+  const Data_Type* B = Scope;
+  while (B != nullptr && !Is<Unit_Body>(B)) {
+    B = Parent_Of(B);
+  }
+  if (B == nullptr) {
+    return nullptr;
+  }
+  Data_Type* D = Find_In_Specification(Name, B);
+  if (D == nullptr) {
+    return nullptr;
+  }
+  Unit_Type& U = To<Unit_Type>(D);
+  Name->Data = &U;
+  U.Used = true;
+  return &U;
+}
+
+Data_Type* Entry_Family_Of(const Data_Type* Item) {
+  if (Item == nullptr) {
+    throw Constraint_Error("entry family of a null declaration");
+  }
+  if (const Entry_Body* B = As<Entry_Body>(Item)) {
+    return B->Family;
+  }
+  if (const Entry_Declaration* D = As<Entry_Declaration>(Item)) {
+    return D->Family;
+  }
+  return nullptr;
+}
+
+}  // namespace Ada_95::Token::Data
+
+// =============================================================================
+// Matching: types and profiles for calls and accepts
+// =============================================================================
+
+namespace Ada_95::Token::Data {
+
+namespace {
+
+// Tagged record types, tagged private types and private extensions, abstract
+// or not.
+bool Is_Tagged(const Data_Type* Type) {
+  return Is<Tagged_Record_Type>(Type) || Is<Tagged_Private_Type>(Type) ||
+         Is<Private_Extension_Type>(Type);
+}
+
+// Any non-null value: the answer True of a guarded walk.
+const Data_Type* Yes(const Data_Type* Item) { return Item; }
+
+}  // namespace
+
+bool Is_Associated(const Data_Type* Type, const Data_Type* Formal, const Data_Type* Instance) {
+  try {
+    const std::int32_t Position = To<Formal_Declaration>(Formal).Position;
+    for (const Data_Type* I = Instance; I != nullptr;) {
+      const Package_Instantiation& Each = To<Package_Instantiation>(I);
+      if (Each.Actuals == nullptr) {
+        throw Constraint_Error("instance without actuals");
+      }
+      if (Position <= Each.Actuals->Length() &&
+          Is_Compatible(Full_Type_Of(Type), Full_Type_Of(Each.Actuals->Element(Position)))) {
+        return true;
+      }
+      I = Each.Through;
+    }
+    return false;
+  } catch (const std::exception& X) {
+    Log::Write_Exception("!!! Data.Is_Associated ", X);
+    return false;
+  }
+}
+
+bool Types_Match(const Data_Type* Left, const Data_Type* Right, const Data_Type* Instance) {
+  if (Is_Compatible(Full_Type_Of(Left), Full_Type_Of(Right))) {
+    return true;
+  }
+  if (Instance == nullptr) {
+    return false;
+  }
+  if (Is<Formal_Type>(Left)) {
+    return Is_Associated(Right, Left, Instance);
+  }
+  if (Is<Formal_Type>(Right)) {
+    return Is_Associated(Left, Right, Instance);
+  }
+  return false;
+}
+
+namespace {
+
+// The declared type of a parameter; Constraint_Error for one that is no
+// object (profiles hold parameter objects only).
+const Data_Type* Parameter_Type(const Profile& P, std::int32_t Index) {
+  return To<Object>(P.Parameter(Index)).Type;
+}
+
+}  // namespace
+
+bool Profiles_Match(const Profile* Left, const Profile* Right, const Data_Type* Instance) {
+  if (Left == nullptr || Right == nullptr) {
+    return Left == nullptr && Right == nullptr;
+  }
+  if (Left->Count != Right->Count || !Types_Match(Left->Result, Right->Result, Instance)) {
+    return false;
+  }
+  for (std::int32_t I = 1; I <= Left->Count; ++I) {
+    if (!Types_Match(Parameter_Type(*Left, I), Parameter_Type(*Right, I), Instance)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Is_Acceptable(const Data_Type* Type, const Data_Type* Formal, const Data_Type* Instance) {
+  if (Type == nullptr) {
+    return false;
+  }
+  const Object& Parameter = To<Object>(Formal);
+  const Data_Type* A = Type;
+  if (const Instantiated_Type* View = As<Instantiated_Type>(A)) {
+    A = View->Item;
+  }
+  const Data_Type* F = Parameter.Type;
+  const Data_Type* I = Instance;
+  if (const Instantiated_Type* View = As<Instantiated_Type>(F)) {
+    I = View->Instance;
+    F = View->Item;
+  }
+  const Data_Type* Full_Formal = Full_Type_Of(F);
+  const Data_Type* Full_Actual = Full_Type_Of(A);
+  if (Full_Formal == nullptr) {
+    return false;
+  }
+  if (Is_Compatible(Full_Actual, Full_Formal)) {
+    return true;
+  }
+  if (I != nullptr && Is<Formal_Type>(Full_Formal)) {
+    return Is_Associated(Full_Actual, Full_Formal, I);
+  }
+  if (Parameter.Is_Class_Wide || (Is_Tagged(Full_Actual) && Is_Tagged(Full_Formal))) {
+    return Is_Ancestor_Of(Full_Formal, Type);
+  }
+  return false;
+}
+
+bool Is_Ancestor_Of(const Data_Type* Ancestor, const Data_Type* Type) {
+  if (Type == nullptr) {
+    return false;
+  }
+  // One step from X: the answer, or the next type up. A state is the type
+  // before its incomplete view is resolved, so a completion that leads back
+  // to its own incomplete view is a repeated state for the guard.
+  const Data_Type* Found = Cycle_Guard::Walk("Is_Ancestor_Of", Type, [Ancestor](const Data_Type* X) {
+    if (X == nullptr) {
+      return Cycle_Guard::Answer(nullptr);
+    }
+    if (Is<Incomplete_Type>(X)) {
+      X = X->Name == nullptr ? nullptr : X->Name->Data;
+      if (Is<Incomplete_Type>(X)) {
+        X = Body_Completion_Of(X);
+      }
+      if (X == nullptr) {
+        return Cycle_Guard::Answer(nullptr);
+      }
+    }
+    if (Is_Compatible(X, Ancestor)) {
+      return Cycle_Guard::Answer(Yes(X));
+    }
+    const Type_Declaration* T = As<Type_Declaration>(X);
+    if (T == nullptr) {
+      return Cycle_Guard::Answer(nullptr);
+    }
+    return Cycle_Guard::Next(T->Parent_Type);
+  });
+  return Found != nullptr;
+}
+
+void Resolve_Entry_Overload(Identifier* Name, const Data_Type* Entry, const Profile* Profile) {
+  if (!Is_Exactly<Entry_Declaration>(Entry) || Overload_Of(Entry) == nullptr) {
+    return;
+  }
+  for (const Data_Type* X = Entry; X != nullptr; X = Overload_Of(X)) {
+    if (Profiles_Match(Profile_Of(X), Profile, nullptr)) {
+      Name->Data = const_cast<Data_Type*>(X);
+      return;
+    }
+  }
+}
+
+}  // namespace Ada_95::Token::Data
