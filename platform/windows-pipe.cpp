@@ -481,7 +481,7 @@ void Read(Handle Pipe, void* Buffer, std::size_t& Last, Duration Timeout) {
   }
 }
 
-void Write(Handle Pipe, const void* Buffer, std::size_t Count) {
+void Write(Handle Pipe, const void* Buffer, std::size_t Count, Duration Timeout) {
   if (Pipe == nullptr) throw No_Handle();
   Check_Direction(*Pipe, false);
   if (Count > 0xFFFFFFFFu) throw Constraint_Error("pipe message too long");
@@ -494,7 +494,7 @@ void Write(Handle Pipe, const void* Buffer, std::size_t Count) {
   msghdr message{};
   message.msg_iov = parts;
   message.msg_iovlen = Count > 0 ? 2 : 1;
-  const Deadline forever(Infinite);
+  const Deadline until(Milliseconds_Of(Timeout));
   bool started = false;
   auto cut = [&](const std::string& why) {
     if (started) Pipe->Write_Cut = true;
@@ -523,8 +523,16 @@ void Write(Handle Pipe, const void* Buffer, std::size_t Count) {
 #if EWOULDBLOCK != EAGAIN
       case EWOULDBLOCK:
 #endif
-        if (Wait_For(Pipe->Socket, POLLOUT, forever, Pipe->Name) != Wait_Result::Ready) {
-          throw cut(": ended while writing");
+        switch (Wait_For(Pipe->Socket, POLLOUT, until, Pipe->Name)) {
+          case Wait_Result::Ready:
+            continue;
+          case Wait_Result::Timed_Out:
+            // The reader took too little in time: what was sent of the
+            // message cannot be completed later.
+            if (started) Pipe->Write_Cut = true;
+            throw Windows::Pipe::Timeout(Pipe->Name + ": the reader took no more within the time-out");
+          case Wait_Result::Terminated:
+            throw cut(": ended while writing");
         }
         continue;
       case EPIPE:

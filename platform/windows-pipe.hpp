@@ -79,10 +79,12 @@ void Open(Handle& Pipe, std::string_view Name, bool Is_Server, Direction Mode,
 // termination request: Timeout on a server end, Broken on a client end.
 void Read(Handle Pipe, void* Buffer, std::size_t& Last, Duration Timeout);
 
-// Writes Buffer's first Count bytes as one message, waiting without limit.
-// The reader gone, or a termination request while blocked: No_Data; after a
-// message was cut so, every later Write of the end raises No_Data.
-void Write(Handle Pipe, const void* Buffer, std::size_t Count);
+// Writes Buffer's first Count bytes as one message, waiting at most Timeout
+// (0.0 = forever) for the reader to make room. The reader gone, or a
+// termination request while blocked: No_Data; no room within Timeout:
+// Timeout. After a message was cut so, every later Write of the end raises
+// No_Data.
+void Write(Handle Pipe, const void* Buffer, std::size_t Count, Duration Timeout = Duration());
 
 // Closes the end (removing a server's socket file first) and sets Pipe to
 // none; nothing for none. Never raises.

@@ -22,8 +22,8 @@ constexpr Duration One_Second = Duration::From_Count(Duration::Small_Per_Second)
 // request buffer and the time-out, which carries over from client to client.
 class Loop {
  public:
-  Loop(std::string_view Pipe_Name, std::int32_t Buffer_Size)
-      : Pipe_Name_(Pipe_Name), Buffer_Size_(Buffer_Size), Buffer_(new char[Buffer_Size]) {}
+  Loop(std::string_view Pipe_Name, std::int32_t Buffer_Size, Duration Timeout)
+      : Pipe_Name_(Pipe_Name), Buffer_Size_(Buffer_Size), Buffer_(new char[Buffer_Size]), Timeout_(Timeout) {}
   ~Loop() { Close_Pipe(); }
   Loop(const Loop&) = delete;
   Loop& operator=(const Loop&) = delete;
@@ -199,11 +199,15 @@ void Loop::Send(std::string_view Text) {
   std::string Record("->");
   Record.append(Text);
   Log::Write(Record);
+  // A client that stops reading is treated as gone once the time-out in
+  // force has passed: it cannot hold the server for the others.
   try {
-    Windows::Pipe::Write(Pipe_, Text.data(), Text.size());
+    Windows::Pipe::Write(Pipe_, Text.data(), Text.size(), Timeout_);
   } catch (const Windows::Pipe::No_Data&) {
     throw Client_Disconnected();
   } catch (const Windows::Pipe::Broken&) {
+    throw Client_Disconnected();
+  } catch (const Windows::Pipe::Timeout&) {
     throw Client_Disconnected();
   }
 }
@@ -270,9 +274,9 @@ int Execute(std::span<const std::string_view> Arguments) {
   }
 }
 
-void Serve(std::string_view Pipe_Name, std::int32_t Max_Data_Buffer_Size) {
+void Serve(std::string_view Pipe_Name, std::int32_t Max_Data_Buffer_Size, Duration Timeout) {
   if (Max_Data_Buffer_Size < 1) throw Constraint_Error("buffer size below 1");
-  Loop(Pipe_Name, Max_Data_Buffer_Size).Run();
+  Loop(Pipe_Name, Max_Data_Buffer_Size, Timeout).Run();
 }
 
 }  // namespace Command

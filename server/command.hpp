@@ -38,7 +38,12 @@ void Report_Failure(std::string_view Reason) noexcept;
 // Serves clients on the pipe Pipe_Name, one after another, with requests of
 // at most Max_Data_Buffer_Size bytes. Returns when the time-out set by a
 // client expires or after the connection in which a client set it to zero;
-// an exception from creating the pipe propagates.
-void Serve(std::string_view Pipe_Name, std::int32_t Max_Data_Buffer_Size);
+// an exception from creating the pipe propagates. Timeout is the time-out
+// in force until a client sets one (the program starts with 0.0, forever;
+// tests start shorter; exactly one second stands for "this client only", as
+// after T 0). It bounds the wait for a client, for a request and for the
+// client to take a reply message: a client that stops reading is
+// disconnected as one that vanished once it has passed.
+void Serve(std::string_view Pipe_Name, std::int32_t Max_Data_Buffer_Size, Duration Timeout = Duration());
 
 }  // namespace Command

@@ -169,4 +169,69 @@ TEST_F(ClientTest, ToolPrintsEveryReplyMessageOnItsOwnLine) {
   EXPECT_EQ(heard, (Lines{"S a.adb", "n", "E -1", "c", "P /src"}));
 }
 
+// The tool's failures name their cause in words, with exit status 1.
+struct Tool_Run {
+  std::string Printed;
+  std::string Said;  // on standard error
+  int Status = -1;
+};
+
+Tool_Run Run_Tool(const std::string& folder, const std::string& arguments) {
+  Tool_Run run;
+  const std::string errors = folder + "/errors-of-" + arguments.substr(0, arguments.find(' '));
+  const std::string command = std::string(ADA95_BINARY_DIR) + "/ada95-client " + arguments + " 2>" + errors;
+  std::FILE* output = ::popen(command.c_str(), "r");
+  if (output == nullptr) return run;
+  char chunk[256];
+  for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, output)) > 0;) run.Printed.append(chunk, got);
+  const int status = ::pclose(output);
+  run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::FILE* said = std::fopen(errors.c_str(), "r");
+  if (said != nullptr) {
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, said)) > 0;) run.Said.append(chunk, got);
+    std::fclose(said);
+  }
+  return run;
+}
+
+TEST_F(ClientTest, ToolNamesTheCauseOfAFailure) {
+  // A request longer than the server's buffer: the server reads it to its
+  // end and closes the connection without a reply.
+  Background small([&] {
+    Pipe::Handle pipe = nullptr;
+    Pipe::Open(pipe, "Small", true, Pipe::Direction::Duplex, 8, Seconds(10));
+    EXPECT_EQ(Take(pipe, 8, Seconds(10)), "T");
+    Send(pipe, ".");
+    EXPECT_THROW(Take(pipe, 8, Seconds(10)), Pipe::More_Data);
+    Pipe::Close(pipe);
+  });
+  const Tool_Run too_long = Run_Tool(folder.Path(), "Small T 'P /a/rather/long/path'");
+  small.Join();
+  EXPECT_EQ(too_long.Printed, ".\n");
+  EXPECT_EQ(too_long.Said,
+            "ada95-client: request longer than the server's SIZE (the server closed the connection "
+            "without a reply)\n");
+  EXPECT_EQ(too_long.Status, 1);
+
+  // Nobody serves the name, or the server serves another client: the tool
+  // waits its 5 s for each, side by side.
+  Pipe::Handle busy = nullptr;
+  Background waiting([&] { Pipe::Open(busy, "Busy", true, Pipe::Direction::Duplex, 64, Seconds(10)); });
+  ASSERT_TRUE(folder.Wait_For("busy"));
+  Pipe::Handle served = Client::Connect("Busy", Seconds(5));
+  waiting.Join();
+  Tool_Run nobody;
+  Background asking_nobody([&] { nobody = Run_Tool(folder.Path(), "NoBody T"); });
+  const Tool_Run occupied = Run_Tool(folder.Path(), "BUSY T");
+  asking_nobody.Join();
+  Pipe::Close(served);
+  Pipe::Close(busy);
+  EXPECT_EQ(nobody.Said, "ada95-client: no server at " + folder.Path() + "/nobody\n");
+  EXPECT_EQ(nobody.Status, 1);
+  EXPECT_EQ(occupied.Said, "ada95-client: server busy\n");
+  EXPECT_EQ(occupied.Status, 1);
+  // A wrong command line.
+  EXPECT_EQ(Run_Tool(folder.Path(), "OnlyAName").Status, 2);
+}
+
 }  // namespace

@@ -573,6 +573,20 @@ TEST_F(PipeTest, EveryDescriptorIsCloseOnExec) {
   Pipe::Close(server);
 }
 
+// A reader that takes nothing holds a write no longer than its time-out;
+// the message is then cut, so nothing may follow it on that connection.
+TEST_F(PipeTest, AWriteWaitsAtMostItsTimeout) {
+  Pair stalled("Stalled", 64);
+  const std::string flood(8 * 1024 * 1024, 'f');
+  EXPECT_THROW(Pipe::Write(stalled.Server, flood.data(), flood.size(), Duration::From_Count(1638)),
+               Pipe::Timeout);
+  EXPECT_THROW(Pipe::Write(stalled.Server, "x", 1, Duration()), Pipe::No_Data);
+  // A write that finds room in time is untouched by its time-out.
+  Pair quiet("Quiet", 64);
+  Pipe::Write(quiet.Server, "x", 1, Duration::From_Count(1638));
+  EXPECT_EQ(Take(quiet.Client, Client_Size), "x");
+}
+
 TEST_F(PipeTest, DirectionsAreEnforced) {
   {
     Pair inbound("OneWay", 64, Direction::Inbound);

@@ -4,12 +4,14 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "kit/log_capture.hpp"
 #include "platform/pools.hpp"
 #include "server/ada_95-server.hpp"
 #include "server/command.hpp"
@@ -25,14 +27,14 @@ using Replies = std::vector<std::string>;
 // the way out a loop that still runs is ended through its own protocol.
 class Serving {
  public:
-  explicit Serving(const std::string& Pipe_Name) : Name_(Pipe_Name) {
+  explicit Serving(const std::string& Pipe_Name, Duration Timeout = Duration()) : Name_(Pipe_Name) {
     char Template[] = "/tmp/ada95-serve-XXXXXX";
     Directory_ = mkdtemp(Template);
     std::filesystem::create_directory(Directory_ / "Source");
     setenv("QUILLMOOR_PIPE_DIR", (Directory_ / "pipes").c_str(), 1);
-    Thread_ = std::thread([this] {
+    Thread_ = std::thread([this, Timeout] {
       try {
-        Command::Serve(Name_, 1024);
+        Command::Serve(Name_, 1024, Timeout);
       } catch (...) {
       }
       Done_ = true;
@@ -100,6 +102,41 @@ TEST(Serve, TheNextClientFindsTheSettingsThePreviousOneLeft) {
   }
   Ada_95::Server::Clear_Library();
   Server::Initialize();
+}
+
+// A client that sends requests and never reads their replies fills the
+// socket's buffers until the server's reply write blocks. The write waits no
+// longer than the time-out in force (here 1.5 s from the start); the
+// connection is then closed as one whose client vanished, and the next
+// client is served.
+TEST(Serve, AClientThatStopsReadingIsDisconnectedAfterTheTimeout) {
+  Pools::Initialize();
+  Server::Initialize();
+  Kit::Log_Capture Log;
+  Serving Loop("Stalled", Duration::From_Count(Duration::Small_Per_Second * 3 / 2));
+  bool Disconnected = false;
+  {
+    Testing::Client Stalled("Stalled");
+    // The first sends that block wait for the server, which stops reading
+    // while its write waits; its closing the connection ends them.
+    for (int Sent = 0; Sent < 10'000'000 && !Disconnected; ++Sent) {
+      try {
+        Stalled.Send("Z");
+      } catch (const std::exception&) {
+        Disconnected = true;
+      }
+    }
+  }
+  EXPECT_TRUE(Disconnected);
+  {
+    Testing::Client Next("Stalled");
+    EXPECT_EQ(Next.Request("Z"), (Replies{"<Unknown command", "."}));
+    EXPECT_EQ(Next.Request("T 0"), Replies{"."});
+  }
+  Loop.Join();
+  const auto Records = Log.Records();
+  EXPECT_EQ(std::count(Records.begin(), Records.end(), "Client unexpectedly disconnected"), 1);
+  EXPECT_EQ(std::count(Records.begin(), Records.end(), "End"), 1);
 }
 
 }  // namespace
