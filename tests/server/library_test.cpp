@@ -224,10 +224,13 @@ TEST_F(Library_Test, ATouchedBodyAloneIsReplaced) {
   Data::Unit_Type* Q = Held("Q");
   EXPECT_EQ(Body_Of(P), Body);
 
+  // The pools reuse released blocks, so a replacement may sit where the old
+  // unit was: count the reads instead of comparing addresses.
   Touch("p.adb");
+  const int Reads = Chain.Pre_Parses;
   Data::Unit_Type* New_Body = Added("p.adb");
   ASSERT_NE(New_Body, nullptr);
-  EXPECT_NE(New_Body, Body);
+  EXPECT_EQ(Chain.Pre_Parses, Reads + 1);
   EXPECT_EQ(Body_Of(P), New_Body);
   EXPECT_EQ(Held("P"), P);
   EXPECT_EQ(Held("Q"), Q);
@@ -237,8 +240,11 @@ TEST_F(Library_Test, UnitForAnswersALoadedUnitUntilAddedSeesItsFile) {
   Write("p.ads", "package P is end P;");
   Data::Unit_Type* P = Added("p.ads");
   Touch("p.ads");
+  const int Reads = Chain.Pre_Parses;
   EXPECT_EQ(Library::Unit_For(Compound_Names::Names_Of("P", '.')), P);
-  EXPECT_NE(Added("p.ads"), P);
+  EXPECT_EQ(Chain.Pre_Parses, Reads);
+  EXPECT_NE(Added("p.ads"), nullptr);
+  EXPECT_EQ(Chain.Pre_Parses, Reads + 1);
 }
 
 TEST_F(Library_Test, MainBodiesAndMissingUnitsAreLogged) {
