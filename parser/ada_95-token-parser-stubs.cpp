@@ -18,7 +18,6 @@ void Rules::Parse_Generic_Library_Package(Data::Formal_Block*) { Not_Implemented
 
 // -- Chapter 3 ---------------------------------------------------------------
 
-void Rules::Parse_Declarative_Part(Data::Unit_Type*, bool) { Not_Implemented("Parse_Declarative_Part"); }
 void Rules::Parse_Type_Declaration(Data::Unit_Type*, bool) { Not_Implemented("Parse_Type_Declaration"); }
 void Rules::Parse_Subtype_Declaration(Data::Unit_Type*) { Not_Implemented("Parse_Subtype_Declaration"); }
 void Rules::Parse_Object_Declaration(Data::Unit_Type*) { Not_Implemented("Parse_Object_Declaration"); }
@@ -123,16 +122,10 @@ Data::Profile* Rules::Parse_Parameter_And_Result_Profile(Data_Type*, bool Is_Fun
 }
 
 Data::List Rules::Parse_Parameter_Specification(Data_Type*) { Not_Implemented("Parse_Parameter_Specification"); }
-void Rules::Parse_Body_Part(Data::Unit_Type*) { Not_Implemented("Parse_Body_Part"); }
 
 void Rules::Parse_Subprogram_Renaming(Identifier*, Data::Unit_Type*, Data::Profile*) {
   Not_Implemented("Parse_Subprogram_Renaming");
 }
-
-// -- Chapter 7 ---------------------------------------------------------------
-
-void Rules::Parse_Package_Specification_Part(Data::Unit_Type*) { Not_Implemented("Parse_Package_Specification_Part"); }
-void Rules::Parse_Package_Body_Part(Data::Unit_Type*) { Not_Implemented("Parse_Package_Body_Part"); }
 
 // -- Chapter 8 ---------------------------------------------------------------
 

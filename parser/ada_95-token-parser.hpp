@@ -262,6 +262,11 @@ class Rules : public Parse_State {
   // From "procedure" or "function" / "package" after a generic formal part.
   void Parse_Generic_Library_Subprogram(bool Is_Function, Data::Formal_Block* Formal_Part);
   void Parse_Generic_Library_Package(Data::Formal_Block* Formal_Part);
+  // The library unit's forms, from "procedure" / "function" and "package".
+  void Parse_Library_Subprogram(bool Is_Function);
+  void Parse_Library_Package(bool Is_Private);
+  // From "generic": the formal part, then the unit it is of.
+  void Parse_Generic_Library_Unit();
 
   // ---------------------------------------------------------------------------------
   // The rules below are declared for the rules that call them; until their
@@ -275,6 +280,10 @@ class Rules : public Parse_State {
 
   // Declarative items into Region up to the first token that begins none.
   void Parse_Declarative_Part(Data::Unit_Type* Region, bool In_Specification);
+  // The subprogram and package items of a declarative part, from
+  // "procedure" / "function" and "package".
+  void Parse_Subprogram_Item(Data::Unit_Type* Region, bool In_Specification, bool Is_Function);
+  void Parse_Package_Item(Data::Unit_Type* Region);
   // From "type", "subtype" and a defining identifier of an object, number or
   // exception declaration.
   void Parse_Type_Declaration(Data::Unit_Type* Region, bool In_Specification);
@@ -360,6 +369,8 @@ class Rules : public Parse_State {
   // From "is" after the package's name to the final ";".
   void Parse_Package_Specification_Part(Data::Unit_Type* Spec);
   void Parse_Package_Body_Part(Data::Unit_Type* Body);
+  // After "end": the optional name that repeats Unit's, then ";".
+  void Parse_End_Name(Data::Unit_Type* Unit);
 
   // -- Visibility (chapter 8) -------------------------------------------------------
 

@@ -125,15 +125,16 @@ TEST_F(Moves, RestoringLookAheadRestoresOnError) {
 
 using Entry_Point = Fixture;
 
-// Process on a unit not built yet: the compilation-unit rule's record, then
-// NOT_IMPLEMENTED at the first token.
-TEST_F(Entry_Point, ProcessReachesTheCompilationUnitRule) {
+// Process on a unit that no library knows: its context cannot be prepared,
+// an exception record and no error token; no unit is looked up.
+TEST_F(Entry_Point, UnitOutsideTheLibrary) {
   Load("-- a unit\nwith Q;\npackage P is\nend P;\n");
   const Kit::Log_Capture Capture;
   Parser::Process(Unit, 0);
-  EXPECT_EQ(Capture.Starting_With("!!! "),
-            (std::vector<std::string>{"!!! Parse_Compilation_Unit", "!!! NOT_IMPLEMENTED: MARK -> with"}));
-  EXPECT_EQ(First_Error(), "NOT_IMPLEMENTED 'with' 2:1");
+  const auto Records = Capture.Starting_With("!!! ");
+  ASSERT_EQ(Records.size(), 1u);
+  EXPECT_EQ(Records[0].rfind("!!! PARSER EXCEPTION: Exception = CONSTRAINT_ERROR", 0), 0u) << Records[0];
+  EXPECT_EQ(First_Error(), "none");
   EXPECT_EQ(Library.Calls(), 0);
 }
 

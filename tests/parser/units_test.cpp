@@ -1,0 +1,250 @@
+// Compilation units, the frames of packages and subprogram bodies, and
+// declarative parts, parsed through the real unit library over small files
+// of the test's own (with a small standard.ads).
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "declarations/ada_95-token-data.hpp"
+#include "kit/log_capture.hpp"
+#include "parser/ada_95-token-parser.hpp"
+#include "platform/pools.hpp"
+#include "server/ada_95-server.hpp"
+#include "server/library-analysis.hpp"
+#include "server/library.hpp"
+#include "server/server.hpp"
+#include "source/ada_95-source-file.hpp"
+#include "source/compound_names.hpp"
+#include "tokens/ada_95-token.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace Data = Ada_95::Token::Data;
+namespace Token = Ada_95::Token;
+
+struct File {
+  const char* Name;
+  std::string Text;
+};
+
+class Units : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Pools::Initialize();
+    Server::Initialize();
+    Ada_95::Server::Clear_Library();
+    char Template[] = "/tmp/ada95-units-XXXXXX";
+    Directory_ = mkdtemp(Template);
+    Previous_Lookup_ = Library::Install(&Library::Loader());
+    Previous_Chain_ = Library::Analysis::Install(nullptr);
+  }
+  void TearDown() override {
+    Ada_95::Server::Clear_Library();
+    Library::Analysis::Install(Previous_Chain_);
+    Library::Install(Previous_Lookup_);
+    std::error_code Ignored;
+    fs::remove_all(Directory_, Ignored);
+  }
+
+  // Writes the files (and standard.ads), sets the library up in Mode and
+  // loads the last file; returns its "!!! " records.
+  std::vector<std::string> Load(const std::vector<File>& Files, Language_Mode Mode = 0) {
+    Ada_95::Server::Clear_Library();
+    Write("standard.ads", "package Standard is\nend Standard;\n");
+    for (const File& F : Files) Write(F.Name, F.Text);
+    Ada_95::Server::Set_Up(Directory_.string(), "", "", Mode);
+    const Kit::Log_Capture Capture;
+    Library::Begin_Request();
+    Unit = Library::Added(*Ada_95::Source::File::Create((Directory_ / Files.back().Name).string()));
+    return Capture.Starting_With("!!! ");
+  }
+
+  // The loaded file's first error as "KIND 'text' line:column", or "none".
+  std::string First_Error() const {
+    if (Unit == nullptr) return "no unit";
+    const Token::Error_Object* E = Library::Entry_Of(Unit)->Error;
+    if (E == nullptr) return "none";
+    return std::string(Token::Image_Of(E->Error)) + " '" + std::string(E->Text) + "' " +
+           std::to_string(Token::Line_Of(E)) + ":" + std::to_string(Token::Column_Of(E));
+  }
+
+  // The error tokens of the loaded file.
+  int Error_Tokens() const {
+    int Count = 0;
+    for (Token::Object* T = Library::Entry_Of(Unit)->First_Token; T != nullptr; T = T->Next) {
+      Count += dynamic_cast<Token::Error_Object*>(T) != nullptr ? 1 : 0;
+    }
+    return Count;
+  }
+
+  // The identifier tokens of the loaded file spelt Text, in order.
+  std::vector<Token::Identifier*> Identifiers(std::string_view Text) const {
+    std::vector<Token::Identifier*> Found;
+    for (Token::Object* T = Library::Entry_Of(Unit)->First_Token; T != nullptr; T = T->Next) {
+      auto* I = dynamic_cast<Token::Identifier*>(T);
+      if (I != nullptr && Compound_Names::Image_Of(I->Name) == Text) Found.push_back(I);
+    }
+    return Found;
+  }
+
+  void Write(const std::string& Name, const std::string& Text) { std::ofstream(Directory_ / Name) << Text; }
+
+  Data::Unit_Type* Unit = nullptr;
+  fs::path Directory_;
+
+ private:
+  Library::Unit_Lookup* Previous_Lookup_ = nullptr;
+  Library::Analysis::Chain* Previous_Chain_ = nullptr;
+};
+
+const std::string Quillmoor = "--> Style : Quillmoor\n";
+
+struct Unit_Case {
+  const char* Name;
+  std::vector<File> Files;  // the last one is loaded
+  Language_Mode Mode;
+  std::string Error;
+};
+
+void PrintTo(const Unit_Case& C, std::ostream* Out) { *Out << C.Name; }
+
+const File P_Spec{"p.ads", "package P is\n   procedure A;\nend P;\n"};
+
+const Unit_Case Unit_Cases[] = {
+    {"PackageSpecification", {{"p.ads", "with Q;\npackage P is\n   procedure A;\nprivate\n   procedure B;\nend P;\n"}},
+     0, "none"},
+    {"PrivatePackageBody", {P_Spec, {"p.adb", "private package body P is\nend P;\n"}}, 0, "SYNTAX_ERROR 'body' 1:17"},
+    {"PrivateProcedureBody", {{"m.adb", "private procedure M is\nbegin\nend M;\n"}}, 0,
+     "NOT_IMPLEMENTED 'end' 3:1"},
+    {"StyleOfTheUnitName", {{"p.ads", Quillmoor + "with Q;\npackage p is\nend p;\n"}}, 0, "STYLE_ERROR 'p' 3:9"},
+    {"IsNullInMode2", {{"p.ads", "package P is\n   procedure A is null;\n   overriding procedure B;\nend P;\n"}}, 2,
+     "none"},
+    {"IsNullInASpecification", {{"p.ads", "package P is\n   procedure A is null;\nend P;\n"}}, 0,
+     "SYNTAX_ERROR 'is' 2:16"},
+    {"IsNullInABody", {P_Spec, {"p.adb", "package body P is\n   procedure A is null;\nend P;\n"}}, 0,
+     "SYNTAX_ERROR 'null' 2:19"},
+    // Before mode 2 "overriding" is a name: an object declaration's.
+    {"OverridingInMode0", {{"p.ads", "package P is\n   overriding procedure B;\nend P;\n"}}, 0,
+     "NOT_IMPLEMENTED 'overriding' 2:4"},
+    {"BodyInAVisiblePart", {{"p.ads", "package P is\n   package body Q is\n   end Q;\nend P;\n"}}, 0, "none"},
+    {"BodyInAPrivatePart", {{"p.ads", "package P is\nprivate\n   package body Q is\n   end Q;\nend P;\n"}}, 0,
+     "SYNTAX_ERROR 'body' 3:12"},
+    {"SubprogramBodyStub", {P_Spec, {"p.adb", "package body P is\n   procedure A is separate;\nend P;\n"}}, 0, "none"},
+    {"EndOfAChild", {{"p.ads", "package P is\nend P;\n"}, {"p-x.ads", "package P.X is\nend P.Y;\n"}}, 0,
+     "DESIGNATOR_EXPECTED 'Y' 2:7"},
+    {"NestedDottedEnd", {{"o.ads", "package O is\n   package P is\n   end P.X;\nend O;\n"}}, 0,
+     "SYNTAX_ERROR '.' 3:9"},
+    {"NestedOtherEnd", {{"o.ads", "package O is\n   package P is\n   end Q;\nend O;\n"}}, 0,
+     "DESIGNATOR_EXPECTED 'Q' 3:8"},
+    {"Subunit", {{"p-a.adb", "separate (P)\nprocedure A is\nbegin\nend A;\n"}}, 0, "NOT_IMPLEMENTED 'separate' 1:1"},
+    {"StatementAmongDeclarations", {{"p.ads", "package P is\n   null;\nend P;\n"}}, 0,
+     "SYNTAX_ERROR 'null' 2:4"},
+    {"StubbedItem", {{"p.ads", "package P is\n   type T is (A);\nend P;\n"}}, 0, "NOT_IMPLEMENTED 'type' 2:4"},
+};
+
+class Unit_Forms : public Units, public ::testing::WithParamInterface<Unit_Case> {};
+
+TEST_P(Unit_Forms, FirstError) {
+  const Unit_Case& C = GetParam();
+  const auto Records = Load(C.Files, C.Mode);
+  EXPECT_EQ(First_Error(), C.Error);
+  for (const auto& R : Records) EXPECT_EQ(R.find("EXCEPTION"), std::string::npos) << R;
+}
+
+INSTANTIATE_TEST_SUITE_P(Parser, Unit_Forms, ::testing::ValuesIn(Unit_Cases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// A STYLE_ERROR at the unit's name comes before the context clause: the
+// with-ed unit, whose parse would leave a record, is not loaded; without the
+// error it is.
+TEST_F(Units, StyleErrorLoadsNoWithedUnit) {
+  Write("q.ads", "package Q is\n   type T is (A);\nend Q;\n");
+  const std::vector<std::string> Loaded{"!!! Parse_Type_Declaration", "!!! NOT_IMPLEMENTED: MARK -> type"};
+  EXPECT_EQ(Load({{"p.ads", "with Q;\npackage P is\nend P;\n"}}), Loaded);
+  EXPECT_EQ(First_Error(), "none");
+  EXPECT_EQ(Load({{"p.ads", Quillmoor + "with Q;\npackage p is\nend p;\n"}}),
+            std::vector<std::string>{"!!! STYLE_ERROR: MARK -> p"});
+  EXPECT_EQ(First_Error(), "STYLE_ERROR 'p' 3:9");
+}
+
+// Each component of the name after "end" of a library unit is linked to the
+// unit it names; a shorter name matches the last components.
+TEST_F(Units, EndNameLinksEachComponent) {
+  const std::vector<File> Parents{{"p.ads", "package P is\nend P;\n"}, {"p-q.ads", "package P.Q is\nend P.Q;\n"}};
+  for (const char* End : {"P.Q.R", "Q.R"}) {
+    std::vector<File> Files = Parents;
+    Files.push_back({"p-q-r.ads", std::string("package P.Q.R is\nend ") + End + ";\n"});
+    Load(Files);
+    ASSERT_EQ(First_Error(), "none") << End;
+    std::vector<Token::Data_Type*> Chain;
+    for (Token::Data_Type* D = Unit; D != nullptr; D = static_cast<Data::Declaration_Type*>(D)->Parent) Chain.push_back(D);
+    for (const char* Component : {"P", "Q", "R"}) {
+      const auto Tokens = Identifiers(Component);
+      if (std::string(End) == "Q.R" && std::string(Component) == "P") continue;
+      ASSERT_FALSE(Tokens.empty());
+      auto* Linked = dynamic_cast<Data::End_Identifier*>(Tokens.back()->Data);
+      ASSERT_NE(Linked, nullptr) << End << " " << Component;
+      const std::size_t Depth = Component[0] == 'R' ? 0 : Component[0] == 'Q' ? 1 : 2;
+      EXPECT_EQ(Linked->Name, Chain.at(Depth)->Name) << End << " " << Component;
+    }
+  }
+  std::vector<File> Files = Parents;
+  Files.push_back({"p-q-r.ads", "package P.Q.R is\nend P.X.R;\n"});
+  Load(Files);
+  EXPECT_EQ(First_Error(), "DESIGNATOR_EXPECTED 'X' 2:7");
+}
+
+// A second unit in the file: END_OF_FILE_EXPECTED at its first token; the
+// first keeps its declarations.
+TEST_F(Units, SecondUnit) {
+  Load({{"p.ads", "package P is\n   procedure A;\nend P;\nprocedure Q;\n"}});
+  EXPECT_EQ(First_Error(), "END_OF_FILE_EXPECTED 'procedure' 4:1");
+  const auto A = Identifiers("A");
+  ASSERT_EQ(A.size(), 1u);
+  EXPECT_NE(A[0]->Data, nullptr);
+}
+
+// Deeply nested package specifications end at the nesting limit, with no
+// exception record.
+TEST_F(Units, NestingLimit) {
+  constexpr int Levels = 100'000;
+  std::string Text = "package P is\n";
+  for (int I = 0; I < Levels; ++I) Text += "package Q is\n";
+  for (int I = 0; I < Levels; ++I) Text += "end Q;\n";
+  Text += "end P;\n";
+  const auto Records = Load({{"p.ads", Text}});
+  ASSERT_EQ(Records.size(), 2u);
+  EXPECT_EQ(Records[0], "!!! Nesting limit");
+  EXPECT_EQ(Records[1], "!!! NOT_IMPLEMENTED: MARK -> package");
+  EXPECT_EQ(First_Error().rfind("NOT_IMPLEMENTED 'package' ", 0), 0u) << First_Error();
+  EXPECT_EQ(Ada_95::Token::Parser::Testing::Nesting_Depth(), 0);
+}
+
+// Every prefix of the fixtures, cut after each character: no crash, no
+// hang, no exception record, at most one error token.
+TEST_F(Units, EveryPrefix) {
+  const std::vector<std::string> Texts = {
+      "with Q, R.S;\npackage P is\n   procedure A;\n   package Q is\n   end Q;\nprivate\n   package R is\n"
+      "   end R;\nend P;\n",
+      "package body P is\n   procedure A is separate;\n   package body B is\n   end B;\nbegin\nend P;\n",
+  };
+  for (const std::string& Text : Texts) {
+    const char* Name = Text.rfind("package body", 0) == 0 ? "p.adb" : "p.ads";
+    for (std::size_t Cut = 1; Cut <= Text.size(); ++Cut) {
+      const auto Records = Load({{Name, Text.substr(0, Cut)}});
+      for (const auto& R : Records) EXPECT_EQ(R.find("EXCEPTION"), std::string::npos) << Cut << ": " << R;
+      if (Unit != nullptr) {
+        EXPECT_LE(Error_Tokens(), 1) << Cut;
+      }
+    }
+  }
+}
+
+}  // namespace
