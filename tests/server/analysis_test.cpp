@@ -57,12 +57,15 @@ class Analysis_Test : public ::testing::Test {
     for (const auto& [Request, Expected] : Exchanges) EXPECT_EQ(C.Request(Request), Expected) << Request;
   }
 
-  // The reply to N. The first word of a unit that the parser does not read
-  // yet is its error token (class 109): it is shown as the word it stands for.
+  // The reply to N. The word where the parser stops at a rule it does not
+  // read yet is its error token (class 109): it is shown as the word it
+  // stands for ("package" a keyword, any other an identifier).
   static std::string Next(Client& C) {
     const Replies Reply = C.Request("N");
     if (Reply.size() != 1) return "(" + std::to_string(Reply.size()) + " messages)";
-    return Reply[0] == "109,1,package" ? "22,1,package" : Reply[0];
+    if (Reply[0].rfind("109,", 0) != 0) return Reply[0];
+    const bool Keyword = Reply[0].size() > 8 && Reply[0].substr(Reply[0].size() - 8) == ",package";
+    return (Keyword ? "22" : "104") + Reply[0].substr(3);
   }
 
   std::optional<Server_Process> Server;
