@@ -43,13 +43,9 @@ void Rules::Parse_Package_Specification_Part(Data::Unit_Type* Spec) {
 // END_OF_FILE_ERROR where no token is left.
 
 void Rules::Parse_Package_Body_Part(Data::Unit_Type* Body) {
-  Expect_And_Advance(Lexeme_Kind::IS_IS);
-  if (Current_Is(Lexeme_Kind::IS_SEPARATE)) {
-    Advance();
-    Expect_And_Advance(Lexeme_Kind::SEMICOLON);
+  if (!Parse_Body_Declarations(Body)) {
     return;
   }
-  Parse_Declarative_Part(Body, false);
   if (Current_Is(Lexeme_Kind::IS_BEGIN)) {
     Advance();
     Parse_Handled_Statements(Body);

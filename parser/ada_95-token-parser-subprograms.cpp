@@ -5,6 +5,25 @@
 namespace Ada_95::Token::Parser {
 
 // ---------------------------------------------------------------------------
+// The start of a body (subprograms and packages)
+//
+//   "is" ( "separate" ";" | declarative_part )
+//
+// Errors: SYNTAX_ERROR at a missing "is", at a missing ";" after
+// "separate"; END_OF_FILE_ERROR when no token is left.
+
+bool Rules::Parse_Body_Declarations(Data::Unit_Type* Body) {
+  Expect_And_Advance(Lexeme_Kind::IS_IS);
+  if (Current_Is(Lexeme_Kind::IS_SEPARATE)) {
+    Advance();
+    Expect_And_Advance(Lexeme_Kind::SEMICOLON);
+    return false;
+  }
+  Parse_Declarative_Part(Body, false);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
 // Subprogram bodies
 //
 //   subprogram_body ::= ... "is" declarative_part "begin"
@@ -16,13 +35,9 @@ namespace Ada_95::Token::Parser {
 // no token is left.
 
 void Rules::Parse_Body_Part(Data::Unit_Type* Body) {
-  Expect_And_Advance(Lexeme_Kind::IS_IS);
-  if (Current_Is(Lexeme_Kind::IS_SEPARATE)) {
-    Advance();
-    Expect_And_Advance(Lexeme_Kind::SEMICOLON);
+  if (!Parse_Body_Declarations(Body)) {
     return;
   }
-  Parse_Declarative_Part(Body, false);
   Expect_And_Advance(Lexeme_Kind::IS_BEGIN);
   Parse_Handled_Statements(Body);
   Expect_And_Advance(Lexeme_Kind::IS_END);

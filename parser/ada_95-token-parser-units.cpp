@@ -68,45 +68,45 @@ void Rules::Parse_Compilation_Unit() {
         In_Context = false;
     }
   }
-  switch (Direct_Kind()) {
-    case Kind::IS_PROCEDURE:
-    case Kind::IS_FUNCTION:
-      Parse_Library_Subprogram(Current->Kind == Kind::IS_FUNCTION);
-      break;
-    case Kind::IS_PACKAGE:
-      Parse_Library_Package(false);
-      break;
-    case Kind::IS_PRIVATE:
-      Advance();
-      switch (Direct_Kind()) {
-        case Kind::IS_PROCEDURE:
-        case Kind::IS_FUNCTION:
-          Parse_Library_Subprogram(Current->Kind == Kind::IS_FUNCTION);
-          break;
-        case Kind::IS_PACKAGE:
-          Parse_Library_Package(true);
-          break;
-        case Kind::IS_GENERIC:
-          Parse_Generic_Library_Unit();
-          break;
-        default:
-          Syntax_Error();
-      }
-      break;
-    case Kind::IS_GENERIC:
-      Parse_Generic_Library_Unit();
-      break;
-    case Kind::IS_SEPARATE:
-      Not_Implemented("Subunit");
-    default:
-      Syntax_Error();
-  }
+  Parse_Library_Item(false);
   while (Current_Is(Kind::IS_PRAGMA)) {
     Parse_Pragma(Unit);
   }
   const Data::Library_Node* Node = Entry->Node;
   if (Node != nullptr && Node->Is_Standard) {
     Data::Set_Standard(Unit);
+  }
+}
+
+// The library unit by its first word; after "private" (Is_Private) the forms
+// that may follow it.
+void Rules::Parse_Library_Item(bool Is_Private) {
+  using Kind = Lexeme_Kind;
+  switch (Direct_Kind()) {
+    case Kind::IS_PROCEDURE:
+    case Kind::IS_FUNCTION:
+      Parse_Library_Subprogram(Current->Kind == Kind::IS_FUNCTION);
+      break;
+    case Kind::IS_PACKAGE:
+      Parse_Library_Package(Is_Private);
+      break;
+    case Kind::IS_GENERIC:
+      Parse_Generic_Library_Unit();
+      break;
+    case Kind::IS_PRIVATE:
+      if (Is_Private) {
+        Syntax_Error();
+      }
+      Advance();
+      Parse_Library_Item(true);
+      break;
+    case Kind::IS_SEPARATE:
+      if (!Is_Private) {
+        Not_Implemented("Subunit");
+      }
+      Syntax_Error();
+    default:
+      Syntax_Error();
   }
 }
 

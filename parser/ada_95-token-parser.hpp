@@ -262,6 +262,8 @@ class Rules : public Parse_State {
   // From "procedure" or "function" / "package" after a generic formal part.
   void Parse_Generic_Library_Subprogram(bool Is_Function, Data::Formal_Block* Formal_Part);
   void Parse_Generic_Library_Package(Data::Formal_Block* Formal_Part);
+  // The library unit after the context clause; Is_Private after "private".
+  void Parse_Library_Item(bool Is_Private);
   // The library unit's forms, from "procedure" / "function" and "package".
   void Parse_Library_Subprogram(bool Is_Function);
   void Parse_Library_Package(bool Is_Private);
@@ -369,6 +371,9 @@ class Rules : public Parse_State {
   // From "is" after the package's name to the final ";".
   void Parse_Package_Specification_Part(Data::Unit_Type* Spec);
   void Parse_Package_Body_Part(Data::Unit_Type* Body);
+  // The start of a body's frame: "is", then a stub's "separate" ";"
+  // (False: nothing more to read) or the declarative part (True).
+  bool Parse_Body_Declarations(Data::Unit_Type* Body);
   // After "end": the optional name that repeats Unit's, then ";".
   void Parse_End_Name(Data::Unit_Type* Unit);
 
