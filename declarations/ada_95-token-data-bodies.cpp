@@ -112,7 +112,7 @@ Lexical_Object* Next_Lexical(const Token::Object* T) {
     throw Constraint_Error("scan from no token");
   }
   for (Token::Object* Next = T->Next; Next != nullptr; Next = Next->Next) {
-    if (auto* Lexical = dynamic_cast<Lexical_Object*>(Next)) {
+    if (auto* Lexical = Token::As<Lexical_Object>(Next)) {
       return Lexical;
     }
   }
@@ -360,7 +360,7 @@ void Add_Overloadable(Identifier* Name, Unit_Type* Scope, Unit_Type* Item) {
   if (Name == nullptr || Scope == nullptr || Item == nullptr) {
     throw Constraint_Error("Add_Overloadable: null argument");
   }
-  if (dynamic_cast<Operator_Symbol*>(Name) != nullptr) {
+  if (Token::As<Operator_Symbol>(Name) != nullptr) {
     Item->Used = true;
   }
   Declaration_Trees::Node* Node = nullptr;
@@ -429,7 +429,7 @@ bool Generic_Body_Check(Unit_Type* Body, const Unit_Type* Generic) {
     if (!Same_Identity(PB.Name, PG.Name)) {
       return false;
     }
-    auto* Mark = dynamic_cast<Identifier*>(Next_Of_Kind(Next_Of_Kind(PB.Name, Lexeme_Kind::COLON),
+    auto* Mark = Token::As<Identifier>(Next_Of_Kind(Next_Of_Kind(PB.Name, Lexeme_Kind::COLON),
                                                          Lexeme_Kind::IDENTIFIER));
     if (Mark == nullptr) {
       throw Constraint_Error("Generic_Body_Check: a type mark that is no identifier");
@@ -455,7 +455,7 @@ bool Generic_Body_Check(Unit_Type* Body, const Unit_Type* Generic) {
       return true;
     }
     if (Next->Kind == Lexeme_Kind::IS_RETURN) {
-      auto* R = dynamic_cast<Identifier*>(Next_Lexical(Next));
+      auto* R = Token::As<Identifier>(Next_Lexical(Next));
       if (R == nullptr) {
         throw Constraint_Error("Generic_Body_Check: no type mark after return");
       }
@@ -477,7 +477,7 @@ void Resolve_Renamed(Data_Type* Candidate, const Profile* Wanted, Identifier* To
       return;
     }
   }
-  if (dynamic_cast<Operator_Symbol*>(Token) != nullptr) {
+  if (Token::As<Operator_Symbol>(Token) != nullptr) {
     Token->Data = Predefined_Operator();
   }
 }

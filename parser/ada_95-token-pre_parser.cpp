@@ -25,7 +25,7 @@ struct Reported_Error {};
 // The first lexical token after T, or null when the list ends first.
 Lexical_Object* Next_Lexical(const Object* T) {
   for (Object* Each = T->Next; Each != nullptr; Each = Each->Next) {
-    if (auto* L = dynamic_cast<Lexical_Object*>(Each)) {
+    if (auto* L = Token::As<Lexical_Object>(Each)) {
       return L;
     }
   }
@@ -380,7 +380,7 @@ Data::Unit_Type* Process(Data::Library::Library_Entry* Entry) {
   if (Entry == nullptr) {
     throw Constraint_Error("a pre-parse without a library entry");
   }
-  const auto* Begin = dynamic_cast<const File_Begin*>(Entry->First_Token);
+  const auto* Begin = Token::As<File_Begin>(Entry->First_Token);
   if (Begin == nullptr) {
     throw Constraint_Error("a token list that does not begin with its File_Begin");
   }
