@@ -442,6 +442,17 @@ class Operator_Symbol final : public Identifier {
 inline bool Is_Lexical(const Object* T) { return dynamic_cast<const Lexical_Object*>(T) != nullptr; }
 inline bool Is_Line(const Object* T) { return dynamic_cast<const Line_Object*>(T) != nullptr; }
 
+// The first lexical token after T, stepping over line, comment and file
+// tokens; null when the list ends first, and for a null T.
+inline Lexical_Object* Next_Lexical(const Object* T) {
+  for (Object* Each = T == nullptr ? nullptr : T->Next; Each != nullptr; Each = Each->Next) {
+    if (auto* L = dynamic_cast<Lexical_Object*>(Each)) {
+      return L;
+    }
+  }
+  return nullptr;
+}
+
 // ---------------------------------------------------------------------------
 // The token list of one file
 
