@@ -2,12 +2,13 @@
 //
 // Start-up order is explicit here: the platform services first (termination
 // requests, pools, registry and version stand-ins), then the packages of the
-// server, then the command unit, whose initialisation opens the log (nothing
-// before it writes to the log), then the command loop. The log is closed, its
-// records flushed, on every way out. A start-up failure (the termination
-// service without its wake-up descriptor, a wrong command line, a pipe that
-// cannot be made) ends the program with status 1 and its reason on standard
-// error and, where it is open, in the log.
+// server (the unit library's own lookup installed first), then the command
+// unit, whose initialisation opens the log (nothing before it writes to the
+// log), then the command loop. The log is closed, its records flushed, on
+// every way out. A start-up failure (the termination service without its
+// wake-up descriptor, a wrong command line, a pipe that cannot be made) ends
+// the program with status 1 and its reason on standard error and, where it
+// is open, in the log.
 #include <cstdlib>
 #include <exception>
 #include <string>
@@ -20,6 +21,7 @@
 #include "platform/windows-registry.hpp"
 #include "platform/windows-version.hpp"
 #include "server/command.hpp"
+#include "server/library.hpp"
 #include "server/server.hpp"
 
 namespace {
@@ -45,6 +47,7 @@ int main(int argc, char** argv) {
     Pools::Initialize();
     Windows::Registry::Initialize();
     Windows::Version::Initialize();
+    Library::Install(&Library::Loader());
     Server::Initialize();
     Command::Initialize();
     std::atexit(Log::Close);  // after Open: an exit() elsewhere still closes the log

@@ -3,10 +3,14 @@
 // bytes through the same source objects.
 //
 // Reported: bytes per second (the source's megabytes), tokens per second,
-// and the heap that the token lists of the whole tree hold at their peak
-// (just before they are released), per byte of source.
+// the pool blocks that the token lists and names of the whole tree hold at
+// their peak (just before they are released), per byte of source, and the
+// minor page faults
+// of one steady-state pass (the lists of the previous pass released, the
+// tree lexed again). One untimed pass comes first, so every timed pass is a
+// steady-state one: it should take no page fault at all.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -42,9 +46,21 @@ const Tree& Runtime_Tree() {
   return Sources;
 }
 
-std::int64_t Heap_In_Use() {
-  const struct mallinfo2 Info = ::mallinfo2();
-  return static_cast<std::int64_t>(Info.uordblks + Info.hblkhd);
+std::int64_t Minor_Faults() {
+  struct rusage Usage {};
+  ::getrusage(RUSAGE_SELF, &Usage);
+  return static_cast<std::int64_t>(Usage.ru_minflt);
+}
+
+// The bytes of the blocks that the buckets of both pools hold.
+std::int64_t Pool_Blocks_In_Use() {
+  std::int64_t Bytes = 0;
+  for (const Storage::Pool* P : {&Pools::Object_Pool, &Pools::Name_Pool}) {
+    for (Storage::Bucket B = Storage::First_Bucket(*P); B != nullptr; B = B->Next) {
+      Bytes += static_cast<std::int64_t>(Storage::Block_Bytes(B));
+    }
+  }
+  return Bytes;
 }
 
 void BM_Read_Runtime_Sources(benchmark::State& State) {
@@ -78,13 +94,7 @@ void BM_Lex_Runtime_Sources(benchmark::State& State) {
   }
   Pools::Initialize();
   std::int64_t Tokens = 0;
-  double Peak_Per_Byte = 0.0;
-  for (auto _ : State) {
-    State.PauseTiming();
-    Ada_95::Lexer::Release_Tokens();
-    Ada_95::Lexer::Set_Language_Mode(1);
-    const std::int64_t Heap_Before = Heap_In_Use();
-    State.ResumeTiming();
+  const auto Lex_Tree = [&Sources, &Tokens] {
     for (const std::string& Name : Sources.Files) {
       auto Source = Ada_95::Source::File::Create(Name);
       const Ada_95::Token::Token_List List = Ada_95::Lexer::Tokens_For(*Source);
@@ -92,15 +102,32 @@ void BM_Lex_Runtime_Sources(benchmark::State& State) {
         ++Tokens;
       }
     }
+  };
+  // The first pass, untimed.
+  Ada_95::Lexer::Release_Tokens();
+  Ada_95::Lexer::Set_Language_Mode(1);
+  Lex_Tree();
+  Tokens = 0;
+  double Peak_Per_Byte = 0.0;
+  std::int64_t Faults = 0;
+  for (auto _ : State) {
     State.PauseTiming();
-    Peak_Per_Byte = static_cast<double>(Heap_In_Use() - Heap_Before) / static_cast<double>(Sources.Bytes);
+    const std::int64_t Faults_Before = Minor_Faults();
+    Ada_95::Lexer::Release_Tokens();
+    Ada_95::Lexer::Set_Language_Mode(1);
+    State.ResumeTiming();
+    Lex_Tree();
+    State.PauseTiming();
+    Faults += Minor_Faults() - Faults_Before;
+    Peak_Per_Byte = static_cast<double>(Pool_Blocks_In_Use()) / static_cast<double>(Sources.Bytes);
     State.ResumeTiming();
   }
   Ada_95::Lexer::Release_Tokens();
+  State.counters["minor_faults/pass"] = static_cast<double>(Faults) / static_cast<double>(State.iterations());
   State.SetBytesProcessed(State.iterations() * Sources.Bytes);
   State.counters["files"] = static_cast<double>(Sources.Files.size());
   State.counters["tokens/s"] = benchmark::Counter(static_cast<double>(Tokens), benchmark::Counter::kIsRate);
-  State.counters["heap/source"] = Peak_Per_Byte;
+  State.counters["pool/source"] = Peak_Per_Byte;
 }
 
 BENCHMARK(BM_Read_Runtime_Sources)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 // when the same identifiers are met again and again.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -67,21 +68,33 @@ BENCHMARK(BM_Name_Of_New);
 
 // A generated unit: N distinct identifiers in sorted order (Item_000001,
 // Item_000002, ...), as tables written by programs are. Time per identifier
-// must not grow with N.
+// must not grow with N: the counter per_identifier_ratio is the time per
+// identifier over that of the 1,000 identifiers (run first), and stays near 1
+// up to 100,000.
 void BM_Sorted_Identifiers(benchmark::State& State) {
+  static double Per_Identifier_At_1000 = 0.0;
   const int Count = static_cast<int>(State.range(0));
   std::vector<std::string> Texts;
   for (int I = 0; I < Count; ++I) {
     std::string Number = std::to_string(I);
     Texts.push_back("Item_" + std::string(6 - Number.size(), '0') + Number);
   }
+  double Seconds = 0.0;
   for (auto _ : State) {
     State.PauseTiming();
     Fresh_Table();
     State.ResumeTiming();
+    const auto Start = std::chrono::steady_clock::now();
     for (const std::string& Text : Texts) benchmark::DoNotOptimize(Compound_Names::Name_Of(Text));
+    Seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
   }
   State.SetItemsProcessed(State.iterations() * Count);
+  const double Per_Identifier = Seconds / static_cast<double>(State.iterations() * Count);
+  if (Count == 1000) Per_Identifier_At_1000 = Per_Identifier;
+  if (Per_Identifier_At_1000 > 0.0) {
+    State.counters["per_identifier_ratio"] = Per_Identifier / Per_Identifier_At_1000;
+  }
+  State.counters["ms_per_table"] = 1000.0 * Seconds / static_cast<double>(State.iterations());
 }
 BENCHMARK(BM_Sorted_Identifiers)->Arg(1000)->Arg(10000)->Arg(100000);
 

@@ -2,7 +2,9 @@
 // process and one client connection asks T requests (logged, dispatched,
 // answered with "."), beside the bare round trip of one request and one
 // one-byte reply over the same kind of pipe with an in-process echo, so that
-// the loop's own cost is visible.
+// the loop's own cost is visible; and warm S and R round trips over a loaded
+// library (every unit analysed before the timing starts, so each request
+// finds its unit unchanged).
 #include <benchmark/benchmark.h>
 
 #include <signal.h>
@@ -12,6 +14,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,13 +40,20 @@ struct Pipe_Directory {
   std::string Path;
 };
 
-void BM_Timeout_Request(benchmark::State& State) {
-  Pipe_Directory Directory;
+// Starts ada95-server on the pipe "Bench"; -1 when it cannot be started.
+pid_t Start_Server() {
   const std::string Program = std::string(ADA95_BINARY_DIR) + "/ada95-server";
   char Name[] = "Bench";
   char* Argv[] = {const_cast<char*>(Program.c_str()), Name, nullptr};
   pid_t Pid = -1;
-  if (posix_spawn(&Pid, Program.c_str(), nullptr, nullptr, Argv, environ) != 0) {
+  if (posix_spawn(&Pid, Program.c_str(), nullptr, nullptr, Argv, environ) != 0) return -1;
+  return Pid;
+}
+
+void BM_Timeout_Request(benchmark::State& State) {
+  Pipe_Directory Directory;
+  const pid_t Pid = Start_Server();
+  if (Pid < 0) {
     State.SkipWithError("cannot start ada95-server");
     return;
   }
@@ -60,6 +70,42 @@ void BM_Timeout_Request(benchmark::State& State) {
       benchmark::Counter(static_cast<double>(State.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Timeout_Request)->UseRealTime();
+
+// Range 0: S on a unit that withs 20 others; range 1: R at a name in it.
+void BM_Warm_Analysis(benchmark::State& State) {
+  Pipe_Directory Directory;
+  const std::string Source = Directory.Path + "/src";
+  std::filesystem::create_directories(Source);
+  std::ofstream(Source + "/standard.ads") << "package Standard is\n   type Integer is range -9 .. 9;\nend Standard;\n";
+  std::string Withs;
+  for (int I = 1; I <= 20; ++I) {
+    const std::string Name = "U" + std::to_string(I);
+    std::ofstream(Source + "/u" + std::to_string(I) + ".ads")
+        << "package " << Name << " is\n   X : Integer;\nend " << Name << ";\n";
+    Withs += "with " + Name + ";\n";
+  }
+  std::ofstream(Source + "/m.ads") << Withs << "package M is\n   Y : Integer;\nend M;\n";
+  const pid_t Pid = Start_Server();
+  if (Pid < 0) {
+    State.SkipWithError("cannot start ada95-server");
+    return;
+  }
+  {
+    Windows::Pipe::Client::Session Client("Bench");
+    Client.Ask("P " + Source);
+    const std::string Request = State.range(0) == 0 ? "S " + Source + "/m.ads" : "R " + Source + "/m.ads<22,4>";
+    Client.Ask(Request);
+    for (auto _ : State) {
+      benchmark::DoNotOptimize(Client.Ask(Request));
+    }
+    Client.Ask("T 0");
+  }
+  int Status = 0;
+  waitpid(Pid, &Status, 0);
+  State.counters["requests/s"] =
+      benchmark::Counter(static_cast<double>(State.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Warm_Analysis)->Arg(0)->Arg(1)->UseRealTime();
 
 void BM_Bare_Round_Trip(benchmark::State& State) {
   Pipe_Directory Directory;

@@ -2,18 +2,29 @@
 
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#else
+#define ASAN_POISON_MEMORY_REGION(Address, Size) ((void)(Address), (void)(Size))
+#define ASAN_UNPOISON_MEMORY_REGION(Address, Size) ((void)(Address), (void)(Size))
+#endif
+
 namespace Storage {
 
 namespace {
 
 int Refused_Heap_Requests = 0;
 
-// One heap request of Bytes; Storage_Error when the heap refuses it.
-void* Heap_Request(std::size_t Bytes) {
+// Fault injection: Storage_Error for a request that is to be refused.
+void Check_Refusal() {
   if (Refused_Heap_Requests > 0) {
     --Refused_Heap_Requests;
     throw Storage_Error("storage pool: the heap refused a request");
   }
+}
+
+// Bytes from the heap; Storage_Error when the heap refuses them.
+void* System_Request(std::size_t Bytes) {
   void* place = std::malloc(Bytes);
   if (place == nullptr) {
     throw Storage_Error("storage pool: the heap refused a request");
@@ -21,24 +32,38 @@ void* Heap_Request(std::size_t Bytes) {
   return place;
 }
 
-// A block of Capacity data bytes (rounded up to a multiple of 4 when
-// allocated) chained to Previous.
-Block* New_Block(Storage_Count Capacity, Block* Previous) {
-  const std::size_t data_length = (Capacity + 3) & ~std::size_t(3);
-  auto* block = static_cast<Block*>(Heap_Request(sizeof(Block) + data_length));
-  block->Last = static_cast<std::int32_t>(Capacity) - 1;
-  block->Previous = Previous;
-  return block;
+void* Heap_Request(std::size_t Bytes) {
+  Check_Refusal();
+  return System_Request(Bytes);
 }
 
-void Free_Blocks(Bucket B) {
-  Block* block = B->Current_Block;
-  while (block != nullptr) {
-    Block* previous = block->Previous;
-    std::free(block);
-    block = previous;
+// The smallest size class whose data area holds Capacity bytes.
+int Class_Of(Storage_Count Capacity) {
+  int Class = 0;
+  while ((Storage_Count(First_Block_Size) << Class) < Capacity) {
+    ++Class;
   }
-  B->Current_Block = nullptr;
+  return Class;
+}
+
+std::size_t Data_Length(int Class) { return std::size_t(First_Block_Size) << Class; }
+
+// A block on a free list is out of use: under AddressSanitizer any access to
+// its data area is reported, as an access to freed storage would be.
+void Retire(Block* B) {
+  ASAN_POISON_MEMORY_REGION(B->Data(), Data_Length(B->Class));
+}
+
+void Revive(Block* B) {
+  ASAN_UNPOISON_MEMORY_REGION(B->Data(), Data_Length(B->Class));
+}
+
+void Free_Chain(Block* B) {
+  while (B != nullptr) {
+    Block* previous = B->Previous;
+    std::free(B);
+    B = previous;
+  }
 }
 
 Bucket Checked(Bucket B) {
@@ -53,6 +78,37 @@ bool Is_Servable(Storage_Count Alignment) {
 }
 
 }  // namespace
+
+// A block of Capacity data bytes chained to Previous: from the free list of
+// its class when one is there, else from the heap.
+Block* Pool::Take_Block(Storage_Count Capacity, Block* Previous) {
+  Check_Refusal();
+  const int Class = Class_Of(Capacity);
+  Block* block = Free_[Class];
+  if (block != nullptr) {
+    Free_[Class] = block->Previous;
+    Revive(block);
+  } else {
+    block = static_cast<Block*>(System_Request(sizeof(Block) + Data_Length(Class)));
+    block->Class = Class;
+  }
+  block->Last = static_cast<std::int32_t>(Capacity) - 1;
+  block->Previous = Previous;
+  return block;
+}
+
+// Puts every block of B on the free lists, newest first.
+void Pool::Keep_Blocks(Bucket B) {
+  Block* block = B->Current_Block;
+  while (block != nullptr) {
+    Block* previous = block->Previous;
+    block->Previous = Free_[block->Class];
+    Free_[block->Class] = block;
+    Retire(block);
+    block = previous;
+  }
+  B->Current_Block = nullptr;
+}
 
 Pool::Pool() { Initialize(*this); }
 
@@ -73,14 +129,14 @@ void* Pool::Allocate_Slow(Storage_Count Size, Storage_Count Alignment) {
   const auto size = static_cast<std::int32_t>(Size);
 
   if (B->Current_Block == nullptr) {
-    Block* block = New_Block(size > First_Block_Size ? Size : Storage_Count(First_Block_Size), nullptr);
+    Block* block = Take_Block(size > First_Block_Size ? Size : Storage_Count(First_Block_Size), nullptr);
     B->Current_Block = block;
     B->Block_Size = First_Block_Size;
     B->Used = size;
     return block->Data();
   }
   if (size > B->Block_Size) {
-    Block* block = New_Block(Size, B->Current_Block);
+    Block* block = Take_Block(Size, B->Current_Block);
     B->Current_Block = block;
     B->Used = size;
     return block->Data();
@@ -93,7 +149,7 @@ void* Pool::Allocate_Slow(Storage_Count Size, Storage_Count Alignment) {
   }
   const std::int32_t block_size =
       B->Block_Size < Maximum_Block_Size ? 2 * B->Block_Size : B->Block_Size;
-  Block* block = New_Block(Storage_Count(block_size), B->Current_Block);
+  Block* block = Take_Block(Storage_Count(block_size), B->Current_Block);
   B->Current_Block = block;
   B->Block_Size = block_size;
   B->Used = size;
@@ -116,9 +172,13 @@ void Initialize(Pool& P) {
 void Finalize(Pool& P) {
   while (P.Buckets_ != nullptr) {
     Bucket B = P.Buckets_;
-    Free_Blocks(B);
+    Free_Chain(B->Current_Block);
     P.Buckets_ = B->Next;
     std::free(B);
+  }
+  for (Block*& Free : P.Free_) {
+    Free_Chain(Free);
+    Free = nullptr;
   }
   // Using the pool before the next Initialize is a Program_Error, not a
   // use of freed memory.
@@ -127,7 +187,14 @@ void Finalize(Pool& P) {
 }
 
 void Reset(Pool& P) {
-  Finalize(P);
+  while (P.Buckets_ != nullptr) {
+    Bucket B = P.Buckets_;
+    P.Keep_Blocks(B);
+    P.Buckets_ = B->Next;
+    std::free(B);
+  }
+  P.Current_ = nullptr;
+  P.Default_ = nullptr;
   Initialize(P);
 }
 
@@ -149,7 +216,7 @@ void Use_Default_Bucket(Pool& P) { P.Current_ = P.Default_; }
 
 void Set_Current_Bucket(Bucket B) { Checked(B)->Owner->Current_ = B; }
 
-void Free_Bucket(Bucket B) { Free_Blocks(Checked(B)); }
+void Free_Bucket(Bucket B) { Checked(B)->Owner->Keep_Blocks(B); }
 
 std::size_t Bucket_Count(const Pool& P) {
   std::size_t count = 0;
@@ -178,9 +245,27 @@ std::size_t Block_Count(Bucket B) {
   return count;
 }
 
+std::size_t Block_Bytes(Bucket B) {
+  std::size_t bytes = 0;
+  for (const Block* block = Checked(B)->Current_Block; block != nullptr; block = block->Previous) {
+    bytes += static_cast<std::size_t>(block->Capacity());
+  }
+  return bytes;
+}
+
 const unsigned char* Block_Data(Bucket B) {
   Block* block = Checked(B)->Current_Block;
   return block == nullptr ? nullptr : block->Data();
+}
+
+std::size_t Free_Block_Count(const Pool& P) {
+  std::size_t count = 0;
+  for (const Block* Free : P.Free_) {
+    for (const Block* block = Free; block != nullptr; block = block->Previous) {
+      ++count;
+    }
+  }
+  return count;
 }
 
 namespace Testing {

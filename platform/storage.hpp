@@ -17,6 +17,14 @@
 // capacity of the block in hand. A failed allocation (Storage_Error) leaves
 // the bucket as it was.
 //
+// Blocks are kept: a block's storage is a power of two of at least 1024
+// bytes (its size class; the capacity handed out may be less, as for an
+// oversized request). A bucket that is freed, or a pool that is reset, puts
+// its blocks on the pool's free list of their class, and later blocks of
+// that class are taken from there before the heap is asked. Storage goes
+// back to the system only at Finalize. So a pool that is filled and emptied
+// again and again touches no fresh page after the first round.
+//
 // Lifetimes: pool objects are never destroyed one by one, so a type placed
 // in a pool must not own heap memory (no std::string or std::vector members)
 // and its destructor never runs. Allocate typed objects with Storage::New,
@@ -42,15 +50,21 @@ using Storage_Count = std::size_t;
 // Capacity of a bucket's first regular block, and the cap of the doubling.
 inline constexpr std::int32_t First_Block_Size = 1024;
 inline constexpr std::int32_t Maximum_Block_Size = 4194304;
+// Size classes 0 .. Class_Count - 1: First_Block_Size << Class bytes, enough
+// for the largest request a block can hold (a capacity is a signed 32-bit
+// count).
+inline constexpr int Class_Count = 22;
 // The data area of a block is aligned for any object; no larger alignment
 // can be served.
 inline constexpr Storage_Count Maximum_Alignment = alignof(std::max_align_t);
 
-// One heap allocation: this header, directly followed by the data area,
-// whose length is the capacity rounded up to a multiple of 4.
+// One heap allocation: this header, directly followed by the data area of
+// its size class.
 struct alignas(std::max_align_t) Block {
   std::int32_t Last;   // capacity - 1: data bytes are indexed 0 .. Last
-  Block* Previous;     // the block that was current before this one
+  std::int32_t Class;  // size class: the data area holds First_Block_Size << Class bytes
+  Block* Previous;     // the block that was current before this one; on a
+                       // free list, the next free block
   unsigned char* Data() noexcept { return reinterpret_cast<unsigned char*>(this + 1); }
   std::int32_t Capacity() const noexcept { return Last + 1; }
 };
@@ -126,18 +140,27 @@ class Pool final : public Root_Storage_Pool {
 
   void* Allocate_Slow(Storage_Count Size, Storage_Count Alignment);
 
+  friend void Reset(Pool&);
+  friend void Free_Bucket(Bucket);
+  friend std::size_t Free_Block_Count(const Pool&);
+
+  Block* Take_Block(Storage_Count Capacity, Block* Previous);
+  void Keep_Blocks(Bucket B);
+
   Bucket Current_ = nullptr;  // where Allocate places objects
   Bucket Default_ = nullptr;  // made at initialisation
   Bucket Buckets_ = nullptr;  // every bucket of the pool, newest first
+  Block* Free_[Class_Count] = {};  // released blocks by size class, chained by Previous
 };
 
 // Current := New_Bucket (Pool); Default := Current.
 void Initialize(Pool& P);
-// Frees every bucket with its blocks; the pool then has no bucket at all and
+// Frees every bucket with its blocks, and the free lists: all the pool's
+// storage goes back to the system. The pool then has no bucket at all and
 // must be given Initialize before it is used again.
 void Finalize(Pool& P);
-// Finalize then Initialize: one fresh default bucket, current. Every bucket
-// reference held elsewhere becomes invalid.
+// Every bucket goes, its blocks to the free lists; then one fresh default
+// bucket, current. Every bucket reference held elsewhere becomes invalid.
 void Reset(Pool& P);
 // A new empty bucket (no block, Block_Size 0, Used 0) at the head of the
 // pool's list; it is not made current.
@@ -146,9 +169,9 @@ Bucket Current_Bucket(const Pool& P);
 void Use_Default_Bucket(Pool& P);
 // The bucket's own pool takes it as current; No_Bucket for a null bucket.
 void Set_Current_Bucket(Bucket B);
-// Frees every block of the bucket, newest first; the bucket stays in its
-// pool and can be allocated from again (starting afresh). Used and
-// Block_Size keep their values until then. No_Bucket for a null bucket.
+// Releases every block of the bucket to the pool's free lists; the bucket
+// stays in its pool and can be allocated from again (starting afresh). Used
+// and Block_Size keep their values until then. No_Bucket for a null bucket.
 void Free_Bucket(Bucket B);
 
 // Introspection (tests, diagnostics).
@@ -160,8 +183,11 @@ std::int32_t Block_Size(Bucket B);        // No_Bucket for a null bucket
 std::int32_t Used(Bucket B);
 std::int32_t Block_Capacity(Bucket B);    // of the current block; 0 when none
 std::size_t Block_Count(Bucket B);        // blocks in the bucket's chain
+std::size_t Block_Bytes(Bucket B);        // their capacities, summed
 // The data area of the bucket's current block (null when none).
 const unsigned char* Block_Data(Bucket B);
+// Blocks on the pool's free lists.
+std::size_t Free_Block_Count(const Pool& P);
 
 // An object of type T made in the pool's current bucket with T's own size and
 // alignment. Its destructor never runs: T must not own heap memory.
@@ -195,8 +221,9 @@ inline std::string_view New_Text(Pool& P, std::string_view Text) {
 }
 
 namespace Testing {
-// Fault injection: the next Count heap requests of every pool (blocks and
-// bucket records) fail as if the heap were exhausted.
+// Fault injection: the next Count requests of every pool for a block or a
+// bucket record fail as if the heap were exhausted, also those that a free
+// list would serve.
 void Refuse_Heap_Requests(int Count);
 }  // namespace Testing
 

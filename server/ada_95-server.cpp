@@ -1,11 +1,49 @@
 #include "server/ada_95-server.hpp"
 
+#include <exception>
 #include <utility>
 
-#include "server/library.hpp"
+#include "declarations/ada_95-token-data-declaration_trees.hpp"
+#include "declarations/ada_95-token-data-unit_trees.hpp"
+#include "declarations/ada_95-token-data.hpp"
+#include "platform/log.hpp"
+#include "source/ada_95-source-file.hpp"
 #include "source/file_search.hpp"
+#include "tokens/ada_95-token.hpp"
 
 namespace Ada_95::Server {
+
+namespace {
+
+Error_List Selection;
+Data::Unit_Type* The_Local_Unit = nullptr;
+
+void Collect_Errors(const Data::Unit_Type* Unit) {
+  const Library::Library_Entry* Entry = Library::Entry_Of(Unit);
+  if (Entry != nullptr && Entry->Error != nullptr) {
+    Selection.Append({Entry->Error, Library::Stamp_Of(*Entry)});
+  }
+}
+
+void Collect_Other_Errors(const Data::Unit_Type* Selected) {
+  Data::Visit_In_Order(Library::Unit_Tree, [Selected](Data::Unit_Trees::Node& N) {
+    const Data::Unit_Type* U = N.Element.Unit;
+    if (U != nullptr && U != Selected) Collect_Errors(U);
+    return false;
+  });
+}
+
+Token::Token_List List_Of(const Library::Library_Entry& Entry) {
+  return {Entry.First_Token, Entry.Last_Token, Entry.Last_Line, Entry.Error};
+}
+
+// The kinds of a completion in a body: package, subprogram, protected and
+// task bodies, and the full type of an incomplete one.
+bool Is_Completion_Kind(Token::Declaration_Kind Kind) {
+  return Kind == 1 || Kind == 7 || Kind == 30 || Kind == 38 || Kind == 45;
+}
+
+}  // namespace
 
 void Set_Up(std::string_view Path_1, std::string_view Path_2, std::string_view Path_3,
             Language_Mode Mode) {
@@ -21,6 +59,121 @@ void Set_Up(File_Search::Path_List Path_1, File_Search::Path_List Path_2,
   Library::Initialize(Mode);
 }
 
-void Clear_Library() { Library::Clear(); }
+void Clear_Library() {
+  Library::Clear();
+  The_Local_Unit = nullptr;
+}
+
+Data::Unit_Type* Unit_Of(std::string_view File_Name) {
+  return Library::Added(*Source::File::Create(File_Name));
+}
+
+Token::Error_Object* Error_Of(const Data::Unit_Type* Unit) {
+  const Library::Library_Entry* Entry = Library::Entry_Of(Unit);
+  return Entry == nullptr ? nullptr : Entry->Error;
+}
+
+Token::Error_Kind Error_Kind_Of(const Token::Object* Token) {
+  auto* Error = dynamic_cast<const Token::Error_Object*>(Token);
+  if (Error == nullptr) throw Constraint_Error("Error_Kind_Of: no error token");
+  return Error->Error;
+}
+
+void Error_List::Clear() {
+  Items_.clear();
+  Cursor_ = 0;
+}
+
+void Error_List::Append(const Item& New_Item) { Items_.push_back(New_Item); }
+
+void Error_List::Next() {
+  if (Cursor_ >= Items_.size()) throw At_End("no error left");
+  ++Cursor_;
+}
+
+Token::Error_Object* First_Error_Of(std::string_view File_Name) {
+  Data::Unit_Type* Unit = Unit_Of(File_Name);
+  try {
+    Selection.Clear();
+    if (Unit == nullptr) return nullptr;
+    Collect_Errors(Unit);
+    Collect_Other_Errors(Unit);
+    Selection.Reset();
+    return Current_Error();
+  } catch (const std::exception& X) {
+    Log::Write_Exception("First_Error_Of", X);
+    Selection.Clear();
+  }
+  return nullptr;
+}
+
+Token::Error_Object* Current_Error() {
+  for (const Error_List::Item* I = Selection.Current(); I != nullptr; I = Selection.Current()) {
+    if (Library::Is_Live(I->Stamp)) return I->Token;
+    Selection.Next();
+  }
+  return nullptr;
+}
+
+Token::Error_Object* Next_Error() {
+  if (Selection.Current() != nullptr) Selection.Next();
+  return Current_Error();
+}
+
+Token::Object* Declaration_At(std::string_view File_Name, std::int32_t Line, std::int32_t Column) {
+  Data::Unit_Type* Unit = Unit_Of(File_Name);
+  if (Unit == nullptr) return nullptr;
+  return Token::Token_At(List_Of(*Library::Entry_Of(Unit)), Line, Column);
+}
+
+Token::Object* Reference_At(std::string_view File_Name, std::int32_t Line, std::int32_t Column) {
+  Data::Unit_Type* Unit = Unit_Of(File_Name);
+  if (Unit == nullptr) return nullptr;
+  const Token::Token_List List = List_Of(*Library::Entry_Of(Unit));
+  Token::Object* Tok = Token::Token_At(List, Line, Column);
+  if (Tok == nullptr) throw Constraint_Error("Reference_At: a position past the end of the file");
+  if (dynamic_cast<Token::Identifier*>(Tok) == nullptr && Column > 0) {
+    Tok = Token::Token_At(List, Line, Column - 1);
+  }
+  Token::Identifier* Decl = Token::Declaration_Token_Of(Tok);
+  if (Decl == nullptr) return nullptr;
+  if (Decl != Tok) return Decl;
+  if (!Data::Is_Library_Unit(Unit) || !Data::Is<Data::Unit_Declaration>(Unit)) return Tok;
+  Data::Unit_Type* Body = Library::Body_Of(Unit);
+  if (Body == nullptr) return Tok;
+  const Library::Library_Entry* Body_Entry = Library::Entry_Of(Body);
+  if (Body_Entry == nullptr) return Tok;
+  for (Token::Object* T = Body_Entry->First_Token; T != nullptr; T = T->Next) {
+    auto* Name = dynamic_cast<Token::Identifier*>(T);
+    if (Name != nullptr && Name->Data != nullptr && Token::Declaration_Token_Of(Name) == Tok &&
+        Is_Completion_Kind(Name->Data->Kind_Of())) {
+      return Name;
+    }
+  }
+  if (Body_Entry->Error != nullptr) return Body_Entry->Error;
+  return Tok;
+}
+
+std::string Name_Of(const Token::Object* Token) {
+  The_Local_Unit = nullptr;
+  auto* Name = dynamic_cast<const Token::Identifier*>(Token);
+  if (Name == nullptr || Name->Data == nullptr) return "";
+  Token::Data_Type* D = Name->Data;
+  if (Data::Is<Data::Unit_Body>(D) && Data::Is_Library_Unit(D)) {
+    The_Local_Unit = Data::As<Data::Unit_Type>(D);
+  } else if (auto* Declaration = Data::As<Data::Declaration_Type>(D)) {
+    for (Token::Data_Type* P = Declaration->Parent; P != nullptr;) {
+      if (Data::Is<Data::Unit_Body>(P) && Data::Is_Library_Unit(P)) {
+        The_Local_Unit = Data::As<Data::Unit_Type>(P);
+        break;
+      }
+      auto* Enclosing = Data::As<Data::Declaration_Type>(P);
+      P = Enclosing == nullptr ? nullptr : Enclosing->Parent;
+    }
+  }
+  return Data::Full_Name_Of(D);
+}
+
+Data::Unit_Type* Local_Unit() { return The_Local_Unit; }
 
 }  // namespace Ada_95::Server

@@ -8,6 +8,7 @@
 #include "platform/log.hpp"
 #include "platform/text.hpp"
 #include "platform/windows-pipe.hpp"
+#include "server/library.hpp"
 #include "server/server.hpp"
 
 namespace Command {
@@ -42,6 +43,8 @@ class Loop {
   void Send(std::string_view Text);
   void Send_Error(std::string_view Text);
   void Send_End() { Send("."); }
+  // The error lines left of the current selection, up to the limit.
+  void Send_Errors();
   // Sends an error reply that ends a failed request; false (after logging
   // the failure) when it could not be sent.
   bool Send_Final_Error(std::string_view Text);
@@ -111,6 +114,7 @@ bool Loop::Answer(std::size_t Last) {
     Record += ' ';
     Record += Argument;
     Log::Write(Record);
+    Library::Begin_Request();
     Dispatch(Text::To_Upper(Letter), Argument, Close_Connection);
   } catch (const Next&) {
   } catch (const Server::Syntax_Error&) {
@@ -149,12 +153,28 @@ void Loop::Dispatch(char Letter, std::string_view Argument, bool& Close_Connecti
       Server::Set_Index_Argument(Argument);
       break;
     case 'S':
+      Server::Select_Errors(Argument);
+      if (Server::More_Errors()) {
+        Send_Errors();
+      } else {
+        Send("No errors found");
+      }
+      break;
     case 'R':
+      Send(Server::Reference_Of(Argument));
+      Send_Errors();
+      break;
+    case 'O':
+      Send(Server::Open_Token_Stream(Argument));
+      break;
+    case 'N':
+      Send(Server::Next_Token());
+      return;
+    case 'D':
+      Send(Server::Zero_Reply(Argument));
+      return;
     case 'L':
     case 'A':
-    case 'O':
-    case 'N':
-    case 'D':
       Not_Available(Letter);
     case 'C':
       Log::Write("Close");
@@ -186,6 +206,10 @@ void Loop::Set_Timeout(std::string_view Argument) {
   } catch (const Constraint_Error&) {
     Send("Incorrect Timeout (maximum 2184 minutes)");
   }
+}
+
+void Loop::Send_Errors() {
+  while (Server::More_Errors()) Send(Server::Next_Error_Line());
 }
 
 void Loop::Send_Error(std::string_view Text) {

@@ -7,6 +7,17 @@
 //
 // Initialize and Clear start the library afresh: the server calls them when
 // a client sets a new search path.
+//
+// The loader (Loader (), installed by main) keeps every analysed unit, one
+// per file, in Unit_Tree. Added, Unit_For, Spec_Unit_For and Body_Of find
+// the file a request needs and hand it to Add, which lexes, pre-parses and
+// parses it in a bucket of its own (made current only for the length of the
+// load; loads nest inside parses) unless the loaded unit is unchanged (same
+// file, same write time). A specification read again drops, walking without
+// recursion, every unit that depends on it, in turn with its dependants.
+// Every release of a unit goes through one helper, which counts releases per
+// bucket; with the count of clears this tells a holder of a unit's token
+// whether that token still exists (Storage_Stamp).
 #pragma once
 
 #include "declarations/ada_95-token-data-library.hpp"
@@ -27,6 +38,9 @@ using Data::Library::System_Unit;
 using Data::Library::Unit_For;
 using Data::Library::Unit_Lookup;
 
+// The library's own lookup, installed by main at start-up (Install).
+Unit_Lookup& Loader();
+
 // Every unit name that a load has reached, ordered by expanded name
 // (Data::Unit_Trees); null while the library is empty.
 inline Data::Unit_Trees::Node* Unit_Tree = nullptr;
@@ -45,5 +59,61 @@ void Initialize(Language_Mode Mode);
 // then entered again, so files can be lexed after a clear (Initialize enters
 // it afresh for its own mode).
 void Clear();
+
+// -- Loading ------------------------------------------------------------------
+
+// Loads the unit Names from the file of Location unless the loaded one is
+// unchanged; the unit that now stands for that file, or null. A location
+// without a source raises Constraint_Error; every other failure is logged
+// ("??? Library.Add") and gives null. The caller's current bucket is current
+// again on return.
+Data::Unit_Type* Add(const Compound_Names::Name_Array& Names, const File_Search::Source_Location& Location);
+
+// Marks the start of a client's request. A file whose unit's parse stopped
+// before its context was prepared is read again at each request (its earlier
+// storage released first), but once only within one request.
+void Begin_Request();
+
+// The unit of the file File (found on the search paths, analysed when new
+// or changed), or null when the file is not found. A failure of the search
+// raises; a failure after it is logged ("??? Library.Added") and gives null.
+Data::Unit_Type* Added(const Ada_95::Source::Object& File);
+
+// The body of a library unit: Unit itself when it is no declaration, its
+// loaded body, else the body file analysed; null when there is none.
+// Never raises ("??? Library.Body_Of").
+Data::Unit_Type* Body_Of(Data::Unit_Type* Unit);
+
+// Data::Library_Entry_Of (Unit); Constraint_Error for a null Unit.
+Library_Entry* Entry_Of(const Data::Unit_Type* Unit);
+
+// Visit_Mark := False in every node of the tree Root.
+void Clear_Marks(Data::Unit_Trees::Node* Root);
+
+// Drops every loaded unit that depends on Changed (its parent, or one of its
+// dependencies), in turn with its own dependants; a unit that does not
+// depend on it but whose body does loses only its body. Changed itself stays.
+void Invalidate_Dependants(Data::Unit_Type* Changed);
+
+// -- Lifetimes of a unit's storage ----------------------------------------------
+
+// What a holder of a unit's token keeps to know whether the token still
+// exists: the unit's bucket, the releases of that bucket and the clears of
+// the library at the time.
+struct Storage_Stamp {
+  Storage::Bucket Bucket = nullptr;
+  std::uint64_t Releases = 0;
+  std::uint64_t Clears = 0;
+};
+
+// The stamp of the storage of Entry's unit, now.
+Storage_Stamp Stamp_Of(const Library_Entry& Entry);
+// True while no release of the bucket and no clear happened since Stamp was
+// taken (False for the stamp of no bucket).
+bool Is_Live(const Storage_Stamp& Stamp);
+
+// The releases of buckets and the clears of the library so far.
+std::uint64_t Release_Count();
+std::uint64_t Clear_Count();
 
 }  // namespace Library

@@ -1,5 +1,8 @@
 // Package Server: the settings that clients give with one-letter commands and
-// the handlers of the settings commands P, E, F, X, U and I.
+// the handlers of the commands. The package has one header and one source
+// per command group: server.cpp the settings (P, E, F, X, U, I),
+// server-errors.cpp the error lines of S with the location lines,
+// server-reference.cpp R, server-stream.cpp O, N and D.
 //
 // The settings are package state: one set for the whole program. They outlive
 // every connection; the next client finds them as the last one left them.
@@ -14,6 +17,13 @@
 #include "platform/standard.hpp"
 #include "platform/windows-pipe.hpp"
 #include "source/keywords.hpp"
+
+namespace Ada_95::Token {
+class Object;
+namespace Data {
+class Unit_Type;
+}
+}  // namespace Ada_95::Token
 
 namespace Server {
 
@@ -60,5 +70,57 @@ void Check_Matching(std::string_view Argument);
 // I: Index_Argument := Argument.
 void Set_Index_Argument(std::string_view Argument);
 void Set_Client_Pipe(Windows::Pipe::Handle Pipe) noexcept;
+
+// -- Error lines (S) ------------------------------------------------------------
+
+// The error lines sent since the last selection.
+inline std::int32_t Errors_Sent = 0;
+
+// Selects the errors for File_Name (analysed first when new or changed) and
+// starts counting the lines sent.
+void Select_Errors(std::string_view File_Name);
+// Fewer than Max_Errors lines sent and a selected error left.
+bool More_Errors();
+// The line of the current error ("<", its kind in words, its location),
+// then the cursor moves on. Only while More_Errors.
+std::string Next_Error_Line();
+// The kind of the current error in words ("Syntax Error").
+std::string Error_Kind_Text();
+
+// -- Location lines -----------------------------------------------------------------
+
+// "> " and Location_Format with the first "%f", "%r" and "%c" of the format
+// replaced by the on-disk path of File_Name, Token's line and its column.
+// Nothing else is replaced, not even in the inserted values.
+std::string Location_Image(std::string_view File_Name, const Ada_95::Token::Object* Token);
+// Location_Image of the file whose list holds Token.
+std::string Location_Of(const Ada_95::Token::Object* Token);
+// Location_Image of Token in the file of Unit (a library unit), written to
+// the client. Constraint_Error when Unit records no file.
+void Send_Location(const Ada_95::Token::Data::Unit_Type* Unit, const Ada_95::Token::Object* Token);
+// Writes Text as one message to the client's pipe, unlogged, empty or not.
+void Send_To_Client(std::string_view Text);
+
+// -- R ------------------------------------------------------------------------------
+
+// R: "file<line,column>" (the last character is not read): the location of
+// the declaration referenced there, "" (or "NO REFERENCE" with an index
+// argument) when none; the file's errors are selected. Syntax_Error for a
+// malformed argument or a position past the end of the file.
+std::string Reference_Of(std::string_view Argument);
+
+// -- O, N, D -------------------------------------------------------------------------
+
+// O: the file's errors are selected; the first error line when there is one
+// (the stream stays as it was), "<File Unknown" for a file not found, else
+// the stream starts on the file and the answer is its style.
+std::string Open_Token_Stream(std::string_view File_Name);
+// N: the next element of the stream: "class,column,text", or "class" alone
+// at the end of the file. Program_Error before any stream was started.
+std::string Next_Token();
+// D: "0".
+std::string Zero_Reply(std::string_view Argument);
+// The decimal image of N without a leading blank.
+std::string Trimmed_Image(std::int64_t N);
 
 }  // namespace Server

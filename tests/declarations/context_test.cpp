@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <tuple>
 
 #include "declarations/ada_95-token-data.hpp"
 #include "library-fixture.hpp"
@@ -133,6 +134,28 @@ TEST_F(Contexts, ChildUnitsInheritCopiesOfTheirAncestorsWithClauses) {
   const Context* Table = Context_Of(Spec("A.D", A));
   EXPECT_EQ(Withs_Image(Table->Level(1).Withs), "Ada^(Text_IO^)");
   EXPECT_EQ(Table->Level(2).Unit, A);
+}
+
+TEST_F(Contexts, AnInheritedWithTreeIsTheParentsTreeNodeForNode) {
+  for (int I = 0; I < 100; ++I) {
+    const std::string Name = "P_" + std::to_string(I);
+    Spec(Name, Standard);
+    With(Name, A);
+  }
+  const Declaration_Trees::Tree Source = Context_Of(A)->Level(1).Withs;
+  const Declaration_Trees::Tree Copy = Context_Of(Spec("A.D", A))->Level(1).Withs;
+  // Preorder: each node's key, height and the declaration it stands for.
+  auto Shape = [](Declaration_Trees::Tree Root, bool Copies) {
+    std::vector<std::tuple<std::int32_t, std::int32_t, const Data_Type*>> Nodes;
+    Visit_In_Preorder(Root, 0, [&](const Declaration_Trees::Node& N, int) {
+      const auto& W = To<With_Declaration>(N.Declaration);
+      Nodes.emplace_back(N.Key, N.Height, Copies ? W.Copied_From : &W);
+      return std::pair{0, 0};
+    });
+    return Nodes;
+  };
+  EXPECT_EQ(Shape(Copy, true), Shape(Source, false));
+  EXPECT_EQ(Shape(Copy, true).size(), 100U);
 }
 
 // A body whose specification is loaded through the library while the body's

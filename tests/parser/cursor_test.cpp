@@ -1,5 +1,6 @@
 // The token cursor and the error procedures: where each error lands, what it
 // logs, and how a parse ends.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct Cursor_Case {
   std::string Error;                  // First_Error ()
   std::vector<std::string> Records;  // the "!!! " records
 };
+
+void PrintTo(const Cursor_Case& C, std::ostream* Out) { *Out << C.Name; }
 
 class Cursor : public Fixture, public ::testing::WithParamInterface<Cursor_Case> {};
 
@@ -49,6 +52,9 @@ const Cursor_Case Cursor_Cases[] = {
      "END_OF_FILE_EXPECTED 'procedure' 1:19", {"!!! END_OF_FILE_EXPECTED: MARK -> procedure"}},
     {"OptionalTestsAtTheEnd", "X",
      [](Rules& P) {
+       EXPECT_FALSE(P.Look_Ahead_For(Kind::SEMICOLON));
+       EXPECT_FALSE(P.Next_Is(Kind::SEMICOLON));
+       EXPECT_EQ(P.Current->Image(), "X");
        P.Advance();
        EXPECT_FALSE(P.Current_Is(Kind::IDENTIFIER));
        EXPECT_EQ(P.Current, nullptr);

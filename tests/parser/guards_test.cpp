@@ -1,5 +1,6 @@
 // The guards of a parse: the depth counter against deep nesting, the reading
 // budget against endless re-reading, and the program-wide operand type.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ struct Depth_Case {
   std::string Error;
   std::vector<std::string> Records;
 };
+
+void PrintTo(const Depth_Case& C, std::ostream* Out) { *Out << C.Name; }
 
 class Depth : public Fixture, public ::testing::WithParamInterface<Depth_Case> {};
 

@@ -1,5 +1,6 @@
 // Identifier lists and defining names, with the casing check of the style
 // QUILLMOOR.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct List_Case {
   std::string Last;       // the image of Last_Identifier
   std::string Error;      // First_Error ()
 };
+
+void PrintTo(const List_Case& C, std::ostream* Out) { *Out << C.Name; }
 
 class Identifier_List : public Fixture, public ::testing::WithParamInterface<List_Case> {};
 
@@ -78,6 +81,8 @@ struct Style_Case {
   const char* Text;    // the defining name is its last token but one
   bool Passes;
 };
+
+void PrintTo(const Style_Case& C, std::ostream* Out) { *Out << C.Name; }
 
 class Defining_Name : public Fixture, public ::testing::WithParamInterface<Style_Case> {};
 

@@ -1,5 +1,6 @@
 // The rules that later work builds: each reports NOT_IMPLEMENTED with its own
 // name at Current; the cases in which a rule reads nothing are built already.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct Stub_Case {
   std::function<void(Rules&)> Rule;
   std::vector<std::string> Records;  // none: the rule read nothing
 };
+
+void PrintTo(const Stub_Case& C, std::ostream* Out) { *Out << C.Name; }
 
 class Stub : public Fixture, public ::testing::WithParamInterface<Stub_Case> {};
 

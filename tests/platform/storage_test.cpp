@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -204,6 +205,52 @@ TEST(Storage, AFailedAllocationLeavesTheBucketAsItWas) {
   // A request no block can hold.
   EXPECT_THROW(P.Allocate(std::size_t(1) << 31, 4), Storage_Error);
   Storage::Testing::Refuse_Heap_Requests(0);
+}
+
+// Released blocks stay with the pool and serve later requests of their size
+// class; only Finalize gives them back.
+TEST(Storage, ReleasedBlocksAreReusedByLaterAllocations) {
+  Storage::Pool P;
+  const Bucket Unit = Storage::New_Bucket(P);
+  Storage::Set_Current_Bucket(Unit);
+  std::vector<const unsigned char*> Blocks;
+  for (int i = 0; i < 40; ++i) {
+    P.Allocate(700, 4);
+    if (Blocks.empty() || Blocks.back() != Storage::Block_Data(Unit)) Blocks.push_back(Storage::Block_Data(Unit));
+  }
+  P.Allocate(20000, 8);  // oversized: a block of its own
+  Blocks.push_back(Storage::Block_Data(Unit));
+  const std::size_t Count = Storage::Block_Count(Unit);
+  ASSERT_EQ(Count, Blocks.size());
+  Storage::Free_Bucket(Unit);
+  EXPECT_EQ(Storage::Free_Block_Count(P), Count);
+
+  // Filled again the same way, the bucket gets the same blocks back, and
+  // the oversized request a kept block of its class.
+  for (int i = 0; i < 40; ++i) {
+    P.Allocate(700, 4);
+    EXPECT_NE(std::find(Blocks.begin(), Blocks.end(), Storage::Block_Data(Unit)), Blocks.end()) << i;
+  }
+  EXPECT_EQ(Storage::Block_Capacity(Unit), Storage::Block_Size(Unit));
+  void* Big = P.Allocate(17000, 8);
+  EXPECT_EQ(Big, Blocks.back());
+  EXPECT_EQ(Storage::Block_Capacity(Unit), 17000);
+  EXPECT_EQ(Storage::Free_Block_Count(P), 0u);
+
+  // A reset keeps every block of every bucket; the fault injection refuses
+  // a kept block too; Finalize gives all of them back.
+  Storage::Use_Default_Bucket(P);
+  P.Allocate(100, 4);
+  Storage::Reset(P);
+  EXPECT_EQ(Storage::Free_Block_Count(P), Count + 1);
+  Storage::Testing::Refuse_Heap_Requests(1);
+  EXPECT_THROW(P.Allocate(16, 4), Storage_Error);
+  EXPECT_EQ(Storage::Block_Count(Storage::Current_Bucket(P)), 0u);
+  EXPECT_EQ(Storage::Free_Block_Count(P), Count + 1);
+  P.Allocate(16, 4);
+  EXPECT_EQ(Storage::Free_Block_Count(P), Count);
+  Storage::Finalize(P);
+  EXPECT_EQ(Storage::Free_Block_Count(P), 0u);
 }
 
 template <std::size_t Size, std::size_t Align>

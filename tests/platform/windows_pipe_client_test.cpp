@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include <sys/wait.h>
 
+#include "kit/command_output.hpp"
 #include "kit/pipe-folder.hpp"
 #include "pipe_support.hpp"
 
@@ -179,18 +182,10 @@ struct Tool_Run {
 Tool_Run Run_Tool(const std::string& folder, const std::string& arguments) {
   Tool_Run run;
   const std::string errors = folder + "/errors-of-" + arguments.substr(0, arguments.find(' '));
-  const std::string command = std::string(ADA95_BINARY_DIR) + "/ada95-client " + arguments + " 2>" + errors;
-  std::FILE* output = ::popen(command.c_str(), "r");
-  if (output == nullptr) return run;
-  char chunk[256];
-  for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, output)) > 0;) run.Printed.append(chunk, got);
-  const int status = ::pclose(output);
-  run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::FILE* said = std::fopen(errors.c_str(), "r");
-  if (said != nullptr) {
-    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, said)) > 0;) run.Said.append(chunk, got);
-    std::fclose(said);
-  }
+  run.Printed =
+      Kit::Output_Of(std::string(ADA95_BINARY_DIR) + "/ada95-client " + arguments + " 2>" + errors, &run.Status);
+  std::ifstream said(errors, std::ios::binary);
+  run.Said.assign(std::istreambuf_iterator<char>(said), std::istreambuf_iterator<char>());
   return run;
 }
 

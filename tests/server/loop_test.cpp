@@ -171,18 +171,19 @@ TEST_F(Server_Test, UnknownAndUnavailableCommands) {
               {"\xC9", Unknown},
               {"u matching", End},
               {"", Unknown},
-              {"S a.adb", Internal_Error},
-              {"R a.adb 1 1", Internal_Error},
+              {"S a.adb", {"No errors found", "."}},
+              {"R a.adb 1 1", Syntax_Error},
               {"L a.adb 1 1", Internal_Error},
               {"A a.adb", Internal_Error},
-              {"O a.adb", Internal_Error},
+              {"O a.adb", {"<File Unknown", "."}},
               {"N", Internal_Error},
-              {"d", Internal_Error},
+              {"d", {"0"}},
               {"T 10", End}});
   }
   Stop();
   EXPECT_TRUE(Server->Logged("<- "));
-  EXPECT_EQ(Server->Count_Starting("Command failed : Exception = PROGRAM_ERROR"), 7);
+  // L and A are not built yet; N fails before any O.
+  EXPECT_EQ(Server->Count_Starting("Command failed : Exception = PROGRAM_ERROR"), 3);
 }
 
 TEST_F(Server_Test, RequestsOfExactlyTheBufferSize) {
@@ -274,8 +275,9 @@ TEST_F(Server_Test, VanishedAndGarbageClientsLeaveTheServerServing) {
   auto Count = [&](const std::string& Text) {
     return std::count(Records.begin(), Records.end(), Text);
   };
-  EXPECT_EQ(Count("Client unexpectedly disconnected"), 1);
-  EXPECT_EQ(Count("Command failed : Exception = COMMAND.SERVE.CLIENT_DISCONNECTED"), 2);
+  // T 2185 and S answer with ordinary replies, E -1 with an error reply.
+  EXPECT_EQ(Count("Client unexpectedly disconnected"), 2);
+  EXPECT_EQ(Count("Command failed : Exception = COMMAND.SERVE.CLIENT_DISCONNECTED"), 1);
   EXPECT_EQ(Count("Pipe broken"), 10);
 }
 

@@ -66,27 +66,26 @@ TEST(Lexer_Dump, ReportsAFileItCannotReadAndExitsWithOne) {
   const std::string Errors = (Root / "errors.txt").string();
   const std::string Missing = (Root / "missing.adb").string();
   const std::string Present = (Root / "a.ads").string();
-  const std::string Output =
-      Output_Of(Tool + " -c " + Missing + " " + Present + " 2>" + Errors + "; echo status $?");
-  EXPECT_EQ(Output,
+  const auto Said = [&Errors] {
+    std::ifstream In(Errors, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+  };
+  int Status = -1;
+  EXPECT_EQ(Output_Of(Tool + " -c " + Missing + " " + Present + " 2>" + Errors, &Status),
             "== " + Present + "\n"
             "1:0 File_Begin\n"
             "1:1 Identifier IDENTIFIER X\n"
             "1:2 Delimiter SEMICOLON ;\n"
             "1:3 Line_End\n"
-            "2:0 File_End\n"
-            "status 1\n");
-  std::ifstream In(Errors);
-  const std::string Said((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(Said, "lexer-dump: cannot read " + Missing + "\n");
+            "2:0 File_End\n");
+  EXPECT_EQ(Status, 1);
+  EXPECT_EQ(Said(), "lexer-dump: cannot read " + Missing + "\n");
   // The parse mode alike.
   const std::string Parsed = Output_Of(Tool + " -p " + Root.string() + " " + Missing + " " + Present + " 2>" +
-                                       Errors + "; echo status $?");
+                                       Errors, &Status);
   EXPECT_EQ(Parsed.rfind("== " + Present + "\n", 0), 0u) << Parsed;
-  EXPECT_NE(Parsed.find("\nstatus 1\n"), std::string::npos) << Parsed;
-  std::ifstream Again(Errors);
-  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(Again)), std::istreambuf_iterator<char>()),
-            "lexer-dump: cannot read " + Missing + "\n");
+  EXPECT_EQ(Status, 1);
+  EXPECT_EQ(Said(), "lexer-dump: cannot read " + Missing + "\n");
   std::filesystem::remove_all(Root);
 }
 

@@ -1,0 +1,3 @@
+package Ada.Characters is
+   pragma Pure (Characters);
+end Ada.Characters;

@@ -1,0 +1,46 @@
+// Package Server: command R.
+#include <exception>
+#include <string>
+
+#include "platform/log.hpp"
+#include "server/ada_95-server.hpp"
+#include "server/server.hpp"
+#include "tokens/ada_95-token.hpp"
+
+namespace Server {
+
+namespace {
+
+constexpr std::int32_t Last_Line = 1'048'575;
+constexpr std::int32_t Last_Column = 4095;
+
+std::int32_t Number_In(std::string_view Text, std::int32_t First, std::int32_t Last) {
+  const std::int32_t N = Integer_Of(Text);
+  if (N < First || N > Last) throw Constraint_Error("number out of range");
+  return N;
+}
+
+}  // namespace
+
+std::string Reference_Of(std::string_view Argument) {
+  try {
+    const std::size_t Lt = Argument.find('<');
+    if (Lt == std::string_view::npos) throw Constraint_Error("no '<'");
+    const std::string_view File = Argument.substr(0, Lt);
+    const std::size_t Comma = Argument.find(',', Lt + 1);
+    if (Comma == std::string_view::npos) throw Constraint_Error("no ','");
+    const std::int32_t Line = Number_In(Argument.substr(Lt + 1, Comma - Lt - 1), 1, Last_Line);
+    // The closing character, whatever it is, is not read.
+    const std::int32_t Column =
+        Number_In(Argument.substr(Comma + 1, Argument.size() - Comma - 2), 0, Last_Column);
+    Select_Errors(File);
+    const Ada_95::Token::Object* Decl = Ada_95::Server::Reference_At(File, Line, Column);
+    if (Decl == nullptr) return Index_Argument.empty() ? "" : "NO REFERENCE";
+    return Location_Of(Decl);
+  } catch (const std::exception& X) {
+    Log::Write_Exception("Reference_Of - Syntax_error", X);
+    throw Syntax_Error("R: malformed argument");
+  }
+}
+
+}  // namespace Server

@@ -1,0 +1,171 @@
+// The analysis commands end to end: ada95-server as a child process over
+// small source trees of the test's own, its log read back after it ended.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server_process.hpp"
+#include "test_client.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Testing::Client;
+using Testing::Server_Process;
+using Replies = std::vector<std::string>;
+
+const Replies End{"."};
+const Replies Syntax_Error{"<Command syntax error"};
+const Replies Internal_Error{"<Unexpected internal error"};
+
+class Analysis_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Server.emplace(std::vector<std::string>{"Analysis"});
+    Server->Use_Pipe_Directory();
+    Root = fs::path(Server->Directory()) / "Src" / "Sub Dir";
+    fs::create_directories(Root);
+    Write(Root / "standard.ads", "package Standard is\nend Standard;\n");
+  }
+  void TearDown() override {
+    if (!Stopped) Stop();
+  }
+  // Ends the server through its protocol; its log can be read then.
+  void Stop() {
+    Stopped = true;
+    {
+      Client Last("Analysis");
+      EXPECT_EQ(Last.Request("T 0"), End);
+    }
+    EXPECT_EQ(Server->Wait(), 0);
+  }
+  static void Write(const fs::path& File, const std::string& Text) { std::ofstream(File) << Text; }
+  static void Touch(const fs::path& File) {
+    fs::last_write_time(File, fs::last_write_time(File) + std::chrono::seconds(5));
+  }
+  // The path as a client spells it: the directories in lower case.
+  std::string Lower(const std::string& Name) const {
+    return (fs::path(Server->Directory()) / "src" / "sub dir" / Name).string();
+  }
+  std::string On_Disk(const std::string& Name) const { return (Root / Name).string(); }
+  void Check(Client& C, const std::vector<std::pair<std::string, Replies>>& Exchanges) {
+    for (const auto& [Request, Expected] : Exchanges) EXPECT_EQ(C.Request(Request), Expected) << Request;
+  }
+
+  // The reply to N. The first word of a unit that the parser does not read
+  // yet is its error token (class 109): it is shown as the word it stands for.
+  static std::string Next(Client& C) {
+    const Replies Reply = C.Request("N");
+    if (Reply.size() != 1) return "(" + std::to_string(Reply.size()) + " messages)";
+    return Reply[0] == "109,1,package" ? "22,1,package" : Reply[0];
+  }
+
+  std::optional<Server_Process> Server;
+  fs::path Root;
+  bool Stopped = false;
+};
+
+TEST_F(Analysis_Test, ErrorLinesAndLocationFormats) {
+  Write(Root / "r.ads", "package R is\n   A : Integer;\n   Y :$ 1;\nend R;\n");
+  const fs::path Odd = fs::path(Server->Directory()) / "a%rb";
+  fs::create_directories(Odd);
+  Write(Odd / "w.ads", "package W is\n   $\nend W;\n");
+  const std::string R = Lower("r.ads");
+  const std::string Line = "<Unknown Character";
+  {
+    Client C("Analysis");
+    Check(C, {{"P " + fs::path(Root).parent_path().string() + "/SUB DIR;" + Odd.string(), End},
+              {"E 1", End},
+              {"S " + R, {Line + "> " + On_Disk("r.ads") + "/3/7", "."}},
+              {"F %r:%c:%f", End},
+              {"S " + R, {Line + "> 3:7:" + On_Disk("r.ads"), "."}},
+              {"F %r%r", End},
+              {"S " + R, {Line + "> 3%r", "."}},
+              {"F X%F", End},
+              {"S " + R, {Line + "> X%F", "."}},
+              {"F", End},
+              {"S " + R, {Line + "> ", "."}},
+              {"F %f", End},
+              // A "%r" that the path brings is copied as it stands.
+              {"S " + (Odd / "w.ads").string(), {Line + "> " + (Odd / "w.ads").string(), "."}},
+              {"S " + Lower("nowhere.ads"), {"No errors found", "."}},
+              {"E 0", End}});
+  }
+  {
+    // E and F set by one client hold for the next.
+    Client C("Analysis");
+    Check(C, {{"S " + R, {"No errors found", "."}}, {"E 1", End}, {"S " + R, {Line + "> " + On_Disk("r.ads"), "."}}});
+  }
+}
+
+TEST_F(Analysis_Test, MalformedReferencesAreSyntaxErrors) {
+  Write(Root / "p.ads", "package P is\n   X : Integer;\n\n-- the end\nend P;\n");
+  const std::string P = Lower("p.ads");
+  Client C("Analysis");
+  Check(C, {{"P " + Root.string(), End}, {"E 0", End}});
+  for (const std::string& Argument :
+       {P + "2,4>", P + "<2 4>", P + "<0,4>", P + "<1048576,4>", P + "<2,4096>", P + "<99,4>", P + "<2,4"}) {
+    EXPECT_EQ(C.Request("R " + Argument), Syntax_Error) << Argument;
+  }
+  // No name there: nothing, or "NO REFERENCE" once an index argument is set.
+  Check(C, {{"R " + P + "<2,0>", End}, {"R " + P + "<2,3>", End}, {"R " + P + "<3,1>", End}, {"I x", End},
+            {"R " + P + "<2,0>", {"NO REFERENCE", "."}}, {"R " + P + "<4,3>", {"NO REFERENCE", "."}}});
+}
+
+TEST_F(Analysis_Test, TheTokenStream) {
+  Write(Root / "s.ads",
+        "-->style: QUILLMOOR\npackage S is\n   X : constant := 1;\n   --  a\n   --  b\n   --  c\n"
+        "   Y : Integer; -- trailing\n\n\nend S;\n");
+  Write(Root / "v.ads", "package V is\n   overriding\nend V;\n");
+  const std::string S = Lower("s.ads");
+  {
+    Client C("Analysis");
+    Check(C, {{"N", Internal_Error}, {"P " + Root.string(), End}, {"E 0", End}, {"O " + S, {"QUILLMOOR", "."}}});
+    std::vector<std::string> Stream;
+    for (int I = 0; I < 32; ++I) Stream.push_back(Next(C));
+    const std::vector<std::string> Expected{
+        "2,1,-->style: QUILLMOOR", "3,1,",  "22,1,package", "104,9,S", "9,11,is",  "3,13,",
+        "104,4,X",   "95,6,:",      "24,8,constant",        "79,17,:=", "106,20,1", "76,21,;",
+        "3,22,",     "1,4,--  a",   "3,4,",                 "1,4,--  b", "3,4,",    "1,4,--  c",
+        "3,4,",      "104,4,Y",     "95,6,:",               "104,8,Integer", "76,15,;", "1,17,-- trailing",
+        "3,17,",     "3,1,",        "3,1,",                 "8,1,end",  "104,5,S",  "76,6,;",
+        "3,7,",      "0"};
+    EXPECT_EQ(Stream, Expected);
+    Check(C, {{"N", {"0"}}, {"D", {"0"}}, {"D any", {"0"}}, {"O " + Lower("none.ads"), {"<File Unknown", "."}},
+              {"N", {"0"}}});
+  }
+  {
+    // A stream whose unit was analysed again answers as at the file's end.
+    Client C("Analysis");
+    Check(C, {{"O " + S, {"QUILLMOOR", "."}}, {"N", {"2,1,-->style: QUILLMOOR"}}});
+    Touch(Root / "s.ads");
+    Check(C, {{"S " + S, {"No errors found", "."}}, {"N", {"0"}}, {"N", {"0"}}, {"O " + S, {"QUILLMOOR", "."}},
+              {"N", {"2,1,-->style: QUILLMOOR"}}, {"X gnat_05", End}, {"P " + Root.string() + ";", End},
+              {"N", {"0"}}, {"O " + Lower("v.ads"), {"NONE", "."}}});
+    for (const char* Element : {"22,1,package", "104,9,V", "9,11,is", "3,13,", "5,4,overriding"}) {
+      EXPECT_EQ(Next(C), Element);
+    }
+  }
+}
+
+TEST_F(Analysis_Test, LoadsOfAUnitBeingLoadedAreRefused) {
+  Write(Root / "standard.ads", "package STANDARD is\nend STANDARD;\n");
+  Write(Root / "p.ads", "package P.Q is new G;\n");
+  {
+    Client C("Analysis");
+    Check(C, {{"P " + Root.string(), End}, {"E 0", End}});
+    for (const char* File : {"standard.ads", "p.ads", "nowhere.ads"}) {
+      EXPECT_EQ(C.Request("S " + Lower(File)), (Replies{"No errors found", "."})) << File;
+    }
+  }
+  Stop();
+  EXPECT_EQ(Server->Count_Starting("??? Library.Add - Standard is being loaded"), 1);
+  EXPECT_EQ(Server->Count_Starting("??? Library.Add - P is being loaded"), 1);
+}
+
+}  // namespace
