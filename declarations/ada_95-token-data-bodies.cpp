@@ -107,22 +107,20 @@ bool Same_Identity(const Identifier* Left, const Identifier* Right) {
 
 // The next token after T that is a lexical token; Constraint_Error at the
 // end of the list.
-Lexical_Object* Next_Lexical(const Token::Object* T) {
+Lexical_Object* Next_Lexical_Or_Raise(const Token::Object* T) {
   if (T == nullptr) {
     throw Constraint_Error("scan from no token");
   }
-  for (Token::Object* Next = T->Next; Next != nullptr; Next = Next->Next) {
-    if (auto* Lexical = Token::As<Lexical_Object>(Next)) {
-      return Lexical;
-    }
+  if (Lexical_Object* Next = Token::Next_Lexical(T)) {
+    return Next;
   }
   throw Constraint_Error("scan ran off the token list");
 }
 
 Lexical_Object* Next_Of_Kind(const Token::Object* T, Lexeme_Kind Kind) {
-  Lexical_Object* Next = Next_Lexical(T);
+  Lexical_Object* Next = Next_Lexical_Or_Raise(T);
   while (Next->Kind != Kind) {
-    Next = Next_Lexical(Next);
+    Next = Next_Lexical_Or_Raise(Next);
   }
   return Next;
 }
@@ -450,12 +448,12 @@ bool Generic_Body_Check(Unit_Type* Body, const Unit_Type* Generic) {
   if (BP->Result != nullptr) {
     return false;
   }
-  for (const Lexical_Object* Next = Next_Lexical(T);; Next = Next_Lexical(Next)) {
+  for (const Lexical_Object* Next = Next_Lexical_Or_Raise(T);; Next = Next_Lexical_Or_Raise(Next)) {
     if (Next->Kind == Lexeme_Kind::IS_IS) {
       return true;
     }
     if (Next->Kind == Lexeme_Kind::IS_RETURN) {
-      auto* R = Token::As<Identifier>(Next_Lexical(Next));
+      auto* R = Token::As<Identifier>(Next_Lexical_Or_Raise(Next));
       if (R == nullptr) {
         throw Constraint_Error("Generic_Body_Check: no type mark after return");
       }

@@ -22,16 +22,6 @@ using K = Lexeme_Kind;
 // Pre_Parse::Error, caught only by Process.
 struct Reported_Error {};
 
-// The first lexical token after T, or null when the list ends first.
-Lexical_Object* Next_Lexical(const Object* T) {
-  for (Object* Each = T->Next; Each != nullptr; Each = Each->Next) {
-    if (auto* L = Token::As<Lexical_Object>(Each)) {
-      return L;
-    }
-  }
-  return nullptr;
-}
-
 // The state of one pre-parse: the entry whose list it reads and writes, the
 // unit that the file's name announces, and the cursor.
 //

@@ -567,6 +567,17 @@ const C* As(const Object* T) {
 inline bool Is_Lexical(const Object* T) { return Is<Lexical_Object>(T); }
 inline bool Is_Line(const Object* T) { return Is<Line_Object>(T); }
 
+// The first lexical token after T, stepping over line, comment and file
+// tokens; null when the list ends first, and for a null T.
+inline Lexical_Object* Next_Lexical(const Object* T) {
+  for (Object* Each = T == nullptr ? nullptr : T->Next; Each != nullptr; Each = Each->Next) {
+    if (auto* L = As<Lexical_Object>(Each)) {
+      return L;
+    }
+  }
+  return nullptr;
+}
+
 // ---------------------------------------------------------------------------
 // The token list of one file
 
