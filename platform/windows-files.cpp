@@ -271,19 +271,29 @@ std::vector<Directory_Entry> Directory_Entries(std::string_view Path) {
 }
 
 std::string Read_All(std::string_view Name) {
-  const Walk_Result walk = Walk(Name);
-  // Non-blocking open: a FIFO named here must not hang the caller.
-  const int fd = walk.Found ? ::open(walk.Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK) : -1;
+  // A name spelt exactly as on disk needs no walk: when it opens as written,
+  // the walk would find every component as written too. Non-blocking open:
+  // a FIFO named here must not hang the caller.
+  const std::string exact = Normalized(Name);
+  int fd = exact.find('\0') == std::string::npos ? ::open(exact.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK) : -1;
+  if (fd < 0) {
+    const Walk_Result walk = Walk(Name);
+    fd = walk.Found ? ::open(walk.Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK) : -1;
+  }
   if (fd < 0) throw File_Not_Found(std::string(Name));
   struct stat st {};
   std::string content;
   bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   if (ok) {
-    char buffer[65536];
+    // Read in place: room for the size the file has now and one byte more,
+    // so the end is seen at once; a file that grows meanwhile is read on.
+    std::size_t length = 0;
+    content.resize(static_cast<std::size_t>(st.st_size) + 1);
     while (true) {
-      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (length == content.size()) content.resize(2 * content.size());
+      const ssize_t n = ::read(fd, content.data() + length, content.size() - length);
       if (n > 0) {
-        content.append(buffer, static_cast<std::size_t>(n));
+        length += static_cast<std::size_t>(n);
       } else if (n == 0) {
         break;
       } else if (errno != EINTR) {
@@ -291,6 +301,7 @@ std::string Read_All(std::string_view Name) {
         break;
       }
     }
+    content.resize(length);
   }
   ::close(fd);
   if (!ok) throw File_Not_Found(std::string(Name));

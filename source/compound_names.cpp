@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
+#include <cstring>
 
 #include "platform/pools.hpp"
 #include "platform/standard.hpp"
@@ -13,125 +13,56 @@ namespace {
 
 using Word_Ref = const Names::Word*;
 
-// The trees are never rebalanced. So that names made in sorted order do not
-// make them lists, a tree is ordered by a scrambled key of its elements
-// first (word record addresses, or word Ids) and element by element only
-// among equal keys.
-std::uint64_t Mix(std::uint64_t Key, std::uint64_t Value) {
-  Key = (Key ^ Value) * 0x100000001B3u;
-  Key ^= Key >> 29;
-  Key *= 0xBF58476D1CE4E5B9u;
-  return Key ^ (Key >> 32);
-}
-
-std::uint64_t Address_Key(const Word_Ref* Words, int Count) {
-  std::uint64_t Key = 0xCBF29CE484222325u;
-  for (int I = 0; I < Count; ++I) Key = Mix(Key, reinterpret_cast<std::uintptr_t>(Words[I]));
-  return Key;
-}
-
-std::uint64_t Id_Key(const Word_Ref* Words, int Count) {
-  std::uint64_t Key = 0xCBF29CE484222325u;
-  for (int I = 0; I < Count; ++I) Key = Mix(Key, static_cast<std::uint32_t>(Words[I]->Id));
-  return Key;
-}
-
-struct Bucket_Node {
+// A name of two or more words, with its spelling.
+struct Name_Node {
   Name_Record Record;
-  std::uint64_t Key;  // Address_Key of the words
-  Bucket_Node* Left;
-  Bucket_Node* Right;
+  const char* Spelling;  // the words joined by "_", in the name pool
 };
-
-struct Sequence_Node {
-  std::int32_t Count;
-  std::int32_t Id;
-  std::uint64_t Key;  // Id_Key of the words
-  Sequence_Node* Left;
-  Sequence_Node* Right;
-  const Word_Ref* Words;  // Count word references, in the name pool
-};
-
-// Names of 2 .. 20 words, by (low 8 bits of the second word's Id, count - 2).
-std::array<std::array<Bucket_Node*, Max_Words - 1>, 256> Buckets{};
-// Sequence identities by count - 1.
-std::array<Sequence_Node*, Max_Words> Sequence_Table{};
 
 std::array<Word_Ref, Max_Words> Word_Stack{};
 int Stack_Count = 0;
 
-// Relation of two word sequences of one length, by their Ids.
-int Compare_Ids(const Word_Ref* Left, const Word_Ref* Right, int Count) {
+// The longest spelling of a name: 20 words of 64 characters and 19 "_".
+constexpr std::size_t Max_Spelling = Max_Words * (Names::Max_Word_Length + 1);
+
+// The words' spellings joined by "_" into Buffer.
+std::string_view Spelling_Of(const Word_Ref* Words, int Count, char* Buffer) {
+  std::size_t Length = 0;
   for (int I = 0; I < Count; ++I) {
-    if (Left[I]->Id != Right[I]->Id) return Left[I]->Id < Right[I]->Id ? -1 : 1;
+    if (I > 0) Buffer[Length++] = '_';
+    const std::size_t Size = static_cast<std::size_t>(Words[I]->Length);
+    if (Size > 0) std::memcpy(Buffer + Length, Words[I]->Characters, Size);
+    Length += Size;
   }
-  return 0;
+  return {Buffer, Length};
 }
 
-// The sequence identity of Words; Pooled tells that Words lies in the name
-// pool already and may be kept by a new node.
-std::int32_t Sequence_Id(const Word_Ref* Words, int Count, bool Pooled) {
+void Check_Count(int Count) {
   if (Count < 1 || Count > Max_Words) {
     throw Constraint_Error("Compound_Names.Id_Of_Words: 1 .. 20 words expected");
   }
-  const std::uint64_t Key = Id_Key(Words, Count);
-  Sequence_Node** Place = &Sequence_Table[Count - 1];
-  while (*Place != nullptr) {
-    if (Key != (*Place)->Key) {
-      Place = Key < (*Place)->Key ? &(*Place)->Left : &(*Place)->Right;
-      continue;
-    }
-    const int Difference = Compare_Ids(Words, (*Place)->Words, Count);
-    if (Difference == 0) return (*Place)->Id;
-    Place = Difference < 0 ? &(*Place)->Left : &(*Place)->Right;
-  }
-  const std::int32_t Id = Names::New_Id();
-  const Word_Ref* Kept = Words;
-  if (!Pooled) {
-    Word_Ref* Copy = Storage::New_Array<Word_Ref>(Pools::Name_Pool, Count);
-    std::copy(Words, Words + Count, Copy);
-    Kept = Copy;
-  }
-  *Place = Storage::New<Sequence_Node>(Pools::Name_Pool,
-                                       Sequence_Node{Count, Id, Key, nullptr, nullptr, Kept});
-  return Id;
 }
 
-// The interned name of 2 .. 20 words.
-Name Intern(const Word_Ref* Words, int Count) {
-  const std::uint64_t Key = Address_Key(Words, Count);
-  Bucket_Node** Place = &Buckets[Words[1]->Id & 0xFF][Count - 2];
-  const std::less<Word_Ref> Before;
-  while (*Place != nullptr) {
-    Bucket_Node* Node = *Place;
-    if (Key != Node->Key) {
-      Place = Key < Node->Key ? &Node->Left : &Node->Right;
-      continue;
-    }
-    int Difference = 0;
-    for (int I = 0; I < Count; ++I) {
-      if (Words[I] != Node->Record.Parts[I]) {
-        Difference = Before(Words[I], Node->Record.Parts[I]) ? -1 : 1;
-        break;
-      }
-    }
-    if (Difference == 0) return &Node->Record;
-    Place = Difference < 0 ? &Node->Left : &Node->Right;
-  }
+// The interned name of 2 .. 20 words spelt Spelling (Hash its hash): made on
+// a miss in the order of the parts, the sequence identity, the record.
+Name Intern(const Word_Ref* Words, int Count, std::string_view Spelling, std::uint64_t Hash) {
+  if (const Name Found = Names::Find_Name(Spelling, Hash)) return Found;
   Word_Ref* Parts = Storage::New_Array<Word_Ref>(Pools::Name_Pool, Count);
   std::copy(Words, Words + Count, Parts);
-  const std::int32_t Id = Sequence_Id(Parts, Count, true);
-  Bucket_Node* Node = Storage::New<Bucket_Node>(Pools::Name_Pool);
+  const std::string_view Kept = Storage::New_Text(Pools::Name_Pool, Spelling);
+  const std::int32_t Id = Names::Sequence_Id_Of(Kept, true);
+  Name_Node* Node = Storage::New<Name_Node>(Pools::Name_Pool);
   Node->Record = {false, Count, Id, Parts};
-  Node->Key = Key;
-  Node->Left = nullptr;
-  Node->Right = nullptr;
-  *Place = Node;
+  Node->Spelling = Kept.data();
+  Names::Enter_Name(Kept, Hash, &Node->Record);
   return &Node->Record;
 }
 
 Name Name_Of_Words(const Word_Ref* Words, int Count) {
-  return Count == 1 ? Words[0]->Simple : Intern(Words, Count);
+  if (Count == 1) return Words[0]->Simple;
+  char Buffer[Max_Spelling];
+  const std::string_view Spelling = Spelling_Of(Words, Count, Buffer);
+  return Intern(Words, Count, Spelling, Names::Hash_Of(Spelling));
 }
 
 bool All_Words(Name N, bool (*Accepted)(Names::Casing_Kind)) {
@@ -181,7 +112,12 @@ const Names::Word* Stacked_Word(int Index) {
   return Word_Stack[Index];
 }
 
-Name Name_Of(std::string_view Text) {
+Name Name_Of(std::string_view Text) { return Name_Of(Text, Names::Hash_Of(Text)); }
+
+Name Name_Of(std::string_view Text, std::uint64_t Hash) {
+  const std::size_t First_Underscore = Text.find('_');
+  if (First_Underscore == std::string_view::npos) return Names::Word_Of(Text, Hash)->Simple;
+  if (const Name Found = Names::Find_Name(Text, Hash)) return Found;
   std::array<Word_Ref, Max_Words> Words;
   int Count = 0;
   std::size_t Start = 0;
@@ -195,12 +131,14 @@ Name Name_Of(std::string_view Text) {
     if (Underscore == std::string_view::npos) break;
     Start = Underscore + 1;
   }
-  return Name_Of_Words(Words.data(), Count);
+  return Intern(Words.data(), Count, Text, Hash);
 }
 
 std::int32_t Id_Of_Words(std::span<const Names::Word* const> Words) {
-  return Sequence_Id(Words.data(), static_cast<int>(std::min<std::size_t>(Words.size(), 21)),
-                     false);
+  const int Count = static_cast<int>(std::min<std::size_t>(Words.size(), Max_Words + 1));
+  Check_Count(Count);
+  char Buffer[Max_Spelling];
+  return Names::Sequence_Id_Of(Spelling_Of(Words.data(), Count, Buffer), false);
 }
 
 Name_Array Names_Of(std::string_view Text, char Separator) {
@@ -296,23 +234,12 @@ Name_Span New_Array(Storage::Pool& Pool, Name_Span Names) {
 void Clear() {
   Vocabulary_Entered = false;
   Names::Clear_All();
-  for (auto& Row : Buckets) Row.fill(nullptr);
-  Sequence_Table.fill(nullptr);
   Stack_Count = 0;
 }
 
 namespace Testing {
 
-using Names::Testing::Depth_Of;
-
-int Deepest_Path() {
-  int Deepest = 0;
-  for (const auto& Row : Buckets) {
-    for (const Bucket_Node* Root : Row) Deepest = std::max(Deepest, Depth_Of(Root));
-  }
-  for (const Sequence_Node* Root : Sequence_Table) Deepest = std::max(Deepest, Depth_Of(Root));
-  return Deepest;
-}
+int Deepest_Path() { return Names::Testing::Deepest_Path(); }
 
 }  // namespace Testing
 

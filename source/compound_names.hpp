@@ -5,8 +5,9 @@
 // differs only in letter case: two names denote the same identifier exactly
 // when their Ids are equal. A one-word name is the word's own shared record
 // (Names::Word::Simple); a name of two or more words is interned by exact
-// spelling, one record per distinct sequence of word records, and its Id is
-// the identity of its sequence of word identities.
+// spelling (the words joined by "_"), one record per distinct sequence of
+// word records, and its Id is the identity of its sequence of word
+// identities (Names' folded table, by the lower-case spelling).
 //
 // The package also keeps the word stack on which the lexer collects the words
 // of the identifier it is reading.
@@ -102,6 +103,9 @@ const Names::Word* Stacked_Word(int Index);
 // or a word of more than 64 characters raise Constraint_Error. The word stack
 // is not used and stays as it is.
 Name Name_Of(std::string_view Text);
+// Name_Of (Text) for a Text whose spelling hash (Names::Hash_Of) is Hash, as
+// the lexer computes it while it reads the identifier.
+Name Name_Of(std::string_view Text, std::uint64_t Hash);
 
 // The identity of a sequence of 1 .. 20 words (else Constraint_Error); it
 // depends on the words' Ids only.
@@ -146,9 +150,9 @@ Name_Span New_Array(Storage::Pool& Pool, Name_Span Names);
 
 // Lifetime -----------------------------------------------------------------
 
-// Names::Clear_All, empties the buckets and the sequence table, and empties
-// the word stack. Every name made before is invalid afterwards, and the
-// vocabulary is no longer entered.
+// Names::Clear_All (every word, name and identity) and empties the word
+// stack. Every name made before is invalid afterwards, and the vocabulary is
+// no longer entered.
 void Clear();
 
 // True while the tables hold the vocabulary: set by Keywords::Initialize once
@@ -157,8 +161,7 @@ void Clear();
 inline bool Vocabulary_Entered = false;
 
 namespace Testing {
-// The longest path from a root to a leaf among the trees of interned names
-// and of sequence identities.
+// The longest probe of the name tables (Names::Testing::Deepest_Path).
 int Deepest_Path();
 }  // namespace Testing
 

@@ -1,7 +1,7 @@
 #include "source/names.hpp"
 
 #include <algorithm>
-#include <array>
+#include <bit>
 #include <cstring>
 
 #include "platform/log.hpp"
@@ -13,46 +13,113 @@ namespace Names {
 
 namespace {
 
-// The trees are never rebalanced. So that text met in sorted order (the
-// identifiers of generated tables: Item_000001, Item_000002, ...) does not
-// make them lists, a tree is ordered by a scrambled key of the text first and
-// by the text itself only among equal keys: its depth stays logarithmic
-// whatever the order of the words.
-std::uint64_t Key_Of(std::string_view Text, bool Folded) {
-  std::uint64_t Key = 0xCBF29CE484222325u;  // FNV-1a, then a final mix
-  for (char C : Text) {
-    Key ^= static_cast<unsigned char>(Folded ? Lower_Of(C) : C);
-    Key *= 0x100000001B3u;
-  }
-  Key ^= Key >> 33;
-  Key *= 0xFF51AFD7ED558CCDu;
-  Key ^= Key >> 33;
-  return Key;
+// The 32-bit key of a spelling's hash: the hash folded and mixed, so every
+// bit of it counts.
+std::uint32_t Key_Of(std::uint64_t Hash) {
+  Hash ^= Hash >> 29;
+  Hash *= 0xBF58476D1CE4E5B9u;
+  return static_cast<std::uint32_t>(Hash >> 32);
 }
 
-// A word record with its place in the word table. The record comes first, so
-// the word handed out is the node's first member.
+// One slot of a flat table; Text null marks an empty slot.
+template <class Value>
+struct Slot {
+  const char* Text;
+  Value Item;
+  std::uint32_t Key;     // Key_Of the spelling's hash
+  std::uint16_t Length;  // of Text
+  std::uint8_t Kind;     // entries of different kinds never match
+};
+
+// A flat open-addressing table: a power-of-two number of slots in the name
+// pool, linear probing, doubled when half full (the old slots stay in the
+// pool, which is reset as a whole).
+template <class Value>
+struct Table {
+  Slot<Value>* Slots = nullptr;
+  std::uint32_t Mask = 0;   // slots - 1
+  std::uint32_t Count = 0;  // entries
+  int Shift = 32;           // 32 - log2 (slots)
+
+  std::uint32_t Home(std::uint32_t Key) const {
+    return static_cast<std::uint32_t>((Key * 0x9E3779B9u) >> Shift);
+  }
+
+  // The slot of the entry that Same accepts, or the empty slot where it
+  // would go; null while the table has no slots.
+  template <class Same_Entry>
+  Slot<Value>* Find(std::uint32_t Key, std::size_t Length, std::uint8_t Kind, Same_Entry Same) const {
+    if (Slots == nullptr) return nullptr;
+    for (std::uint32_t Index = Home(Key);; Index = (Index + 1) & Mask) {
+      Slot<Value>* Place = &Slots[Index];
+      if (Place->Text == nullptr) return Place;
+      if (Place->Key == Key && Place->Length == Length && Place->Kind == Kind && Same(Place->Text)) {
+        return Place;
+      }
+    }
+  }
+
+  // Makes room for one more entry. True when the slots moved (a place found
+  // before is then void). Storage_Error leaves the table as it was.
+  bool Make_Room() {
+    if (Slots != nullptr && 2 * (std::size_t(Count) + 1) <= std::size_t(Mask) + 1) return false;
+    const std::uint32_t Size = Slots == nullptr ? 1024u : 2 * (Mask + 1);
+    if (Size == 0) throw Storage_Error("Names: table full");
+    Table Grown;
+    Grown.Slots = Storage::New_Array<Slot<Value>>(Pools::Name_Pool, Size);
+    Grown.Mask = Size - 1;
+    Grown.Count = Count;
+    Grown.Shift = 32 - std::countr_zero(Size);
+    for (std::uint32_t Index = 0; Slots != nullptr && Index <= Mask; ++Index) {
+      if (Slots[Index].Text == nullptr) continue;
+      std::uint32_t Target = Grown.Home(Slots[Index].Key);
+      while (Grown.Slots[Target].Text != nullptr) Target = (Target + 1) & Grown.Mask;
+      Grown.Slots[Target] = Slots[Index];
+    }
+    *this = Grown;
+    return true;
+  }
+
+  // Fills the empty slot Place (found for Key) with an entry.
+  void Fill(Slot<Value>* Place, const char* Text, std::size_t Length, std::uint8_t Kind,
+            std::uint32_t Key, Value Item) {
+    *Place = {Text, Item, Key, static_cast<std::uint16_t>(Length), Kind};
+    ++Count;
+  }
+
+  // The longest probe among the entries.
+  int Longest_Probe() const {
+    int Longest = 0;
+    for (std::uint32_t Index = 0; Slots != nullptr && Index <= Mask; ++Index) {
+      if (Slots[Index].Text == nullptr) continue;
+      const int Probe = static_cast<int>(((Index - Home(Slots[Index].Key)) & Mask) + 1);
+      Longest = std::max(Longest, Probe);
+    }
+    return Longest;
+  }
+};
+
+// Kinds of the spelling table's entries and of the folded table's.
+constexpr std::uint8_t Word_Entry = 0;
+constexpr std::uint8_t Name_Entry = 1;
+constexpr std::uint8_t Sequence_Entry = 1;
+
+using Name = const Compound_Names::Name_Record*;
+
+// Words and interned names by exact spelling; a word's entry holds its
+// one-word name.
+Table<Name> Spellings;
+// Identities by lower-case spelling.
+Table<std::int32_t> Folded;
+
+// A word record with its one-word name. The record comes first, so the word
+// handed out is the node's first member.
 struct Word_Node {
   Word Item;
-  std::uint64_t Key;  // Key_Of the spelling
-  Word_Node* Left;
-  Word_Node* Right;
   const Word* Self;  // the one-word name's Parts array: this record
   Compound_Names::Name_Record Simple;
 };
 
-struct Id_Node {
-  std::int32_t Length;
-  std::int32_t Id;
-  std::uint64_t Key;  // Key_Of the lower-case spelling
-  Id_Node* Left;
-  Id_Node* Right;
-  const char* Text;  // the spelling that first produced the identity
-};
-
-// Roots indexed by (first character, length - 1) and by (length - 1).
-std::array<std::array<Word_Node*, Max_Word_Length>, 256> Word_Table{};
-std::array<Id_Node*, Max_Word_Length> Id_Table{};
 // The shared empty word, made on first use.
 Word_Node* Empty_Word = nullptr;
 
@@ -84,16 +151,13 @@ void Check_Length(std::string_view Text) {
   }
 }
 
-Word_Node* New_Word_Node(std::string_view Spelling, std::uint64_t Key, std::int32_t Id) {
+Word_Node* New_Word_Node(std::string_view Spelling, std::int32_t Id) {
   Word_Node* Node = Storage::New<Word_Node>(Pools::Name_Pool);
-  Node->Key = Key;
   Node->Item.Length = static_cast<std::int32_t>(Spelling.size());
   Node->Item.Id = Id;
   Node->Item.Casing = Casing_Of(Spelling);
   Node->Item.Characters = Spelling.data();
   Node->Item.Simple = &Node->Simple;
-  Node->Left = nullptr;
-  Node->Right = nullptr;
   Node->Self = &Node->Item;
   Node->Simple.Is_Simple = true;
   Node->Simple.Count = 1;
@@ -102,31 +166,49 @@ Word_Node* New_Word_Node(std::string_view Spelling, std::uint64_t Key, std::int3
   return Node;
 }
 
-// The identity of Text (1 .. 64 characters). A new node keeps Text itself
-// when it lies in the name pool already (Pooled), else a copy.
-std::int32_t Id_Lookup(std::string_view Text, bool Pooled) {
-  const std::uint64_t Key = Key_Of(Text, true);
-  Id_Node** Place = &Id_Table[Text.size() - 1];
-  while (*Place != nullptr) {
-    Id_Node* Node = *Place;
-    if (Key != Node->Key) {
-      Place = Key < Node->Key ? &Node->Left : &Node->Right;
-      continue;
-    }
-    const int Difference = ::Text::Compare_Ignoring_Case(
-        Text, {Node->Text, static_cast<std::size_t>(Node->Length)});
-    if (Difference == 0) return Node->Id;
-    Place = Difference < 0 ? &Node->Left : &Node->Right;
-  }
+std::uint64_t Folded_Hash(std::string_view Text) {
+  std::uint64_t Hash = Hash_Start;
+  for (char C : Text) Hash = Hash_Step(Hash, Lower_Of(C));
+  return Hash;
+}
+
+// The identity of Text (of Kind) in the folded table. A new entry keeps Text
+// itself when it lies in the name pool already (Pooled), else a copy.
+std::int32_t Id_Lookup(std::string_view Text, std::uint8_t Kind, bool Pooled) {
+  const std::uint32_t Key = Key_Of(Folded_Hash(Text));
+  const auto Same = [Text](const char* Entry) {
+    return ::Text::Equal_Ignoring_Case(Text, {Entry, Text.size()});
+  };
+  Slot<std::int32_t>* Place = Folded.Find(Key, Text.size(), Kind, Same);
+  if (Place != nullptr && Place->Text != nullptr) return Place->Item;
+  if (Folded.Make_Room()) Place = Folded.Find(Key, Text.size(), Kind, Same);
   const std::int32_t Id = New_Id();
   const char* Kept = Pooled ? Text.data() : Storage::New_Text(Pools::Name_Pool, Text).data();
-  Id_Node* Node = Storage::New<Id_Node>(Pools::Name_Pool);
-  *Node = {static_cast<std::int32_t>(Text.size()), Id, Key, nullptr, nullptr, Kept};
-  *Place = Node;
+  Folded.Fill(Place, Kept, Text.size(), Kind, Key, Id);
   return Id;
 }
 
+// The spelling table's place for Text (of Kind): its entry, or the empty slot
+// where it would go (null while the table has no slots).
+Slot<Name>* Spelling_Place(std::string_view Text, std::uint64_t Hash, std::uint8_t Kind) {
+  return Spellings.Find(Key_Of(Hash), Text.size(), Kind, [Text](const char* Entry) {
+    return std::memcmp(Entry, Text.data(), Text.size()) == 0;
+  });
+}
+
+void Enter_Spelling(std::string_view Text, std::uint64_t Hash, std::uint8_t Kind, Name Item) {
+  Spellings.Make_Room();
+  Slot<Name>* Place = Spelling_Place(Text, Hash, Kind);
+  Spellings.Fill(Place, Text.data(), Text.size(), Kind, Key_Of(Hash), Item);
+}
+
 }  // namespace
+
+std::uint64_t Hash_Of(std::string_view Text) {
+  std::uint64_t Hash = Hash_Start;
+  for (char C : Text) Hash = Hash_Step(Hash, C);
+  return Hash;
+}
 
 Casing_Kind Casing_Of(std::string_view Text) {
   if (Text.empty()) return Casing_Kind::No_Case;
@@ -154,30 +236,21 @@ Casing_Kind Casing_Of(std::string_view Text) {
   return Has_Upper(Later) ? Casing_Kind::Mixed_Case : Casing_Kind::No_Case;
 }
 
-const Word* Word_Of(std::string_view Text) {
+const Word* Word_Of(std::string_view Text) { return Word_Of(Text, Hash_Of(Text)); }
+
+const Word* Word_Of(std::string_view Text, std::uint64_t Hash) {
   if (Text.empty()) {
-    if (Empty_Word == nullptr) Empty_Word = New_Word_Node({}, 0, 0);
+    if (Empty_Word == nullptr) Empty_Word = New_Word_Node({}, 0);
     return &Empty_Word->Item;
   }
   Check_Length(Text);
-  const std::uint64_t Key = Key_Of(Text, false);
-  Word_Node** Place = &Word_Table[static_cast<unsigned char>(Text[0])][Text.size() - 1];
-  while (*Place != nullptr) {
-    Word_Node* Node = *Place;
-    if (Key != Node->Key) {
-      Place = Key < Node->Key ? &Node->Left : &Node->Right;
-      continue;
-    }
-    // The first character is the tree's own; compare from the second.
-    const int Difference =
-        std::memcmp(Text.data() + 1, Node->Item.Characters + 1, Text.size() - 1);
-    if (Difference == 0) return &Node->Item;
-    Place = Difference < 0 ? &Node->Left : &Node->Right;
-  }
+  const Slot<Name>* Place = Spelling_Place(Text, Hash, Word_Entry);
+  if (Place != nullptr && Place->Text != nullptr) return Place->Item->Parts[0];
+  // Made in this order: the spelling, its identity, the record, the entry.
   const std::string_view Spelling = Storage::New_Text(Pools::Name_Pool, Text);
-  const std::int32_t Id = Id_Lookup(Spelling, true);
-  Word_Node* Node = New_Word_Node(Spelling, Key, Id);
-  *Place = Node;
+  const std::int32_t Id = Id_Lookup(Spelling, Word_Entry, true);
+  Word_Node* Node = New_Word_Node(Spelling, Id);
+  Enter_Spelling(Spelling, Hash, Word_Entry, &Node->Simple);
   return &Node->Item;
 }
 
@@ -186,15 +259,28 @@ void Enter_Word(std::string_view Text) { Word_Of(Text); }
 std::int32_t Id_Of(std::string_view Text) {
   if (Text.empty()) throw Constraint_Error("Names.Id_Of: empty text");
   Check_Length(Text);
-  return Id_Lookup(Text, false);
+  return Id_Lookup(Text, Word_Entry, false);
+}
+
+const Compound_Names::Name_Record* Find_Name(std::string_view Text, std::uint64_t Hash) {
+  const Slot<Name>* Place = Spelling_Place(Text, Hash, Name_Entry);
+  return Place != nullptr && Place->Text != nullptr ? Place->Item : nullptr;
+}
+
+void Enter_Name(std::string_view Text, std::uint64_t Hash, const Compound_Names::Name_Record* Name) {
+  Enter_Spelling(Text, Hash, Name_Entry, Name);
+}
+
+std::int32_t Sequence_Id_Of(std::string_view Text, bool Pooled) {
+  return Id_Lookup(Text, Sequence_Entry, Pooled);
 }
 
 void Clear_Words() {
-  for (auto& Row : Word_Table) Row.fill(nullptr);
+  Spellings = {};
   Empty_Word = nullptr;
 }
 
-void Clear_Ids() { Id_Table.fill(nullptr); }
+void Clear_Ids() { Folded = {}; }
 
 void Clear_All() {
   Clear_Words();
@@ -225,14 +311,7 @@ std::int32_t New_Id() {
 
 namespace Testing {
 
-int Deepest_Path() {
-  int Deepest = 0;
-  for (const auto& Row : Word_Table) {
-    for (const Word_Node* Root : Row) Deepest = std::max(Deepest, Depth_Of(Root));
-  }
-  for (const Id_Node* Root : Id_Table) Deepest = std::max(Deepest, Depth_Of(Root));
-  return Deepest;
-}
+int Deepest_Path() { return std::max(Spellings.Longest_Probe(), Folded.Longest_Probe()); }
 
 }  // namespace Testing
 

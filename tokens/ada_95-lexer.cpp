@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/log.hpp"
 #include "platform/pools.hpp"
@@ -216,6 +217,11 @@ constexpr Cell Machine[Number_State_Count][Number_Class_Count] = {
      F(EK::NUMBER_ENDS_WITH_UNDERSCORE)},
 };
 
+// The texts of the pending whole-line comments; only the first
+// Pending_Comment_Count entries are meaningful. The vector only grows, so
+// its storage is reused from file to file.
+std::vector<std::string_view> Pending_Texts;
+
 template <class T, class... Args>
 T* Make(Args&&... A) {
   return Storage::New<T>(Pools::Object_Pool, std::forward<Args>(A)...);
@@ -228,61 +234,83 @@ Operator_Symbol* New_Operator_Symbol(std::string_view Operator, std::int32_t Col
 }
 
 // ---------------------------------------------------------------------------
-// Name-token emission: closes the name whose words are on the word stack and
-// appends its Reserved_Word, Attribute or Identifier at Token_Start.
+// The scanner: the state of one file's scan and the list it builds
 
-void Add_Name_Token() {
-  const Compound_Names::Name Name = Compound_Names::Take_Name();
-  Flush_Pending();
-  const std::int32_t I = Name->Id;
-  const Language_Mode M = Keywords::Current_Mode;
-  Lexical_Object* T;
-  Lexeme_Kind Word_Kind = Lexeme_Kind::IDENTIFIER;
-  // Mode 0 leaves out the attributes bit .. word_size; modes 0 and 1 the
-  // reserved words interface, overriding and synchronized.
-  if (After_Apostrophe && I >= Keywords::First_Attribute_Id && I <= Keywords::Last_Attribute_Id &&
-      (M >= 1 || I < Keywords::Id_Of(Attribute_Kind::IS_BIT) ||
-       I > Keywords::Id_Of(Attribute_Kind::IS_WORD_SIZE))) {
-    T = Make<Attribute>(static_cast<Attribute_Kind>(I - Keywords::First_Attribute_Id), Name, Token_Start);
-  } else if (I >= Keywords::Id_Of(M == 2 ? Lexeme_Kind::IS_INTERFACE : Lexeme_Kind::IS_IN) &&
-             I <= Keywords::Id_Of(Lexeme_Kind::IS_DIGITS)) {
-    Word_Kind = static_cast<Lexeme_Kind>(I - 1);
-    T = Make<Reserved_Word>(Word_Kind, Name, Token_Start);
-  } else {
-    T = Make<Identifier>(Name, Token_Start);
-  }
-  Append(T);
-  Set_Common_Flags();
-  switch (Word_Kind) {
-    case Lexeme_Kind::IS_END:
-    case Lexeme_Kind::IS_IS:
-    case Lexeme_Kind::IS_PROCEDURE:
-    case Lexeme_Kind::IS_FUNCTION:
-    case Lexeme_Kind::IS_RENAMES:
-      Designator_Expected = true;
-      break;
-    case Lexeme_Kind::IS_PRAGMA:
-      In_Pragma = true;
-      break;
-    default:
-      break;
-  }
-}
-
-// ---------------------------------------------------------------------------
-// The line scan
-
-class Line_Scan {
+class Scanner {
  public:
-  explicit Line_Scan(std::string_view Line) : Line_(Line) {}
-
-  void Process();
+  // Opens a new list with a File_Begin named Name.
+  void Begin_File(std::string_view Name);
+  // Scans one line of the source.
+  void Process(std::string_view Line);
+  // Flushes what is pending and closes the list with a File_End.
+  void End_File();
+  // The list as built so far.
+  const Token_List& List() const { return Tokens; }
 
  private:
+  // The list and what is pending for it.
+  Token_List Tokens;                     // the list being built
+  std::int32_t Pending_Comment_Count = 0;  // whole-line comments waiting for a Comment_Lines
+  std::int32_t Pending_Blank_Count = 0;    // blank lines waiting for a Lines token
+  std::int32_t Pending_Column = 0;         // column of the pending block or run
+  std::int32_t Token_Start = 1;            // column at which the token being scanned starts
+  bool In_Pragma = false;                  // pragma read and no ";" since
+  bool Designator_Expected = false;        // a string read now may be an operator symbol
+  bool After_Apostrophe = false;           // the last token made was an apostrophe
+  bool Line_Has_Code = false;              // the current line produced a lexical or error token
+  String_Literal* Last_String = nullptr;   // the string made last, until another lexical token
+
+  // The line in hand.
   std::string_view Line_;
   std::int32_t Position_ = 1;  // the column being examined
   std::int32_t Last_ = 0;      // the line's last column (0 for an empty line)
   bool Leading_Underscore_ = false;  // the name scanned next follows a leading underscore
+
+  // Links T after the last token of the list; a line token also joins the
+  // line chain.
+  void Append(Object* T) {
+    T->Previous = Tokens.Last;
+    T->Next = nullptr;
+    if (Tokens.Last != nullptr) {
+      Tokens.Last->Next = T;
+    }
+    Tokens.Last = T;
+  }
+  void Append(Line_Object* T) {
+    T->Previous_Line = Tokens.Last_Line;
+    Append(static_cast<Object*>(T));
+    Tokens.Last_Line = T;
+  }
+  // Adds Text (a pool copy) as the next pending whole-line comment;
+  // Constraint_Error beyond 1_048_575 pending comments.
+  void Add_Pending_Comment(std::string_view Text);
+  // The pending block of whole-line comments, or else the pending run of
+  // blank lines, becomes a token of the list.
+  void Flush_Pending() {
+    if (Pending_Comment_Count > 0) {
+      Flush_Pending_Comments();
+    } else if (Pending_Blank_Count > 0) {
+      Flush_Pending_Blanks();
+    }
+  }
+  // Appends the pending Comment_Lines token, if any (nothing else).
+  void Flush_Pending_Comments();
+  // Appends the pending Lines token, if any (nothing else).
+  void Flush_Pending_Blanks();
+  // The flags after a lexical token, an error token or the File_End.
+  void Set_Common_Flags() {
+    Line_Has_Code = true;
+    After_Apostrophe = false;
+    Designator_Expected = false;
+    Last_String = nullptr;
+  }
+  // The error token: logs "!!! KIND: Text" and "    at COLUMN", appends an
+  // Error_Object and records it as the list's first error if none. Text
+  // must be a pool text.
+  void Add_Error(Error_Kind Kind, std::string_view Text, std::int32_t Column);
+  // Closes the name Name and appends its Reserved_Word, Attribute or
+  // Identifier at Token_Start.
+  void Add_Name_Token(Compound_Names::Name Name);
 
   unsigned char At(std::int32_t Column) const {
     return static_cast<unsigned char>(Line_[static_cast<std::size_t>(Column - 1)]);
@@ -319,6 +347,7 @@ class Line_Scan {
   }
 
   void Scan_Name();
+  void Scan_Name_By_Words();
   void Scan_Numeric_Literal();
   bool Scan_String_Literal();
   void Scan_Comment();
@@ -338,7 +367,70 @@ class Line_Scan {
   }
 };
 
-void Line_Scan::Process() {
+void Scanner::Add_Pending_Comment(std::string_view Text) {
+  if (Pending_Comment_Count >= Token::Last_Line_Count) {
+    throw Constraint_Error("comment block too long");
+  }
+  const auto Slot = static_cast<std::size_t>(Pending_Comment_Count);
+  if (Slot < Pending_Texts.size()) {
+    Pending_Texts[Slot] = Text;
+  } else {
+    Pending_Texts.push_back(Text);
+  }
+  ++Pending_Comment_Count;
+}
+
+void Scanner::Flush_Pending_Comments() {
+  if (Pending_Comment_Count > 0) {
+    const std::int32_t Count = Pending_Comment_Count;
+    auto* Texts = Storage::New_Array<std::string_view>(Pools::Object_Pool, static_cast<std::size_t>(Count));
+    for (std::int32_t I = 0; I < Count; ++I) {
+      Texts[I] = Pending_Texts[static_cast<std::size_t>(I)];
+    }
+    Append(Make<Comment_Lines>(Count, Texts, Pending_Column));
+    Pending_Comment_Count = 0;
+  }
+}
+
+void Scanner::Flush_Pending_Blanks() {
+  if (Pending_Blank_Count > 0) {
+    Append(Make<Lines>(Pending_Blank_Count, Pending_Column));
+    Pending_Blank_Count = 0;
+  }
+}
+
+void Scanner::Begin_File(std::string_view Name) {
+  auto* First = Make<File_Begin>(New_Text(Name));
+  Tokens.First = First;
+  Tokens.Last = First;
+}
+
+void Scanner::End_File() {
+  Flush_Pending();
+  Append(Make<File_End>());
+  Set_Common_Flags();
+}
+
+void Scanner::Add_Error(Error_Kind Kind, std::string_view Text, std::int32_t Column) {
+  Flush_Pending();
+  std::string Record = "!!! ";
+  Record += Image_Of(Kind);
+  Record += ": ";
+  Record += Text;
+  Log::Write(Record);
+  std::string Place = "    at ";
+  Place += std::to_string(Column);
+  Log::Write(Place);
+  auto* Error = Make<Error_Object>(Kind, Text, Column);
+  Append(Error);
+  Set_Common_Flags();
+  if (Tokens.First_Error == nullptr) {
+    Tokens.First_Error = Error;
+  }
+}
+
+void Scanner::Process(std::string_view Line) {
+  Line_ = Line;
   if (Line_.size() > static_cast<std::size_t>(Token::Last_Column)) {
     throw Constraint_Error("line longer than 4095 characters");
   }
@@ -462,7 +554,7 @@ void Line_Scan::Process() {
   }
 }
 
-void Line_Scan::End_Of_Line() {
+void Scanner::End_Of_Line() {
   Flush_Pending_Comments();
   if (Line_Has_Code) {
     Append(Make<Line_End>(Token_Start));
@@ -482,7 +574,7 @@ void Line_Scan::End_Of_Line() {
   }
 }
 
-void Line_Scan::Scan_Comment() {
+void Scanner::Scan_Comment() {
   const std::string_view Text = New_Text(Line_.substr(static_cast<std::size_t>(Position_ + 1)));
   const bool Special = !Text.empty() && Text.front() == '>';
   if (Line_Has_Code) {
@@ -510,7 +602,7 @@ void Line_Scan::Scan_Comment() {
   }
 }
 
-void Line_Scan::Scan_Apostrophe() {
+void Scanner::Scan_Apostrophe() {
   const std::int32_t P = Position_ + 1;
   if (P < Last_ && At(P + 1) == '\'') {
     if (At(P) == '(' && P + 2 < Last_ && At(P + 3) == '\'') {
@@ -529,7 +621,7 @@ void Line_Scan::Scan_Apostrophe() {
   Add_Delimiter(Lexeme_Kind::APOSTROPHE);
 }
 
-void Line_Scan::Add_Delimiter(Lexeme_Kind Kind) {
+void Scanner::Add_Delimiter(Lexeme_Kind Kind) {
   String_Literal* const Prev = Last_String;
   Flush_Pending();
   Append(Make<Delimiter>(Kind, Token_Start));
@@ -573,7 +665,76 @@ void Line_Scan::Add_Delimiter(Lexeme_Kind Kind) {
   }
 }
 
-void Line_Scan::Scan_Name() {
+void Scanner::Add_Name_Token(Compound_Names::Name Name) {
+  Flush_Pending();
+  const std::int32_t I = Name->Id;
+  const Language_Mode M = Keywords::Current_Mode;
+  Lexical_Object* T;
+  Lexeme_Kind Word_Kind = Lexeme_Kind::IDENTIFIER;
+  // Mode 0 leaves out the attributes bit .. word_size; modes 0 and 1 the
+  // reserved words interface, overriding and synchronized.
+  if (After_Apostrophe && I >= Keywords::First_Attribute_Id && I <= Keywords::Last_Attribute_Id &&
+      (M >= 1 || I < Keywords::Id_Of(Attribute_Kind::IS_BIT) ||
+       I > Keywords::Id_Of(Attribute_Kind::IS_WORD_SIZE))) {
+    T = Make<Attribute>(static_cast<Attribute_Kind>(I - Keywords::First_Attribute_Id), Name, Token_Start);
+  } else if (I >= Keywords::Id_Of(M == 2 ? Lexeme_Kind::IS_INTERFACE : Lexeme_Kind::IS_IN) &&
+             I <= Keywords::Id_Of(Lexeme_Kind::IS_DIGITS)) {
+    Word_Kind = static_cast<Lexeme_Kind>(I - 1);
+    T = Make<Reserved_Word>(Word_Kind, Name, Token_Start);
+  } else {
+    T = Make<Identifier>(Name, Token_Start);
+  }
+  Append(T);
+  Set_Common_Flags();
+  switch (Word_Kind) {
+    case Lexeme_Kind::IS_END:
+    case Lexeme_Kind::IS_IS:
+    case Lexeme_Kind::IS_PROCEDURE:
+    case Lexeme_Kind::IS_FUNCTION:
+    case Lexeme_Kind::IS_RENAMES:
+      Designator_Expected = true;
+      break;
+    case Lexeme_Kind::IS_PRAGMA:
+      In_Pragma = true;
+      break;
+    default:
+      break;
+  }
+}
+
+// A name read in one pass: its characters are hashed as they are read, and
+// a name met before is found by one probe of the name table. A name after a
+// leading underscore, or with an underscore that no letter or digit
+// follows, is read word by word instead.
+void Scanner::Scan_Name() {
+  if (Leading_Underscore_) {
+    Scan_Name_By_Words();
+    return;
+  }
+  const std::int32_t Start = Position_;
+  std::uint64_t Hash = Names::Hash_Step(Names::Hash_Start, static_cast<char>(At(Position_)));
+  while (Position_ < Last_) {
+    const unsigned char C = At(Position_ + 1);
+    if (Name_Characters[C]) {
+      Hash = Names::Hash_Step(Hash, static_cast<char>(C));
+      ++Position_;
+    } else if (C != '_') {
+      break;
+    } else if (Position_ + 1 < Last_ && Name_Characters[At(Position_ + 2)]) {
+      Hash = Names::Hash_Step(Names::Hash_Step(Hash, '_'), static_cast<char>(At(Position_ + 2)));
+      Position_ += 2;
+    } else {
+      Position_ = Start;
+      Scan_Name_By_Words();
+      return;
+    }
+  }
+  Add_Name_Token(Compound_Names::Name_Of(
+      Line_.substr(static_cast<std::size_t>(Start - 1), static_cast<std::size_t>(Position_ - Start + 1)), Hash));
+  Step();
+}
+
+void Scanner::Scan_Name_By_Words() {
   const bool Underscored = Leading_Underscore_;
   Leading_Underscore_ = false;
   std::int32_t Start = Position_;
@@ -617,11 +778,11 @@ void Line_Scan::Scan_Name() {
   if (Underscored && Position_ >= Token::Last_Column) {
     throw Constraint_Error("line too long: column 4096 reached");
   }
-  Add_Name_Token();
+  Add_Name_Token(Compound_Names::Take_Name());
   Step();
 }
 
-void Line_Scan::Scan_Numeric_Literal() {
+void Scanner::Scan_Numeric_Literal() {
   bool Real = false;
   int State = 0;
   for (;;) {
@@ -667,7 +828,7 @@ void Line_Scan::Scan_Numeric_Literal() {
   }
 }
 
-bool Line_Scan::Scan_String_Literal() {
+bool Scanner::Scan_String_Literal() {
   const std::int32_t Start = Position_;
   for (;;) {
     if (Position_ == Last_) {
@@ -742,11 +903,12 @@ Token::Token_List Tokens_For(Source::Object& Source) {
   if (!Compound_Names::Vocabulary_Entered) {
     throw Program_Error("Ada_95.Lexer.Tokens_For: the vocabulary is not entered");
   }
+  Scanner Scan;
   try {
-    Token::Begin_File(Source.Name());
+    Scan.Begin_File(Source.Name());
     Source.Open();
     while (!Source.End_Of_File()) {
-      Line_Scan(Source.Get_Line()).Process();
+      Scan.Process(Source.Get_Line());
     }
   } catch (const Constraint_Error& X) {
     // A limit of the scan (column, line count, word or name length, line
@@ -761,16 +923,14 @@ Token::Token_List Tokens_For(Source::Object& Source) {
     throw;
   }
   Close_Quietly(Source);
-  Token::End_File();
-  return Token::Current_List();
+  Scan.End_File();
+  return Scan.List();
 }
 
 void Set_Language_Mode(Language_Mode Mode) { Keywords::Initialize(Mode); }
 
 void Release_Tokens() {
   Compound_Names::Clear();
-  Token::Tokens = {};
-  Token::Last_String = nullptr;
   Pools::Reset();
 }
 

@@ -87,11 +87,6 @@ Compound_Names::Name Checked(Compound_Names::Name Name) {
 
 std::int64_t Length(std::string_view Text) { return static_cast<std::int64_t>(Checked(Text).size()); }
 
-// The texts of the pending whole-line comments; only the first
-// Pending_Comment_Count entries are meaningful. The vector only grows, so
-// its storage is reused from file to file.
-std::vector<std::string_view> Pending_Texts;
-
 // The empty text: a non-null reference to no characters.
 constexpr char Empty_Text[1] = {'\0'};
 
@@ -249,137 +244,13 @@ std::string Operator_Symbol::Image() const {
 }
 
 // ---------------------------------------------------------------------------
-// Scan state
-
-Token_List Tokens;
-std::int32_t Pending_Comment_Count = 0;
-std::int32_t Pending_Blank_Count = 0;
-std::int32_t Pending_Column = 0;
-std::int32_t Token_Start = 0;
-bool In_Pragma = false;
-bool Designator_Expected = false;
-bool After_Apostrophe = false;
-bool Line_Has_Code = false;
-String_Literal* Last_String = nullptr;
-
-void Add_Pending_Comment(std::string_view Text) {
-  if (Pending_Comment_Count >= Last_Line_Count) {
-    throw Constraint_Error("comment block too long");
-  }
-  const auto Slot = static_cast<std::size_t>(Pending_Comment_Count);
-  if (Slot < Pending_Texts.size()) {
-    Pending_Texts[Slot] = Text;
-  } else {
-    Pending_Texts.push_back(Text);
-  }
-  ++Pending_Comment_Count;
-}
-
-std::string_view Pending_Comment(std::int32_t I) {
-  if (I < 1 || I > Pending_Comment_Count) {
-    throw Constraint_Error("pending comment out of range");
-  }
-  return Pending_Texts[static_cast<std::size_t>(I - 1)];
-}
+// Lists
 
 std::string_view New_Text(std::string_view Text) {
   if (Text.empty()) {
     return {Empty_Text, 0};
   }
   return Storage::New_Text(Pools::Object_Pool, Text);
-}
-
-void Append(Object* T) {
-  T->Previous = Tokens.Last;
-  T->Next = nullptr;
-  if (Tokens.Last != nullptr) {
-    Tokens.Last->Next = T;
-  }
-  Tokens.Last = T;
-}
-
-void Append(Line_Object* T) {
-  T->Previous_Line = Tokens.Last_Line;
-  Append(static_cast<Object*>(T));
-  Tokens.Last_Line = T;
-}
-
-void Flush_Pending_Comments() {
-  if (Pending_Comment_Count > 0) {
-    const std::int32_t Count = Pending_Comment_Count;
-    auto* Texts = Storage::New_Array<std::string_view>(Pools::Object_Pool, static_cast<std::size_t>(Count));
-    for (std::int32_t I = 0; I < Count; ++I) {
-      Texts[I] = Pending_Texts[static_cast<std::size_t>(I)];
-    }
-    Append(Storage::New<Comment_Lines>(Pools::Object_Pool, Count, Texts, Pending_Column));
-    Pending_Comment_Count = 0;
-  }
-}
-
-void Flush_Pending_Blanks() {
-  if (Pending_Blank_Count > 0) {
-    Append(Storage::New<Lines>(Pools::Object_Pool, Pending_Blank_Count, Pending_Column));
-    Pending_Blank_Count = 0;
-  }
-}
-
-void Flush_Pending() {
-  if (Pending_Comment_Count > 0) {
-    Flush_Pending_Comments();
-  } else {
-    Flush_Pending_Blanks();
-  }
-}
-
-void Set_Common_Flags() {
-  Line_Has_Code = true;
-  After_Apostrophe = false;
-  Designator_Expected = false;
-  Last_String = nullptr;
-}
-
-void Begin_File(std::string_view Name) {
-  // Reset first, so that a failure to make the token leaves no state of an
-  // earlier file behind.
-  Tokens = {};
-  Line_Has_Code = false;
-  After_Apostrophe = false;
-  Designator_Expected = false;
-  In_Pragma = false;
-  Last_String = nullptr;
-  Token_Start = 1;
-  Pending_Comment_Count = 0;
-  Pending_Blank_Count = 0;
-  Pending_Column = 0;
-  auto* First = Storage::New<File_Begin>(Pools::Object_Pool, New_Text(Name));
-  Tokens.First = First;
-  Tokens.Last = First;
-}
-
-void End_File() {
-  Flush_Pending();
-  Append(Storage::New<File_End>(Pools::Object_Pool));
-  Set_Common_Flags();
-}
-
-Token_List Current_List() { return Tokens; }
-
-void Add_Error(Error_Kind Kind, std::string_view Text, std::int32_t Column) {
-  Flush_Pending();
-  std::string Record = "!!! ";
-  Record += Image_Of(Kind);
-  Record += ": ";
-  Record += Checked(Text);
-  Log::Write(Record);
-  std::string Place = "    at ";
-  Place += std::to_string(Column);
-  Log::Write(Place);
-  auto* Error = Storage::New<Error_Object>(Pools::Object_Pool, Kind, Text, Column);
-  Append(Error);
-  Set_Common_Flags();
-  if (Tokens.First_Error == nullptr) {
-    Tokens.First_Error = Error;
-  }
 }
 
 void Report_Error(Error_Kind Kind, Object* T, Token_List& List) {

@@ -1,5 +1,6 @@
-// Package Ada_95.Token: the token classes, the token list of one file and the
-// state that the lexer shares while it builds such a list.
+// Package Ada_95.Token: the token classes and the token list of one file
+// (the lexer, package Ada_95.Lexer, builds such lists with a scan state of its
+// own).
 //
 // Every analysed source becomes one doubly linked list of tokens, opened by a
 // File_Begin and closed by a File_End. Besides the lexical elements the list
@@ -452,56 +453,9 @@ struct Token_List {
   Error_Object* First_Error = nullptr;  // set once, never changed afterwards
 };
 
-// ---------------------------------------------------------------------------
-// Scan state shared by the lexer while it builds one list (one scan at a time;
-// Begin_File resets it).
-
-extern Token_List Tokens;                 // the list being built
-extern std::int32_t Pending_Comment_Count;  // whole-line comments waiting for a Comment_Lines
-extern std::int32_t Pending_Blank_Count;    // blank lines waiting for a Lines token
-extern std::int32_t Pending_Column;         // column of the pending block or run
-extern std::int32_t Token_Start;            // column at which the token being scanned starts
-extern bool In_Pragma;                      // pragma read and no ";" since
-extern bool Designator_Expected;            // a string read now may be an operator symbol
-extern bool After_Apostrophe;               // the last token made was an apostrophe
-extern bool Line_Has_Code;                  // the current line produced a lexical or error token
-extern String_Literal* Last_String;         // the string made last, until another lexical token
-
-// Adds Text (a pool copy) as the next pending whole-line comment;
-// Constraint_Error beyond 1_048_575 pending comments.
-void Add_Pending_Comment(std::string_view Text);
-// The text of pending comment I, 1 .. Pending_Comment_Count.
-std::string_view Pending_Comment(std::int32_t I);
-
 // A copy of Text in the current bucket of Pools::Object_Pool (never a null
 // reference, also for an empty text).
 std::string_view New_Text(std::string_view Text);
-
-// Links T after the last token of Tokens; a line token also joins the line
-// chain. T must have been made in Pools::Object_Pool.
-void Append(Object* T);
-void Append(Line_Object* T);
-// The pending block of whole-line comments, or else the pending run of blank
-// lines, becomes a token of the list.
-void Flush_Pending();
-// Appends the pending Comment_Lines token, if any (nothing else).
-void Flush_Pending_Comments();
-// Appends the pending Lines token, if any (nothing else).
-void Flush_Pending_Blanks();
-// The flags after a lexical token, an error token or the File_End.
-void Set_Common_Flags();
-
-// Opens a new list with a File_Begin named Name and resets the scan state.
-void Begin_File(std::string_view Name);
-// Flushes what is pending and closes the list with a File_End.
-void End_File();
-// A copy of Tokens.
-Token_List Current_List();
-
-// The lexer's error token: logs "!!! KIND: Text" and "    at COLUMN",
-// appends an Error_Object and records it as the list's first error if none.
-// Text must be a pool text.
-void Add_Error(Error_Kind Kind, std::string_view Text, std::int32_t Column);
 
 // The error of the pre-parser and the parser on a finished list:
 //  - T an Error_Object: nothing happens;
