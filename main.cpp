@@ -4,11 +4,13 @@
 // requests, pools, registry and version stand-ins), then the packages of the
 // server (the unit library's own lookup installed first), then the command
 // unit, whose initialisation opens the log (nothing before it writes to the
-// log), then the command loop. The log is closed, its records flushed, on
+// log), then the command loop, on a thread whose stack fits the deepest
+// analysis the program's own limits allow. The log is closed, its records flushed, on
 // every way out. A start-up failure (the termination service without its
 // wake-up descriptor, a wrong command line, a pipe that cannot be made) ends
 // the program with status 1 and its reason on standard error and, where it
 // is open, in the log.
+#include <cstddef>
 #include <cstdlib>
 #include <exception>
 #include <string>
@@ -20,11 +22,19 @@
 #include "platform/termination.hpp"
 #include "platform/windows-registry.hpp"
 #include "platform/windows-version.hpp"
+#include "platform/windows.hpp"
 #include "server/command.hpp"
 #include "server/library.hpp"
 #include "server/server.hpp"
 
 namespace {
+
+// The stack of the thread that serves every request. The analysis recurses
+// on the source: nested unit loads (at most 256 deep) and nested constructs
+// (the parser's nesting limit counts them across nested parses), each a
+// chain of rule frames, and the reports' walks on top of a load. Only what
+// is touched is ever mapped, so the reservation costs address space alone.
+constexpr std::size_t Analysis_Stack_Bytes = std::size_t{512} << 20;
 
 struct Log_Closer {
   ~Log_Closer() { Log::Close(); }
@@ -58,7 +68,8 @@ int main(int argc, char** argv) {
 
     std::vector<std::string_view> Arguments;
     for (int I = 1; I < argc; ++I) Arguments.emplace_back(argv[I]);
-    Status = Command::Execute(Arguments);
+    Windows::Run_On_Own_Stack(Analysis_Stack_Bytes,
+                              [&] { Status = Command::Execute(Arguments); });
   } catch (const std::exception& X) {
     if (!Early_Failure.empty()) Command::Report_Failure(Early_Failure);
     Command::Report_Failure(Standard::Information_Of(X));

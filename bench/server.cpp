@@ -79,10 +79,10 @@ void BM_Warm_Analysis(benchmark::State& State) {
   std::ofstream(Source + "/standard.ads") << "package Standard is\n   type Integer is range -9 .. 9;\nend Standard;\n";
   std::string Withs;
   for (int I = 1; I <= 20; ++I) {
-    const std::string Name = "U" + std::to_string(I);
-    std::ofstream(Source + "/u" + std::to_string(I) + ".ads")
-        << "package " << Name << " is\n   X : Integer;\nend " << Name << ";\n";
-    Withs += "with " + Name + ";\n";
+    const std::string Number = std::to_string(I);
+    std::ofstream(Source + "/u" + Number + ".ads")
+        << "package U" << Number << " is\n   X : Integer;\nend U" << Number << ";\n";
+    Withs.append("with U").append(Number).append(";\n");
   }
   std::ofstream(Source + "/m.ads") << Withs << "package M is\n   Y : Integer;\nend M;\n";
   const pid_t Pid = Start_Server();
@@ -93,7 +93,9 @@ void BM_Warm_Analysis(benchmark::State& State) {
   {
     Windows::Pipe::Client::Session Client("Bench");
     Client.Ask("P " + Source);
-    const std::string Request = State.range(0) == 0 ? "S " + Source + "/m.ads" : "R " + Source + "/m.ads<22,4>";
+    std::string Request(State.range(0) == 0 ? "S " : "R ");
+    Request.append(Source).append("/m.ads");
+    if (State.range(0) != 0) Request.append("<22,4>");
     Client.Ask(Request);
     for (auto _ : State) {
       benchmark::DoNotOptimize(Client.Ask(Request));

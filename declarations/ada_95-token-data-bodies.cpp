@@ -107,22 +107,20 @@ bool Same_Identity(const Identifier* Left, const Identifier* Right) {
 
 // The next token after T that is a lexical token; Constraint_Error at the
 // end of the list.
-Lexical_Object* Next_Lexical(const Token::Object* T) {
+Lexical_Object* Next_Lexical_Or_Raise(const Token::Object* T) {
   if (T == nullptr) {
     throw Constraint_Error("scan from no token");
   }
-  for (Token::Object* Next = T->Next; Next != nullptr; Next = Next->Next) {
-    if (auto* Lexical = dynamic_cast<Lexical_Object*>(Next)) {
-      return Lexical;
-    }
+  if (Lexical_Object* Next = Token::Next_Lexical(T)) {
+    return Next;
   }
   throw Constraint_Error("scan ran off the token list");
 }
 
 Lexical_Object* Next_Of_Kind(const Token::Object* T, Lexeme_Kind Kind) {
-  Lexical_Object* Next = Next_Lexical(T);
+  Lexical_Object* Next = Next_Lexical_Or_Raise(T);
   while (Next->Kind != Kind) {
-    Next = Next_Lexical(Next);
+    Next = Next_Lexical_Or_Raise(Next);
   }
   return Next;
 }
@@ -360,7 +358,7 @@ void Add_Overloadable(Identifier* Name, Unit_Type* Scope, Unit_Type* Item) {
   if (Name == nullptr || Scope == nullptr || Item == nullptr) {
     throw Constraint_Error("Add_Overloadable: null argument");
   }
-  if (dynamic_cast<Operator_Symbol*>(Name) != nullptr) {
+  if (Token::As<Operator_Symbol>(Name) != nullptr) {
     Item->Used = true;
   }
   Declaration_Trees::Node* Node = nullptr;
@@ -429,7 +427,7 @@ bool Generic_Body_Check(Unit_Type* Body, const Unit_Type* Generic) {
     if (!Same_Identity(PB.Name, PG.Name)) {
       return false;
     }
-    auto* Mark = dynamic_cast<Identifier*>(Next_Of_Kind(Next_Of_Kind(PB.Name, Lexeme_Kind::COLON),
+    auto* Mark = Token::As<Identifier>(Next_Of_Kind(Next_Of_Kind(PB.Name, Lexeme_Kind::COLON),
                                                          Lexeme_Kind::IDENTIFIER));
     if (Mark == nullptr) {
       throw Constraint_Error("Generic_Body_Check: a type mark that is no identifier");
@@ -450,12 +448,12 @@ bool Generic_Body_Check(Unit_Type* Body, const Unit_Type* Generic) {
   if (BP->Result != nullptr) {
     return false;
   }
-  for (const Lexical_Object* Next = Next_Lexical(T);; Next = Next_Lexical(Next)) {
+  for (const Lexical_Object* Next = Next_Lexical_Or_Raise(T);; Next = Next_Lexical_Or_Raise(Next)) {
     if (Next->Kind == Lexeme_Kind::IS_IS) {
       return true;
     }
     if (Next->Kind == Lexeme_Kind::IS_RETURN) {
-      auto* R = dynamic_cast<Identifier*>(Next_Lexical(Next));
+      auto* R = Token::As<Identifier>(Next_Lexical_Or_Raise(Next));
       if (R == nullptr) {
         throw Constraint_Error("Generic_Body_Check: no type mark after return");
       }
@@ -477,7 +475,7 @@ void Resolve_Renamed(Data_Type* Candidate, const Profile* Wanted, Identifier* To
       return;
     }
   }
-  if (dynamic_cast<Operator_Symbol*>(Token) != nullptr) {
+  if (Token::As<Operator_Symbol>(Token) != nullptr) {
     Token->Data = Predefined_Operator();
   }
 }

@@ -131,7 +131,7 @@ void Prepare_Body(Context& Table, Unit_Body* Unit, Unit_Declaration* S) {
 // Component I (1-based) of a with'ed name; Constraint_Error for a token that
 // is no identifier.
 Identifier* With_Component(Token_Array Names, std::size_t I) {
-  auto* N = dynamic_cast<Identifier*>(Names[I - 1]);
+  auto* N = Token::As<Identifier>(Names[I - 1]);
   if (N == nullptr || N->Name == nullptr) {
     throw Constraint_Error("a component of a with'ed name is no identifier");
   }

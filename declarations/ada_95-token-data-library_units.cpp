@@ -23,7 +23,7 @@ using namespace Internal;
 namespace {
 
 Identifier* Unit_Name_Component(Token_Array Name, std::size_t I) {
-  auto* N = dynamic_cast<Identifier*>(Name[I]);
+  auto* N = Token::As<Identifier>(Name[I]);
   if (N == nullptr || N->Name == nullptr) {
     throw Constraint_Error("a component of a unit name is no identifier");
   }

@@ -8,7 +8,7 @@ namespace Ada_95::Token {
 
 namespace {
 
-const Identifier* As_Identifier(const Object* T) { return dynamic_cast<const Identifier*>(T); }
+const Identifier* As_Identifier(const Object* T) { return Token::As<Identifier>(T); }
 
 }  // namespace
 

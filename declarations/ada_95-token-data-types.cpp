@@ -40,7 +40,9 @@ void Report(const char* Operation, const Data_Type* At) {
   if (Reported) {
     return;
   }
-  Reported = true;
+  // Outside a guarded operation the call is a walk of its own: nothing
+  // would clear the mark, so it is not set.
+  Reported = Depth > 0;
   Log::Write(std::string("??? ") + Operation + " - type cycle at " + Full_Name_Of(At));
 }
 

@@ -1055,7 +1055,8 @@ class Scope {
 };
 
 // Writes "??? " & Operation & " - type cycle at " & Full_Name_Of (At) unless
-// a record was written already within the outermost Scope.
+// a record was written already within the outermost Scope. A call outside
+// any Scope always writes and leaves no mark behind.
 void Report(const char* Operation, const Data_Type* At);
 
 // Runs the walk State := Advance (State) from Start (not null) until a step

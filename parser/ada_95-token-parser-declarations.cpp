@@ -73,7 +73,7 @@ void Rules::Check_Name_Style(Identifier* T) {
   if (T == nullptr) {
     Internal_Failure("Check_Name_Style", "no name");
   }
-  const bool Passes = dynamic_cast<Operator_Symbol*>(T) != nullptr
+  const bool Passes = Token::As<Operator_Symbol>(T) != nullptr
                           ? Compound_Names::Is_Operator_Style(T->Name)
                           : Compound_Names::Is_Identifier_Style(T->Name);
   if (!Passes) {

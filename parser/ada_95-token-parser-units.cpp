@@ -21,7 +21,7 @@ namespace Ada_95::Token::Parser {
 void Rules::Begin_Unit() {
   Style = Style_Of(Entry->First_Token);
   Check_Name_Style(Unit->Name);
-  Current = Next_Lexical_After(Entry->First_Token);
+  Current = Next_Lexical(Entry->First_Token);
 }
 
 // ---------------------------------------------------------------------------

@@ -115,21 +115,12 @@ void Rules::End_Of_File_Check() {
   }
 }
 
-Lexical_Object* Rules::Next_Lexical_After(Token::Object* T) {
-  for (Token::Object* Walk = T == nullptr ? nullptr : T->Next; Walk != nullptr; Walk = Walk->Next) {
-    if (Is_Lexical(Walk)) {
-      return static_cast<Lexical_Object*>(Walk);
-    }
-  }
-  return nullptr;
-}
-
 void Rules::Advance() {
   End_Of_File_Check();
   if (++Advances_ > Budget_) {
     Not_Implemented("Reading budget");
   }
-  Current = Next_Lexical_After(Current);
+  Current = Next_Lexical(Current);
 }
 
 void Rules::Expect(Lexeme_Kind Kind) {

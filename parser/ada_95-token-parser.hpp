@@ -153,9 +153,6 @@ class Rules : public Parse_State {
 
   // Error (END_OF_FILE_ERROR, none) when no token is left.
   void End_Of_File_Check();
-  // The first lexical token after T (line, comment and file tokens are
-  // skipped), or null.
-  static Lexical_Object* Next_Lexical_After(Token::Object* T);
   // The end-of-file check, then Current := the next lexical token (line,
   // comment and file tokens are skipped), or null at the end. Counted
   // against the reading budget.

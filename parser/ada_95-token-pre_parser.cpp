@@ -22,16 +22,6 @@ using K = Lexeme_Kind;
 // Pre_Parse::Error, caught only by Process.
 struct Reported_Error {};
 
-// The first lexical token after T, or null when the list ends first.
-Lexical_Object* Next_Lexical(const Object* T) {
-  for (Object* Each = T->Next; Each != nullptr; Each = Each->Next) {
-    if (auto* L = dynamic_cast<Lexical_Object*>(Each)) {
-      return L;
-    }
-  }
-  return nullptr;
-}
-
 // The state of one pre-parse: the entry whose list it reads and writes, the
 // unit that the file's name announces, and the cursor.
 //
@@ -380,7 +370,7 @@ Data::Unit_Type* Process(Data::Library::Library_Entry* Entry) {
   if (Entry == nullptr) {
     throw Constraint_Error("a pre-parse without a library entry");
   }
-  const auto* Begin = dynamic_cast<const File_Begin*>(Entry->First_Token);
+  const auto* Begin = Token::As<File_Begin>(Entry->First_Token);
   if (Begin == nullptr) {
     throw Constraint_Error("a token list that does not begin with its File_Begin");
   }

@@ -8,6 +8,7 @@
 #include <link.h>
 #include <locale.h>
 #include <mutex>
+#include <pthread.h>
 #include <spawn.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -363,6 +364,48 @@ void Create_Process(std::string_view Command, std::string_view Arguments, std::s
     Fail(Command, std::strerror(error));
   }
   Reap_When_Done(child);
+}
+
+namespace {
+
+struct Own_Stack_Call {
+  const std::function<void()>* Procedure;
+  std::exception_ptr Failure;
+};
+
+void* Run_Own_Stack_Call(void* Argument) {
+  auto* Call = static_cast<Own_Stack_Call*>(Argument);
+  try {
+    (*Call->Procedure)();
+  } catch (...) {
+    Call->Failure = std::current_exception();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void Run_On_Own_Stack(std::size_t Stack_Bytes, const std::function<void()>& Procedure) {
+  const auto Page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  const std::size_t Size =
+      std::max<std::size_t>(PTHREAD_STACK_MIN, (Stack_Bytes + Page - 1) / Page * Page);
+  pthread_attr_t Attributes;
+  if (pthread_attr_init(&Attributes) != 0) {
+    throw Thread_Creation_Failure("thread attributes");
+  }
+  const int Sized = pthread_attr_setstacksize(&Attributes, Size);
+  Own_Stack_Call Call{&Procedure, nullptr};
+  pthread_t Thread;
+  const int Made = Sized == 0 ? pthread_create(&Thread, &Attributes, Run_Own_Stack_Call, &Call) : Sized;
+  pthread_attr_destroy(&Attributes);
+  if (Made != 0) {
+    throw Thread_Creation_Failure("a thread with a stack of " + std::to_string(Size) +
+                                  " bytes: " + std::strerror(Made));
+  }
+  pthread_join(Thread, nullptr);
+  if (Call.Failure) {
+    std::rethrow_exception(Call.Failure);
+  }
 }
 
 }  // namespace Windows

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,5 +93,15 @@ void Create_Process(std::string_view Command, std::string_view Arguments,
 // The argument vector that Create_Process builds from Arguments (without
 // argv[0]).
 std::vector<std::string> Split_Arguments(std::string_view Arguments);
+
+// Runs Procedure on a new thread whose stack holds Stack_Bytes (rounded up
+// to whole pages; the memory is only reserved until it is touched) and waits
+// for it to end. An exception that leaves Procedure is raised again in the
+// caller. Deep analyses (nested unit loads, deeply nested source) run on such
+// a thread, so their depth is bounded by the program's own limits, not by
+// the size of the main thread's stack. Thread_Creation_Failure when the
+// thread cannot be made (nothing ran then).
+ADA95_EXCEPTION(Thread_Creation_Failure, "WINDOWS.THREAD_CREATION_FAILURE");
+void Run_On_Own_Stack(std::size_t Stack_Bytes, const std::function<void()>& Procedure);
 
 }  // namespace Windows

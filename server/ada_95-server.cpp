@@ -74,7 +74,7 @@ Token::Error_Object* Error_Of(const Data::Unit_Type* Unit) {
 }
 
 Token::Error_Kind Error_Kind_Of(const Token::Object* Token) {
-  auto* Error = dynamic_cast<const Token::Error_Object*>(Token);
+  auto* Error = Token::As<Token::Error_Object>(Token);
   if (Error == nullptr) throw Constraint_Error("Error_Kind_Of: no error token");
   return Error->Error;
 }
@@ -132,7 +132,7 @@ Token::Object* Reference_At(std::string_view File_Name, std::int32_t Line, std::
   const Token::Token_List List = List_Of(*Library::Entry_Of(Unit));
   Token::Object* Tok = Token::Token_At(List, Line, Column);
   if (Tok == nullptr) throw Constraint_Error("Reference_At: a position past the end of the file");
-  if (dynamic_cast<Token::Identifier*>(Tok) == nullptr && Column > 0) {
+  if (Token::As<Token::Identifier>(Tok) == nullptr && Column > 0) {
     Tok = Token::Token_At(List, Line, Column - 1);
   }
   Token::Identifier* Decl = Token::Declaration_Token_Of(Tok);
@@ -144,7 +144,7 @@ Token::Object* Reference_At(std::string_view File_Name, std::int32_t Line, std::
   const Library::Library_Entry* Body_Entry = Library::Entry_Of(Body);
   if (Body_Entry == nullptr) return Tok;
   for (Token::Object* T = Body_Entry->First_Token; T != nullptr; T = T->Next) {
-    auto* Name = dynamic_cast<Token::Identifier*>(T);
+    auto* Name = Token::As<Token::Identifier>(T);
     if (Name != nullptr && Name->Data != nullptr && Token::Declaration_Token_Of(Name) == Tok &&
         Is_Completion_Kind(Name->Data->Kind_Of())) {
       return Name;
@@ -156,7 +156,7 @@ Token::Object* Reference_At(std::string_view File_Name, std::int32_t Line, std::
 
 std::string Name_Of(const Token::Object* Token) {
   The_Local_Unit = nullptr;
-  auto* Name = dynamic_cast<const Token::Identifier*>(Token);
+  auto* Name = Token::As<Token::Identifier>(Token);
   if (Name == nullptr || Name->Data == nullptr) return "";
   Token::Data_Type* D = Name->Data;
   if (Data::Is<Data::Unit_Body>(D) && Data::Is_Library_Unit(D)) {

@@ -25,7 +25,9 @@ std::string Error_Kind_Text() {
 }
 
 std::string Next_Error_Line() {
-  std::string Line = "<" + Error_Kind_Text() + Location_Of(Ada_95::Server::Current_Error());
+  std::string Line(1, '<');
+  Line += Error_Kind_Text();
+  Line += Location_Of(Ada_95::Server::Current_Error());
   Ada_95::Server::Next_Error();
   ++Errors_Sent;
   return Line;

@@ -71,23 +71,23 @@ void Advance() {
   Current = Current->Next;
   Column = Current->Span().First_Column;
   Pending_Line_Breaks = 0;
-  if (auto* Lexical = dynamic_cast<const Token::Lexical_Object*>(Current)) {
+  if (auto* Lexical = Token::As<Token::Lexical_Object>(Current)) {
     Class = 4 + static_cast<std::int32_t>(Lexical->Kind);
-  } else if (dynamic_cast<const Token::File_End*>(Current) != nullptr) {
+  } else if (Token::As<Token::File_End>(Current) != nullptr) {
     Class = 0;
-  } else if (dynamic_cast<const Token::Line_End*>(Current) != nullptr) {
+  } else if (Token::As<Token::Line_End>(Current) != nullptr) {
     Class = 3;
-  } else if (auto* Blank = dynamic_cast<const Token::Lines*>(Current)) {
+  } else if (auto* Blank = Token::As<Token::Lines>(Current)) {
     Class = 3;
     Pending_Line_Breaks = Blank->Line_Count() - 1;
-  } else if (auto* Comments = dynamic_cast<const Token::Comment_Lines*>(Current)) {
+  } else if (auto* Comments = Token::As<Token::Comment_Lines>(Current)) {
     Block = Comments;
     Comment_Remaining = Comments->Count - 1;
     Comment_Index = 1;
     Set_Comment(Comments->Text_Of(1), 1);
-  } else if (auto* Special = dynamic_cast<const Token::Special_Comment*>(Current)) {
+  } else if (auto* Special = Token::As<Token::Special_Comment>(Current)) {
     Set_Comment(Special->Text, 2);
-  } else if (auto* Comment = dynamic_cast<const Token::Line_End_Comment*>(Current)) {
+  } else if (auto* Comment = Token::As<Token::Line_End_Comment>(Current)) {
     Set_Comment(Comment->Text, 1);
   }
 }
@@ -98,8 +98,8 @@ std::int32_t Current_Column() { return Is_Gone() ? 0 : Column; }
 std::string Current_Text() {
   if (Has_Comment_Line) return "--" + std::string(Comment_Line);
   if (Current == nullptr || Is_Gone()) return "";
-  if (auto* Name = dynamic_cast<const Token::Identifier*>(Current);
-      Name != nullptr && dynamic_cast<const Token::Operator_Symbol*>(Current) == nullptr) {
+  if (auto* Name = Token::As<Token::Identifier>(Current);
+      Name != nullptr && Token::As<Token::Operator_Symbol>(Current) == nullptr) {
     if (const Token::Identifier* Declaration = Token::Declaration_Token_Of(Name)) return Declaration->Image();
   }
   if (Token::Is_Lexical(Current)) return Current->Image();

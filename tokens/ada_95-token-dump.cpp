@@ -1,6 +1,7 @@
 #include "tokens/ada_95-token-dump.hpp"
 
 #include <array>
+#include <iterator>
 
 #include "platform/text.hpp"
 
@@ -43,26 +44,19 @@ std::string_view Image_Of(Lexeme_Kind Kind) {
 }
 
 std::string_view Class_Name_Of(const Object& T) {
-  const Object* P = &T;
-  if (dynamic_cast<const File_Begin*>(P)) return "File_Begin";
-  if (dynamic_cast<const File_End*>(P)) return "File_End";
-  if (dynamic_cast<const Line_End*>(P)) return "Line_End";
-  if (dynamic_cast<const Lines*>(P)) return "Lines";
-  if (dynamic_cast<const Special_Line_End_Comment*>(P)) return "Special_Line_End_Comment";
-  if (dynamic_cast<const Special_Comment*>(P)) return "Special_Comment";
-  if (dynamic_cast<const Line_End_Comment*>(P)) return "Line_End_Comment";
-  if (dynamic_cast<const Comment_Lines*>(P)) return "Comment_Lines";
-  if (dynamic_cast<const Delimiter*>(P)) return "Delimiter";
-  if (dynamic_cast<const Error_Object*>(P)) return "Error_Object";
-  if (dynamic_cast<const Character_Literal*>(P)) return "Character_Literal";
-  if (dynamic_cast<const String_Literal*>(P)) return "String_Literal";
-  if (dynamic_cast<const Integer_Literal*>(P)) return "Integer_Literal";
-  if (dynamic_cast<const Real_Literal*>(P)) return "Real_Literal";
-  if (dynamic_cast<const Reserved_Word*>(P)) return "Reserved_Word";
-  if (dynamic_cast<const Attribute*>(P)) return "Attribute";
-  if (dynamic_cast<const Operator_Symbol*>(P)) return "Operator_Symbol";
-  if (dynamic_cast<const Identifier*>(P)) return "Identifier";
-  return "Object";
+  // By tag, in the order of Token_Tag.
+  static constexpr std::string_view Names[] = {
+      "Object",          "File_Begin",       "File_End",
+      "Line_Object",     "Line_End",         "Lines",
+      "Comment_Object",  "Line_End_Comment", "Special_Comment",
+      "Special_Line_End_Comment",            "Comment_Lines",
+      "Lexical_Object",  "Delimiter",        "Error_Object",
+      "Character_Literal",                   "String_Literal",
+      "Numeric_Literal", "Integer_Literal",  "Real_Literal",
+      "Name_Object",     "Reserved_Word",    "Attribute",
+      "Identifier",      "Operator_Symbol"};
+  static_assert(std::size(Names) == static_cast<std::size_t>(Token_Tag::Operator_Symbol) + 1);
+  return Names[static_cast<std::size_t>(T.Tag())];
 }
 
 std::string Line_Of(const Object& T, int Line, const Options& How) {
@@ -80,23 +74,23 @@ std::string Line_Of(const Object& T, int Line, const Options& How) {
   }
   Text += ' ';
   Text += Class_Name_Of(T);
-  if (const auto* L = dynamic_cast<const Lexical_Object*>(&T)) {
+  if (const auto* L = As<Lexical_Object>(&T)) {
     Text += ' ';
     Text += Image_Of(L->Kind);
   }
-  if (const auto* A = dynamic_cast<const Attribute*>(&T)) {
+  if (const auto* A = As<Attribute>(&T)) {
     Text += '/';
     Text += std::to_string(static_cast<int>(A->Designator));
   }
-  if (const auto* E = dynamic_cast<const Error_Object*>(&T)) {
+  if (const auto* E = As<Error_Object>(&T)) {
     Text += ' ';
     Text += Token::Image_Of(E->Error);
   }
-  if (const auto* N = dynamic_cast<const Name_Object*>(&T); N != nullptr && How.Identities) {
+  if (const auto* N = As<Name_Object>(&T); N != nullptr && How.Identities) {
     Text += " #";
     Text += std::to_string(N->Name->Id);
   }
-  if (const auto* C = dynamic_cast<const Comment_Lines*>(&T)) {
+  if (const auto* C = As<Comment_Lines>(&T)) {
     Text += ' ';
     Text += std::to_string(C->Count);
     for (std::int32_t I = 1; I <= C->Count; ++I) {
@@ -105,7 +99,7 @@ std::string Line_Of(const Object& T, int Line, const Options& How) {
     }
     return Text;
   }
-  if (const auto* B = dynamic_cast<const Lines*>(&T)) {
+  if (const auto* B = As<Lines>(&T)) {
     Text += ' ';
     Text += std::to_string(B->Line_Count());
   }
@@ -123,7 +117,7 @@ std::string Image_Of(const Token_List& List, const Options& How) {
   for (const Object* T = List.First; T != nullptr; T = T->Next) {
     Text += Line_Of(*T, Line, How);
     Text += '\n';
-    if (const auto* L = dynamic_cast<const Line_Object*>(T)) {
+    if (const auto* L = As<Line_Object>(T)) {
       Line += L->Line_Count();
     }
   }

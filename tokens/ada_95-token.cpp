@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <typeinfo>
+#include <type_traits>
 #include <vector>
 
 #include "platform/log.hpp"
@@ -120,6 +120,42 @@ std::string_view Delimiter_Text(Lexeme_Kind Kind) {
 }
 
 // ---------------------------------------------------------------------------
+// Class tags: each class's range lies inside its parent's, after the
+// parent's own tag (the preorder numbering of the class tree).
+
+namespace {
+template <class C, class Parent>
+constexpr bool Nested_In() {
+  return std::is_base_of_v<Parent, C> && Parent::First_Tag < C::First_Tag && C::Last_Tag <= Parent::Last_Tag &&
+         C::First_Tag <= C::Last_Tag;
+}
+}  // namespace
+
+static_assert(Nested_In<File_Begin, Object>());
+static_assert(Nested_In<File_End, Object>());
+static_assert(Nested_In<Line_Object, Object>());
+static_assert(Nested_In<Line_End, Line_Object>());
+static_assert(Nested_In<Lines, Line_Object>());
+static_assert(Nested_In<Comment_Object, Line_Object>());
+static_assert(Nested_In<Line_End_Comment, Comment_Object>());
+static_assert(Nested_In<Special_Comment, Line_End_Comment>());
+static_assert(Nested_In<Special_Line_End_Comment, Special_Comment>());
+static_assert(Nested_In<Comment_Lines, Comment_Object>());
+static_assert(Nested_In<Lexical_Object, Object>());
+static_assert(Nested_In<Delimiter, Lexical_Object>());
+static_assert(Nested_In<Error_Object, Lexical_Object>());
+static_assert(Nested_In<Character_Literal, Lexical_Object>());
+static_assert(Nested_In<String_Literal, Lexical_Object>());
+static_assert(Nested_In<Numeric_Literal, Lexical_Object>());
+static_assert(Nested_In<Integer_Literal, Numeric_Literal>());
+static_assert(Nested_In<Real_Literal, Numeric_Literal>());
+static_assert(Nested_In<Name_Object, Lexical_Object>());
+static_assert(Nested_In<Reserved_Word, Name_Object>());
+static_assert(Nested_In<Attribute, Name_Object>());
+static_assert(Nested_In<Identifier, Name_Object>());
+static_assert(Nested_In<Operator_Symbol, Identifier>());
+
+// ---------------------------------------------------------------------------
 // Token classes
 
 Token_Span File_Begin::Span() const { return {}; }
@@ -140,6 +176,15 @@ void Line_Object::Set_Line_Count(std::int32_t Count) {
     throw Constraint_Error("line count out of range");
   }
   Packed_ = (Packed_ & ~0xFFFFFu) | static_cast<std::uint32_t>(Count);
+  // The recorded line index from here on no longer holds.
+  for (Object* T = this; T != nullptr; T = T->Next) {
+    if (const auto* L = As<Line_Object>(T)) {
+      if (L->Through_ < 0) {
+        break;
+      }
+      L->Through_ = -1;
+    }
+  }
 }
 
 void Line_Object::Set_Column(std::int32_t Column) {
@@ -254,7 +299,7 @@ std::string_view New_Text(std::string_view Text) {
 }
 
 void Report_Error(Error_Kind Kind, Object* T, Token_List& List) {
-  if (dynamic_cast<Error_Object*>(T) != nullptr) {
+  if (As<Error_Object>(T) != nullptr) {
     return;
   }
   if (T == nullptr) {
@@ -264,7 +309,7 @@ void Report_Error(Error_Kind Kind, Object* T, Token_List& List) {
     Lexical_Object* X = nullptr;
     for (Object* Walk = List.Last != nullptr ? List.Last->Previous : nullptr; Walk != nullptr;
          Walk = Walk->Previous) {
-      if (auto* L = dynamic_cast<Lexical_Object*>(Walk)) {
+      if (auto* L = As<Lexical_Object>(Walk)) {
         X = L;
         break;
       }
@@ -283,7 +328,7 @@ void Report_Error(Error_Kind Kind, Object* T, Token_List& List) {
     }
     return;
   }
-  auto* Lexical = dynamic_cast<Lexical_Object*>(T);
+  auto* Lexical = As<Lexical_Object>(T);
   if (Lexical == nullptr) {
     throw Constraint_Error("an error can only replace a lexical token");
   }
@@ -316,28 +361,46 @@ void Trace(std::string_view Text) noexcept { Log::Write(Text); }
 // ---------------------------------------------------------------------------
 // Token queries and the style directive
 
-namespace {
-
-const Line_Object* As_Line(const Object* T) { return dynamic_cast<const Line_Object*>(T); }
-const Lexical_Object* As_Lexical(const Object* T) {
-  return dynamic_cast<const Lexical_Object*>(T);
-}
-
-bool Is_Exactly_Special_Comment(const Object* T) {
-  return T != nullptr && typeid(*T) == typeid(Special_Comment);
-}
-
-// Sum of the line counts from L back along the line chain.
-std::int32_t Lines_Up_To(const Line_Object* L) {
+// The sum of the line counts from L (not null) back along the line chain.
+// The first query sums back to the nearest recorded token (or the start of
+// the chain) and records the sums on its way, so every later query of a
+// token up to L is answered from its own record.
+std::int32_t Lines_Through(const Line_Object* L) {
   std::int64_t Sum = 0;
-  for (; L != nullptr; L = L->Previous_Line) {
-    Sum += L->Line_Count();
+  const Line_Object* Known = L;
+  for (; Known != nullptr && Known->Through_ < 0; Known = Known->Previous_Line) {
+    Sum += Known->Line_Count();
     if (Sum > Last_Line_Count) {
       throw Constraint_Error("line count beyond 1_048_575");
     }
   }
+  if (Known != nullptr) {
+    Sum += Known->Through_;
+    if (Sum > Last_Line_Count) {
+      throw Constraint_Error("line count beyond 1_048_575");
+    }
+  }
+  std::int64_t Through = Sum;
+  for (const Line_Object* X = L; X != Known; X = X->Previous_Line) {
+    X->Through_ = static_cast<std::int32_t>(Through);
+    Through -= X->Line_Count();
+  }
   return static_cast<std::int32_t>(Sum);
 }
+
+namespace {
+
+const Line_Object* As_Line(const Object* T) { return As<Line_Object>(T); }
+const Lexical_Object* As_Lexical(const Object* T) {
+  return As<Lexical_Object>(T);
+}
+
+bool Is_Exactly_Special_Comment(const Object* T) {
+  return Is_Exactly<Special_Comment>(T);
+}
+
+// Sum of the line counts from L back along the line chain.
+std::int32_t Lines_Up_To(const Line_Object* L) { return L == nullptr ? 0 : Lines_Through(L); }
 
 // The line token whose range holds Line (1 .. Line_Count_Of), found from
 // the end of the list; Total is Line_Count_Of (List).
@@ -368,7 +431,7 @@ Object* Walk_Line(Object* T, std::int32_t Column) {
       return T->Previous;
     }
     T = T->Next;
-    if (As_Line(T) != nullptr || dynamic_cast<const File_End*>(T) != nullptr) {
+    if (As_Line(T) != nullptr || As<File_End>(T) != nullptr) {
       return T->Previous;
     }
   }
@@ -429,7 +492,7 @@ Object* Token_At(const Token_List& List, std::int32_t Line, std::int32_t Column)
   const Line_Object* L = Line_Token_Of(List, Line, Total);
   // A blank run, a comment block or a whole-line special comment answers for
   // all its lines, wherever it lies: never a token of the next code line.
-  if (dynamic_cast<const Lines*>(L) != nullptr || dynamic_cast<const Comment_Lines*>(L) != nullptr ||
+  if (As<Lines>(L) != nullptr || As<Comment_Lines>(L) != nullptr ||
       Is_Exactly_Special_Comment(L)) {
     return const_cast<Line_Object*>(L);
   }
@@ -470,7 +533,7 @@ std::string File_Name_Of(const Object* T) {
   }
   const Object* P = T;
   while (P != nullptr) {
-    if (const auto* Begin = dynamic_cast<const File_Begin*>(P)) {
+    if (const auto* Begin = As<File_Begin>(P)) {
       return std::string(Begin->Name);
     }
     if (const Line_Object* L = As_Line(P)) {
@@ -478,7 +541,7 @@ std::string File_Name_Of(const Object* T) {
         L = L->Previous_Line;
       }
       P = L->Previous;
-      while (P != nullptr && dynamic_cast<const File_Begin*>(P) == nullptr) {
+      while (P != nullptr && As<File_Begin>(P) == nullptr) {
         P = P->Previous;
       }
       break;
@@ -503,11 +566,11 @@ std::string Line_Text(std::string_view Prefix, const Object* T) {
       Text.append(static_cast<std::size_t>(Blanks), ' ');
     }
     Text += T->Image();
-    if (dynamic_cast<const Line_End_Comment*>(T) != nullptr) {
+    if (As<Line_End_Comment>(T) != nullptr) {
       return Text;
     }
     const Object* Next = T->Next;
-    if (As_Lexical(Next) == nullptr && dynamic_cast<const Line_End_Comment*>(Next) == nullptr) {
+    if (As_Lexical(Next) == nullptr && As<Line_End_Comment>(Next) == nullptr) {
       return Text;
     }
     T = Next;
@@ -536,7 +599,7 @@ std::string Comment_Of(const Object* T) {
 Compound_Names::Name_Array Names_Of(Token_Array Tokens) {
   Compound_Names::Name_Array Result;
   for (const Object* T : Tokens) {
-    const auto* N = dynamic_cast<const Name_Object*>(T);
+    const auto* N = As<Name_Object>(T);
     if (N == nullptr) {
       throw Constraint_Error("not a name token");
     }
@@ -596,7 +659,7 @@ Style_Kind Style_Of(Object* First) {
   }
   Special_Comment* Directive = nullptr;
   for (Object* T = First->Next; T != nullptr && As_Lexical(T) == nullptr; T = T->Next) {
-    if ((Directive = dynamic_cast<Special_Comment*>(T)) != nullptr) {
+    if ((Directive = As<Special_Comment>(T)) != nullptr) {
       break;
     }
   }

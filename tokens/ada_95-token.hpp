@@ -166,6 +166,41 @@ class Data_Type {
 // ---------------------------------------------------------------------------
 // Token classes
 
+// Class tags: the token classes numbered in preorder of the class tree, so
+// that a class and its descendants hold one range of tags (First_Tag ..
+// Last_Tag of the class) and a class test is one range test (Is<C>).
+enum class Token_Tag : std::uint8_t {
+  Object,
+  File_Begin,
+  File_End,
+  Line_Object,
+  Line_End,
+  Lines,
+  Comment_Object,
+  Line_End_Comment,
+  Special_Comment,
+  Special_Line_End_Comment,
+  Comment_Lines,
+  Lexical_Object,
+  Delimiter,
+  Error_Object,
+  Character_Literal,
+  String_Literal,
+  Numeric_Literal,
+  Integer_Literal,
+  Real_Literal,
+  Name_Object,
+  Reserved_Word,
+  Attribute,
+  Identifier,
+  Operator_Symbol,
+};
+
+// The tag range of a class: its own tag, then its last descendant's.
+#define ADA95_TOKEN_TAGS(First, Last)                                \
+  static constexpr Token_Tag First_Tag = Token_Tag::First;           \
+  static constexpr Token_Tag Last_Tag = Token_Tag::Last
+
 class Object {
  public:
   Object* Previous = nullptr;
@@ -178,8 +213,15 @@ class Object {
   virtual std::string Image() const = 0;
   // A constant per class (see Token_Class).
   virtual Token_Class Class() const = 0;
+  // The class tag of the token's own class.
+  Token_Tag Tag() const { return Tag_; }
+
+  ADA95_TOKEN_TAGS(Object, Operator_Symbol);
 
  protected:
+  // Set by the constructor of each class that has objects.
+  Token_Tag Tag_ = Token_Tag::Object;
+
   Object() = default;
   Object(const Object&) = default;
   Object& operator=(const Object&) = default;
@@ -189,7 +231,8 @@ class Object {
 // Always the first token of a list; holds the name of the source object.
 class File_Begin final : public Object {
  public:
-  explicit File_Begin(std::string_view Name) : Name(Name) {}
+  ADA95_TOKEN_TAGS(File_Begin, File_Begin);
+  explicit File_Begin(std::string_view Name) : Name(Name) { Tag_ = First_Tag; }
   std::string_view Name;  // a copy in the pool
 
   Token_Span Span() const override;
@@ -200,6 +243,8 @@ class File_Begin final : public Object {
 // Always the last token of a list.
 class File_End final : public Object {
  public:
+  ADA95_TOKEN_TAGS(File_End, File_End);
+  File_End() { Tag_ = First_Tag; }
   Token_Span Span() const override;
   std::string Image() const override;
   Token_Class Class() const override;
@@ -208,6 +253,7 @@ class File_End final : public Object {
 // A token that ends one or more source lines.
 class Line_Object : public Object {
  public:
+  ADA95_TOKEN_TAGS(Line_Object, Comment_Lines);
   // The line token appended before this one (null for the first one).
   Line_Object* Previous_Line = nullptr;
 
@@ -223,14 +269,23 @@ class Line_Object : public Object {
   Line_Object(std::int32_t Line_Count, std::int32_t Column);
 
  private:
+  friend std::int32_t Lines_Through(const Line_Object* L);
+
   std::uint32_t Packed_ = 0;  // Line_Count in bits 0-19, Column in bits 20-31
+  // The list's line index, kept in the line tokens themselves: the lines
+  // ended by this token and every line token before it, or -1 until a
+  // line query records it (Lines_Through). Recorded tokens are always a
+  // prefix of the line chain; Set_Line_Count on a recorded token forgets
+  // it and the recorded tokens after it.
+  mutable std::int32_t Through_ = -1;
 };
 
 // Ends a line that produced at least one lexical or error token: Line_Count 1,
 // Column just after the line's last character.
 class Line_End final : public Line_Object {
  public:
-  explicit Line_End(std::int32_t Column) : Line_Object(1, Column) {}
+  ADA95_TOKEN_TAGS(Line_End, Line_End);
+  explicit Line_End(std::int32_t Column) : Line_Object(1, Column) { Tag_ = First_Tag; }
   Token_Span Span() const override;
   std::string Image() const override;
   Token_Class Class() const override;
@@ -240,13 +295,17 @@ class Line_End final : public Line_Object {
 // last character of those lines (1 for empty lines).
 class Lines final : public Line_Object {
  public:
-  Lines(std::int32_t Line_Count, std::int32_t Column) : Line_Object(Line_Count, Column) {}
+  ADA95_TOKEN_TAGS(Lines, Lines);
+  Lines(std::int32_t Line_Count, std::int32_t Column) : Line_Object(Line_Count, Column) { Tag_ = First_Tag; }
   Token_Span Span() const override;
   std::string Image() const override;
   Token_Class Class() const override;
 };
 
 class Comment_Object : public Line_Object {
+ public:
+  ADA95_TOKEN_TAGS(Comment_Object, Comment_Lines);
+
  protected:
   using Line_Object::Line_Object;
 };
@@ -255,8 +314,11 @@ class Comment_Object : public Line_Object {
 // first hyphen). Text is what follows the two hyphens.
 class Line_End_Comment : public Comment_Object {
  public:
+  ADA95_TOKEN_TAGS(Line_End_Comment, Special_Line_End_Comment);
   Line_End_Comment(std::string_view Text, std::int32_t Column)
-      : Comment_Object(1, Column), Text(Text) {}
+      : Comment_Object(1, Column), Text(Text) {
+    Tag_ = First_Tag;
+  }
   std::string_view Text;
 
   Token_Span Span() const override;
@@ -267,7 +329,10 @@ class Line_End_Comment : public Comment_Object {
 // A comment alone on its line whose text begins with ">" (source "-->").
 class Special_Comment : public Line_End_Comment {
  public:
-  using Line_End_Comment::Line_End_Comment;
+  ADA95_TOKEN_TAGS(Special_Comment, Special_Line_End_Comment);
+  Special_Comment(std::string_view Text, std::int32_t Column) : Line_End_Comment(Text, Column) {
+    Tag_ = First_Tag;
+  }
   bool Is_Style_Directive = false;  // set by the style-directive query
 
   Token_Class Class() const override;
@@ -276,7 +341,10 @@ class Special_Comment : public Line_End_Comment {
 // A comment after code whose text begins with ">".
 class Special_Line_End_Comment final : public Special_Comment {
  public:
-  using Special_Comment::Special_Comment;
+  ADA95_TOKEN_TAGS(Special_Line_End_Comment, Special_Line_End_Comment);
+  Special_Line_End_Comment(std::string_view Text, std::int32_t Column) : Special_Comment(Text, Column) {
+    Tag_ = First_Tag;
+  }
 };
 
 // A block of consecutive whole-line comments starting in the same column, one
@@ -285,8 +353,11 @@ class Special_Line_End_Comment final : public Special_Comment {
 class Comment_Lines final : public Comment_Object {
  public:
   // Texts refers to Count views in the pool.
+  ADA95_TOKEN_TAGS(Comment_Lines, Comment_Lines);
   Comment_Lines(std::int32_t Count, const std::string_view* Texts, std::int32_t Column)
-      : Comment_Object(Count, Column), Count(Count), Texts(Texts) {}
+      : Comment_Object(Count, Column), Count(Count), Texts(Texts) {
+    Tag_ = First_Tag;
+  }
   std::int32_t Count;
   const std::string_view* Texts;
 
@@ -301,6 +372,7 @@ class Comment_Lines final : public Comment_Object {
 // A token that the parser reads: it has a column and a lexeme kind.
 class Lexical_Object : public Object {
  public:
+  ADA95_TOKEN_TAGS(Lexical_Object, Operator_Symbol);
   // The column of the token's first character (1 for the first character
   // of a line), 0 .. 4095.
   std::uint16_t Column;
@@ -314,7 +386,8 @@ class Lexical_Object : public Object {
 // A delimiter; Kind is one of SEMICOLON .. END_LABEL.
 class Delimiter final : public Lexical_Object {
  public:
-  Delimiter(Lexeme_Kind Kind, std::int32_t Column) : Lexical_Object(Column, Kind) {}
+  ADA95_TOKEN_TAGS(Delimiter, Delimiter);
+  Delimiter(Lexeme_Kind Kind, std::int32_t Column) : Lexical_Object(Column, Kind) { Tag_ = First_Tag; }
   Token_Span Span() const override;
   std::string Image() const override;
   Token_Class Class() const override;
@@ -324,8 +397,11 @@ class Delimiter final : public Lexical_Object {
 // the offending text.
 class Error_Object final : public Lexical_Object {
  public:
+  ADA95_TOKEN_TAGS(Error_Object, Error_Object);
   Error_Object(Error_Kind Error, std::string_view Text, std::int32_t Column)
-      : Lexical_Object(Column, Lexeme_Kind::ERROR), Error(Error), Text(Text) {}
+      : Lexical_Object(Column, Lexeme_Kind::ERROR), Error(Error), Text(Text) {
+    Tag_ = First_Tag;
+  }
   Error_Kind Error;
   std::string_view Text;
 
@@ -336,8 +412,11 @@ class Error_Object final : public Lexical_Object {
 
 class Character_Literal final : public Lexical_Object {
  public:
+  ADA95_TOKEN_TAGS(Character_Literal, Character_Literal);
   Character_Literal(char Value, std::int32_t Column)
-      : Lexical_Object(Column, Lexeme_Kind::CHARACTER_LITERAL), Value(Value) {}
+      : Lexical_Object(Column, Lexeme_Kind::CHARACTER_LITERAL), Value(Value) {
+    Tag_ = First_Tag;
+  }
   char Value;
 
   Token_Span Span() const override;
@@ -349,8 +428,11 @@ class Character_Literal final : public Lexical_Object {
 // doubled quotation mark stays doubled.
 class String_Literal final : public Lexical_Object {
  public:
+  ADA95_TOKEN_TAGS(String_Literal, String_Literal);
   String_Literal(std::string_view Text, std::int32_t Column)
-      : Lexical_Object(Column, Lexeme_Kind::STRING_LITERAL), Text(Text) {}
+      : Lexical_Object(Column, Lexeme_Kind::STRING_LITERAL), Text(Text) {
+    Tag_ = First_Tag;
+  }
   std::string_view Text;
 
   Token_Span Span() const override;
@@ -361,6 +443,7 @@ class String_Literal final : public Lexical_Object {
 // Text is the literal as written (underscores, base, point, exponent).
 class Numeric_Literal : public Lexical_Object {
  public:
+  ADA95_TOKEN_TAGS(Numeric_Literal, Real_Literal);
   std::string_view Text;
 
   Token_Span Span() const override;
@@ -374,20 +457,27 @@ class Numeric_Literal : public Lexical_Object {
 
 class Integer_Literal final : public Numeric_Literal {
  public:
+  ADA95_TOKEN_TAGS(Integer_Literal, Integer_Literal);
   Integer_Literal(std::string_view Text, std::int32_t Column)
-      : Numeric_Literal(Lexeme_Kind::INTEGER_LITERAL, Text, Column) {}
+      : Numeric_Literal(Lexeme_Kind::INTEGER_LITERAL, Text, Column) {
+    Tag_ = First_Tag;
+  }
 };
 
 // A numeric literal that contains a radix point.
 class Real_Literal final : public Numeric_Literal {
  public:
+  ADA95_TOKEN_TAGS(Real_Literal, Real_Literal);
   Real_Literal(std::string_view Text, std::int32_t Column)
-      : Numeric_Literal(Lexeme_Kind::REAL_LITERAL, Text, Column) {}
+      : Numeric_Literal(Lexeme_Kind::REAL_LITERAL, Text, Column) {
+    Tag_ = First_Tag;
+  }
 };
 
 // A token made from a name: the interned text of the name as written.
 class Name_Object : public Lexical_Object {
  public:
+  ADA95_TOKEN_TAGS(Name_Object, Operator_Symbol);
   Compound_Names::Name Name;
 
   Token_Span Span() const override;
@@ -400,16 +490,22 @@ class Name_Object : public Lexical_Object {
 
 class Reserved_Word final : public Name_Object {
  public:
+  ADA95_TOKEN_TAGS(Reserved_Word, Reserved_Word);
   Reserved_Word(Lexeme_Kind Kind, Compound_Names::Name Name, std::int32_t Column)
-      : Name_Object(Kind, Name, Column) {}
+      : Name_Object(Kind, Name, Column) {
+    Tag_ = First_Tag;
+  }
   Token_Class Class() const override;
 };
 
 // An attribute designator read right after an apostrophe.
 class Attribute final : public Name_Object {
  public:
+  ADA95_TOKEN_TAGS(Attribute, Attribute);
   Attribute(Attribute_Kind Designator, Compound_Names::Name Name, std::int32_t Column)
-      : Name_Object(Lexeme_Kind::ATTRIBUTE, Name, Column), Designator(Designator) {}
+      : Name_Object(Lexeme_Kind::ATTRIBUTE, Name, Column), Designator(Designator) {
+    Tag_ = First_Tag;
+  }
   Attribute_Kind Designator;
 
   Token_Class Class() const override;
@@ -417,8 +513,11 @@ class Attribute final : public Name_Object {
 
 class Identifier : public Name_Object {
  public:
+  ADA95_TOKEN_TAGS(Identifier, Operator_Symbol);
   Identifier(Compound_Names::Name Name, std::int32_t Column)
-      : Name_Object(Lexeme_Kind::IDENTIFIER, Name, Column) {}
+      : Name_Object(Lexeme_Kind::IDENTIFIER, Name, Column) {
+    Tag_ = First_Tag;
+  }
   // The declaration the identifier denotes or defines; null until resolved.
   Data_Type* Data = nullptr;
 
@@ -431,7 +530,10 @@ class Identifier : public Name_Object {
 // exactly as written, quotation marks included.
 class Operator_Symbol final : public Identifier {
  public:
-  using Identifier::Identifier;
+  ADA95_TOKEN_TAGS(Operator_Symbol, Operator_Symbol);
+  Operator_Symbol(Compound_Names::Name Name, std::int32_t Column) : Identifier(Name, Column) {
+    Tag_ = First_Tag;
+  }
 
   Token_Span Span() const override;
   std::string Image() const override;
@@ -440,8 +542,41 @@ class Operator_Symbol final : public Identifier {
 // ---------------------------------------------------------------------------
 // Class tests (a class test covers the class and its descendants)
 
-inline bool Is_Lexical(const Object* T) { return dynamic_cast<const Lexical_Object*>(T) != nullptr; }
-inline bool Is_Line(const Object* T) { return dynamic_cast<const Line_Object*>(T) != nullptr; }
+#undef ADA95_TOKEN_TAGS
+
+// T is a C or a descendant of C (one range test on the tag); False for null.
+template <class C>
+bool Is(const Object* T) {
+  return T != nullptr && T->Tag() >= C::First_Tag && T->Tag() <= C::Last_Tag;
+}
+// T is a C, not a descendant; False for null.
+template <class C>
+bool Is_Exactly(const Object* T) {
+  return T != nullptr && T->Tag() == C::First_Tag;
+}
+// T as a C, or null when it is none.
+template <class C>
+C* As(Object* T) {
+  return Is<C>(T) ? static_cast<C*>(T) : nullptr;
+}
+template <class C>
+const C* As(const Object* T) {
+  return Is<C>(T) ? static_cast<const C*>(T) : nullptr;
+}
+
+inline bool Is_Lexical(const Object* T) { return Is<Lexical_Object>(T); }
+inline bool Is_Line(const Object* T) { return Is<Line_Object>(T); }
+
+// The first lexical token after T, stepping over line, comment and file
+// tokens; null when the list ends first, and for a null T.
+inline Lexical_Object* Next_Lexical(const Object* T) {
+  for (Object* Each = T == nullptr ? nullptr : T->Next; Each != nullptr; Each = Each->Next) {
+    if (auto* L = As<Lexical_Object>(Each)) {
+      return L;
+    }
+  }
+  return nullptr;
+}
 
 // ---------------------------------------------------------------------------
 // The token list of one file
@@ -494,6 +629,11 @@ Object* Line_Start_Of(const Token_List& List, std::int32_t Line);
 Object* Token_At(const Token_List& List, std::int32_t Line, std::int32_t Column);
 // T's line; Constraint_Error for null.
 std::int32_t Line_Of(const Object* T);
+// The lines ended by L and every line token before it in its list; L not
+// null. Constraint_Error beyond 1_048_575. The first query of a list builds
+// its line index (recorded in the line tokens), so later queries do not walk
+// the line chain.
+std::int32_t Lines_Through(const Line_Object* L);
 // T's first column; Constraint_Error for null.
 std::int32_t Column_Of(const Object* T);
 // The name held by the File_Begin of T's list; Constraint_Error for null or

@@ -234,6 +234,20 @@ TEST_F(Types, TypeCyclesAnswerNoTypeWithOneRecordPerCall) {
   }
 }
 
+// A record reported outside any guarded operation must not latch the guard:
+// the next walk still writes its own record.
+TEST_F(Types, AReportOutsideAScopeLeavesTheNextWalkItsRecord) {
+  auto* T1 = Type<Incomplete_Type>("T", nullptr);
+  auto* S1 = Type<Sub_Type>("T", T1);
+  T1->Name->Data = S1;
+  Kit::Log_Capture Log;
+  Cycle_Guard::Report("Outside", S1);
+  Cycle_Guard::Report("Outside", S1);
+  EXPECT_EQ(Full_Type_Of(S1), nullptr);
+  EXPECT_THAT(Log.Records(), ElementsAre("??? Outside - type cycle at T", "??? Outside - type cycle at T",
+                                         "??? Full_Type_Of - type cycle at T"));
+}
+
 TEST_F(Types, ACycleOfAbstractAncestorsEndsTheCoverWalk) {
   auto* First = Type<Abstract_Tagged_Record_Type>("First", nullptr);
   auto* Second = Type<Abstract_Tagged_Record_Type>("Second", First);

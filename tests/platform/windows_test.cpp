@@ -301,3 +301,29 @@ TEST_F(Process, FinishedChildrenLeaveNoZombie) {
 }
 
 }  // namespace
+
+namespace {
+
+// Recursion that needs about Depth KiB of stack, far beyond a default
+// thread's stack for the depths used below.
+int Deep(int Depth) {
+  volatile char Frame[1024];
+  Frame[0] = static_cast<char>(Depth);
+  return Depth == 0 ? Frame[0] : Deep(Depth - 1) + Frame[0] - Frame[0];
+}
+
+}  // namespace
+
+TEST(Own_Stack, RunsDeepRecursionAndRaisesWhatTheProcedureRaises) {
+  int Result = -1;
+  Windows::Run_On_Own_Stack(std::size_t{512} << 20, [&] { Result = Deep(100'000); });
+  EXPECT_EQ(Result, 0);
+
+  EXPECT_THROW(Windows::Run_On_Own_Stack(1 << 20, [] { throw Constraint_Error("inside"); }),
+               Constraint_Error);
+  // A size the system cannot give is refused before anything runs.
+  bool Ran = false;
+  EXPECT_THROW(Windows::Run_On_Own_Stack(std::size_t{1} << 62, [&] { Ran = true; }),
+               Windows::Thread_Creation_Failure);
+  EXPECT_FALSE(Ran);
+}

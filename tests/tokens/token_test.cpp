@@ -3,7 +3,9 @@
 // parsers' Report_Error on a finished list.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "lexing.hpp"
@@ -150,6 +152,94 @@ TEST_F(Tokens, ReportErrorReplacesOrInsertsOnce) {
   Report_Error(Error_Kind::END_OF_FILE_ERROR, nullptr, Comments);
   EXPECT_EQ(Compact(Comments), "1:1 Comment_Lines 1 -- only\n");
   EXPECT_EQ(Comments.First_Error, nullptr);
+}
+
+// Class tests by tag answer as the class tree does: for one object of every
+// class that has objects, Is<C> and As<C> of every class against the C++
+// class relation.
+TEST_F(Tokens, ClassTestsByTagFollowTheClassTree) {
+  const Compound_Names::Name Name = Compound_Names::Name_Of("X");
+  const std::string_view Texts[] = {"a"};
+  File_Begin Begin("f");
+  File_End End;
+  Line_End Line_End_Token(1);
+  Lines Blank(2, 1);
+  Line_End_Comment Comment("c", 1);
+  Special_Comment Special(">c", 1);
+  Special_Line_End_Comment Special_After(">c", 1);
+  Comment_Lines Block(1, Texts, 1);
+  Delimiter Semicolon(Lexeme_Kind::SEMICOLON, 1);
+  Error_Object Error(Error_Kind::SYNTAX_ERROR, "e", 1);
+  Character_Literal Character('c', 1);
+  String_Literal String("s", 1);
+  Integer_Literal Integer("1", 1);
+  Real_Literal Real("1.0", 1);
+  Reserved_Word Word(Lexeme_Kind{}, Name, 1);
+  Attribute Designator(Attribute_Kind{}, Name, 1);
+  Identifier Id(Name, 1);
+  Operator_Symbol Operator(Name, 1);
+  const Object* const Objects[] = {&Begin, &End, &Line_End_Token, &Blank, &Comment, &Special,
+                                   &Special_After, &Block, &Semicolon, &Error, &Character, &String,
+                                   &Integer, &Real, &Word, &Designator, &Id, &Operator};
+  const auto Check = [&]<class C>(C*) {
+    for (const Object* T : Objects) {
+      SCOPED_TRACE(std::string(Dump::Class_Name_Of(*T)) + " against " +
+                   std::to_string(static_cast<int>(C::First_Tag)));
+      const bool Expected = dynamic_cast<const C*>(T) != nullptr;
+      EXPECT_EQ(Is<C>(T), Expected);
+      EXPECT_EQ(As<C>(T), dynamic_cast<const C*>(T));
+      EXPECT_EQ(Is_Exactly<C>(T), Expected && T->Tag() == C::First_Tag);
+    }
+    EXPECT_FALSE(Is<C>(nullptr));
+  };
+  std::apply([&](auto... Tags) { (Check(Tags), ...); },
+             std::tuple<Object*, File_Begin*, File_End*, Line_Object*, Line_End*, Lines*, Comment_Object*,
+                        Line_End_Comment*, Special_Comment*, Special_Line_End_Comment*, Comment_Lines*,
+                        Lexical_Object*, Delimiter*, Error_Object*, Character_Literal*, String_Literal*,
+                        Numeric_Literal*, Integer_Literal*, Real_Literal*, Name_Object*, Reserved_Word*,
+                        Attribute*, Identifier*, Operator_Symbol*>{});
+}
+
+// The line index of a list, built by the first line query and kept in the
+// line tokens, answers as the sum along the line chain, also after error
+// tokens are inserted, after a line count changes, and for a list lexed
+// after the pools were released.
+TEST_F(Tokens, LineQueriesAgreeWithTheLineChainAfterTheListChanges) {
+  const auto Expect_Lines = [](const Token_List& List) {
+    std::int32_t Line = 1;
+    for (const Object* T = List.First; T != nullptr; T = T->Next) {
+      SCOPED_TRACE(std::string(Dump::Class_Name_Of(*T)) + " " + T->Image());
+      const auto* L = As<Line_Object>(T);
+      ASSERT_EQ(Line_Of(T), Line);
+      if (L != nullptr) {
+        Line += L->Line_Count();
+        ASSERT_EQ(Lines_Through(L), Line - 1);
+      }
+    }
+    EXPECT_EQ(Line_Count_Of(List), Line - 1);
+  };
+  const char* const Text = "A := 1;\n\n\n-- c\n-- d\nB := 2; -- e\n  C;\nD";
+  Token_List List = Lex(Text);
+  Expect_Lines(List);
+  // Error tokens inserted and replacing a token.
+  Report_Error(Error_Kind::END_OF_FILE_ERROR, nullptr, List);
+  Object* B = Token_At(List, 6, 1);
+  ASSERT_EQ(B->Image(), "B");
+  Report_Error(Error_Kind::SYNTAX_ERROR, B, List);
+  Expect_Lines(List);
+  // A line count changed after the index was built: the lines after it move.
+  Line_Object* Blank = List.Last_Line;
+  while (!Is<Lines>(Blank)) {
+    Blank = Blank->Previous_Line;
+  }
+  Blank->Set_Line_Count(5);
+  Expect_Lines(List);
+  EXPECT_EQ(Line_Of(Token_At(List, 9, 1)), 9);
+  // Released and lexed again: the new tokens have an index of their own.
+  Lexing::Start(0);
+  Token_List Again = Lex("X;\n\nY;\n");
+  Expect_Lines(Again);
+  EXPECT_EQ(Line_Of(Token_At(Again, 3, 1)), 3);
 }
 
 }  // namespace
