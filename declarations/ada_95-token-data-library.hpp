@@ -19,6 +19,7 @@
 #include "source/ada_95-source.hpp"
 #include "source/compound_names.hpp"
 #include "source/file_search.hpp"
+#include "tokens/ada_95-token.hpp"
 
 namespace Ada_95::Token {
 class Object;
@@ -54,6 +55,19 @@ struct Library_Entry {
   Data::Unit_Trees::Node* Depends_On = nullptr;  // units this unit depends on
   Data::Context* Context = nullptr;            // with-clause context, set by the model
 };
+
+// The entry's token list as the token operations take it.
+inline Ada_95::Token::Token_List Tokens_Of(const Library_Entry& Entry) {
+  return {Entry.First_Token, Entry.Last_Token, Entry.Last_Line, Entry.Error};
+}
+// Stores List in the entry: after the lexer made it, and after an error
+// report changed it (an error token may replace the first or last token).
+inline void Set_Tokens(Library_Entry& Entry, const Ada_95::Token::Token_List& List) {
+  Entry.First_Token = List.First;
+  Entry.Last_Token = List.Last;
+  Entry.Last_Line = List.Last_Line;
+  Entry.Error = List.First_Error;
+}
 
 // Where Unit_For and Spec_Unit_For look units up.
 class Unit_Lookup {

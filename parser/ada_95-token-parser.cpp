@@ -76,11 +76,9 @@ Rules::Rules(Data::Unit_Type* Unit, Language_Mode Mode) {
 // Errors
 
 void Rules::Error(Error_Kind Kind, Token::Object* Token) {
-  Token_List List{Entry->First_Token, Entry->Last_Token, Entry->Last_Line, Entry->Error};
+  Token_List List = Data::Library::Tokens_Of(*Entry);
   Report_Error(Kind, Token, List);
-  Entry->First_Token = List.First;
-  Entry->Last_Token = List.Last;
-  Entry->Error = List.First_Error;
+  Data::Library::Set_Tokens(*Entry, List);
   throw Reported_Error();
 }
 

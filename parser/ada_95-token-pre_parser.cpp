@@ -90,9 +90,9 @@ class Pre_Parse {
 };
 
 void Pre_Parse::Error(Error_Kind Kind, Object* Token) {
-  Token_List List{entry_.First_Token, entry_.Last_Token, entry_.Last_Line, entry_.Error};
+  Token_List List = Data::Library::Tokens_Of(entry_);
   Report_Error(Kind, Token, List);
-  entry_.Error = List.First_Error;
+  Data::Library::Set_Tokens(entry_, List);
   throw Reported_Error{};
 }
 

@@ -253,10 +253,7 @@ Data::Unit_Type* Parse_Unit(const Compound_Names::Name_Array& Names,
     // The file is read through the search's source; the entry keeps a closed
     // copy of it in the unit's bucket.
     const Ada_95::Token::Token_List Tokens = Ada_95::Lexer::Tokens_For(*Location.Source);
-    Entry->First_Token = Tokens.First;
-    Entry->Last_Token = Tokens.Last;
-    Entry->Last_Line = Tokens.Last_Line;
-    Entry->Error = Tokens.First_Error;
+    Set_Tokens(*Entry, Tokens);
 
     const std::uint64_t Lookups_Before = Lookups;
     const Analysis::Pre_Parse_Result Pre_Parse = Analysis::Pre_Parse(*Entry);

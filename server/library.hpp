@@ -31,6 +31,8 @@ namespace Data = Ada_95::Token::Data;
 using Data::Library::Ada_Exceptions_Unit;
 using Data::Library::Ada_Tags_Unit;
 using Data::Library::Install;
+using Data::Library::Set_Tokens;
+using Data::Library::Tokens_Of;
 using Data::Library::Library_Entry;
 using Data::Library::Spec_Unit_For;
 using Data::Library::Standard_Unit;

@@ -39,10 +39,7 @@ class Fixture : public Kit::Model_Test {
   void Load(std::string_view Text, std::string_view Unit_Name = "P") {
     const Ada_95::Token::Token_List List = Kit::Lex(Text, "p.ads");
     Entry = Storage::New<Library::Library_Entry>(Pools::Object_Pool);
-    Entry->First_Token = List.First;
-    Entry->Last_Token = List.Last;
-    Entry->Last_Line = List.Last_Line;
-    Entry->Error = List.First_Error;
+    Library::Set_Tokens(*Entry, List);
     Identifier* Name = Kit::Find_Identifier(List, Unit_Name);
     Unit = Kit::Define<Data::Library_Package_Specification>(Name != nullptr ? Name : Kit::Ident(Unit_Name));
     Unit->Library_Entry = Entry;

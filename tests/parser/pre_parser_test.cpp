@@ -23,10 +23,7 @@ namespace Data = Ada_95::Token::Data;
 // A library entry holding List, as the library makes it before the pre-parse.
 Library::Library_Entry* Entry_Of(const Token::Token_List& List) {
   auto* E = Storage::New<Library::Library_Entry>(Pools::Object_Pool);
-  E->First_Token = List.First;
-  E->Last_Token = List.Last;
-  E->Last_Line = List.Last_Line;
-  E->Error = List.First_Error;
+  Library::Set_Tokens(*E, List);
   return E;
 }
 
