@@ -9,40 +9,26 @@
 #include <string>
 #include <vector>
 
-#include "server_process.hpp"
-#include "test_client.hpp"
+#include "served_tree.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Testing::Client;
-using Testing::Server_Process;
 using Replies = std::vector<std::string>;
 
 const Replies End{"."};
 
-class Statements_Test : public ::testing::Test {
+class Statements_Test : public Testing::Served_Tree {
  protected:
+  Statements_Test() : Served_Tree("Statements") {}
   void SetUp() override {
-    Server.emplace(std::vector<std::string>{"Statements"});
-    Server->Use_Pipe_Directory();
+    Served_Tree::SetUp();
     Root = fs::path(Server->Directory()) / "src";
     fs::create_directories(Root);
     Write("standard.ads", "package Standard is\nend Standard;\n");
   }
-  void TearDown() override {
-    if (!Stopped) Stop();
-  }
-  // Ends the server through its protocol; its log can be read then.
-  void Stop() {
-    Stopped = true;
-    {
-      Client Last("Statements");
-      EXPECT_EQ(Last.Request("T 0"), End);
-    }
-    EXPECT_EQ(Server->Wait(), 0);
-  }
-  void Write(const std::string& Name, const std::string& Text) const { std::ofstream(Root / Name) << Text; }
+  void Write(const std::string& Name, const std::string& Text) const { Served_Tree::Write(Root / Name, Text); }
 
   // Writes the body of procedure Name (in name.adb, lower case) with
   // Statements between "begin" (line 2) and "end" and returns the file. A
@@ -74,9 +60,7 @@ class Statements_Test : public ::testing::Test {
     return "No errors found";
   }
 
-  std::optional<Server_Process> Server;
   fs::path Root;
-  bool Stopped = false;
 };
 
 struct Snippet {
