@@ -2,6 +2,7 @@
 // ada95-server (a child process), S's error lines and the log read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -119,6 +120,28 @@ TEST_F(Statements_Test, SnippetsAnswerTheirFirstError) {
     EXPECT_TRUE(Server->Logged(Record)) << Record;
   }
   EXPECT_EQ(Server->Count_Starting("!!! PARSER EXCEPTION"), 0);
+}
+
+// A named block is reported unused under the style NONE and born used under
+// TAVISH; a named loop is reported under both.
+TEST_F(Statements_Test, UnusedNamedBlocksAndLoops) {
+  {
+    Client C("Statements");
+    EXPECT_EQ(C.Request("P " + Root.string()), End);
+    EXPECT_EQ(C.Request("E 0"), End);
+    for (const std::string Directive : {"", "--> Style : Tavish\n"}) {
+      const std::string Name = Directive.empty() ? "None" : "Tavish";
+      const std::string File =
+          Body(Name, Directive + "   Blk : begin null; end Blk;\n   Outer : loop exit; end loop Outer;");
+      const int First = Directive.empty() ? 3 : 4;
+      const Replies Reply = C.Request("A " + File);
+      const auto Lists = [&](int Line) {
+        return std::find(Reply.begin(), Reply.end(), "> " + File + "/" + std::to_string(Line) + "/4") != Reply.end();
+      };
+      EXPECT_EQ(Lists(First), Directive.empty()) << Name << ": the block";
+      EXPECT_TRUE(Lists(First + 1)) << Name << ": the loop";
+    }
+  }
 }
 
 // A body holding the statement forms, cut after each of its tokens: S
