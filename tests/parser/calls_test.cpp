@@ -27,6 +27,13 @@ class Calls : public Fixture {
     Data::Reset_Predefined();
   }
 
+  // An integer type of the unit, as "type Name is range ..." makes it.
+  Data::Signed_Integer_Type* Integer_Type(std::string_view Name) {
+    auto* T = Kit::Make<Data::Signed_Integer_Type>(Name, Unit);
+    T->Parent_Type = Data::Root_Integer_Type();
+    return T;
+  }
+
   // A subprogram declaration named by a new token, in the unit.
   Data::Subprogram_Declaration* Subprogram(std::string_view Name, Data::Profile* Profile) {
     auto* S = Kit::Make<Data::Subprogram_Declaration>(Name, Unit);
@@ -89,6 +96,107 @@ TEST_F(Calls, ACallWithoutParenthesesFitsWhenEveryFormalHasADefault) {
   EXPECT_EQ(First_Error(), "none");
 }
 
+struct Actuals_Case {
+  const char* Name;
+  const char* Text;  // after the callee's name: its actuals and what follows
+  bool Lenient;
+  const char* Fits;     // "yes", "no", or "-" when an error ends the parse
+  const char* Current;  // the image of Current afterwards ("" for none)
+  const char* Error;
+};
+
+void PrintTo(const Actuals_Case& C, std::ostream* Out) { *Out << C.Name; }
+
+class Actual_Parts : public Calls, public ::testing::WithParamInterface<Actuals_Case> {};
+
+// Against (A : Integer; B : Integer := default; C : Integer := default).
+TEST_P(Actual_Parts, ReadAgainstOneProfile) {
+  const Actuals_Case& C = GetParam();
+  Load(std::string("F ") + C.Text);
+  auto* Integer = Integer_Type("Integer");
+  auto* Profile = Kit::Profile_Of({Kit::Param("A", Integer), Kit::Param("B", Integer, true), Kit::Param("C", Integer, true)});
+  std::string Fits = "-", Current;
+  Run([&](Rules& P) {
+    P.Advance();
+    Fits = P.Parse_Actual_Parameter_Part(Unit, Profile, nullptr, nullptr, C.Lenient) ? "yes" : "no";
+    Current = P.Current == nullptr ? "" : P.Current->Image();
+    P.Current = nullptr;
+  });
+  EXPECT_EQ(Fits, C.Fits);
+  EXPECT_EQ(Current, C.Current);
+  EXPECT_EQ(First_Error(), C.Error);
+}
+
+const Actuals_Case Actuals_Cases[] = {
+    {"Positional", "(1, 2) ;", false, "yes", ";", "none"},
+    {"NamedInAnyOrder", "(C => 2, A => 1) ;", false, "yes", ";", "none"},
+    {"AFormalGivenTwice", "(A => 1, A => 2) ;", false, "yes", ";", "none"},
+    {"AFormalWithoutDefaultMissing", "(B => 1) ;", false, "no", ";", "none"},
+    {"NoParenthesesAndAFormalWithoutDefault", ";", false, "no", ";", "none"},
+    {"PositionalAfterNamed", "(A => 1, 2) ;", false, "-", "", "SYNTAX_ERROR '2' 1:12"},
+    {"UnknownSelectorStrict", "(Y => 1) ;", false, "no", "=>", "none"},
+    {"UnknownSelectorLenient", "(Y => 1) ;", true, "no", ";", "none"},
+    {"TooManyStrict", "(1, 2, 3, 4) ;", false, "no", "4", "none"},
+    {"TooManyLenientWithARange", "(1, 2, 3, 4 .. 5) ;", true, "no", ";", "none"},
+    {"ARangeWhereAFormalIs", "(1 .. 2) ;", true, "-", "", "SYNTAX_ERROR '..' 1:6"},
+    {"AMisfitStrict", "('x', 2) ;", false, "no", ",", "none"},
+    {"AMisfitLenient", "('x', 2) ;", true, "no", ";", "none"},
+    {"ListCutOff", "(1,", false, "-", "", "END_OF_FILE_ERROR ' ' 1:5"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Calls, Actual_Parts, ::testing::ValuesIn(Actuals_Cases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(Calls, NamedSelectorsAreLinkedToTheFormalsTheyName) {
+  Load("F (B => 2, A => 1) ;");
+  auto* Integer = Integer_Type("Integer");
+  auto* A = Kit::Param("A", Integer);
+  auto* B = Kit::Param("B", Integer);
+  Run([&](Rules& P) {
+    P.Advance();
+    EXPECT_TRUE(P.Parse_Actual_Parameter_Part(Unit, Kit::Profile_Of({A, B}), nullptr, nullptr, false));
+    P.Current = nullptr;
+  });
+  const auto List = Data::Library::Tokens_Of(*Entry);
+  EXPECT_EQ(Kit::Find_Identifier(List, "A")->Data, A);
+  EXPECT_EQ(Kit::Find_Identifier(List, "B")->Data, B);
+}
+
+TEST_F(Calls, ValueListsGiveNoTypeForUniversalValuesAndKeepTheLastKnownType) {
+  struct Case {
+    const char* Text;
+    const char* Error;
+    bool Last_Is_Real;  // Value_List_Result
+  };
+  const Case Cases[] = {
+      {"(1, 2.0) ;", "none", true},
+      {"(X => 1.0, 2) ;", "SYNTAX_ERROR '2' 1:12", false},
+      {"(1.0 .. 2, 3) ;", "none", false},
+  };
+  for (const Case& C : Cases) {
+    Data_Type* Found = Data::Root_Access_Type();
+    Data_Type* Last = nullptr;
+    Parse(C.Text, [&](Rules& P) {
+      Found = P.Parse_Value_List(Unit);
+      Last = P.Value_List_Result;
+      P.Current = nullptr;
+    });
+    EXPECT_EQ(First_Error(), C.Error) << C.Text;
+    if (std::string(C.Error) == "none") {
+      EXPECT_EQ(Found, nullptr) << C.Text;
+      EXPECT_EQ(Last, C.Last_Is_Real ? Data::Root_Real_Type() : Data::Root_Integer_Type()) << C.Text;
+    }
+  }
+  // Without "(" nothing is read.
+  Parse("X ;", [&](Rules& P) {
+    P.Value_List_Result = Data::Root_Integer_Type();
+    EXPECT_EQ(P.Parse_Value_List(Unit), nullptr);
+    EXPECT_EQ(P.Value_List_Result, nullptr);
+    EXPECT_EQ(P.Current->Image(), "X");
+    P.Current = nullptr;
+  });
+}
+
 TEST_F(Calls, ANullProfileIsAnInternalFailure) {
   const auto Records = Parse("F ;", [&](Rules& P) {
     P.Advance();
@@ -135,7 +243,7 @@ TEST_F(Calls, FormalSelectorsByKind) {
 
 TEST_F(Calls, TheResultTypeExpectedChoosesAmongHomographsAndAMisfitIsTheFallback) {
   Load("F ;");
-  auto* Integer = Kit::Make<Data::Signed_Integer_Type>("Integer", Unit);
+  auto* Integer = Integer_Type("Integer");
   auto* Boolean = Kit::Make<Data::Enumeration_Type>("Boolean", Unit);
   // The newest returns Integer, the older Boolean; neither needs actuals.
   auto* Older = Subprogram("F", Kit::Profile_Of({}, Boolean));
@@ -161,7 +269,7 @@ TEST_F(Calls, TheResultTypeExpectedChoosesAmongHomographsAndAMisfitIsTheFallback
 
 TEST_F(Calls, AProcedureIsEligibleOnlyAtAStatementsStart) {
   Load("P ;");
-  auto* Integer = Kit::Make<Data::Signed_Integer_Type>("Integer", Unit);
+  auto* Integer = Integer_Type("Integer");
   auto* Function = Subprogram("P", Kit::Profile_Of({}, Integer));
   auto* Procedure = Subprogram("P", Kit::Profile_Of({}));
   Procedure->Overload = Function;
@@ -175,7 +283,7 @@ TEST_F(Calls, AProcedureIsEligibleOnlyAtAStatementsStart) {
 
 TEST_F(Calls, ADirectHomographBeatsAUseClauseViewWhereverItStands) {
   Load("F ;");
-  auto* Integer = Kit::Make<Data::Signed_Integer_Type>("Integer", Unit);
+  auto* Integer = Integer_Type("Integer");
   auto* Elsewhere = Kit::Make<Data::Subprogram_Declaration>("F", Unit);
   Elsewhere->Profile = Kit::Profile_Of({}, Integer);
   auto* View = Kit::Make<Data::Used_Subprogram>("F", Unit);
@@ -198,7 +306,7 @@ TEST_F(Calls, ADirectHomographBeatsAUseClauseViewWhereverItStands) {
 
 TEST_F(Calls, ASingleHomographIsBoundWhateverFollowsAndTheExpectedTypeIsDropped) {
   Load("F ;");
-  auto* Integer = Kit::Make<Data::Signed_Integer_Type>("Integer", Unit);
+  auto* Integer = Integer_Type("Integer");
   auto* Boolean = Kit::Make<Data::Enumeration_Type>("Boolean", Unit);
   auto* F = Subprogram("F", Kit::Profile_Of({Kit::Param("X", Integer)}, Integer));
   Data_Type* Expected_After = Boolean;
@@ -214,7 +322,7 @@ TEST_F(Calls, ASingleHomographIsBoundWhateverFollowsAndTheExpectedTypeIsDropped)
 
 TEST_F(Calls, NothingFitsLeavesNoResultAndTheCursorAfterTheName) {
   Load("F ;");
-  auto* Integer = Kit::Make<Data::Signed_Integer_Type>("Integer", Unit);
+  auto* Integer = Integer_Type("Integer");
   auto* Older = Subprogram("F", Kit::Profile_Of({Kit::Param("X", Integer)}, Integer));
   auto* Newer = Subprogram("F", Kit::Profile_Of({Kit::Param("Y", Integer)}, Integer));
   Newer->Overload = Older;
@@ -226,7 +334,7 @@ TEST_F(Calls, NothingFitsLeavesNoResultAndTheCursorAfterTheName) {
 
 TEST_F(Calls, AnOverloadCycleEndsTheWalkWithOneRecord) {
   Load("F ;");
-  auto* Integer = Kit::Make<Data::Signed_Integer_Type>("Integer", Unit);
+  auto* Integer = Integer_Type("Integer");
   auto* Older = Subprogram("F", Kit::Profile_Of({Kit::Param("X", Integer)}, Integer));
   auto* Newer = Subprogram("F", Kit::Profile_Of({Kit::Param("Y", Integer)}, Integer));
   Newer->Overload = Older;
@@ -262,7 +370,7 @@ TEST_F(Calls, AQuietNameRewindsOntoTheSubprogramsIdentifier) {
 
 TEST_F(Calls, ASubprogramGivenAsAnActualMatchesTheFormalsProfile) {
   Load("F )");
-  auto* Integer = Kit::Make<Data::Signed_Integer_Type>("Integer", Unit);
+  auto* Integer = Integer_Type("Integer");
   auto* Wanted = Subprogram("F", Kit::Profile_Of({Kit::Param("X", Integer)}));
   auto* Other = Subprogram("F", Kit::Profile_Of({}));
   Other->Overload = Wanted;
@@ -322,16 +430,31 @@ TEST_F(Calls, AttributesDecideTheResultByTheirDesignator) {
 }
 
 TEST_F(Calls, AttributeArgumentsAreReadUpToTheirParenthesis) {
-  // Without an expression rule the argument itself is not readable; a
-  // missing ")" is reported where it is expected.
-  Parse("X'First ;", [&](Rules& P) {
-    Skip(P, 2);
-    Expression_Context Context{Unit, nullptr};
-    EXPECT_EQ(P.Parse_Attribute_Arguments(Context), Attribute_Kind::IS_FIRST);
-    EXPECT_EQ(P.Current->Image(), ";");
-    P.Current = nullptr;
-  });
-  EXPECT_EQ(First_Error(), "none");
+  struct Case {
+    const char* Text;
+    Attribute_Kind Designator;
+    Data_Type* Last_Operand;
+    const char* Error;
+  };
+  const Case Cases[] = {
+      {"X'First ;", Attribute_Kind::IS_FIRST, nullptr, "none"},
+      {"X'Image (1, 2.0) ;", Attribute_Kind::IS_IMAGE, Data::Root_Real_Type(), "none"},
+      {"X'Length (2 ;", Attribute_Kind::IS_LENGTH, nullptr, "SYNTAX_ERROR ';' 1:13"},
+  };
+  for (const Case& C : Cases) {
+    Parser::Last_Operand_Type = nullptr;
+    Parse(C.Text, [&](Rules& P) {
+      Skip(P, 2);
+      Expression_Context Context{Unit, nullptr};
+      EXPECT_EQ(P.Parse_Attribute_Arguments(Context), C.Designator) << C.Text;
+      EXPECT_EQ(P.Current->Image(), ";");
+      P.Current = nullptr;
+    });
+    EXPECT_EQ(First_Error(), C.Error) << C.Text;
+    if (std::string(C.Error) == "none") {
+      EXPECT_EQ(Parser::Last_Operand_Type, C.Last_Operand) << C.Text;
+    }
+  }
 }
 
 TEST_F(Calls, AChainOfAttributesPastTheNestingLimitEndsTheParse) {
@@ -355,7 +478,7 @@ TEST_F(Calls, AChainOfAttributesPastTheNestingLimitEndsTheParse) {
 
 TEST_F(Calls, SubprogramAccessChoosesTheHomographOfTheExpectedProfile) {
   Load("F'Access ;");
-  auto* Integer = Kit::Make<Data::Signed_Integer_Type>("Integer", Unit);
+  auto* Integer = Integer_Type("Integer");
   auto* Wanted = Subprogram("F", Kit::Profile_Of({Kit::Param("X", Integer)}));
   auto* Other = Subprogram("F", Kit::Profile_Of({}));
   Other->Overload = Wanted;
