@@ -47,6 +47,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "declarations/ada_95-token-data-cycle_guard.hpp"
 #include "declarations/ada_95-token-data-declaration_trees.hpp"
 #include "declarations/ada_95-token-data-list.hpp"
 #include "declarations/ada_95-token-data-unit_trees.hpp"
@@ -1033,64 +1034,7 @@ Data_Type* Derivation_Root_Of(const Data_Type* Type);
 // in a private part; null when not found.
 Data_Type* Body_Completion_Of(const Data_Type* Incomplete);
 
-// The guard of the walks along type links.
-namespace Cycle_Guard {
-
-// One step of a walk: either the walk's answer (Done) or the next state.
-struct Step {
-  Data_Type* Value;
-  bool Done;
-};
-inline Step Answer(const Data_Type* Value) { return {const_cast<Data_Type*>(Value), true}; }
-inline Step Next(const Data_Type* Value) { return {const_cast<Data_Type*>(Value), false}; }
-
-// Marks one guarded operation for as long as it runs; the outermost one
-// allows one cycle record.
-class Scope {
- public:
-  Scope();
-  ~Scope();
-  Scope(const Scope&) = delete;
-  Scope& operator=(const Scope&) = delete;
-};
-
-// Writes "??? " & Operation & " - type cycle at " & Full_Name_Of (At) unless
-// a record was written already within the outermost Scope. A call outside
-// any Scope always writes and leaves no mark behind.
-void Report(const char* Operation, const Data_Type* At);
-
-// Runs the walk State := Advance (State) from Start (not null) until a step
-// is Done and answers its Value. A state met twice (tortoise and hare, no
-// bound on the length of a legal chain) is reported for Operation at the
-// first state of the cycle, and the answer is null.
-template <class Advance>
-Data_Type* Walk(const char* Operation, const Data_Type* Start, Advance Step_Of) {
-  Scope Guard;
-  const Data_Type* Tortoise = Start;
-  const Data_Type* Hare = Start;
-  for (;;) {
-    for (int Twice = 0; Twice < 2; ++Twice) {
-      const Step S = Step_Of(Hare);
-      if (S.Done) {
-        return S.Value;
-      }
-      Hare = S.Value;
-    }
-    Tortoise = Step_Of(Tortoise).Value;
-    if (Tortoise == Hare) {
-      // The first state of the cycle: the one that the walk meets twice first.
-      const Data_Type* First = Start;
-      while (First != Hare) {
-        First = Step_Of(First).Value;
-        Hare = Step_Of(Hare).Value;
-      }
-      Report(Operation, First);
-      return nullptr;
-    }
-  }
-}
-
-}  // namespace Cycle_Guard
+// The guard of the walks along type links: declarations/ada_95-token-data-cycle_guard.hpp.
 
 }  // namespace Ada_95::Token::Data
 
