@@ -228,3 +228,83 @@ TEST_F(Names, AListThatEndsInsideASkippedNameIsAnEndOfFileError) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Names, WithedUnitsAndTheirChildren) {
+  Data::Package_Specification* const Lib = Library_Package("Lib");
+  Data::Package_Specification* const Child = Library_Package("Child", Lib);
+  Data_Type* const Integer = Integer_Type("Integer", Standard);
+  Data_Type* const R = Object("R", Integer, Child);
+  Data::With_Declaration* const Lib_With = With({Lib});
+  Data::With_Declaration* const Child_With = With({Lib, Child});
+
+  // Named alone: the unit itself; the with declaration linked, both used.
+  const Reading Alone = Read_Name("Lib;");
+  EXPECT_EQ(Alone.Result, Lib);
+  EXPECT_EQ(Link("Lib"), Lib_With);
+  EXPECT_TRUE(Used(Lib_With));
+  EXPECT_TRUE(Used(Lib));
+
+  // No with clause names Lib.Child.R: the selector is read again inside
+  // Lib.Child.
+  const Reading Selected = Read_Name("Lib.Child.R;");
+  EXPECT_EQ(Selected.Result, Integer);
+  EXPECT_EQ(Selected.Next, ";");
+  EXPECT_EQ(Link("Child"), Child_With);
+  EXPECT_EQ(Link("R"), R);
+  EXPECT_TRUE(Used(R));
+
+  // A character literal after a unit (not after a with-ed unit's name); an
+  // operator symbol it does not declare.
+  Package("Inner");
+  EXPECT_EQ(Read_Name("Inner.'x';").Result, Data::Root_Character_Type());
+  EXPECT_EQ(Read_Name("Lib.'x';").Result, nullptr);
+  const Reading Operator = Read_Name("Lib.\"+\";");
+  EXPECT_EQ(Operator.Result, nullptr);
+  EXPECT_EQ(Operator.Next, ";");
+}
+
+TEST_F(Names, NamesThroughAnInstanceGiveViews) {
+  Data::Formal_Block* const Formals = Data::New_Formal_Block(Region);
+  Data::Generic_Package_Declaration* const Generic =
+      Data::New_Generic_Package_Declaration(Kit::Ident("Gen"), Region, Formals);
+  Data_Type* const Item = Integer_Type("Item", Generic);
+  auto* const Inst = Kit::Declare<Data::Package_Instantiation>("Inst", Region);
+  Inst->Generic = Generic;
+
+  const Reading R = Read_Name("Inst.Item;");
+  const auto* View = Data::As<Data::Instantiated_Item>(R.Result);
+  ASSERT_NE(View, nullptr);
+  EXPECT_EQ(View->Item, Item);
+  EXPECT_EQ(View->Instance, Inst);
+  EXPECT_EQ(Link("Inst"), Inst);
+  EXPECT_EQ(Link("Item"), Item);
+
+  const Reading Alone = Read_Name("Inst;");
+  View = Data::As<Data::Instantiated_Item>(Alone.Result);
+  ASSERT_NE(View, nullptr);
+  EXPECT_EQ(View->Item, Generic);
+}
+
+TEST_F(Names, ExceptionsAndTaskObjects) {
+  auto* const Oops = Kit::Declare<Data::Exception_Object>("Oops", Region);
+  const Reading Exception = Read_Name("Oops;");
+  EXPECT_EQ(Exception.Result, Oops);
+  EXPECT_FALSE(Exception.No_Name_Seen);
+
+  Data::Task_Declaration* const Worker = Data::New_Task_Type(Kit::Ident("Worker"), Region, Data::List{});
+  Data_Type* const Worker_Type = Declared("Worker");
+  ASSERT_TRUE(Data::Is<Data::Task_Type>(Worker_Type));
+  Data_Type* const Start = Kit::Declare<Data::Entry_Declaration>("Start", Worker);
+  Object("T", Worker_Type);
+  // T.Start: the task type, its declaration, the entry (its call arm is the
+  // calls' work).
+  const Reading Entry_Name = Read_Name("T.Start;");
+  EXPECT_EQ(Link("T"), Declared("T"));
+  EXPECT_EQ(Link("Start"), nullptr);  // an entry is linked by its call
+  EXPECT_EQ(Entry_Name.Starting_With("!!! ").front(), "!!! Entry_Arm of Name_Of");
+  (void)Start;
+}
+
+}  // namespace

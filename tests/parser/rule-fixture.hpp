@@ -123,6 +123,33 @@ class Rule_Fixture : public Parse_Test::Fixture {
   Data::Package_Specification* Package(std::string_view Name, Data::Unit_Type* Scope = nullptr) {
     return Data::New_Package_Specification(Kit::Ident(Name), In(Scope));
   }
+  // A library package specification named Name (the last component of a
+  // dotted name) whose parent is Parent (Standard when null), with an entry
+  // of its own; not entered in any region.
+  Data::Package_Specification* Library_Package(std::string_view Name, Data::Unit_Type* Parent = nullptr) {
+    auto* P = Kit::Make<Data::Library_Package_Specification>(Name, Parent == nullptr ? Standard : Parent);
+    P->Library_Entry = Storage::New<Library::Library_Entry>(Pools::Object_Pool);
+    return P;
+  }
+  // A with clause of the snippet's unit naming Path (P, then P's child Q
+  // ...): the with declarations of the components, each a child of the one
+  // before in the context's tree; the last one.
+  Data::With_Declaration* With(std::initializer_list<Data::Unit_Type*> Path) {
+    Data::Declaration_Trees::Tree* Tree = &Withs;
+    Data::With_Declaration* W = nullptr;
+    for (Data::Unit_Type* Unit : Path) {
+      Data::Declaration_Node* Node = Data::Declaration_Trees::Find(Unit->Name->Name, *Tree);
+      if (Node == nullptr) {
+        auto* New = Kit::Make<Data::With_Declaration>(Unit->Name->Image());
+        New->Unit = Unit;
+        Data::Declaration_Trees::Insert_Or_Find(New, *Tree, Node);
+      }
+      W = &Data::To<Data::With_Declaration>(Node->Declaration);
+      Tree = &W->Children;
+    }
+    return W;
+  }
+
   // What Name denotes inside Scope (its own lookup), or null.
   Data_Type* Declared(std::string_view Name, Data::Unit_Type* Scope = nullptr) const {
     return Data::Find_Inside(Kit::Ident(Name), Scope == nullptr ? Region : Scope);
@@ -134,6 +161,13 @@ class Rule_Fixture : public Parse_Test::Fixture {
   // runs it (errors recorded, failures logged); what the reading left.
   Reading Read(std::string_view Text, const std::function<Data_Type*(Rules&)>& Rule) {
     Load(Text, "Rule_Fixture_Unit");
+    // The unit's context: one level, the unit itself, with the with clauses
+    // made by With.
+    auto* Table = Storage::New<Data::Context>(Pools::Object_Pool);
+    Table->Depth = 1;
+    Table->Levels = Storage::New_Array<Data::Context_Level>(Pools::Object_Pool, 1);
+    Table->Levels[0] = {Unit, Withs};
+    Entry->Context = Table;
     Reading R;
     {
       const Kit::Log_Capture Capture;
@@ -174,6 +208,7 @@ class Rule_Fixture : public Parse_Test::Fixture {
 
   Data::Package_Specification* Standard = nullptr;
   Data::Package_Specification* Region = nullptr;
+  Data::Declaration_Trees::Tree Withs = nullptr;  // the with clauses of the snippet's unit
 
  private:
   Data::Unit_Type* In(Data::Unit_Type* Scope) const { return Scope == nullptr ? Region : Scope; }
