@@ -308,3 +308,77 @@ TEST_F(Names, ExceptionsAndTaskObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Names, IndexingSlicesAndConversions) {
+  Data_Type* const Integer = Integer_Type("Integer");
+  Subtype("Small", Integer);
+  Data_Type* const Vector = Array_Type("Vector", {Integer}, Integer);
+  Data_Type* const Matrix = Array_Type("Matrix", {Integer, Integer}, Vector);
+  Object("A", Vector);
+  Object("M", Matrix);
+  Object("I", Integer);
+  struct Row {
+    const char* Text;
+    Data_Type* Result;
+    const char* Next;
+    const char* Error;
+  } const Rows[] = {
+      {"A (1);", Integer, ";", "none"},
+      {"A (I);", Integer, ";", "none"},
+      {"A (1 .. 3);", Vector, ";", "none"},
+      {"A (Small);", Vector, ";", "none"},  // an index that is no value
+      {"Vector (A);", Vector, ";", "none"},  // a type name: a conversion
+      {"M (1, 2);", Vector, ";", "none"},
+      {"M (1, 2) (3);", Integer, ";", "none"},
+      {"A (1 .. 3) (2);", Integer, ";", "none"},
+      {"M (1, 2, 3);", nullptr, "<end>", "SYNTAX_ERROR ',' 1:8"},
+      {"A (1;", nullptr, "<end>", "SYNTAX_ERROR ';' 1:5"},
+      {"Integer (I);", Integer, ";", "none"},
+  };
+  for (const Row& Each : Rows) {
+    const Reading R = Read_Name(Each.Text);
+    EXPECT_EQ(R.Error, Each.Error) << Each.Text;
+    if (R.Error == "none") {
+      EXPECT_EQ(R.Result, Each.Result) << Each.Text;
+      EXPECT_EQ(R.Next, Each.Next) << Each.Text;
+    }
+  }
+  EXPECT_EQ(Read_Name("A (1 .. 3);").Last_Operand, Data::Root_Integer_Type());
+  EXPECT_TRUE(Read_Name("Integer (I);").No_Name_Seen);  // a conversion is a value
+}
+
+TEST_F(Names, AListCutRightAfterANameIsAnEndOfFileError) {
+  Object("X", Integer_Type("Integer"));
+  const Reading R = Read_Name("X");
+  EXPECT_EQ(R.Error, "END_OF_FILE_ERROR ' ' 1:1");
+  EXPECT_TRUE(R.Starting_With("!!! PARSER EXCEPTION").empty());
+}
+
+// Names nested in the index expressions of names: each level holds a level
+// of the depth counter, so a deep nest ends the parse instead of the stack.
+TEST_F(Names, NestedNamesAreBoundedByTheNestingLimit) {
+  Data_Type* const Integer = Integer_Type("Integer");
+  Object("A", Array_Type("Vector", {Integer}, Integer));
+  const auto Nest = [](int Levels) {
+    std::string Text;
+    for (int I = 0; I < Levels; ++I) {
+      Text += "A (";
+    }
+    Text += "1";
+    Text += std::string(static_cast<std::size_t>(Levels), ')');
+    return Text + ";";
+  };
+  const Reading Shallow = Read_Name(Nest(100));
+  EXPECT_EQ(Shallow.Error, "none");
+  EXPECT_EQ(Shallow.Result, Integer);
+  EXPECT_EQ(Shallow.Next, ";");
+
+  const Reading Deep = Read_Name(Nest(Parser::Nesting_Limit + 10));
+  EXPECT_EQ(Deep.Error.rfind("NOT_IMPLEMENTED", 0), 0U) << Deep.Error;
+  EXPECT_EQ(Deep.Starting_With("!!! ").front(), "!!! Nesting limit");
+  EXPECT_EQ(Parser::Testing::Nesting_Depth(), 0);
+}
+
+}  // namespace
