@@ -1090,8 +1090,10 @@ Data_Type* Boolean_Type();
 
 // The lazily cached declarations Ada.Tags.Tag, Ada.Exceptions.
 // Exception_Occurrence and System.Address: null when the unit lacks the
-// declaration (asked again next time); Constraint_Error when the library
-// cannot supply the unit or it is not a package specification.
+// declaration (asked again next time). When the library cannot supply the
+// unit or it is not a package specification, Tag and Address are null too
+// (an attribute whose type is unknown, the analysis goes on), while
+// Exception_Occurrence raises Constraint_Error.
 Data_Type* Tag_Type();
 Data_Type* Exception_Occurrence_Type();
 Data_Type* Address_Type();

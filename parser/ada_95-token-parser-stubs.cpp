@@ -27,42 +27,6 @@ Data_Type* Rules::Parse_Subtype_Mark_And_Constraint(Expression_Context&) {
 }
 Data_Type* Rules::Parse_Subtype_Indication(Expression_Context&) { Not_Implemented("Parse_Subtype_Indication"); }
 
-// -- Chapter 4 ---------------------------------------------------------------
-
-Identifier* Rules::Parse_Formal_Selector() { Not_Implemented("Parse_Formal_Selector"); }
-
-Attribute_Kind Rules::Parse_Attribute_Arguments(Expression_Context&) { Not_Implemented("Parse_Attribute_Arguments"); }
-void Rules::Parse_Attribute_Reference(Name_State&, Expression_Context&, Data_Type*) {
-  Not_Implemented("Parse_Attribute_Reference");
-}
-
-// The steps of names that calls need.
-Rules::Name_Step Rules::Subprogram_Arm(Name_State&) { Not_Implemented("Subprogram_Arm of Name_Of"); }
-Rules::Name_Step Rules::Entry_Arm(Name_State&) { Not_Implemented("Entry_Arm of Name_Of"); }
-void Rules::Parse_Formal_Subprogram_Call(Name_State&) { Not_Implemented("Parse_Formal_Subprogram_Call"); }
-void Rules::Parse_Overloaded_Call(Name_State&) { Not_Implemented("Parse_Overloaded_Call"); }
-void Rules::Parse_Profile_Call(Name_State&) { Not_Implemented("Parse_Profile_Call"); }
-
-// The search of inherited operations, up to where it would start one: a
-// quiet name, or one that does not end on an identifier, finds nothing; an
-// expected type with a parent, or a parenthesised list after the name, is
-// where the search is not built yet.
-bool Rules::Resolve_Inherited_Operation(Name_State& Name) {
-  End_Of_File_Check();
-  const Lexical_Object* const Last_Token = Previous_Lexical();
-  if (Name.Quiet || Last_Token == nullptr || Last_Token->Kind != Kind::IDENTIFIER) {
-    return false;
-  }
-  if (Parent_Type_Of(Name.Expected_Type) != nullptr || Direct_Kind() == Kind::LEFT_PARENTHESIS) {
-    Not_Implemented("Resolve_Inherited_Operation");
-  }
-  return false;
-}
-bool Rules::Parse_Actual_Parameter_Part(Data_Type*, Data::Profile*, Data_Type*, Data_Type*, bool) {
-  Not_Implemented("Parse_Actual_Parameter_Part");
-}
-Data_Type* Rules::Parse_Value_List(Data_Type*) { Not_Implemented("Parse_Value_List"); }
-
 // -- Chapter 6 ---------------------------------------------------------------
 
 void Rules::Parse_Subprogram_Renaming(Identifier*, Data::Unit_Type*, Data::Profile*) {

@@ -636,12 +636,4 @@ Data_Type* Rules::Parent_Type_Of(const Data_Type* Type) {
   }
 }
 
-Lexical_Object* Rules::Previous_Lexical() const {
-  Object* Walk = Current != nullptr ? Current->Previous : Entry->Last_Token;
-  while (Walk != nullptr && !Is_Lexical(Walk)) {
-    Walk = Walk->Previous;
-  }
-  return static_cast<Lexical_Object*>(Walk);
-}
-
 }  // namespace Ada_95::Token::Parser

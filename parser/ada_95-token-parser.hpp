@@ -360,9 +360,8 @@ class Rules : public Parse_State {
   Name_Step With_Arm(Name_State& Name);
   Name_Step Instance_View_Arm(Name_State& Name);
   Name_Step Exception_Arm(Name_State& Name);
-  // The arms of subprograms (kinds 7 .. 10, 12, 13) and entries (25, 26).
-  Name_Step Subprogram_Arm(Name_State& Name);
-  Name_Step Entry_Arm(Name_State& Name);
+  // (The arms of subprograms and entries, the calls and the attribute
+  // suffix: see Calls and attributes in names.)
   // The selector after "." behind a unit; False when it names nothing.
   bool Select_In_Unit(Name_State& Name);
   // At "'": an attribute is read with Context and Prefix (the pass
@@ -372,24 +371,10 @@ class Rules : public Parse_State {
   // At "(": a conversion to the type Name.Result; Result null and Current
   // back on the "(" when no ")" closes the operand.
   void Parse_Type_Conversion(Name_State& Name);
-  // Calls in names: a formal subprogram's, an overloaded subprogram's or
-  // entry's, a call through an access-to-subprogram value.
-  void Parse_Formal_Subprogram_Call(Name_State& Name);
-  void Parse_Overloaded_Call(Name_State& Name);
-  void Parse_Profile_Call(Name_State& Name);
-  // From the attribute token after "'": the attribute, its arguments and the
-  // attributes chained behind it, against Prefix.
-  void Parse_Attribute_Reference(Name_State& Name, Expression_Context& Context, Data_Type* Prefix);
-  // The last resort of an unresolved name: an operation inherited from a
-  // related type; True when one was found and its call read.
-  bool Resolve_Inherited_Operation(Name_State& Name);
   // The type from which Type inherits its operations: its parent past
   // completions and subtypes, unless that is a root type or Root_String;
   // null otherwise. Guarded against cycles ("??? Parent_Type_Of" record).
   static Data_Type* Parent_Type_Of(const Data_Type* Type);
-  // The nearest lexical token before Current (before the end of the list
-  // when Current is null); null when there is none.
-  Lexical_Object* Previous_Lexical() const;
 
   // ---------------------------------------------------------------------------------
   // The rules below are declared for the rules that call them; until their
@@ -469,6 +454,41 @@ class Rules : public Parse_State {
   bool Parse_Actual_Parameter_Part(Data_Type* Region, Data::Profile* Profile, Data_Type* Instance,
                                    Data_Type* Ancestor, bool Lenient);
   Data_Type* Parse_Value_List(Data_Type* Region);
+
+  // -- Calls and attributes in names ------------------------------------------
+  //
+  // Steps of the suffix loop for callable declarations, calls and attribute
+  // suffixes (ada_95-token-parser-calls.cpp, -attributes.cpp).
+
+  // The arm of subprogram names (bodies, declarations, generic declarations,
+  // renamings, use-clause views): an attribute, an actual parameter standing
+  // alone, or a call.
+  Name_Step Subprogram_Arm(Name_State& Name);
+  // The arm of entries: the index of a family, then the call.
+  Name_Step Entry_Arm(Name_State& Name);
+  // Among Name.Result's homographs, the one whose profile matches Formal's
+  // (else the first): linked to the subprogram token, marked used.
+  void Resolve_Subprogram_Actual(Name_State& Name, Data::Formal_Subprogram* Formal);
+  // Overload resolution of a call of Name.Result (the newest homograph):
+  // Result := the chosen callee's result type, or null with Current back on
+  // the first token after the name when nothing fits.
+  void Parse_Overloaded_Call(Name_State& Name);
+  bool Resolve_Overloaded_Call(Name_State& Name);
+  // A call of a formal subprogram, trying the formals of that name outward.
+  void Parse_Formal_Subprogram_Call(Name_State& Name);
+  // A call through an access-to-subprogram value (one profile).
+  void Parse_Profile_Call(Name_State& Name);
+  // From the attribute token after an apostrophe: the attribute, its
+  // arguments and the attributes chained after it; Prefix is the type (or
+  // subprogram) the attribute applies to.
+  void Parse_Attribute_Reference(Name_State& Name, Expression_Context& Context, Data_Type* Prefix);
+  // 'Access of a subprogram: the homograph whose profile the expected
+  // access-to-subprogram type has.
+  void Resolve_Subprogram_Access(Name_State& Name);
+  // The last resort of Parse_Name for a name found nowhere: operations that
+  // the expected type or the first actual's type inherit, then a predefined
+  // operator. True: Name.Result is what was found, Current after the call.
+  bool Resolve_Inherited_Operation(Name_State& Name);
 
   // -- Statements (chapter 5) -------------------------------------------------------
 

@@ -296,15 +296,15 @@ TEST_F(Names, ExceptionsAndTaskObjects) {
   Data::Task_Declaration* const Worker = Data::New_Task_Type(Kit::Ident("Worker"), Region, Data::List{});
   Data_Type* const Worker_Type = Declared("Worker");
   ASSERT_TRUE(Data::Is<Data::Task_Type>(Worker_Type));
-  Data_Type* const Start = Kit::Declare<Data::Entry_Declaration>("Start", Worker);
+  Identifier* const Start_Name = Kit::Ident("Start");
+  Data::New_Entry_Declaration(Start_Name, Worker, Data::To_Profile(Data::List{}), nullptr);
   Object("T", Worker_Type);
-  // T.Start: the task type, its declaration, the entry (its call arm is the
-  // calls' work).
+  // T.Start: the task type, its declaration, the entry and its call.
   const Reading Entry_Name = Read_Name("T.Start;");
+  EXPECT_EQ(Entry_Name.Error, "none");
+  EXPECT_EQ(Entry_Name.Next, ";");
   EXPECT_EQ(Link("T"), Declared("T"));
-  EXPECT_EQ(Link("Start"), nullptr);  // an entry is linked by its call
-  EXPECT_EQ(Entry_Name.Starting_With("!!! ").front(), "!!! Entry_Arm of Name_Of");
-  (void)Start;
+  EXPECT_EQ(Link("Start"), Start_Name->Data);
 }
 
 }  // namespace
