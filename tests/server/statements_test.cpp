@@ -89,6 +89,8 @@ TEST_F(Statements_Test, SnippetsAnswerTheirFirstError) {
       {"   case 1 is\n      when others => null;\n      when 2 => null;\n   end case;", "Syntax Error 5/7"},
       {"   N : if", "Syntax Error 3/8"},
       {"   delay ;", "Syntax Error 3/10"},
+      {"   abort ;", "Syntax Error 3/10"},
+      {"   delay until T;\n   abort T, U;\n   Outer : loop exit Outer when 1; end loop Outer;", "none"},
       {"   if 1 then null; else null; elsif 2 then null; end if;", "Syntax Error 3/31"},
       {"   loop null; end loop X;", "Syntax Error 3/24"},
       {"   Outer : loop null; end loop Inner;", "Designator Expected 3/32"},
