@@ -48,7 +48,7 @@ std::vector<std::string> Stubbed(const char* Rule, const char* Mark) {
 
 const Stub_Case Stub_Cases[] = {
     {"DeclarativePart", "X : Integer;", [](Rules& P) { P.Parse_Declarative_Part(P.Unit, true); },
-     Stubbed("Parse_Object_Declaration", "X")},
+     Stubbed("Parse_Name", "Integer")},
     {"Name", "Ada.Text_IO", [](Rules& P) { P.Parse_Name(Context, false, false); }, Stubbed("Parse_Name", "Ada")},
     {"Pragma", "pragma Pure;", [](Rules& P) { P.Parse_Pragma(P.Unit); }, Stubbed("Parse_Pragma", "pragma")},
     {"ConstraintRange", "range 1 .. 2", [](Rules& P) { P.Conditional_Constraint(Context); },
