@@ -62,26 +62,6 @@ Data_Type* Rules::Parse_Discrete_Subtype_Definition(Data_Type*) {
 Data_Type* Rules::Parse_Discrete_Range(Expression_Context&) { Not_Implemented("Parse_Discrete_Range"); }
 bool Rules::Parse_Discrete_Choice_List(Expression_Context&) { Not_Implemented("Parse_Discrete_Choice_List"); }
 
-//   [ "(" ( "<>" | discriminant_specification { ";" discriminant_specification } ) ")" ]
-// Errors: END_OF_FILE_ERROR when no token is left.
-Data::List Rules::Parse_Discriminant_Part(Data_Type*) {
-  if (Direct_Kind() == Kind::LEFT_PARENTHESIS) {
-    Not_Implemented("Parse_Discriminant_Part");
-  }
-  return Data::List{};
-}
-
-Data::List Rules::Parse_Discriminant_Specifications(Data_Type*) {
-  Not_Implemented("Parse_Discriminant_Specifications");
-}
-Data::List Rules::Parse_Component_Declaration(Expression_Context&) { Not_Implemented("Parse_Component_Declaration"); }
-Data_Type* Rules::Parse_Access_Type_Definition(Identifier*, Expression_Context&) {
-  Not_Implemented("Parse_Access_Type_Definition");
-}
-Data::Array_Definition* Rules::Parse_Array_Type_Definition(Data_Type*) {
-  Not_Implemented("Parse_Array_Type_Definition");
-}
-
 Data_Type* Rules::Parse_Range(Expression_Context&) { Not_Implemented("Parse_Range"); }
 Data_Type* Rules::Parse_Range_Constraint(Expression_Context&) { Not_Implemented("Parse_Range_Constraint"); }
 void Rules::Parse_Accuracy_Constraint(Expression_Context&) { Not_Implemented("Parse_Accuracy_Constraint"); }
@@ -125,18 +105,6 @@ void Rules::Parse_Raise_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Rai
 
 // -- Chapter 6 ---------------------------------------------------------------
 
-//   parameter_profile ::= [ formal_part ]
-//   parameter_and_result_profile ::= [ formal_part ] "return" subtype_mark
-// Errors: END_OF_FILE_ERROR when no token is left.
-Data::Profile* Rules::Parse_Parameter_And_Result_Profile(Data_Type*, bool Is_Function) {
-  if (Direct_Kind() == Kind::LEFT_PARENTHESIS || Is_Function) {
-    Not_Implemented("Parse_Parameter_And_Result_Profile");
-  }
-  return Data::To_Profile(Data::List{});
-}
-
-Data::List Rules::Parse_Parameter_Specification(Data_Type*) { Not_Implemented("Parse_Parameter_Specification"); }
-
 void Rules::Parse_Subprogram_Renaming(Identifier*, Data::Unit_Type*, Data::Profile*) {
   Not_Implemented("Parse_Subprogram_Renaming");
 }
@@ -146,10 +114,6 @@ void Rules::Parse_Subprogram_Renaming(Identifier*, Data::Unit_Type*, Data::Profi
 void Rules::Parse_Package_Renaming(Identifier*, Data::Unit_Type*) { Not_Implemented("Parse_Package_Renaming"); }
 
 // -- Chapter 9 ---------------------------------------------------------------
-
-void Rules::Parse_Protected_Component_Declaration(Data::Unit_Type*) {
-  Not_Implemented("Parse_Protected_Component_Declaration");
-}
 
 void Rules::Parse_Task_Type_Declaration(Data::Unit_Type*) { Not_Implemented("Parse_Task_Type_Declaration"); }
 void Rules::Parse_Single_Task_Declaration(Data::Unit_Type*) { Not_Implemented("Parse_Single_Task_Declaration"); }
@@ -200,9 +164,5 @@ void Rules::Parse_Subprogram_Instantiation(Identifier*, Data::Unit_Type*) {
 // -- Chapter 13 --------------------------------------------------------------
 
 void Rules::Parse_Representation_Clause(Data::Unit_Type*) { Not_Implemented("Parse_Representation_Clause"); }
-
-// -- Chapter 2 ---------------------------------------------------------------
-
-void Rules::Parse_Pragma(Data_Type*) { Not_Implemented("Parse_Pragma"); }
 
 }  // namespace Ada_95::Token::Parser

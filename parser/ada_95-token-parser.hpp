@@ -343,9 +343,15 @@ class Rules : public Parse_State {
   Data_Type* Parse_Discrete_Subtype_Definition(Data_Type* Region);
   Data_Type* Parse_Discrete_Range(Expression_Context& Context);
   bool Parse_Discrete_Choice_List(Expression_Context& Context);
-  // Built so far: without "(" the empty list, nothing read.
+  // Built (the parts of type declarations): from the token after a type's
+  // name, an optional discriminant part; from the first name, discriminant
+  // specifications separated by ";" (one of them: ..._Specification);
+  // from the first name of a record component to the token after its ";";
+  // from "access" / "array", an access type (made and declared as Name in
+  // Context.Region) / an array definition (the caller makes the type).
   Data::List Parse_Discriminant_Part(Data_Type* Region);
   Data::List Parse_Discriminant_Specifications(Data_Type* Region);
+  Data::List Parse_Discriminant_Specification(Data_Type* Region);
   Data::List Parse_Component_Declaration(Expression_Context& Context);
   Data_Type* Parse_Access_Type_Definition(Identifier* Name, Expression_Context& Context);
   Data::Array_Definition* Parse_Array_Type_Definition(Data_Type* Region);
@@ -394,8 +400,9 @@ class Rules : public Parse_State {
 
   // -- Subprograms (chapter 6) ------------------------------------------------------
 
-  // Built so far: a procedure without a formal part gets the empty profile,
-  // nothing read.
+  // Built: the optional formal part and, for a function, "return" and the
+  // result's mark (its full type the profile's result); one parameter
+  // specification, after passing the "(" or ";" before it.
   Data::Profile* Parse_Parameter_And_Result_Profile(Data_Type* Region, bool Is_Function);
   Data::List Parse_Parameter_Specification(Data_Type* Region);
   // From "is" after a subprogram specification to the final ";".
@@ -436,6 +443,7 @@ class Rules : public Parse_State {
   void Parse_Task_Definition(Data::Unit_Type* Declaration);
   void Parse_Protected_Definition(Data::Unit_Type* Declaration);
   void Parse_Entry_Declaration(Data::Unit_Type* Declaration);
+  // Built: from the first name to the token after ";", objects in Declaration.
   void Parse_Protected_Component_Declaration(Data::Unit_Type* Declaration);
   void Parse_Task_Body(Data::Unit_Type* Region);
   void Parse_Protected_Body(Data::Unit_Type* Region);
@@ -476,8 +484,10 @@ class Rules : public Parse_State {
 
   // -- Pragmas (chapter 2) ----------------------------------------------------------
 
-  // From "pragma" to ";".
+  // Built: from "pragma" to the token after ";"; the argument list after
+  // its "(" to the token after its ")", one nesting level per list.
   void Parse_Pragma(Data_Type* Region);
+  void Parse_Pragma_Arguments(Data_Type* Region);
 
   // -- Guards, for tests ------------------------------------------------------------
 
