@@ -41,43 +41,13 @@ void Rules::Parse_Abstract_Type_Definition(Type_Declaration_State&) {
   Not_Implemented("Parse_Abstract_Type_Definition");
 }
 
-//   constraint ::= range_constraint | digits_constraint | delta_constraint
-//                | index_constraint | discriminant_constraint
-// Errors: END_OF_FILE_ERROR when no token is left.
-void Rules::Conditional_Constraint(Expression_Context&) {
-  switch (Direct_Kind()) {
-    case Kind::IS_RANGE:
-    case Kind::IS_DIGITS:
-    case Kind::IS_DELTA:
-    case Kind::LEFT_PARENTHESIS:
-      Not_Implemented("Conditional_Constraint");
-    default:
-      return;
-  }
-}
-
-Data_Type* Rules::Parse_Discrete_Subtype_Definition(Data_Type*) {
-  Not_Implemented("Parse_Discrete_Subtype_Definition");
-}
-Data_Type* Rules::Parse_Discrete_Range(Expression_Context&) { Not_Implemented("Parse_Discrete_Range"); }
-bool Rules::Parse_Discrete_Choice_List(Expression_Context&) { Not_Implemented("Parse_Discrete_Choice_List"); }
-
-Data_Type* Rules::Parse_Range(Expression_Context&) { Not_Implemented("Parse_Range"); }
-Data_Type* Rules::Parse_Range_Constraint(Expression_Context&) { Not_Implemented("Parse_Range_Constraint"); }
-void Rules::Parse_Accuracy_Constraint(Expression_Context&) { Not_Implemented("Parse_Accuracy_Constraint"); }
-
 // -- Chapter 4 ---------------------------------------------------------------
 
 Data_Type* Rules::Parse_Name(Expression_Context&, bool, bool) { Not_Implemented("Parse_Name"); }
 Data_Type* Rules::Parse_Name_Primary(Expression_Context&, bool) { Not_Implemented("Parse_Name_Primary"); }
 Data_Type* Rules::Parse_Next_Name(Data_Type*) { Not_Implemented("Parse_Next_Name"); }
-Data_Type* Rules::Parse_Expression(Expression_Context&) { Not_Implemented("Parse_Expression"); }
-Data_Type* Rules::Parse_Simple_Expression(Expression_Context&) { Not_Implemented("Parse_Simple_Expression"); }
 Identifier* Rules::Parse_Formal_Selector() { Not_Implemented("Parse_Formal_Selector"); }
 
-Data_Type* Rules::Parse_Allocator(Expression_Context&) { Not_Implemented("Parse_Allocator"); }
-Data_Type* Rules::Parse_Parenthesized_Primary(Expression_Context&) { Not_Implemented("Parse_Parenthesized_Primary"); }
-void Rules::Parse_Array_Type_Aggregate(Data::Array_Definition*) { Not_Implemented("Parse_Array_Type_Aggregate"); }
 Attribute_Kind Rules::Parse_Attribute_Arguments(Expression_Context&) { Not_Implemented("Parse_Attribute_Arguments"); }
 void Rules::Parse_Attribute_Reference(Expression_Context&, Data_Type*) { Not_Implemented("Parse_Attribute_Reference"); }
 bool Rules::Parse_Actual_Parameter_Part(Data_Type*, Data::Profile*, Data_Type*, Data_Type*, bool) {

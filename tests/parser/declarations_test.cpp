@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "library-fixture.hpp"
@@ -68,15 +69,21 @@ const Declaration_Case Declaration_Cases[] = {
     {"DiscriminantWithoutColon", "   type T (A);\n", 0, "SYNTAX_ERROR ')' 2:13"},
     {"IncompleteWithUnknownDiscriminants", "   type T (<>);\n", 0, "none"},
     {"TypeWithoutIs", "   type T range 1 .. 2;\n", 0, "SYNTAX_ERROR 'range' 2:11"},
+    {"IntegerBounds", "   type Int is range 1 .. 10;\n", 0, "none"},
+    {"IntegerWithoutRangeDelimiter", "   type Int is range 1 10;\n", 0, "SYNTAX_ERROR '10' 2:24"},
+    {"Modulus", "   type T is mod 8;\n", 0, "none"},
+    {"FixedWithRange", "   type T is delta 0.1 range 0.0 .. 1.0;\n", 0, "none"},
+    {"FixedWithoutRange", "   type Fixed is delta 0.01;\n", 0, "SYNTAX_ERROR ';' 2:28"},
+    {"Decimal", "   type Money is delta 0.01 digits 12;\n", 0, "none"},
+    {"DecimalWithRange", "   type Money is delta 0.01 digits 12 range 0.0 .. 1.0;\n", 0, "none"},
+    {"Floating", "   type Real is digits 8;\n", 0, "none"},
+    {"FloatingWithRange", "   type Real is digits 8 range 0.0 .. 1.0;\n", 0, "none"},
+    {"Numbers", "   X : constant := 5;\n   Y, Z : aliased constant := 2.5;\n", 0, "none"},
     // The definitions that other work builds, each from its first word.
-    {"IntegerBounds", "   type T is range 1 .. 10;\n", 0, "NOT_IMPLEMENTED '1' 2:20",
-     Stubbed("Parse_Simple_Expression", "1")},
-    {"Modulus", "   type T is mod 8;\n", 0, "NOT_IMPLEMENTED '8' 2:18", Stubbed("Parse_Expression", "8")},
-    {"Delta", "   type T is delta 0.1 range 0.0 .. 1.0;\n", 0, "NOT_IMPLEMENTED '0.1' 2:20",
-     Stubbed("Parse_Expression", "0.1")},
-    {"Digits", "   type T is digits 8;\n", 0, "NOT_IMPLEMENTED '8' 2:21", Stubbed("Parse_Expression", "8")},
-    {"Array", "   type T is array (1 .. 2) of Integer;\n", 0, "NOT_IMPLEMENTED '1' 2:21",
-     Stubbed("Parse_Range", "1")},
+    {"Array", "   type T is array (1 .. 2) of Integer;\n", 0, "NOT_IMPLEMENTED 'Integer' 2:32",
+     Stubbed("Parse_Name", "Integer")},
+    {"ObjectOfAnAnonymousArray", "   X : array (1 .. 2) of Integer;\n", 0, "NOT_IMPLEMENTED 'Integer' 2:26",
+     Stubbed("Parse_Name", "Integer")},
     {"Access", "   type T is access Integer;\n", 0, "NOT_IMPLEMENTED 'Integer' 2:21",
      Stubbed("Parse_Name", "Integer")},
     {"Record", "   type T is record null; end record;\n", 0, "NOT_IMPLEMENTED 'record' 2:14",
@@ -176,6 +183,24 @@ TEST_F(Units, ExceptionsOfOneDeclaration) {
   Load({{"p.ads", "package P is\n   A, B : exception renames E;\nend P;\n"}});
   EXPECT_EQ(Classes("A"), std::vector<std::string>{"Exception_Object"});
   EXPECT_EQ(Classes("B"), std::vector<std::string>{"Exception_Object"});
+}
+
+// A number's type is the root of its expression's type; several names make
+// one full constant each, not used.
+TEST_F(Units, NumberDeclarations) {
+  Load({{"p.ads", "package P is\n   X : constant := 5;\n   Y, Z : aliased constant := 2.5;\n"
+                  "end P;\n"}});
+  ASSERT_EQ(First_Error(), "none");
+  const std::pair<const char*, Token::Data_Type*> Numbers[] = {
+      {"X", Data::Root_Integer_Type()}, {"Y", Data::Root_Real_Type()}, {"Z", Data::Root_Real_Type()}};
+  for (const auto& [Name, Root] : Numbers) {
+    auto* Number = dynamic_cast<Data::Complete_Object*>(Identifiers(Name).at(0)->Data);
+    ASSERT_NE(Number, nullptr) << Name;
+    EXPECT_EQ(Number->Type, Root) << Name;
+    EXPECT_TRUE(Number->Has_Default) << Name;
+    EXPECT_FALSE(Number->Used) << Name;
+    EXPECT_EQ(Number->Partial, nullptr) << Name;
+  }
 }
 
 // In the source of Standard an incomplete declaration declares a character
