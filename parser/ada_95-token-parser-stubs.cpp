@@ -55,24 +55,6 @@ bool Rules::Parse_Actual_Parameter_Part(Data_Type*, Data::Profile*, Data_Type*, 
 }
 Data_Type* Rules::Parse_Value_List(Data_Type*) { Not_Implemented("Parse_Value_List"); }
 
-// -- Chapter 5 ---------------------------------------------------------------
-
-void Rules::Parse_Handled_Statements(Data::Unit_Type*) { Not_Implemented("Parse_Handled_Statements"); }
-
-void Rules::Parse_Sequence_Of_Statements(Data::Unit_Type*, bool) { Not_Implemented("Parse_Sequence_Of_Statements"); }
-void Rules::Parse_Simple_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Simple_Statement"); }
-void Rules::Parse_Named_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Named_Statement"); }
-void Rules::Parse_Block_Statement(Data::Unit_Type*, Identifier*) { Not_Implemented("Parse_Block_Statement"); }
-void Rules::Parse_End_Designator(Data_Type*, bool) { Not_Implemented("Parse_End_Designator"); }
-void Rules::Parse_If_Statement(Data::Unit_Type*) { Not_Implemented("Parse_If_Statement"); }
-void Rules::Parse_Case_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Case_Statement"); }
-void Rules::Parse_Loop_Statement(Data::Unit_Type*, bool) { Not_Implemented("Parse_Loop_Statement"); }
-void Rules::Parse_While_Loop(Data::Unit_Type*, bool) { Not_Implemented("Parse_While_Loop"); }
-void Rules::Parse_For_Loop(Data::Unit_Type*, Identifier*) { Not_Implemented("Parse_For_Loop"); }
-void Rules::Parse_Exit_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Exit_Statement"); }
-void Rules::Parse_Return_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Return_Statement"); }
-void Rules::Parse_Raise_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Raise_Statement"); }
-
 // -- Chapter 6 ---------------------------------------------------------------
 
 void Rules::Parse_Subprogram_Renaming(Identifier*, Data::Unit_Type*, Data::Profile*) {
@@ -98,8 +80,6 @@ void Rules::Parse_Task_Body(Data::Unit_Type*) { Not_Implemented("Parse_Task_Body
 void Rules::Parse_Protected_Body(Data::Unit_Type*) { Not_Implemented("Parse_Protected_Body"); }
 void Rules::Parse_Accept_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Accept_Statement"); }
 void Rules::Parse_Select_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Select_Statement"); }
-void Rules::Parse_Delay_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Delay_Statement"); }
-void Rules::Parse_Abort_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Abort_Statement"); }
 
 // -- Chapter 12 --------------------------------------------------------------
 

@@ -517,6 +517,15 @@ class Rules : public Parse_State {
   // What a name found as a subtype mark stands for: a type, or none.
   static Data_Type* Type_Denoted_By(Data_Type* Found);
 
+  // -- Statements: steps ----------------------------------------------------------
+
+  // One exception handler, from after its "when" to the end of its
+  // statements; True when a "when" follows for the next one.
+  bool Parse_Exception_Handler(Data::Unit_Type* Region);
+  // An expression read in Region with no expected type (a condition, a
+  // delay), its type kept in Last_Operand_Type.
+  void Parse_Condition(Data::Unit_Type* Region);
+
   // -- Expressions, constraints and aggregates: private steps -----------------
 
   // One relation of an expression.
