@@ -41,14 +41,6 @@ void Rules::Parse_Abstract_Type_Definition(Type_Declaration_State&) {
   Not_Implemented("Parse_Abstract_Type_Definition");
 }
 
-// -- Chapter 4 ---------------------------------------------------------------
-
-Data_Type* Rules::Parse_Name(Expression_Context&, bool, bool) { Not_Implemented("Parse_Name"); }
-Data_Type* Rules::Parse_Name_Primary(Expression_Context&, bool) { Not_Implemented("Parse_Name_Primary"); }
-Data_Type* Rules::Parse_Next_Name(Data_Type*) { Not_Implemented("Parse_Next_Name"); }
-// Until the names' work lands: nothing inherits.
-Data_Type* Rules::Parent_Type_Of(const Data_Type*) { return nullptr; }
-
 // -- Chapter 6 ---------------------------------------------------------------
 
 void Rules::Parse_Subprogram_Renaming(Identifier*, Data::Unit_Type*, Data::Profile*) {
