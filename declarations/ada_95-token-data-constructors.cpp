@@ -618,7 +618,15 @@ Instantiated_Item* New_Instantiated_Item(Data_Type* Item, Data_Type* Instance) {
 Block* New_Handler_Block(Identifier* Choice_Name, Unit_Type* Parent) {
   Required(Choice_Name, "choice parameter name");
   Required(Parent, "enclosing unit");
-  Data_Type* Occurrence = Exception_Occurrence_Type();
+  // A library without Ada.Exceptions (not on the search paths, or no package
+  // specification there) must not end the analysis of the file: the choice
+  // parameter is then declared without a type.
+  Data_Type* Occurrence = nullptr;
+  try {
+    Occurrence = Exception_Occurrence_Type();
+  } catch (const Constraint_Error&) {
+    Log::Write("??? New_Handler_Block - Ada.Exceptions unavailable");
+  }
   Block* Handler = New_Block(nullptr, Parent);
   New_Object(Choice_Name, Occurrence, false, false, Handler);
   return Handler;

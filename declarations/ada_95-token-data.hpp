@@ -1468,7 +1468,9 @@ void New_End_Identifier(Identifier* Token, Data_Type* Declaration);
 // (or formal type, or type view), else an Instantiated_Item. In no region.
 Instantiated_Item* New_Instantiated_Item(Data_Type* Item, Data_Type* Instance);
 // The nameless region of an exception handler with a choice parameter,
-// which is declared in it as an object of type Exception_Occurrence.
+// which is declared in it as an object of type Exception_Occurrence; of no
+// type, with the record "??? New_Handler_Block - Ada.Exceptions
+// unavailable", when the library cannot supply Ada.Exceptions.
 Block* New_Handler_Block(Identifier* Choice_Name, Unit_Type* Parent);
 
 // -- Profiles ---------------------------------------------------------------------------

@@ -27,63 +27,13 @@ Data_Type* Rules::Parse_Subtype_Mark_And_Constraint(Expression_Context&) {
 }
 Data_Type* Rules::Parse_Subtype_Indication(Expression_Context&) { Not_Implemented("Parse_Subtype_Indication"); }
 
-//   constraint ::= range_constraint | digits_constraint | delta_constraint
-//                | index_constraint | discriminant_constraint
-// Errors: END_OF_FILE_ERROR when no token is left.
-void Rules::Conditional_Constraint(Expression_Context&) {
-  switch (Direct_Kind()) {
-    case Kind::IS_RANGE:
-    case Kind::IS_DIGITS:
-    case Kind::IS_DELTA:
-    case Kind::LEFT_PARENTHESIS:
-      Not_Implemented("Conditional_Constraint");
-    default:
-      return;
-  }
-}
-
-Data_Type* Rules::Parse_Discrete_Subtype_Definition(Data_Type*) {
-  Not_Implemented("Parse_Discrete_Subtype_Definition");
-}
-Data_Type* Rules::Parse_Discrete_Range(Expression_Context&) { Not_Implemented("Parse_Discrete_Range"); }
-bool Rules::Parse_Discrete_Choice_List(Expression_Context&) { Not_Implemented("Parse_Discrete_Choice_List"); }
-
-//   [ "(" ( "<>" | discriminant_specification { ";" discriminant_specification } ) ")" ]
-// Errors: END_OF_FILE_ERROR when no token is left.
-Data::List Rules::Parse_Discriminant_Part(Data_Type*) {
-  if (Direct_Kind() == Kind::LEFT_PARENTHESIS) {
-    Not_Implemented("Parse_Discriminant_Part");
-  }
-  return Data::List{};
-}
-
-Data::List Rules::Parse_Discriminant_Specifications(Data_Type*) {
-  Not_Implemented("Parse_Discriminant_Specifications");
-}
-Data::List Rules::Parse_Component_Declaration(Expression_Context&) { Not_Implemented("Parse_Component_Declaration"); }
-Data_Type* Rules::Parse_Access_Type_Definition(Identifier*, Expression_Context&) {
-  Not_Implemented("Parse_Access_Type_Definition");
-}
-Data::Array_Definition* Rules::Parse_Array_Type_Definition(Data_Type*) {
-  Not_Implemented("Parse_Array_Type_Definition");
-}
-
-Data_Type* Rules::Parse_Range(Expression_Context&) { Not_Implemented("Parse_Range"); }
-Data_Type* Rules::Parse_Range_Constraint(Expression_Context&) { Not_Implemented("Parse_Range_Constraint"); }
-void Rules::Parse_Accuracy_Constraint(Expression_Context&) { Not_Implemented("Parse_Accuracy_Constraint"); }
-
 // -- Chapter 4 ---------------------------------------------------------------
 
 Data_Type* Rules::Parse_Name(Expression_Context&, bool, bool) { Not_Implemented("Parse_Name"); }
 Data_Type* Rules::Parse_Name_Primary(Expression_Context&, bool) { Not_Implemented("Parse_Name_Primary"); }
 Data_Type* Rules::Parse_Next_Name(Data_Type*) { Not_Implemented("Parse_Next_Name"); }
-Data_Type* Rules::Parse_Expression(Expression_Context&) { Not_Implemented("Parse_Expression"); }
-Data_Type* Rules::Parse_Simple_Expression(Expression_Context&) { Not_Implemented("Parse_Simple_Expression"); }
 Identifier* Rules::Parse_Formal_Selector() { Not_Implemented("Parse_Formal_Selector"); }
 
-Data_Type* Rules::Parse_Allocator(Expression_Context&) { Not_Implemented("Parse_Allocator"); }
-Data_Type* Rules::Parse_Parenthesized_Primary(Expression_Context&) { Not_Implemented("Parse_Parenthesized_Primary"); }
-void Rules::Parse_Array_Type_Aggregate(Data::Array_Definition*) { Not_Implemented("Parse_Array_Type_Aggregate"); }
 Attribute_Kind Rules::Parse_Attribute_Arguments(Expression_Context&) { Not_Implemented("Parse_Attribute_Arguments"); }
 void Rules::Parse_Attribute_Reference(Expression_Context&, Data_Type*) { Not_Implemented("Parse_Attribute_Reference"); }
 bool Rules::Parse_Actual_Parameter_Part(Data_Type*, Data::Profile*, Data_Type*, Data_Type*, bool) {
@@ -91,37 +41,7 @@ bool Rules::Parse_Actual_Parameter_Part(Data_Type*, Data::Profile*, Data_Type*, 
 }
 Data_Type* Rules::Parse_Value_List(Data_Type*) { Not_Implemented("Parse_Value_List"); }
 
-// -- Chapter 5 ---------------------------------------------------------------
-
-void Rules::Parse_Handled_Statements(Data::Unit_Type*) { Not_Implemented("Parse_Handled_Statements"); }
-
-void Rules::Parse_Sequence_Of_Statements(Data::Unit_Type*, bool) { Not_Implemented("Parse_Sequence_Of_Statements"); }
-void Rules::Parse_Simple_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Simple_Statement"); }
-void Rules::Parse_Named_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Named_Statement"); }
-void Rules::Parse_Block_Statement(Data::Unit_Type*, Identifier*) { Not_Implemented("Parse_Block_Statement"); }
-void Rules::Parse_End_Designator(Data_Type*, bool) { Not_Implemented("Parse_End_Designator"); }
-void Rules::Parse_If_Statement(Data::Unit_Type*) { Not_Implemented("Parse_If_Statement"); }
-void Rules::Parse_Case_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Case_Statement"); }
-void Rules::Parse_Loop_Statement(Data::Unit_Type*, bool) { Not_Implemented("Parse_Loop_Statement"); }
-void Rules::Parse_While_Loop(Data::Unit_Type*, bool) { Not_Implemented("Parse_While_Loop"); }
-void Rules::Parse_For_Loop(Data::Unit_Type*, Identifier*) { Not_Implemented("Parse_For_Loop"); }
-void Rules::Parse_Exit_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Exit_Statement"); }
-void Rules::Parse_Return_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Return_Statement"); }
-void Rules::Parse_Raise_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Raise_Statement"); }
-
 // -- Chapter 6 ---------------------------------------------------------------
-
-//   parameter_profile ::= [ formal_part ]
-//   parameter_and_result_profile ::= [ formal_part ] "return" subtype_mark
-// Errors: END_OF_FILE_ERROR when no token is left.
-Data::Profile* Rules::Parse_Parameter_And_Result_Profile(Data_Type*, bool Is_Function) {
-  if (Direct_Kind() == Kind::LEFT_PARENTHESIS || Is_Function) {
-    Not_Implemented("Parse_Parameter_And_Result_Profile");
-  }
-  return Data::To_Profile(Data::List{});
-}
-
-Data::List Rules::Parse_Parameter_Specification(Data_Type*) { Not_Implemented("Parse_Parameter_Specification"); }
 
 void Rules::Parse_Subprogram_Renaming(Identifier*, Data::Unit_Type*, Data::Profile*) {
   Not_Implemented("Parse_Subprogram_Renaming");
@@ -137,10 +57,6 @@ void Rules::Parse_Package_Renaming(Identifier*, Data::Unit_Type*) { Not_Implemen
 
 // -- Chapter 9 ---------------------------------------------------------------
 
-void Rules::Parse_Protected_Component_Declaration(Data::Unit_Type*) {
-  Not_Implemented("Parse_Protected_Component_Declaration");
-}
-
 void Rules::Parse_Task_Type_Declaration(Data::Unit_Type*) { Not_Implemented("Parse_Task_Type_Declaration"); }
 void Rules::Parse_Single_Task_Declaration(Data::Unit_Type*) { Not_Implemented("Parse_Single_Task_Declaration"); }
 void Rules::Parse_Protected_Type_Declaration(Data::Unit_Type*) { Not_Implemented("Parse_Protected_Type_Declaration"); }
@@ -154,8 +70,6 @@ void Rules::Parse_Task_Body(Data::Unit_Type*) { Not_Implemented("Parse_Task_Body
 void Rules::Parse_Protected_Body(Data::Unit_Type*) { Not_Implemented("Parse_Protected_Body"); }
 void Rules::Parse_Accept_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Accept_Statement"); }
 void Rules::Parse_Select_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Select_Statement"); }
-void Rules::Parse_Delay_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Delay_Statement"); }
-void Rules::Parse_Abort_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Abort_Statement"); }
 
 // -- Chapter 12 --------------------------------------------------------------
 
@@ -192,9 +106,5 @@ void Rules::Parse_Subprogram_Instantiation(Identifier*, Data::Unit_Type*) {
 // -- Chapter 13 --------------------------------------------------------------
 
 void Rules::Parse_Representation_Clause(Data::Unit_Type*) { Not_Implemented("Parse_Representation_Clause"); }
-
-// -- Chapter 2 ---------------------------------------------------------------
-
-void Rules::Parse_Pragma(Data_Type*) { Not_Implemented("Parse_Pragma"); }
 
 }  // namespace Ada_95::Token::Parser

@@ -1,8 +1,100 @@
 // Package Ada_95.Token.Parser: the rules of subprograms (chapter 6 of the
-// Ada reference manual). So far: the frame of a subprogram body.
+// Ada reference manual): parameter specifications and profiles, the frame of
+// a subprogram body.
 #include "parser/ada_95-token-parser.hpp"
 
 namespace Ada_95::Token::Parser {
+
+using Kind = Lexeme_Kind;
+
+// ---------------------------------------------------------------------------
+// Parameter specifications
+//
+//   parameter_specification ::= defining_identifier_list ":"
+//       ( [ null_exclusion ] access_definition | mode subtype_mark )
+//       [ ":=" default_expression ]
+//   mode ::= [ "in" ] | "in" "out" | "out"
+//   null_exclusion ::= "not" "null"                  -- mode 2 only
+//
+// Current is the token before the names ("(" or ";", not tested) on entry;
+// the first token after the specification on return. One Parameter per
+// name, in order, each linked from its name and entered in no region; an
+// access parameter's type is a new nameless access type designating the
+// mark's type. The mode and a null exclusion are not recorded; the
+// class-wide flag is the mark's, taken before a default is read.
+//
+// Errors: SYNTAX_ERROR at a missing ":", at a token after "not" other than
+// "null"; the names' and the default expression's errors;
+// END_OF_FILE_ERROR when no token is left. A mark that denotes no type gives
+// parameters of no type and leaves its tokens to the caller.
+
+Data::List Rules::Parse_Parameter_Specification(Data_Type* Region) {
+  const Identifier_Array Names = Parse_Next_Defining_Identifier_List();
+  Expect_And_Advance(Kind::COLON);
+  if (Mode == 2 && Current_Is(Kind::IS_NOT)) {
+    Advance();
+    Expect_And_Advance(Kind::IS_NULL);
+  }
+  Data::Unit_Type* const Scope = &Needed<Data::Unit_Type>(Region, "Parse_Parameter_Specification");
+  Data_Type* Type = nullptr;
+  if (Current_Is(Kind::IS_ACCESS)) {
+    Advance();
+    Type = Data::New_Access_Type(nullptr, Scope, Parse_Subtype_Mark(Region));
+  } else {
+    if (Direct_Kind() == Kind::IS_IN) {
+      Advance();
+      if (Direct_Kind() == Kind::IS_OUT) {
+        Advance();
+      }
+    } else if (Current->Kind == Kind::IS_OUT) {
+      Advance();
+    }
+    Type = Parse_Subtype_Mark(Region);
+  }
+  const bool Class_Wide = Is_Class_Wide;
+  bool Has_Default = false;
+  if (Current_Is(Kind::ASSIGNMENT)) {
+    Advance();
+    Has_Default = true;
+    Expression_Context Context{Region, Type};
+    Last_Operand_Type = Parse_Expression(Context);
+  }
+  return Data::New_Parameters(Names, Type, Class_Wide, Has_Default, Scope);
+}
+
+// ---------------------------------------------------------------------------
+// Parameter and result profiles
+//
+//   parameter_profile ::= [ formal_part ]
+//   parameter_and_result_profile ::= [ formal_part ] "return" subtype_mark
+//   formal_part ::= "(" parameter_specification { ";" parameter_specification } ")"
+//
+// Current is where a formal part may begin on entry; the token after ")"
+// or after the result's mark on return. A new profile: the parameters in
+// order and, for a function, the full type of the result's mark (subtypes
+// and incomplete types reduced; none when it cannot be reduced). The profile
+// records nothing class-wide; Is_Class_Wide is left as the result's mark set
+// it.
+//
+// Errors: SYNTAX_ERROR at a missing ")" (so at a token a parameter's mark
+// left unread) or "return"; the specifications' errors; END_OF_FILE_ERROR
+// when no token is left.
+
+Data::Profile* Rules::Parse_Parameter_And_Result_Profile(Data_Type* Region, bool Is_Function) {
+  Data::List Parameters;
+  if (Direct_Kind() == Kind::LEFT_PARENTHESIS) {
+    Parameters = Parse_Parameter_Specification(Region);
+    while (Direct_Kind() == Kind::SEMICOLON) {
+      Data::List::Append_List(Parse_Parameter_Specification(Region), Parameters);
+    }
+    Expect_And_Advance(Kind::RIGHT_PARENTHESIS);
+  }
+  if (!Is_Function) {
+    return Data::To_Profile(Parameters);
+  }
+  Expect_And_Advance(Kind::IS_RETURN);
+  return Data::To_Function_Profile(Parameters, Data::Full_Type_Of(Parse_Subtype_Mark(Region)));
+}
 
 // ---------------------------------------------------------------------------
 // The start of a body (subprograms and packages)

@@ -293,20 +293,32 @@ class Rules : public Parse_State {
   Data_Type* Parse_Subtype_Mark(Data_Type* Region);
   Data_Type* Parse_Subtype_Mark_And_Constraint(Expression_Context& Context);
   Data_Type* Parse_Subtype_Indication(Expression_Context& Context);
-  // An optional constraint after a subtype mark. Built so far: no constraint
-  // (Current is none of "range", "digits", "delta", "(") reads nothing.
+  // The optional constraint after a subtype mark (nothing read when Current
+  // is none of "range", "digits", "delta", "("); Context's Expected_Type is
+  // the constrained type, whose discriminants named associations resolve.
   void Conditional_Constraint(Expression_Context& Context);
+  // A range or a single simple expression: the left operand's type.
+  Data_Type* Parse_Range(Expression_Context& Context);
   // From "range" / "digits" or "delta": a range constraint, an accuracy
   // constraint.
-  Data_Type* Parse_Range(Expression_Context& Context);
   Data_Type* Parse_Range_Constraint(Expression_Context& Context);
   void Parse_Accuracy_Constraint(Expression_Context& Context);
+  // A discrete range without an expected type.
   Data_Type* Parse_Discrete_Subtype_Definition(Data_Type* Region);
+  // A range (the right operand's type) or a subtype mark with its optional
+  // constraint (the mark's type).
   Data_Type* Parse_Discrete_Range(Expression_Context& Context);
+  // The choices before "=>"; True when the list ended with "others".
   bool Parse_Discrete_Choice_List(Expression_Context& Context);
-  // Built so far: without "(" the empty list, nothing read.
+  // Built (the parts of type declarations): from the token after a type's
+  // name, an optional discriminant part; from the first name, discriminant
+  // specifications separated by ";" (one of them: ..._Specification);
+  // from the first name of a record component to the token after its ";";
+  // from "access" / "array", an access type (made and declared as Name in
+  // Context.Region) / an array definition (the caller makes the type).
   Data::List Parse_Discriminant_Part(Data_Type* Region);
   Data::List Parse_Discriminant_Specifications(Data_Type* Region);
+  Data::List Parse_Discriminant_Specification(Data_Type* Region);
   Data::List Parse_Component_Declaration(Expression_Context& Context);
   Data_Type* Parse_Access_Type_Definition(Identifier* Name, Expression_Context& Context);
   Data::Array_Definition* Parse_Array_Type_Definition(Data_Type* Region);
@@ -317,14 +329,20 @@ class Rules : public Parse_State {
   Data_Type* Parse_Name_Primary(Expression_Context& Context, bool In_Statement);
   // Passes the current token (a word before the name), then Parse_Name.
   Data_Type* Parse_Next_Name(Data_Type* Region);
+  // An expression / a simple expression: the type it yields, or null; Current
+  // ends on the first token after it.
   Data_Type* Parse_Expression(Expression_Context& Context);
   Data_Type* Parse_Simple_Expression(Expression_Context& Context);
   Identifier* Parse_Formal_Selector();
-  // From "new".
+  // From "new": always the universal access type.
   Data_Type* Parse_Allocator(Expression_Context& Context);
-  // From "(": a parenthesised expression or an aggregate.
+  // From "(": a parenthesised expression or an aggregate, decided by the
+  // expected type; Current ends after the matching ")".
   Data_Type* Parse_Parenthesized_Primary(Expression_Context& Context);
-  void Parse_Array_Type_Aggregate(Data::Array_Definition* Definition);
+  // The associations of an array aggregate, between its parentheses; Instance
+  // (or null) is the instantiation through which the array type is seen.
+  void Parse_Array_Type_Aggregate(Expression_Context& Context, Data::Array_Definition* Definition,
+                                  Data_Type* Instance);
   // From the attribute after an apostrophe.
   Attribute_Kind Parse_Attribute_Arguments(Expression_Context& Context);
   void Parse_Attribute_Reference(Expression_Context& Context, Data_Type* Prefix);
@@ -355,8 +373,9 @@ class Rules : public Parse_State {
 
   // -- Subprograms (chapter 6) ------------------------------------------------------
 
-  // Built so far: a procedure without a formal part gets the empty profile,
-  // nothing read.
+  // Built: the optional formal part and, for a function, "return" and the
+  // result's mark (its full type the profile's result); one parameter
+  // specification, after passing the "(" or ";" before it.
   Data::Profile* Parse_Parameter_And_Result_Profile(Data_Type* Region, bool Is_Function);
   Data::List Parse_Parameter_Specification(Data_Type* Region);
   // From "is" after a subprogram specification to the final ";".
@@ -395,6 +414,7 @@ class Rules : public Parse_State {
   void Parse_Task_Definition(Data::Unit_Type* Declaration);
   void Parse_Protected_Definition(Data::Unit_Type* Declaration);
   void Parse_Entry_Declaration(Data::Unit_Type* Declaration);
+  // Built: from the first name to the token after ";", objects in Declaration.
   void Parse_Protected_Component_Declaration(Data::Unit_Type* Declaration);
   void Parse_Task_Body(Data::Unit_Type* Region);
   void Parse_Protected_Body(Data::Unit_Type* Region);
@@ -435,8 +455,10 @@ class Rules : public Parse_State {
 
   // -- Pragmas (chapter 2) ----------------------------------------------------------
 
-  // From "pragma" to ";".
+  // Built: from "pragma" to the token after ";"; the argument list after
+  // its "(" to the token after its ")", one nesting level per list.
   void Parse_Pragma(Data_Type* Region);
+  void Parse_Pragma_Arguments(Data_Type* Region);
 
   // -- Guards, for tests ------------------------------------------------------------
 
@@ -445,6 +467,48 @@ class Rules : public Parse_State {
   std::int64_t Reading_Budget() const { return Budget_; }
 
  private:
+  // -- Statements: steps ----------------------------------------------------------
+
+  // One exception handler, from after its "when" to the end of its
+  // statements; True when a "when" follows for the next one.
+  bool Parse_Exception_Handler(Data::Unit_Type* Region);
+  // An expression read in Region with no expected type (a condition, a
+  // delay), its type kept in Last_Operand_Type.
+  void Parse_Condition(Data::Unit_Type* Region);
+
+  // -- Expressions, constraints and aggregates: private steps -----------------
+
+  // One relation of an expression.
+  Data_Type* Parse_Relation(Expression_Context& Context);
+
+  // The working state of one parenthesised primary, shared by its readers:
+  // the caller's context, the result so far and the instance through which
+  // the expected type is seen.
+  struct Aggregate_Reading {
+    Expression_Context& Context;
+    Data_Type* Result;
+    Data_Type* Instance;
+  };
+  void Parse_Aggregate_Of(Aggregate_Reading& Reading, Data_Type* T);
+  Data::Array_Definition* Definition_Of(Data_Type* Array);
+  void Parse_Untyped_Aggregate(Aggregate_Reading& Reading);
+  void Parse_Enumeration_Aggregate(Aggregate_Reading& Reading, Data_Type* Enumeration);
+  bool Parse_Extension_Aggregate(Aggregate_Reading& Reading, Data::Record_Type& Record);
+  void Parse_Record_Aggregate(Aggregate_Reading& Reading, Data::Record_Type& Record);
+
+  // The state of one array aggregate: the region of the new contexts, the
+  // array definition and the instance (or null).
+  struct Array_Reading {
+    Data_Type* Region;
+    const Data::Array_Definition& Definition;
+    Data_Type* Instance;
+    Data_Type* Actual(Data_Type* T) const;
+  };
+  void Parse_Array_Aggregate(const Array_Reading& Reading, std::int32_t Dimension);
+  bool Parse_Named_Array_Associations(const Array_Reading& Reading, std::int32_t Dimension);
+  void Parse_Others_Component(const Array_Reading& Reading, std::int32_t Dimension);
+  void Parse_Array_Component(const Array_Reading& Reading, std::int32_t Dimension);
+
   std::int64_t Advances_ = 0;
   std::int64_t Budget_ = 0;
 };

@@ -171,6 +171,34 @@ TEST_F(Object_Constructors, HandlerBlockDeclaresItsChoiceOfTheCachedOccurrenceTy
   EXPECT_EQ(Library.Calls("Ada.Exceptions"), 1) << "the second handler reuses the cached type";
 }
 
+// Ada.Exceptions missing, not a package specification, or failing to load:
+// the choice parameter is declared without a type, one record each time,
+// and nothing is raised; a package without the declaration gives no record.
+TEST_F(Object_Constructors, HandlerBlockWithoutAdaExceptionsDeclaresAnUntypedChoice) {
+  auto* Spec = Library_Package("Pack");
+  Package_Body* Body = Library_Body(Spec);
+  const char* const Unavailable = "??? New_Handler_Block - Ada.Exceptions unavailable";
+  for (int Case = 0; Case < 4; ++Case) {
+    SCOPED_TRACE(Case);
+    Kit::Fake_Library Library;
+    if (Case == 1) Library.Add("Ada.Exceptions", Kit::Make<Library_Subprogram_Declaration>("Exceptions"));
+    if (Case == 2) Library.Fail("Ada.Exceptions");
+    if (Case == 3) Library.Add("Ada.Exceptions", Library_Package("Exceptions"));
+    Kit::Log_Capture Log;
+    Identifier* Choice = Ident("E");
+    Block* Handler = nullptr;
+    ASSERT_NO_THROW(Handler = New_Handler_Block(Choice, Body));
+    EXPECT_EQ(Handler->Parent, Body);
+    EXPECT_EQ(Find_Inside(Ident("E"), Handler), Choice->Data);
+    EXPECT_EQ(To<Object>(Choice->Data).Type, nullptr);
+    const auto Records = Log.Starting_With("??? New_Handler_Block");
+    EXPECT_EQ(Records.size(), Case == 3 ? 0u : 1u);
+    EXPECT_THAT(Records, testing::Each(testing::Eq(Unavailable)));
+    New_Handler_Block(Ident("F"), Body);
+    EXPECT_EQ(Log.Starting_With("??? New_Handler_Block").size(), Case == 3 ? 0u : 2u) << "asked again";
+  }
+}
+
 TEST_F(Object_Constructors, ProfilesKeepTheListOrder) {
   auto* Spec = Library_Package("Pack");
   Data_Type* Integer = Integer_Named("Integer", Spec);

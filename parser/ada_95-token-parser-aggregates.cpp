@@ -1,0 +1,424 @@
+// Package Ada_95.Token.Parser: parenthesised primaries and aggregates
+// (chapter 4).
+//
+// What follows a "(" in an expression is decided by the expected type: a
+// parenthesised expression is tried first; otherwise the expected type is
+// reduced to the type that defines the aggregate's form (array, record with
+// or without an ancestor part, enumeration) and that form's reader reads the
+// associations; without a usable type an untyped reader reads the elements by
+// their first token. Every attempt that is given up leaves what it did to the
+// model: the next reading starts again from the noted token.
+#include <string>
+
+#include "parser/ada_95-token-parser.hpp"
+
+namespace Ada_95::Token::Parser {
+
+using Kind = Lexeme_Kind;
+
+namespace {
+
+// The kinds that may begin a parenthesised expression worth trying before an
+// aggregate.
+bool Begins_Parenthesized_Expression(Kind K) {
+  switch (K) {
+    case Kind::IS_NOT:
+    case Kind::IS_ABS:
+    case Kind::STRING_LITERAL:
+    case Kind::REAL_LITERAL:
+    case Kind::INTEGER_LITERAL:
+    case Kind::IDENTIFIER:
+    case Kind::MINUS:
+    case Kind::PLUS:
+    case Kind::CHARACTER_LITERAL:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+//   primary ::= "(" expression ")" | aggregate
+//   aggregate ::= record_aggregate | extension_aggregate | array_aggregate
+// The result is the expression's type for a parenthesised expression, else
+// the caller's expected type itself (not the reduced one), except where the
+// untyped reader replaces it or a record component without a type clears it.
+// Errors: SYNTAX_ERROR where the closing ")" is expected; NOT_IMPLEMENTED
+// "Aggregate of OBJECT: " / "Aggregate of private OBJECT: " & the current
+// token when the defining type is an object; those of the readers;
+// END_OF_FILE_ERROR when the list ends inside.
+Data_Type* Rules::Parse_Parenthesized_Primary(Expression_Context& Context) {
+  const Nesting Level(*this);
+  Aggregate_Reading Reading{Context, Context.Expected_Type, nullptr};
+  Advance();
+  Data_Type* const Expected = Context.Expected_Type;
+  if (!Data::Is<Data::Type_Declaration>(Expected) && !Data::Is<Data::Instantiated_Type>(Expected)) {
+    Parse_Untyped_Aggregate(Reading);
+  } else {
+    if (Begins_Parenthesized_Expression(Direct_Kind())) {
+      Lexical_Object* const Noted = Current;
+      Data_Type* const T = Parse_Expression(Context);
+      if (T != nullptr && Current_Is(Kind::RIGHT_PARENTHESIS)) {
+        Advance();
+        return T;
+      }
+      Current = Noted;
+    }
+    Data_Type* Defining = Expected;
+    if (const auto* View = Data::As<Data::Instantiated_Item>(Expected)) {
+      Reading.Instance = View->Instance;
+      Defining = View->Item;
+    }
+    Parse_Aggregate_Of(Reading, Data::Derivation_Root_Of(Defining));
+  }
+  Expect_And_Advance(Kind::RIGHT_PARENTHESIS);
+  return Reading.Result;
+}
+
+// The associations of an aggregate whose defining type is T (null: none).
+void Rules::Parse_Aggregate_Of(Aggregate_Reading& Reading, Data_Type* T) {
+  if (T == nullptr) {
+    Parse_Untyped_Aggregate(Reading);
+    return;
+  }
+  switch (Data::Kind_Of(T)) {
+    case Data::Kinds::Array_Type:
+      Parse_Array_Type_Aggregate(Reading.Context, Definition_Of(T), Reading.Instance);
+      return;
+    case Data::Kinds::Enumeration_Type:
+      Parse_Enumeration_Aggregate(Reading, T);
+      return;
+    case Data::Kinds::Record_Type: {
+      auto& Record = Needed<Data::Record_Type>(T, "Parse_Parenthesized_Primary");
+      if (!Parse_Extension_Aggregate(Reading, Record)) {
+        Parse_Record_Aggregate(Reading, Record);
+      }
+      return;
+    }
+    case Data::Kinds::Object:
+      Direct_Kind();
+      Not_Implemented("Aggregate of OBJECT: " + Current->Image());
+    case Data::Kinds::Private_Type:
+      break;
+    default:
+      Parse_Untyped_Aggregate(Reading);
+      return;
+  }
+  // A private type: the form of its full view, without the ancestor part.
+  Data_Type* const Full = T->Name != nullptr ? T->Name->Data : T;
+  switch (Full == nullptr ? Data::No_Kind : Data::Kind_Of(Full)) {
+    case Data::Kinds::Array_Type:
+      Parse_Array_Type_Aggregate(Reading.Context, Definition_Of(Full), Reading.Instance);
+      return;
+    case Data::Kinds::Enumeration_Type:
+      Parse_Enumeration_Aggregate(Reading, Full);
+      return;
+    case Data::Kinds::Record_Type:
+      Parse_Record_Aggregate(Reading, Needed<Data::Record_Type>(Full, "Parse_Parenthesized_Primary"));
+      return;
+    case Data::Kinds::Object:
+      Direct_Kind();
+      Not_Implemented("Aggregate of private OBJECT: " + Current->Image());
+    default:
+      Parse_Untyped_Aggregate(Reading);
+      return;
+  }
+}
+
+// The definition of an array type; an internal failure when it has none.
+Data::Array_Definition* Rules::Definition_Of(Data_Type* Array) {
+  Data::Array_Definition* const Definition =
+      Needed<Data::Array_Type>(Array, "Parse_Parenthesized_Primary").Definition;
+  if (Definition == nullptr || Definition->Count < 1) {
+    Internal_Failure("Parse_Parenthesized_Primary", "an array type without a definition");
+  }
+  return Definition;
+}
+
+// The elements read by their first token, each with the caller's context;
+// the result is the type of the last thing read.
+// Errors: NOT_IMPLEMENTED "Aggregate: " & the token for a token it has no
+// case for; SYNTAX_ERROR after "others" without "=>".
+void Rules::Parse_Untyped_Aggregate(Aggregate_Reading& Reading) {
+  Expression_Context& Context = Reading.Context;
+  for (;;) {
+    switch (Direct_Kind()) {
+      case Kind::CHARACTER_LITERAL:
+        Reading.Result = Data::Root_String_Type();
+        Advance();
+        break;
+      case Kind::IS_NULL:
+      case Kind::IS_NOT:
+      case Kind::IS_AND:
+      case Kind::IS_ABS:
+      case Kind::PLUS:
+      case Kind::MINUS:
+      case Kind::LEFT_PARENTHESIS:
+      case Kind::IDENTIFIER:
+      case Kind::INTEGER_LITERAL:
+      case Kind::REAL_LITERAL:
+      case Kind::STRING_LITERAL:
+        Reading.Result = Parse_Expression(Context);
+        if (Current_Is(Kind::RANGE_DELIMITER)) {
+          Advance();
+          Expression_Context Upper{Context.Region, Reading.Result};
+          Reading.Result = Parse_Expression(Upper);
+        }
+        break;
+      case Kind::ASSOCIATION:
+        Advance();
+        Reading.Result = Parse_Expression(Context);
+        break;
+      case Kind::IS_OTHERS:
+        Advance();
+        Expect_And_Advance(Kind::ASSOCIATION);
+        Reading.Result = Parse_Expression(Context);
+        return;
+      case Kind::IS_WITH:
+      case Kind::IS_NEW:
+      case Kind::COMMA:
+      case Kind::EQUAL:
+        Advance();
+        break;
+      case Kind::RIGHT_PARENTHESIS:
+        return;
+      default:
+        Not_Implemented("Aggregate: " + Current->Image());
+    }
+  }
+}
+
+// The aggregate of an enumeration representation clause: choices of E, each
+// with an optional "=>" value read with the caller's context.
+void Rules::Parse_Enumeration_Aggregate(Aggregate_Reading& Reading, Data_Type* Enumeration) {
+  Expression_Context Choice{Reading.Context.Region, Enumeration};
+  for (;;) {
+    Last_Operand_Type = Parse_Expression(Choice);
+    if (Current_Is(Kind::ASSOCIATION)) {
+      Advance();
+      Last_Operand_Type = Parse_Expression(Reading.Context);
+    }
+    if (!Current_Is(Kind::COMMA)) {
+      return;
+    }
+    Advance();
+  }
+}
+
+//   extension_aggregate ::= "(" ancestor_part "with" record_component_association_list ")"
+// True when an ancestor part and "with" were read; otherwise Current goes
+// back to the first token and what the attempt did stays.
+bool Rules::Parse_Extension_Aggregate(Aggregate_Reading& Reading, Data::Record_Type& Record) {
+  if (Direct_Kind() != Kind::IDENTIFIER) {
+    return false;
+  }
+  Lexical_Object* const Noted = Current;
+  Last_Operand_Type = Parse_Expression(Reading.Context);
+  if (Current_Is(Kind::IS_WITH)) {
+    Advance();
+    Parse_Record_Aggregate(Reading, Record);
+    return true;
+  }
+  Current = Noted;
+  return false;
+}
+
+//   record_aggregate ::= "(" record_component_association_list ")"
+//   record_component_association_list ::= record_component_association { "," record_component_association }
+//                                      | "null" "record"
+//   record_component_association ::= [ component_choice_list "=>" ] expression
+// Component names are resolved against the record (and its parents); every
+// component of the record is marked used. A component without a type clears
+// the result.
+// Errors: SYNTAX_ERROR at a positional association after a named one, and
+// after "others" without "=>".
+void Rules::Parse_Record_Aggregate(Aggregate_Reading& Reading, Data::Record_Type& Record) {
+  if (Direct_Kind() == Kind::IS_NULL) {
+    Lexical_Object* const Null = Current;
+    Advance();
+    if (Current_Is(Kind::IS_RECORD)) {
+      Advance();
+      return;
+    }
+    Current = Null;
+  }
+  std::int32_t Next_Position = 1;
+  std::int32_t Position = 1;
+  Data_Type* Component_Type = nullptr;
+  for (;;) {
+    Lexical_Object* const First = Current;
+    for (bool Scanning = true; Scanning;) {
+      switch (Direct_Kind()) {
+        case Kind::IDENTIFIER:
+          Last_Identifier = static_cast<Identifier*>(Current);
+          Advance();
+          Component_Type = Data::Resolve_Component(Last_Identifier, &Record);
+          break;
+        case Kind::CHARACTER_LITERAL:
+          Advance();
+          Component_Type = Data::Root_Character_Type();
+          break;
+        case Kind::VERTICAL_LINE:
+          Advance();
+          break;
+        case Kind::IS_OTHERS:
+          Advance();
+          Expect_And_Advance(Kind::ASSOCIATION);
+          Component_Type = Data::Component_Type_At(Position, &Record);
+          Data::Set_Used_All(Record.Discriminants);
+          Scanning = false;
+          break;
+        case Kind::ASSOCIATION:
+          Next_Position = 0;
+          ++Position;
+          Advance();
+          Scanning = false;
+          break;
+        default:
+          Current = First;
+          if (Next_Position == 0) {
+            Syntax_Error();
+          }
+          Component_Type = Data::Component_Type_At(Next_Position, &Record);
+          ++Next_Position;
+          Position = Next_Position;
+          Scanning = false;
+          break;
+      }
+    }
+    Data::Set_Used_All(Record.Components);
+    if (Component_Type == nullptr) {
+      Reading.Result = nullptr;
+    }
+    Expression_Context Value{Reading.Context.Region, Component_Type};
+    Last_Operand_Type = Parse_Expression(Value);
+    if (!Current_Is(Kind::COMMA)) {
+      return;
+    }
+    Advance();
+  }
+}
+
+// ---------------------------------------------------------------------------
+//   array_aggregate ::= positional_array_aggregate | named_array_aggregate
+//   positional_array_aggregate ::= "(" expression "," expression { "," expression } ")"
+//                                | "(" expression { "," expression } "," "others" "=>" expression ")"
+//   named_array_aggregate ::= "(" array_component_association { "," array_component_association } ")"
+//   array_component_association ::= discrete_choice_list "=>" expression
+// Choices are read as ranges of the index type, values with the component
+// type (the actuals of an instance for formal types); each further dimension
+// is a parenthesised row. The first association is read as a choice first;
+// when no "=>" or "|" follows, the dimension is read again from its first
+// token as positional values.
+// Errors: NOT_IMPLEMENTED "associated array_aggregate (unknown)" /
+// "array_aggregate (unknown)" after a named / positional value followed by
+// anything but "," or ")"; SYNTAX_ERROR after "others" or a "|" list without
+// "=>", and at a row that does not start with "(" or end with ")".
+void Rules::Parse_Array_Type_Aggregate(Expression_Context& Context, Data::Array_Definition* Definition,
+                                       Data_Type* Instance) {
+  if (Definition == nullptr || Definition->Count < 1) {
+    Internal_Failure("Parse_Array_Type_Aggregate", "an array type without a definition");
+  }
+  const Array_Reading Reading{Context.Region, *Definition, Instance};
+  Parse_Array_Aggregate(Reading, 1);
+}
+
+// The type T of a definition, or the instance's actual when T is a formal
+// type seen through an instance.
+Data_Type* Rules::Array_Reading::Actual(Data_Type* T) const {
+  if (Instance != nullptr && Data::Is<Data::Formal_Type>(T)) {
+    return Data::Actual_Handle_Of(T, Instance);
+  }
+  return T;
+}
+
+void Rules::Parse_Array_Aggregate(const Array_Reading& Reading, std::int32_t Dimension) {
+  const Nesting Level(*this);
+  if (Direct_Kind() == Kind::IS_OTHERS) {
+    Parse_Others_Component(Reading, Dimension);
+    return;
+  }
+  Lexical_Object* const First = Current;
+  if (Parse_Named_Array_Associations(Reading, Dimension)) {
+    return;
+  }
+  Current = First;
+  for (;;) {
+    Parse_Array_Component(Reading, Dimension);
+    switch (Direct_Kind()) {
+      case Kind::COMMA:
+        Advance();
+        if (Current_Is(Kind::IS_OTHERS)) {
+          Parse_Others_Component(Reading, Dimension);
+          return;
+        }
+        break;
+      case Kind::RIGHT_PARENTHESIS:
+        return;
+      default:
+        Not_Implemented("array_aggregate (unknown)");
+    }
+  }
+}
+
+// The named associations of one dimension; False, with Current anywhere,
+// when the first choice is followed by neither "=>" nor "|" (the aggregate
+// is positional).
+bool Rules::Parse_Named_Array_Associations(const Array_Reading& Reading, std::int32_t Dimension) {
+  Expression_Context Choice{Reading.Region, Reading.Actual(Reading.Definition.Parameter(Dimension))};
+  for (;;) {
+    Last_Operand_Type = Parse_Range(Choice);
+    switch (Direct_Kind()) {
+      case Kind::ASSOCIATION:
+        Advance();
+        break;
+      case Kind::VERTICAL_LINE:
+        do {
+          Advance();
+          Last_Operand_Type = Parse_Range(Choice);
+        } while (Direct_Kind() == Kind::VERTICAL_LINE);
+        Expect_And_Advance(Kind::ASSOCIATION);
+        break;
+      default:
+        return false;
+    }
+    Parse_Array_Component(Reading, Dimension);
+    switch (Direct_Kind()) {
+      case Kind::COMMA:
+        Advance();
+        if (Current_Is(Kind::IS_OTHERS)) {
+          Parse_Others_Component(Reading, Dimension);
+          return true;
+        }
+        break;
+      case Kind::RIGHT_PARENTHESIS:
+        return true;
+      default:
+        Not_Implemented("associated array_aggregate (unknown)");
+    }
+  }
+}
+
+// From "others": "=>" and the component.
+void Rules::Parse_Others_Component(const Array_Reading& Reading, std::int32_t Dimension) {
+  Advance();
+  Expect_And_Advance(Kind::ASSOCIATION);
+  Parse_Array_Component(Reading, Dimension);
+}
+
+// The value of one association: an expression of the component type in the
+// last dimension, a parenthesised row before it.
+void Rules::Parse_Array_Component(const Array_Reading& Reading, std::int32_t Dimension) {
+  if (Dimension == Reading.Definition.Count) {
+    Expression_Context Value{Reading.Region, Reading.Actual(Reading.Definition.Result)};
+    Last_Operand_Type = Parse_Expression(Value);
+    return;
+  }
+  Expect_And_Advance(Kind::LEFT_PARENTHESIS);
+  Parse_Array_Aggregate(Reading, Dimension + 1);
+  Expect_And_Advance(Kind::RIGHT_PARENTHESIS);
+}
+
+}  // namespace Ada_95::Token::Parser

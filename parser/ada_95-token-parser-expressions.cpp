@@ -1,0 +1,328 @@
+// Package Ada_95.Token.Parser: expressions and simple expressions (chapter 4).
+//
+// A simple expression is read by a state machine whose transitions come from
+// a constant table indexed by state and token kind; the table is built at
+// compile time from the columns of the token groups, so the syntax of signs,
+// operators and primaries lives in one place. An expression is relations
+// joined by one kind of logical operator; a relation whose left operand has no
+// type is typed by reading that operand again against the right operand's
+// type.
+#include <array>
+#include <cstdint>
+
+#include "parser/ada_95-token-parser.hpp"
+
+namespace Ada_95::Token::Parser {
+
+using Kind = Lexeme_Kind;
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// The simple-expression state table
+
+// What a transition does; the codes are the table's own.
+enum class Action : std::uint8_t {
+  Allocator = 0,      // "new": the result := the allocator's type
+  Parenthesized = 1,  // "(": the result := the parenthesised primary's type
+  Name = 2,           // an identifier: a name primary
+  Operator = 3,       // an operator: character becomes string, then advance
+  Character = 4,      // a character literal
+  Integer = 5,        // an integer literal
+  Real = 6,           // a real literal
+  String = 7,         // a string literal
+  Null = 8,           // "null"
+  Error = 9,          // no primary or operator may stand here
+  Return = 10,        // the token ends the simple expression
+};
+
+// The token groups whose columns of the table are equal.
+enum class Group : std::uint8_t { Primary, Unary, Sign, Concatenation, Multiplying, Power, Other };
+inline constexpr int Group_Count = 7;
+
+inline constexpr int State_Count = 13;
+inline constexpr int Kind_Count = static_cast<int>(Kind::ERROR) + 1;
+static_assert(Kind_Count == 106, "the table has a column per token kind");
+
+constexpr Group Group_Of(Kind K) {
+  switch (K) {
+    case Kind::IS_NEW:
+    case Kind::LEFT_PARENTHESIS:
+    case Kind::IDENTIFIER:
+    case Kind::CHARACTER_LITERAL:
+    case Kind::INTEGER_LITERAL:
+    case Kind::REAL_LITERAL:
+    case Kind::STRING_LITERAL:
+    case Kind::IS_NULL:
+      return Group::Primary;
+    case Kind::IS_NOT:
+    case Kind::IS_ABS:
+      return Group::Unary;
+    case Kind::PLUS:
+    case Kind::MINUS:
+      return Group::Sign;
+    case Kind::AMPERSAND:
+      return Group::Concatenation;
+    case Kind::ASTERISK:
+    case Kind::SLASH:
+    case Kind::IS_MOD:
+    case Kind::IS_REM:
+      return Group::Multiplying;
+    case Kind::EXPONENTIATION:
+      return Group::Power;
+    default:
+      return Group::Other;
+  }
+}
+
+// The action of a primary kind; every operator's is Operator.
+constexpr Action Primary_Action(Kind K) {
+  switch (K) {
+    case Kind::IS_NEW:
+      return Action::Allocator;
+    case Kind::LEFT_PARENTHESIS:
+      return Action::Parenthesized;
+    case Kind::IDENTIFIER:
+      return Action::Name;
+    case Kind::CHARACTER_LITERAL:
+      return Action::Character;
+    case Kind::INTEGER_LITERAL:
+      return Action::Integer;
+    case Kind::REAL_LITERAL:
+      return Action::Real;
+    case Kind::STRING_LITERAL:
+      return Action::String;
+    default:
+      return Action::Null;
+  }
+}
+
+// A cell of the group table: the next state, or one of these two.
+inline constexpr std::int8_t R = -1;  // return
+inline constexpr std::int8_t E = -2;  // error
+
+// Next states by state and group (Primary, Unary, Sign, Concatenation,
+// Multiplying, Power, Other). States: 0 start; 1 after a leading sign; 2 after
+// a binary adding operator; 3/5 after the primary of "not", "abs" or "**"
+// (first term / later term); 4/6 after a multiplying operator; 7/10 after a
+// primary; 8/11 after "not", "abs" or "**"; 9/12 after a primary that follows
+// a multiplying operator. States 3, 4, 7, 8, 9 come before the first binary
+// adding operator, the others after it.
+constexpr std::int8_t Group_Table[State_Count][Group_Count] = {
+    /* 0 */ {7, 8, 1, E, E, E, E},
+    /* 1 */ {7, 8, E, E, E, E, E},
+    /* 2 */ {10, 11, E, E, E, E, E},
+    /* 3 */ {R, R, 2, 2, 4, R, R},
+    /* 4 */ {9, 8, E, E, E, E, E},
+    /* 5 */ {R, R, 2, 2, 6, R, R},
+    /* 6 */ {12, 11, E, E, E, E, E},
+    /* 7 */ {R, R, 2, 2, 4, 8, R},
+    /* 8 */ {3, E, E, E, E, E, E},
+    /* 9 */ {R, R, 2, 2, 4, 8, R},
+    /* 10 */ {R, R, 2, 2, 6, 11, R},
+    /* 11 */ {5, E, E, E, E, E, E},
+    /* 12 */ {R, R, 2, 2, 6, 11, R},
+};
+
+struct Transition {
+  std::uint8_t Next;
+  Action Act;
+};
+
+constexpr std::array<Transition, State_Count * Kind_Count> Build_Expression_State_Table() {
+  std::array<Transition, State_Count * Kind_Count> Table{};
+  for (int State = 0; State < State_Count; ++State) {
+    for (int Ordinal = 0; Ordinal < Kind_Count; ++Ordinal) {
+      const auto K = static_cast<Kind>(Ordinal);
+      const Group G = Group_Of(K);
+      const std::int8_t Cell = Group_Table[State][static_cast<int>(G)];
+      Transition& T = Table[State * Kind_Count + Ordinal];
+      if (Cell == R) {
+        T = {0, Action::Return};
+      } else if (Cell == E) {
+        T = {0, Action::Error};
+      } else {
+        T = {static_cast<std::uint8_t>(Cell), G == Group::Primary ? Primary_Action(K) : Action::Operator};
+      }
+    }
+  }
+  return Table;
+}
+
+// Entry State x 106 + Kind: the next state and the action.
+constexpr auto Expression_State_Table = Build_Expression_State_Table();
+
+static_assert(Expression_State_Table.size() == 1'378);
+static_assert(Expression_State_Table[0 * Kind_Count + static_cast<int>(Kind::MINUS)].Next == 1);
+static_assert(Expression_State_Table[7 * Kind_Count + static_cast<int>(Kind::IS_NOT)].Act == Action::Return);
+static_assert(Expression_State_Table[3 * Kind_Count + static_cast<int>(Kind::EXPONENTIATION)].Act == Action::Return);
+
+bool Is_Relational_Operator(Kind K) {
+  switch (K) {
+    case Kind::EQUAL:
+    case Kind::NOT_EQUAL:
+    case Kind::LESS:
+    case Kind::LESS_OR_EQUAL:
+    case Kind::GREATER:
+    case Kind::GREATER_OR_EQUAL:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+//   simple_expression ::= [ unary_adding_operator ] term { binary_adding_operator term }
+//   term ::= factor { multiplying_operator factor }
+//   factor ::= primary [ "**" primary ] | "abs" primary | "not" primary
+// Driven by Expression_State_Table. Literals, "null", allocators and
+// parenthesised primaries set the result wherever they stand; a name sets it
+// only while it is unknown, else the name is read expecting the result and
+// its type goes to Last_Operand_Type.
+// Errors: SYNTAX_ERROR at a token where no operand or operator may stand;
+// END_OF_FILE_ERROR when the list ends inside or right after the expression;
+// the nesting and reading guards.
+Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
+  const Nesting Level(*this);
+  Data_Type* Result = nullptr;
+  Expression_Context Local = Context;
+  int State = 0;
+  for (;;) {
+    const Kind K = Direct_Kind();
+    const Transition T = Expression_State_Table[State * Kind_Count + static_cast<int>(K)];
+    State = T.Next;
+    switch (T.Act) {
+      case Action::Allocator:
+        Result = Parse_Allocator(Context);
+        break;
+      case Action::Parenthesized:
+        Result = Parse_Parenthesized_Primary(Context);
+        break;
+      case Action::Name:
+        if (Result == nullptr) {
+          Result = Parse_Name_Primary(Local, false);
+        } else {
+          Local.Expected_Type = Result;
+          Last_Operand_Type = Parse_Name_Primary(Local, false);
+        }
+        break;
+      case Action::Operator:
+        if (Data::Is_Compatible(Result, Data::Root_Character_Type())) {
+          Result = Data::Root_String_Type();
+        }
+        Advance();
+        break;
+      case Action::Character:
+        Advance();
+        Result = Result == nullptr ? Data::Root_Character_Type() : Data::Root_String_Type();
+        break;
+      case Action::Integer:
+        Advance();
+        Result = Data::Root_Integer_Type();
+        break;
+      case Action::Real:
+        Advance();
+        Result = Data::Root_Real_Type();
+        break;
+      case Action::String:
+        Advance();
+        Result = Data::Root_String_Type();
+        break;
+      case Action::Null:
+        Advance();
+        Result = Data::Root_Access_Type();
+        break;
+      case Action::Error:
+        Syntax_Error();
+      case Action::Return:
+        return Result;
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+//   relation ::= simple_expression [ relational_operator simple_expression ]
+//              | simple_expression [ "not" ] "in" ( range | subtype_mark )
+// A left operand without a type, before a right operand with one, is read a
+// second time from its first token expecting the right operand's type; the
+// cursor then returns behind the right operand. Nothing of the first reading
+// is undone.
+// Errors: SYNTAX_ERROR at the token after "not" when it is no "in";
+// END_OF_FILE_ERROR when the list ends there.
+Data_Type* Rules::Parse_Relation(Expression_Context& Context) {
+  Lexical_Object* const First = Current;
+  Data_Type* Result = Parse_Simple_Expression(Context);
+  const Kind K = Direct_Kind();
+  if (Is_Relational_Operator(K)) {
+    Advance();
+    if (Result != nullptr) {
+      Expression_Context Right{Context.Region, Result};
+      Last_Operand_Type = Parse_Simple_Expression(Right);
+    } else if (Data_Type* const Right_Type = Parse_Simple_Expression(Context); Right_Type != nullptr) {
+      Lexical_Object* const After = Current;
+      Current = First;
+      Expression_Context Left{Context.Region, Right_Type};
+      Parse_Simple_Expression(Left);
+      Current = After;
+    }
+    return Data::Boolean_Type();
+  }
+  if (K == Kind::IS_NOT) {
+    Advance();
+    Expect(Kind::IS_IN);
+  } else if (K != Kind::IS_IN) {
+    return Result;
+  }
+  Advance();
+  if (Result == nullptr) {
+    Last_Operand_Type = Parse_Discrete_Range(Context);
+  } else {
+    Expression_Context Range{Context.Region, Result};
+    Last_Operand_Type = Parse_Discrete_Range(Range);
+  }
+  return Data::Boolean_Type();
+}
+
+// ---------------------------------------------------------------------------
+//   expression ::= relation { "and" relation } | relation { "and" "then" relation }
+//                | relation { "or" relation } | relation { "or" "else" relation }
+//                | relation { "xor" relation }
+// The result is the last relation's. A chain continues only with its own
+// operator; another operator word ends the expression for the caller.
+// Errors: inside an "and then" / "or else" chain, SYNTAX_ERROR at the token
+// after "and" / "or" that is no "then" / "else" (END_OF_FILE_ERROR when none
+// is left).
+Data_Type* Rules::Parse_Expression(Expression_Context& Context) {
+  const Nesting Level(*this);
+  No_Name_Seen = true;
+  Data_Type* Result = Parse_Relation(Context);
+  const Kind Chain = Direct_Kind();
+  if (Chain != Kind::IS_AND && Chain != Kind::IS_OR && Chain != Kind::IS_XOR) {
+    return Result;
+  }
+  Advance();
+  // The word that must follow each operator of a short-circuit chain.
+  Kind Short_Circuit = Kind::ERROR;
+  if (Chain == Kind::IS_AND && Current_Is(Kind::IS_THEN)) {
+    Short_Circuit = Kind::IS_THEN;
+  } else if (Chain == Kind::IS_OR && Current_Is(Kind::IS_ELSE)) {
+    Short_Circuit = Kind::IS_ELSE;
+  }
+  if (Short_Circuit != Kind::ERROR) {
+    Advance();
+  }
+  for (;;) {
+    Result = Parse_Relation(Context);
+    if (!Current_Is(Chain)) {
+      return Result;
+    }
+    Advance();
+    if (Short_Circuit != Kind::ERROR) {
+      Expect_And_Advance(Short_Circuit);
+    }
+  }
+}
+
+}  // namespace Ada_95::Token::Parser

@@ -1,0 +1,74 @@
+// Package Ada_95.Token.Parser: pragmas (chapter 2 of the Ada reference
+// manual). No pragma is known by name and none changes the model: the
+// pragma's name, the names of its named arguments and the identifiers of its
+// arguments that resolve to nothing are linked to the model's one pragma
+// object; the argument expressions are resolved like any other expression.
+#include "parser/ada_95-token-parser.hpp"
+
+namespace Ada_95::Token::Parser {
+
+using Kind = Lexeme_Kind;
+
+// ---------------------------------------------------------------------------
+// Pragmas
+//
+//   pragma ::= "pragma" identifier [ "(" pragma_argument_association
+//                                    { "," pragma_argument_association } ")" ] ";"
+//
+// Current is "pragma" on entry (not tested); the token after ";" on return.
+//
+// Errors: SYNTAX_ERROR at a name that is no identifier, at a missing ";";
+// the arguments' errors; END_OF_FILE_ERROR when no token is left.
+
+void Rules::Parse_Pragma(Data_Type* Region) {
+  Advance();
+  Expect_Identifier()->Data = Data::Pragma_Object();
+  if (Current_Is(Kind::LEFT_PARENTHESIS)) {
+    Advance();
+    Parse_Pragma_Arguments(Region);
+  }
+  Expect_And_Advance(Kind::SEMICOLON);
+}
+
+// ---------------------------------------------------------------------------
+// Pragma arguments
+//
+//   pragma_argument_association ::= [ identifier "=>" ] argument
+//     argument: an expression, or "(" a nested argument list ")"
+//
+// Read after the "("; ends after the matching ")". A nested list re-enters
+// this rule: one nesting level each, so a run of parentheses ends with the
+// "Nesting limit" error, not with an exhausted stack. After an expression
+// argument, the identifier accepted last is linked to the pragma object
+// when the expression left it linked to nothing.
+//
+// Errors: SYNTAX_ERROR at a token before "=>" that is no identifier, at a
+// missing ")"; the expressions' errors; END_OF_FILE_ERROR when no token is
+// left (the look-ahead for "=>" included); NOT_IMPLEMENTED "Nesting limit".
+
+void Rules::Parse_Pragma_Arguments(Data_Type* Region) {
+  const Nesting Level(*this);
+  for (;;) {
+    if (Next_Is(Kind::ASSOCIATION)) {
+      Expect_Identifier()->Data = Data::Pragma_Object();
+      Expect_And_Advance(Kind::ASSOCIATION);
+    }
+    if (Current_Is(Kind::LEFT_PARENTHESIS)) {
+      Advance();
+      Parse_Pragma_Arguments(Region);
+    } else {
+      Expression_Context Context{Region, nullptr};
+      Last_Operand_Type = Parse_Expression(Context);
+      if (Last_Identifier != nullptr && Last_Identifier->Data == nullptr) {
+        Last_Identifier->Data = Data::Pragma_Object();
+      }
+    }
+    if (!Current_Is(Kind::COMMA)) {
+      break;
+    }
+    Advance();
+  }
+  Expect_And_Advance(Kind::RIGHT_PARENTHESIS);
+}
+
+}  // namespace Ada_95::Token::Parser

@@ -1,0 +1,217 @@
+// Package Ada_95.Token.Parser: ranges, discrete ranges, choice lists,
+// constraints and allocators (chapters 3 and 4).
+//
+// None of these rules makes a model object: the names inside are resolved by
+// the expression rules, and the type of every operand that does not decide
+// the construct's type goes to Last_Operand_Type.
+#include "parser/ada_95-token-parser.hpp"
+
+namespace Ada_95::Token::Parser {
+
+using Kind = Lexeme_Kind;
+
+namespace {
+
+bool Is_Enumeration(const Data_Type* T) {
+  return Data::Is<Data::Enumeration_Type>(T) || Data::Is<Data::Derived_Enumeration_Type>(T);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+//   range ::= simple_expression [ ".." simple_expression ]
+// A right operand without a type is read again from its first token
+// expecting the left operand's type. The result is the left operand's type.
+// Errors: END_OF_FILE_ERROR when the list ends at the look for "..".
+Data_Type* Rules::Parse_Range(Expression_Context& Context) {
+  Data_Type* const Left = Parse_Simple_Expression(Context);
+  if (Direct_Kind() != Kind::RANGE_DELIMITER) {
+    return Left;
+  }
+  Advance();
+  Lexical_Object* const Mark = Current;
+  if (Parse_Simple_Expression(Context) == nullptr) {
+    Current = Mark;
+    Expression_Context Right{Context.Region, Left};
+    Last_Operand_Type = Parse_Simple_Expression(Right);
+  }
+  return Left;
+}
+
+//   range_constraint ::= "range" range
+Data_Type* Rules::Parse_Range_Constraint(Expression_Context& Context) {
+  Advance();
+  return Parse_Range(Context);
+}
+
+//   digits_constraint ::= "digits" expression [ range_constraint ]
+//   delta_constraint ::= "delta" expression [ range_constraint ]
+void Rules::Parse_Accuracy_Constraint(Expression_Context& Context) {
+  Advance();
+  Last_Operand_Type = Parse_Expression(Context);
+  if (Direct_Kind() == Kind::IS_RANGE) {
+    Last_Operand_Type = Parse_Range_Constraint(Context);
+  }
+}
+
+//   discrete_range ::= simple_expression ".." simple_expression
+//                    | subtype_mark [ constraint ]
+// The right operand is read once, expecting the left one's type, and gives
+// the result. A mark's constraint expects the mark's type when the caller
+// expects none or the mark is an enumeration type.
+Data_Type* Rules::Parse_Discrete_Range(Expression_Context& Context) {
+  Data_Type* const Left = Parse_Simple_Expression(Context);
+  if (Direct_Kind() == Kind::RANGE_DELIMITER) {
+    Advance();
+    Expression_Context Right{Context.Region, Left};
+    return Parse_Simple_Expression(Right);
+  }
+  if (Context.Expected_Type == nullptr || Is_Enumeration(Left)) {
+    Expression_Context Constrained{Context.Region, Left};
+    Conditional_Constraint(Constrained);
+  } else {
+    Conditional_Constraint(Context);
+  }
+  return Left;
+}
+
+Data_Type* Rules::Parse_Discrete_Subtype_Definition(Data_Type* Region) {
+  Expression_Context Context{Region, nullptr};
+  return Parse_Discrete_Range(Context);
+}
+
+//   discrete_choice_list ::= discrete_choice { "|" discrete_choice }
+//   discrete_choice ::= discrete_range | "others"
+// True when the list ended with "others"; Current on the token after the
+// last choice.
+bool Rules::Parse_Discrete_Choice_List(Expression_Context& Context) {
+  for (;;) {
+    if (Current_Is(Kind::IS_OTHERS)) {
+      Advance();
+      return true;
+    }
+    Last_Operand_Type = Parse_Discrete_Range(Context);
+    if (!Current_Is(Kind::VERTICAL_LINE)) {
+      return false;
+    }
+    Advance();
+  }
+}
+
+// ---------------------------------------------------------------------------
+//   constraint ::= range_constraint | digits_constraint | delta_constraint
+//                | index_constraint | discriminant_constraint
+//   index_constraint ::= "(" discrete_range { "," discrete_range } ")"
+//   discriminant_constraint ::= "(" discriminant_association { "," discriminant_association } ")"
+//   discriminant_association ::= [ selector_name { "|" selector_name } "=>" ] expression
+// Reads nothing when no constraint follows. Named associations resolve their
+// discriminant against the expected type (the constrained type); positional
+// ones take the discriminant at their position (only a positional
+// association followed by "," counts one).
+// Errors: SYNTAX_ERROR at a named association's first token that is no
+// identifier, after a "|" list that does not end with "=>", and where ")" is
+// expected; NOT_IMPLEMENTED "Conditional_Constraint (unknown)" after an
+// association that is followed by none of "=>", "|", ",", ")";
+// END_OF_FILE_ERROR when the list ends inside.
+void Rules::Conditional_Constraint(Expression_Context& Context) {
+  switch (Direct_Kind()) {
+    case Kind::IS_RANGE:
+      Last_Operand_Type = Parse_Range_Constraint(Context);
+      return;
+    case Kind::IS_DIGITS:
+    case Kind::IS_DELTA:
+      Parse_Accuracy_Constraint(Context);
+      return;
+    case Kind::LEFT_PARENTHESIS:
+      break;
+    default:
+      return;
+  }
+  const Nesting Level(*this);
+  std::int32_t Position = 1;
+  for (bool Next_Association = true; Next_Association;) {
+    Advance();
+    Lexical_Object* const First = Current;
+    Advance();
+    const bool Named = Current_Is(Kind::ASSOCIATION);
+    Current = First;
+    Data_Type* Discriminant_Type = nullptr;
+    bool Value_Follows = false;
+    if (Named) {
+      Expect_Identifier();
+      Data_Type* const D = Data::Resolve_Discriminant(Last_Identifier, Context.Expected_Type);
+      if (Data::Is<Data::Object>(D)) {
+        Discriminant_Type = static_cast<Data::Object*>(D)->Type;
+      }
+      if (Discriminant_Type == nullptr) {
+        Current = First;
+        Last_Operand_Type = Parse_Discrete_Range(Context);
+      }
+    } else {
+      Discriminant_Type = Data::Discriminant_Type_At(Position, Context.Expected_Type);
+      if (Discriminant_Type == nullptr) {
+        Last_Operand_Type = Parse_Discrete_Range(Context);
+      } else {
+        Expression_Context Typed{Context.Region, Discriminant_Type};
+        Last_Operand_Type = Parse_Discrete_Range(Typed);
+      }
+    }
+    switch (Direct_Kind()) {
+      case Kind::ASSOCIATION:
+        Advance();
+        Value_Follows = true;
+        break;
+      case Kind::VERTICAL_LINE:
+        do {
+          Advance();
+          Last_Operand_Type = Parse_Expression(Context);
+        } while (Direct_Kind() == Kind::VERTICAL_LINE);
+        Expect_And_Advance(Kind::ASSOCIATION);
+        Value_Follows = true;
+        break;
+      case Kind::COMMA:
+        ++Position;
+        break;
+      case Kind::RIGHT_PARENTHESIS:
+        Next_Association = false;
+        break;
+      default:
+        Not_Implemented("Conditional_Constraint (unknown)");
+    }
+    if (Value_Follows) {
+      if (Discriminant_Type == nullptr) {
+        Last_Operand_Type = Parse_Expression(Context);
+      } else {
+        Expression_Context Typed{Context.Region, Discriminant_Type};
+        Last_Operand_Type = Parse_Expression(Typed);
+      }
+      Next_Association = Direct_Kind() == Kind::COMMA;
+    }
+  }
+  Expect_And_Advance(Kind::RIGHT_PARENTHESIS);
+}
+
+// ---------------------------------------------------------------------------
+//   allocator ::= "new" subtype_indication | "new" qualified_expression
+// Always the universal access type. A qualified expression is read
+// expecting the mark; a constraint expects the mark unless the caller
+// expects a type and the mark is neither an enumeration nor a record type.
+// Errors: those of the name, the constraint and the qualified expression.
+Data_Type* Rules::Parse_Allocator(Expression_Context& Context) {
+  const Nesting Level(*this);
+  Advance();
+  Data_Type* const Mark = Parse_Name(Context, false, false);
+  Expression_Context Marked{Context.Region, Mark};
+  if (Current_Is(Kind::APOSTROPHE)) {
+    Advance();
+    Last_Operand_Type = Parse_Parenthesized_Primary(Marked);
+  } else if (Context.Expected_Type == nullptr ||
+             (Mark != nullptr && (Is_Enumeration(Mark) || Data::Is<Data::Record_Type>(Mark)))) {
+    Conditional_Constraint(Marked);
+  } else {
+    Conditional_Constraint(Context);
+  }
+  return Data::Root_Access_Type();
+}
+
+}  // namespace Ada_95::Token::Parser
