@@ -25,7 +25,13 @@
 //                                   class and kind; DECLARATION the place
 //                                   FILE:LINE:COLUMN of its declaration's
 //                                   token, "-" when none; USE "used" or
-//                                   "unused"), "-" fields when nothing
+//                                   "unused"), "-" fields when nothing;
+//     [type TYPE] [parent REGION]   after them, for an object its type (full
+//                                   name, "-" when none) and for an object
+//                                   or a block (of a block statement, loop
+//                                   or handler) the region it lies in:
+//                                   "block[:NAME]@" and the block's own
+//                                   region for a block, else the full name
 //   error LINE:COLUMN KIND TEXT     the file's first error ("error none")
 //   log TEXT                        each log record the analysis wrote
 // A file is analysed once: one that an earlier analysis loaded shows no log
@@ -53,6 +59,7 @@
 #include <string_view>
 #include <vector>
 
+#include "declarations/ada_95-token-data-unit_trees.hpp"
 #include "declarations/ada_95-token-data.hpp"
 #include "parser/ada_95-token-parser.hpp"
 #include "parser/ada_95-token-pre_parser.hpp"
@@ -150,11 +157,19 @@ struct Analysis {
 // The language mode of every analysis.
 Language_Mode Analysis_Mode = 0;
 
+// The library nodes of the analysed units, by the unit name of their file
+// (a specification and its body share one, as in the server's library).
+Data::Unit_Trees::Tree Unit_Nodes = nullptr;
+
 // Lexes, pre-parses and parses Source into an entry of its own.
 Analysis Analyse(Ada_95::Source::Object& Source) {
   Analysis A;
   A.File = std::string(Source.Name());
   A.Entry = Storage::New<Library::Library_Entry>(Pools::Object_Pool);
+  const File_Search::Unit_File Unit_Name = File_Search::Unit_Of_File(A.File);
+  if (Unit_Name.Count > 0) {
+    Data::Unit_Trees::Insert_Or_Find(Unit_Name.Parts, Unit_Nodes, A.Entry->Node);
+  }
   const Token::Token_List List = Ada_95::Lexer::Tokens_For(Source);
   A.Entry->File = Source.Copy_Into(Pools::Name_Pool);
   A.Entry->First_Token = List.First;
@@ -270,6 +285,22 @@ std::string Place_Of(const Token::Object* T) {
   return std::to_string(Token::Line_Of(T)) + ":" + std::to_string(Token::Column_Of(T));
 }
 
+// Where a block or an object lies: the blocks inward out ("block", ":"
+// and the name of a named one, "@"), then the full name of the first
+// region that is no block ("-" for none or a nameless one).
+std::string Region_Image(const Token::Data_Type* Region) {
+  std::string Text;
+  for (; Data::Is<Data::Block>(Region); Region = static_cast<const Data::Block*>(Region)->Parent) {
+    Text += "block";
+    if (Region->Name != nullptr) {
+      Text += ":" + Region->Name->Image();
+    }
+    Text += "@";
+  }
+  const std::string Name = Data::Full_Name_Of(Region);
+  return Text + (Name.empty() ? "-" : Name);
+}
+
 // The identifier line: what T denotes.
 std::string Identifier_Line(const Token::Identifier& T, int Line) {
   std::string Text = std::to_string(Line) + ":" + std::to_string(T.Column) + " " + T.Image();
@@ -280,8 +311,14 @@ std::string Identifier_Line(const Token::Identifier& T, int Line) {
   const Token::Identifier* Declaration = Token::Declaration_Token_Of(&T);
   Text += Declaration == nullptr ? std::string(" -")
                                  : " " + Token::File_Name_Of(Declaration) + ":" + Place_Of(Declaration);
-  Text += Token::Is_Used(&T) ? " used\n" : " unused\n";
-  return Text;
+  Text += Token::Is_Used(&T) ? " used" : " unused";
+  if (const auto* O = Data::As<Data::Object>(T.Data)) {
+    const std::string Type = Data::Full_Name_Of(O->Type);
+    Text += " type " + (Type.empty() ? "-" : Type) + " parent " + Region_Image(O->Parent);
+  } else if (const auto* B = Data::As<Data::Block>(T.Data)) {
+    Text += " parent " + Region_Image(B->Parent);
+  }
+  return Text + "\n";
 }
 
 std::string Parse_Image(const Analysis& A, const std::string& Heading) {

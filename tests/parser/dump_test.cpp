@@ -91,8 +91,9 @@ TEST_F(Parse_Dump, LinksErrorsRecordsAndLoadedUnits) {
       // The parent is loaded by the constructor, Standard by the parent's;
       // the prefix is linked to the parent's defining name.
       {Root + "/a-b.ads",
-       {"unit Library_Package_Specification 2 A.B", "1:6 A - - - -",
-        "2:9 A Library_Package_Specification 2 " + Loaded + "/a.ads:1:9 unused", "2:11 B - - - -",
+       {"unit Library_Package_Specification 2 A.B", "1:6 A Library_Package_Specification 2 " + Loaded + "/a.ads:1:9 unused",
+        "2:9 A Library_Package_Specification 2 " + Loaded + "/a.ads:1:9 unused",
+        "2:11 B Library_Package_Specification 2 " + Root + "/a-b.ads:2:11 unused",
         "log *** new Library_Package_Specification A.B", "log *** new Library_Package_Specification A",
         "log *** new Library_Package_Specification Standard"}},
       // The pre-parser's error: no unit, so no parse.
@@ -105,7 +106,7 @@ TEST_F(Parse_Dump, LinksErrorsRecordsAndLoadedUnits) {
       {Root + "/q.ads", {"unit none", "error none"}},
       // Analysed once, for a-b.ads: named later, it is shown, not analysed
       // again.
-      {Root + "/a.ads", {"unit Library_Package_Specification 2 A", "1:18 A - - - -"}},
+      {Root + "/a.ads", {"unit Library_Package_Specification 2 A", "1:18 A End_Identifier 0 " + Loaded + "/a.ads:1:9 unused"}},
       {Loaded + "/standard.ads (loaded)", {"unit Library_Package_Specification 2 Standard"}},
   };
   for (const Row& R : Rows) {
@@ -118,6 +119,28 @@ TEST_F(Parse_Dump, LinksErrorsRecordsAndLoadedUnits) {
   }
   EXPECT_EQ(Output.find("== " + Loaded + "/a.ads (loaded)"), std::string::npos);
   EXPECT_TRUE(Output.ends_with("exit 0\n")) << Output;
+}
+
+// A body's statements: a spec and its body share one library node (the body
+// completes the spec); a for loop's parameter and a handler's choice
+// parameter are objects with their type and the blocks they lie in.
+TEST_F(Parse_Dump, ObjectsShowTheirTypeAndBlocksTheirRegion) {
+  Write("standard.ads", "package Standard is end Standard;\n");
+  Write("p.ads", "package P is\nend P;\n");
+  Write("p.adb",
+        "package body P is\nbegin\n   Outer : loop\n      for I in 1 .. 2 loop\n         null;\n"
+        "      end loop;\n   end loop Outer;\nexception\n   when E : others => null;\nend P;\n");
+  const std::string Output = Output_Of(Tool + " -p '" + Root + "' " + Root + "/p.adb");
+  const auto Lines = Section_Of(Output, Root + "/p.adb");
+  EXPECT_TRUE(Has_In_Order(
+      Lines, {"unit Library_Package_Body 1 P",
+              "1:14 P Library_Package_Body 1 " + Text::To_Lower(Root) + "/p.ads:1:9 used",
+              "3:4 Outer Block 17 " + Root + "/p.adb:3:4 unused parent P",
+              "4:11 I Object 33 " + Root + "/p.adb:4:11 unused type - parent block@block:Outer@P",
+              "7:13 Outer End_Identifier 0 " + Root + "/p.adb:3:4 unused",
+              "9:9 E Object 33 " + Root + "/p.adb:9:9 unused type - parent block@P", "error none",
+              "log ??? New_Handler_Block - Ada.Exceptions unavailable"}))
+      << Joined(Lines);
 }
 
 TEST_F(Parse_Dump, RefusesWrongCommandLines) {

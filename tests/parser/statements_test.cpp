@@ -80,6 +80,24 @@ const Statement_Case Statement_Cases[] = {
     {"NamedLoopNoName", "Outer : loop exit; end loop; end;", "SYNTAX_ERROR ';' 1:28", ""},
     {"LoopWithoutEndLoop", "loop null; end; end;", "SYNTAX_ERROR ';' 1:15", ""},
     {"ExitRaiseReturn", "exit; raise; return; end;", "none", ""},
+    {"PragmaOnly", "pragma Page; end;", "none", ""},
+    {"Expressions", "delay 1.0; delay until 2; return 3; loop exit when 4; end loop; end;", "none", ""},
+    {"DelayWithoutExpression", "delay ;", "SYNTAX_ERROR ';' 1:7", ""},
+    {"If", "if 1 then null; elsif 2 then null; else null; end if; end;", "none", ""},
+    {"ElsifAfterElse", "if 1 then null; else null; elsif 2 then null; end if; end;", "SYNTAX_ERROR 'elsif' 1:28", ""},
+    {"IfWithoutStatement", "if 1 then elsif 2 then null; end if; end;", "SYNTAX_ERROR 'elsif' 1:11", ""},
+    {"Case", "case 1 is when 1 | 2 => null; when 3 .. 4 => null; when 5 | others => null; end case; end;", "none",
+     ""},
+    {"CaseWithoutOthers", "case 1 is when 1 => null; end case; end;", "none", ""},
+    {"CaseAfterOthers", "case 1 is when others => null; when 2 => null; end case; end;", "SYNTAX_ERROR 'when' 1:32",
+     ""},
+    {"CaseOthersThenBar", "case 1 is when others | 2 => null; end case; end;", "SYNTAX_ERROR '|' 1:23", ""},
+    {"CaseEmptyAlternative", "case 1 is when 1 => when 2 => null; end case; end;", "SYNTAX_ERROR 'when' 1:21", ""},
+    {"Loops", "for I in 1 .. 2 loop null; end loop; W : while 1 loop exit; end loop W; end;", "none", ""},
+    {"NamedForLoop", "F : for I in reverse 1 .. 2 loop exit; end loop F; end;", "none", ""},
+    {"StyleOfALoopParameter", Quillmoor + "for i in 1 .. 2 loop null; end loop; end;", "STYLE_ERROR 'i' 2:5", ""},
+    {"CutAfterIn", "for I in", "END_OF_FILE_ERROR ' ' 1:8", ""},
+    {"CutAfterDelay", "delay", "END_OF_FILE_ERROR ' ' 1:5", ""},
     {"Accept", "accept E; end;", "NOT_IMPLEMENTED 'accept' 1:1",
      "!!! Parse_Accept_Statement"},
     {"Select", "select", "NOT_IMPLEMENTED 'select' 1:1", "!!! Parse_Select_Statement"},
@@ -161,6 +179,34 @@ TEST_F(Statements, NamedBlocksAndLoops) {
     EXPECT_EQ(Loop->Parent, Token_Of(Entry, "Blk")->Data) << "the loop is read in the block";
     EXPECT_EQ(static_cast<Data::Block*>(Token_Of(Entry, "Blk")->Data)->Parent, Unit);
   }
+}
+
+// Each for loop makes a Block of its own under the region, in no region,
+// declaring its parameter as an Object with a default of the range's type;
+// "reverse" changes nothing; a named one's name denotes the Block.
+TEST_F(Statements, ForLoopsDeclareTheirParameterInABlockOfTheirOwn) {
+  Parse("for I in 1 .. 2 loop null; end loop; F : for I in reverse 1 .. 2 loop null; end loop F; end;",
+        [](Rules& P) { Body_Statements(P); });
+  ASSERT_EQ(First_Error(), "none");
+  Data::Block* Blocks[2] = {};
+  for (int N = 1; N <= 2; ++N) {
+    SCOPED_TRACE(N);
+    auto* Parameter = dynamic_cast<Data::Object*>(Token_Of(Entry, "I", N)->Data);
+    ASSERT_NE(Parameter, nullptr);
+    EXPECT_TRUE(Parameter->Has_Default);
+    EXPECT_FALSE(Parameter->Used || Parameter->Is_Class_Wide);
+    EXPECT_EQ(Parameter->Type, Data::Root_Integer_Type());
+    Blocks[N - 1] = dynamic_cast<Data::Block*>(Parameter->Parent);
+    ASSERT_NE(Blocks[N - 1], nullptr);
+    EXPECT_EQ(Blocks[N - 1]->Parent, Unit);
+    EXPECT_FALSE(Blocks[N - 1]->Used);
+    EXPECT_EQ(Data::Find_Inside(Token_Of(Entry, "I", N), Blocks[N - 1]), Parameter);
+  }
+  EXPECT_NE(Blocks[0], Blocks[1]);
+  EXPECT_EQ(Blocks[0]->Name, nullptr);
+  EXPECT_EQ(Blocks[1]->Name, Token_Of(Entry, "F"));
+  EXPECT_EQ(Token_Of(Entry, "F")->Data, Blocks[1]);
+  EXPECT_EQ(Data::Find_Inside(Token_Of(Entry, "I"), Unit), nullptr);
 }
 
 // A handler with a choice parameter: a nameless Block under the region
