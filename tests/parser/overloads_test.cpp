@@ -122,6 +122,33 @@ TEST_F(Overloads, NothingFitsLeavesTheNameUnlinkedAndTheSelectorLinkedByTheLastR
   EXPECT_EQ(R.Error, "none");
 }
 
+TEST_F(Overloads, AFormalSubprogramOfTheEnclosingGenericPackageComesBeforeTheFallback) {
+  // generic with procedure Put (X : Integer); package G is procedure Put (X : Float); end G;
+  // package body G is procedure Put (X : Boolean); ... Put (I); ... end G;
+  Data_Type* const Integer = Integer_Type("Integer");
+  Data_Type* const Boolean = Enumeration_Type("Boolean", {"False", "True"});
+  Data_Type* const Float = Data::New_Floating_Point_Type(Kit::Ident("Float"), Region);
+  Data::Formal_Block* const Formals = Data::New_Formal_Block(Region);
+  Identifier* const X[] = {Kit::Ident("X")};
+  Identifier* const Formal_Name = Kit::Ident("Put");
+  Data::New_Formal_Subprogram(Formal_Name, nullptr,
+                              Data::To_Profile(Data::New_Parameters(X, Integer, false, false, nullptr)), Formals);
+  Data_Type* const Formal = Formal_Name->Data;
+  Data::Generic_Package_Declaration* const G = Data::New_Generic_Package_Declaration(Kit::Ident("G"), Region, Formals);
+  Subprogram("Put", {{"X", Float}}, nullptr, G);
+  Data::Package_Body* const Body = Data::New_Package_Body(Kit::Ident("G"), Region);
+  Subprogram("Put", {{"X", Boolean}}, nullptr, Body);
+  Object("I", Integer, Body);
+  const Reading R = Read(
+      "Put (I);", [&](Rules& P) {
+        Parser::Expression_Context Context{Body, nullptr};
+        return P.Parse_Name(Context, true, false);
+      });
+  EXPECT_EQ(R.Next, ";");
+  EXPECT_EQ(Link("Put"), Formal);
+  EXPECT_TRUE(Used(Formal));
+}
+
 TEST_F(Overloads, APredefinedOperatorCalledByItsSymbolIsLinkedWithoutASkip) {
   Enumeration_Type("Color", {"Red", "Green"});
   Object("C1", Declared("Color"));
@@ -224,6 +251,11 @@ TEST_F(Overloads, NestedCallsResolveUntilTheirReadingsExceedTheBudget) {
   for (const char* Other : {"B1", "B2", "B3"}) {
     Subprogram("F", {{"A", Integer_Type(Other)}}, Integer);
   }
+  // The budget of a file this small is the minimum, ten million readings:
+  // about fifteen seconds under the sanitizers on an idle machine. A tenth
+  // of it shows the same end and keeps the test clear of the time-out on a
+  // loaded one.
+  Parser::Testing::Limit_Reading_Budget(Parser::Minimum_Reading_Budget / 10);
   const Reading Overloaded = Read_Name(Nested_Call(30));
   EXPECT_THAT(Overloaded.Error, ::testing::StartsWith("NOT_IMPLEMENTED"));
   EXPECT_THAT(Overloaded.Starting_With("!!! Reading budget"), ElementsAre("!!! Reading budget"));
