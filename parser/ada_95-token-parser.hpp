@@ -606,6 +606,12 @@ class Rules : public Parse_State {
   std::int64_t Reading_Budget() const { return Budget_; }
 
  private:
+  // -- Profiles, discriminants and components: steps -------------------------------
+
+  // An optional default: after ":=", the expression read in Context, its
+  // type left in Last_Operand_Type; whether ":=" was there.
+  bool Parse_Default(Expression_Context& Context);
+
   // -- Statements: steps ----------------------------------------------------------
 
   // One exception handler, from after its "when" to the end of its
