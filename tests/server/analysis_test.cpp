@@ -9,42 +9,27 @@
 #include <string>
 #include <vector>
 
-#include "server_process.hpp"
-#include "test_client.hpp"
+#include "served_tree.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Testing::Client;
-using Testing::Server_Process;
 using Replies = std::vector<std::string>;
 
 const Replies End{"."};
 const Replies Syntax_Error{"<Command syntax error"};
 const Replies Internal_Error{"<Unexpected internal error"};
 
-class Analysis_Test : public ::testing::Test {
+class Analysis_Test : public Testing::Served_Tree {
  protected:
+  Analysis_Test() : Served_Tree("Analysis") {}
   void SetUp() override {
-    Server.emplace(std::vector<std::string>{"Analysis"});
-    Server->Use_Pipe_Directory();
+    Served_Tree::SetUp();
     Root = fs::path(Server->Directory()) / "Src" / "Sub Dir";
     fs::create_directories(Root);
     Write(Root / "standard.ads", "package Standard is\nend Standard;\n");
   }
-  void TearDown() override {
-    if (!Stopped) Stop();
-  }
-  // Ends the server through its protocol; its log can be read then.
-  void Stop() {
-    Stopped = true;
-    {
-      Client Last("Analysis");
-      EXPECT_EQ(Last.Request("T 0"), End);
-    }
-    EXPECT_EQ(Server->Wait(), 0);
-  }
-  static void Write(const fs::path& File, const std::string& Text) { std::ofstream(File) << Text; }
   static void Touch(const fs::path& File) {
     fs::last_write_time(File, fs::last_write_time(File) + std::chrono::seconds(5));
   }
@@ -68,9 +53,7 @@ class Analysis_Test : public ::testing::Test {
     return (Keyword ? "22" : "104") + Reply[0].substr(3);
   }
 
-  std::optional<Server_Process> Server;
   fs::path Root;
-  bool Stopped = false;
 };
 
 TEST_F(Analysis_Test, ErrorLinesAndLocationFormats) {
@@ -169,6 +152,34 @@ TEST_F(Analysis_Test, LoadsOfAUnitBeingLoadedAreRefused) {
   Stop();
   EXPECT_EQ(Server->Count_Starting("??? Library.Add - Standard is being loaded"), 1);
   EXPECT_EQ(Server->Count_Starting("??? Library.Add - P is being loaded"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Names: a procedure calling itself by its own name (its body's region
+// counts for the name without a link, the call links it), a name found
+// nowhere, skipped with its traces, and a file cut off right after a name.
+TEST_F(Analysis_Test, OwnNamesSkippedNamesAndACutOffName) {
+  Write(Root / "p.adb", "procedure P is\nbegin\n   P;\n   Foo.Bar.Baz;\nend P;\n");
+  Write(Root / "q.adb", "procedure Q is\nbegin\n   Q");
+  const std::string Cut_Off = "<End Of File Error> " + On_Disk("q.adb") + "/3/4";
+  {
+    Client C("Analysis");
+    Check(C, {{"P " + Root.string(), End},
+              {"S " + Lower("p.adb"), {"No errors found", "."}},
+              {"R " + Lower("p.adb") + "<3,4>", {"> " + On_Disk("p.adb") + "/1/11", "."}},
+              {"R " + Lower("p.adb") + "<4,4>", End},  // Foo: nothing
+              {"S " + Lower("q.adb"), {Cut_Off, "."}},
+              // Served on: p.adb has no error, q.adb's follows.
+              {"S " + Lower("p.adb"), {Cut_Off, "."}}});
+  }
+  Stop();
+  EXPECT_EQ(Server->Count_Starting("%%% START SKIP"), 1);
+  EXPECT_EQ(Server->Count_Starting("%%% SKIP TOKEN "), 4);
+  EXPECT_TRUE(Server->Logged("%%% SKIP TOKEN Baz"));
+  EXPECT_EQ(Server->Count_Starting("!!! PARSER EXCEPTION"), 0);
 }
 
 }  // namespace
