@@ -8,16 +8,6 @@ namespace Ada_95::Token::Parser {
 
 using Kind = Lexeme_Kind;
 
-namespace {
-
-// Item is a declaration that a subtype mark may denote as a type.
-bool Is_Type(const Data_Type* Item) {
-  return Data::Is<Data::Type_Declaration>(Item) || Data::Is<Data::Formal_Type>(Item) ||
-         Data::Is<Data::Instantiated_Type>(Item);
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------------------
 // Discriminant parts
 //

@@ -662,6 +662,9 @@ class Rules : public Parse_State {
   static Data_Type* Number_Type_Of(Data_Type* Value);
   // What a name found as a subtype mark stands for: a type, or none.
   static Data_Type* Type_Denoted_By(Data_Type* Found);
+  // Item is a type declaration, a formal type or a type seen through an
+  // instance (a task or protected body is none of them).
+  static bool Is_Type(const Data_Type* Item);
 
   // -- Statements: steps ----------------------------------------------------------
 
