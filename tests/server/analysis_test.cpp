@@ -44,13 +44,15 @@ class Analysis_Test : public Testing::Served_Tree {
 
   // The reply to N. The word where the parser stops at a rule it does not
   // read yet is its error token (class 109): it is shown as the word it
-  // stands for ("package" a keyword, any other an identifier).
+  // stands for ("package" a keyword, a digit an integer literal, any other
+  // an identifier).
   static std::string Next(Client& C) {
     const Replies Reply = C.Request("N");
     if (Reply.size() != 1) return "(" + std::to_string(Reply.size()) + " messages)";
     if (Reply[0].rfind("109,", 0) != 0) return Reply[0];
     const bool Keyword = Reply[0].size() > 8 && Reply[0].substr(Reply[0].size() - 8) == ",package";
-    return (Keyword ? "22" : "104") + Reply[0].substr(3);
+    const char First = Reply[0][Reply[0].rfind(',') + 1];
+    return (Keyword ? "22" : First >= '0' && First <= '9' ? "106" : "104") + Reply[0].substr(3);
   }
 
   fs::path Root;
@@ -152,6 +154,34 @@ TEST_F(Analysis_Test, LoadsOfAUnitBeingLoadedAreRefused) {
   Stop();
   EXPECT_EQ(Server->Count_Starting("??? Library.Add - Standard is being loaded"), 1);
   EXPECT_EQ(Server->Count_Starting("??? Library.Add - P is being loaded"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Names: a procedure calling itself by its own name (its body's region
+// counts for the name without a link, the call links it), a name found
+// nowhere, skipped with its traces, and a file cut off right after a name.
+TEST_F(Analysis_Test, OwnNamesSkippedNamesAndACutOffName) {
+  Write(Root / "p.adb", "procedure P is\nbegin\n   P;\n   Foo.Bar.Baz;\nend P;\n");
+  Write(Root / "q.adb", "procedure Q is\nbegin\n   Q");
+  const std::string Cut_Off = "<End Of File Error> " + On_Disk("q.adb") + "/3/4";
+  {
+    Client C("Analysis");
+    Check(C, {{"P " + Root.string(), End},
+              {"S " + Lower("p.adb"), {"No errors found", "."}},
+              {"R " + Lower("p.adb") + "<3,4>", {"> " + On_Disk("p.adb") + "/1/11", "."}},
+              {"R " + Lower("p.adb") + "<4,4>", End},  // Foo: nothing
+              {"S " + Lower("q.adb"), {Cut_Off, "."}},
+              // Served on: p.adb has no error, q.adb's follows.
+              {"S " + Lower("p.adb"), {Cut_Off, "."}}});
+  }
+  Stop();
+  EXPECT_EQ(Server->Count_Starting("%%% START SKIP"), 1);
+  EXPECT_EQ(Server->Count_Starting("%%% SKIP TOKEN "), 4);
+  EXPECT_TRUE(Server->Logged("%%% SKIP TOKEN Baz"));
+  EXPECT_EQ(Server->Count_Starting("!!! PARSER EXCEPTION"), 0);
 }
 
 }  // namespace
