@@ -319,12 +319,17 @@ Data_Type* Visible_Declaration_Of(const Unit_Type* Unit, std::string_view Text) 
                                              static_cast<const Package_Specification*>(Unit)->Visible_Part);
 }
 
-Data_Type* Lazily(Cache& Entry, Unit_Type* (*Unit_Of)(), std::string_view Text) {
+// Without a package specification from the library: Constraint_Error when
+// Required, else null (the declaration is asked for again next time).
+Data_Type* Lazily(Cache& Entry, Unit_Type* (*Unit_Of)(), std::string_view Text, bool Required) {
   if (Entry.Declaration != nullptr) {
     return Entry.Declaration;
   }
   const Unit_Type* Unit = Unit_Of();
   if (!Is<Package_Specification>(Unit)) {
+    if (!Required) {
+      return nullptr;
+    }
     throw Constraint_Error(std::string("no package specification holds ") + std::string(Text));
   }
   Data_Type* Found = Visible_Declaration_Of(Unit, Text);
@@ -387,13 +392,13 @@ void Set_Standard(Unit_Type* Standard) {
 
 Data_Type* Boolean_Type() { return Boolean.Declaration; }
 
-Data_Type* Tag_Type() { return Lazily(Tag, Library::Ada_Tags_Unit, "Tag"); }
+Data_Type* Tag_Type() { return Lazily(Tag, Library::Ada_Tags_Unit, "Tag", false); }
 
 Data_Type* Exception_Occurrence_Type() {
-  return Lazily(Exception_Occurrence, Library::Ada_Exceptions_Unit, "Exception_Occurrence");
+  return Lazily(Exception_Occurrence, Library::Ada_Exceptions_Unit, "Exception_Occurrence", true);
 }
 
-Data_Type* Address_Type() { return Lazily(Address, Library::System_Unit, "Address"); }
+Data_Type* Address_Type() { return Lazily(Address, Library::System_Unit, "Address", false); }
 
 Data_Type* Root_Integer_Type() { return Made(The_Root_Integer); }
 Data_Type* Root_Real_Type() { return Made(The_Root_Real); }

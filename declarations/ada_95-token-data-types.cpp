@@ -36,14 +36,14 @@ Scope::~Scope() {
   }
 }
 
-void Report(const char* Operation, const Data_Type* At) {
+void Report(const char* Operation, const Data_Type* At, const char* Noun) {
   if (Reported) {
     return;
   }
   // Outside a guarded operation the call is a walk of its own: nothing
   // would clear the mark, so it is not set.
   Reported = Depth > 0;
-  Log::Write(std::string("??? ") + Operation + " - type cycle at " + Full_Name_Of(At));
+  Log::Write(std::string("??? ") + Operation + " - " + Noun + " cycle at " + Full_Name_Of(At));
 }
 
 }  // namespace Cycle_Guard

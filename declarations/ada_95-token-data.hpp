@@ -1054,10 +1054,74 @@ class Scope {
   Scope& operator=(const Scope&) = delete;
 };
 
-// Writes "??? " & Operation & " - type cycle at " & Full_Name_Of (At) unless
-// a record was written already within the outermost Scope. A call outside
-// any Scope always writes and leaves no mark behind.
-void Report(const char* Operation, const Data_Type* At);
+// Writes "??? " & Operation & " - " & Noun & " cycle at " & Full_Name_Of (At)
+// unless a record was written already within the outermost Scope. A call
+// outside any Scope always writes and leaves no mark behind.
+void Report(const char* Operation, const Data_Type* At, const char* Noun = "type");
+
+// For walks that do other work at each state (reading a call's actuals once
+// per homograph): the number of distinct states of State := Next (State)
+// from Start (null ends the walk; a null Start has none) before it ends or
+// meets a state again. Repeated := the first state met twice, or null when
+// the walk ends. Such a walk visits at most that many states, then reports
+// Repeated when it is not null. Next must be a pure reduction.
+template <class Next_Of>
+std::int64_t Distinct_Length(const Data_Type* Start, Next_Of Next, const Data_Type*& Repeated) {
+  Repeated = nullptr;
+  const Data_Type* Tortoise = Start;
+  const Data_Type* Hare = Start;
+  while (Hare != nullptr) {
+    Hare = Next(Hare);
+    if (Hare == nullptr) {
+      break;
+    }
+    Hare = Next(Hare);
+    Tortoise = Next(Tortoise);
+    if (Hare == Tortoise) {
+      // A cycle: its entry is as far from Start as from the meeting point.
+      const Data_Type* Entry = Start;
+      std::int64_t Length = 0;
+      while (Entry != Hare) {
+        Entry = Next(Entry);
+        Hare = Next(Hare);
+        ++Length;
+      }
+      const Data_Type* Around = Entry;
+      do {
+        Around = Next(Around);
+        ++Length;
+      } while (Around != Entry);
+      Repeated = Entry;
+      return Length;
+    }
+  }
+  std::int64_t Length = 0;
+  for (const Data_Type* Each = Start; Each != nullptr; Each = Next(Each)) {
+    ++Length;
+  }
+  return Length;
+}
+
+// The first state of the walk State := Next (State) from First for which
+// Stop answers True, visiting each distinct state once; null when the walk
+// ends first. A walk that comes back on itself ends there as at its end,
+// with the record Report (Operation, the state met twice, Noun).
+template <class Next_Of, class Stop_At>
+Data_Type* First_Along(const char* Operation, const char* Noun, const Data_Type* First, Next_Of Next,
+                       Stop_At Stop) {
+  const Data_Type* Repeated = nullptr;
+  const std::int64_t Length = Distinct_Length(First, Next, Repeated);
+  const Data_Type* Each = First;
+  for (std::int64_t Visited = 0; Visited < Length && Each != nullptr; ++Visited, Each = Next(Each)) {
+    if (Stop(const_cast<Data_Type*>(Each))) {
+      return const_cast<Data_Type*>(Each);
+    }
+  }
+  if (Repeated != nullptr) {
+    Report(Operation, Repeated, Noun);
+  }
+  return nullptr;
+}
 
 // Runs the walk State := Advance (State) from Start (not null) until a step
 // is Done and answers its Value. A state met twice (tortoise and hare, no
@@ -1146,8 +1210,10 @@ Data_Type* Boolean_Type();
 
 // The lazily cached declarations Ada.Tags.Tag, Ada.Exceptions.
 // Exception_Occurrence and System.Address: null when the unit lacks the
-// declaration (asked again next time); Constraint_Error when the library
-// cannot supply the unit or it is not a package specification.
+// declaration (asked again next time). When the library cannot supply the
+// unit or it is not a package specification, Tag and Address are null too
+// (an attribute whose type is unknown, the analysis goes on), while
+// Exception_Occurrence raises Constraint_Error.
 Data_Type* Tag_Type();
 Data_Type* Exception_Occurrence_Type();
 Data_Type* Address_Type();

@@ -32,14 +32,8 @@ Data_Type* Rules::Parse_Subtype_Indication(Expression_Context&) { Not_Implemente
 Data_Type* Rules::Parse_Name(Expression_Context&, bool, bool) { Not_Implemented("Parse_Name"); }
 Data_Type* Rules::Parse_Name_Primary(Expression_Context&, bool) { Not_Implemented("Parse_Name_Primary"); }
 Data_Type* Rules::Parse_Next_Name(Data_Type*) { Not_Implemented("Parse_Next_Name"); }
-Identifier* Rules::Parse_Formal_Selector() { Not_Implemented("Parse_Formal_Selector"); }
-
-Attribute_Kind Rules::Parse_Attribute_Arguments(Expression_Context&) { Not_Implemented("Parse_Attribute_Arguments"); }
-void Rules::Parse_Attribute_Reference(Expression_Context&, Data_Type*) { Not_Implemented("Parse_Attribute_Reference"); }
-bool Rules::Parse_Actual_Parameter_Part(Data_Type*, Data::Profile*, Data_Type*, Data_Type*, bool) {
-  Not_Implemented("Parse_Actual_Parameter_Part");
-}
-Data_Type* Rules::Parse_Value_List(Data_Type*) { Not_Implemented("Parse_Value_List"); }
+// Until the names' work lands: nothing inherits.
+Data_Type* Rules::Parent_Type_Of(const Data_Type*) { return nullptr; }
 
 // -- Chapter 6 ---------------------------------------------------------------
 

@@ -344,11 +344,81 @@ class Rules : public Parse_State {
                                   Data_Type* Instance);
   // From the attribute after an apostrophe.
   Attribute_Kind Parse_Attribute_Arguments(Expression_Context& Context);
-  void Parse_Attribute_Reference(Expression_Context& Context, Data_Type* Prefix);
   // The actuals of a call against Profile; False when they do not fit.
   bool Parse_Actual_Parameter_Part(Data_Type* Region, Data::Profile* Profile, Data_Type* Instance,
                                    Data_Type* Ancestor, bool Lenient);
   Data_Type* Parse_Value_List(Data_Type* Region);
+
+  // -- Names: the working values of one name ----------------------------------
+
+  // The working values of one Parse_Name call, shared with its steps (the
+  // lookups, Name_Of and its arms, the inherited-operation search). Every
+  // call has its own; a nested call never sees its caller's.
+  struct Name_State {
+    Name_State(Expression_Context& Context, bool In_Statement, bool Quiet)
+        : Context(Context),
+          In_Statement(In_Statement),
+          Quiet(Quiet),
+          Region(Context.Region),
+          Expected_Type(Context.Expected_Type) {}
+    Expression_Context& Context;  // the caller's
+    const bool In_Statement;      // the name begins a call or assignment statement
+    const bool Quiet;             // read tentatively: not skipped, no call resolved
+    Data_Type* Region;            // where the lookup steps look now
+    Data_Type* Expected_Type;
+    Data_Type* Result = nullptr;     // what the name denotes so far (for a value: its type)
+    Identifier* Name_Token = nullptr;  // the identifier being resolved
+    bool Is_Value = false;             // the name denotes a value
+    // Name_Of's own values, set when it starts.
+    struct Suffix_Values {
+      Data_Type* Region = nullptr;         // the region of every expression read in suffixes
+      Data_Type* Expected_Type = nullptr;  // Name_Of's parameter
+      Data_Type* Instance = nullptr;       // the instantiation the name goes through
+      Identifier* Subprogram_Token = nullptr;  // the subprogram or entry named
+    } Suffix;
+  };
+
+  // What a pass of Name_Of does next: another pass (while Result is not
+  // null), the end of the loop (then the instance view is made), or an
+  // immediate return (the quiet rewind of a call).
+  enum class Name_Step { Continue, End, Return };
+
+  // -- Calls and attributes in names ------------------------------------------
+  //
+  // Steps of the suffix loop for callable declarations, calls and attribute
+  // suffixes (ada_95-token-parser-calls.cpp, -attributes.cpp).
+
+  // The arm of subprogram names (bodies, declarations, generic declarations,
+  // renamings, use-clause views): an attribute, an actual parameter standing
+  // alone, or a call.
+  Name_Step Subprogram_Arm(Name_State& Name);
+  // The arm of entries: the index of a family, then the call.
+  Name_Step Entry_Arm(Name_State& Name);
+  // Among Name.Result's homographs, the one whose profile matches Formal's
+  // (else the first): linked to the subprogram token, marked used.
+  void Resolve_Subprogram_Actual(Name_State& Name, Data::Formal_Subprogram* Formal);
+  // Overload resolution of a call of Name.Result (the newest homograph):
+  // Result := the chosen callee's result type, or null with Current back on
+  // the first token after the name when nothing fits.
+  void Parse_Overloaded_Call(Name_State& Name);
+  bool Resolve_Overloaded_Call(Name_State& Name);
+  // A call of a formal subprogram, trying the formals of that name outward.
+  void Parse_Formal_Subprogram_Call(Name_State& Name);
+  // A call through an access-to-subprogram value (one profile).
+  void Parse_Profile_Call(Name_State& Name);
+  // From the attribute token after an apostrophe: the attribute, its
+  // arguments and the attributes chained after it; Prefix is the type (or
+  // subprogram) the attribute applies to.
+  void Parse_Attribute_Reference(Name_State& Name, Expression_Context& Context, Data_Type* Prefix);
+  // 'Access of a subprogram: the homograph whose profile the expected
+  // access-to-subprogram type has.
+  void Resolve_Subprogram_Access(Name_State& Name);
+  // The last resort of Parse_Name for a name found nowhere: operations that
+  // the expected type or the first actual's type inherit, then a predefined
+  // operator. True: Name.Result is what was found, Current after the call.
+  bool Resolve_Inherited_Operation(Name_State& Name);
+  // The type from which Type inherits its operations, or null.
+  static Data_Type* Parent_Type_Of(const Data_Type* Type);
 
   // -- Statements (chapter 5) -------------------------------------------------------
 

@@ -449,13 +449,15 @@ void Open(Handle& Pipe, std::string_view Name, bool Is_Server, Direction Mode, s
 
 void Read(Handle Pipe, void* Buffer, std::size_t& Last, Duration Timeout) {
   if (Pipe == nullptr) throw No_Handle();
-  if (!Pipe->Is_Server && !Timeout.Is_Forever()) throw Not_Server(Pipe->Name + ": time-out given for a client end");
-  if (Pipe->Is_Server) Pipe->Timeout_Ms = Milliseconds_Of(Timeout);
+  // A server end keeps its time-out for the waits of Open's next client; a
+  // client end's time-out bounds this read only.
+  const std::uint32_t timeout_ms = Milliseconds_Of(Timeout);
+  if (Pipe->Is_Server) Pipe->Timeout_Ms = timeout_ms;
   Check_Direction(*Pipe, true);
   if (Pipe->Out_Of_Step) throw Broken(Pipe->Name + ": a message was cut");
   if (Pipe->Is_Server && Termination::Requested()) throw Windows::Pipe::Timeout(Pipe->Name);
 
-  const Deadline until(Pipe->Is_Server ? Pipe->Timeout_Ms : Infinite);
+  const Deadline until(timeout_ms);
   bool consumed = false;
   try {
     unsigned char header[Header_Size];

@@ -3,7 +3,8 @@
 // A pipe end is either the server end (the command loop's channel to its
 // client: created, then connected to one client within a time-out; requests
 // are read with a time-out) or a client end (connected to another program's
-// pipe; it blocks). One write is one message, one read returns one message.
+// pipe; its reads wait at most a time-out of their own, or without limit). One
+// write is one message, one read returns one message.
 //
 // On this system a pipe named NAME is a Unix-domain stream socket DIR/name,
 // name being NAME in lower case (Latin-1). DIR is $QUILLMOOR_PIPE_DIR when
@@ -72,11 +73,12 @@ void Open(Handle& Pipe, std::string_view Name, bool Is_Server, Direction Mode,
           std::size_t Buffer_Size, Duration Timeout, Callback Call_Back = nullptr);
 
 // Reads one message into Buffer (room for the end's Buffer_Size bytes); Last
-// is its length. Server ends wait at most Timeout for the whole message
-// (0.0 = forever), else Timeout; client ends need Timeout 0.0 (else
-// Not_Server) and block. A longer message is consumed to its end, its first
-// Buffer_Size bytes kept (Last = Buffer_Size), and More_Data raised. The peer gone: Broken. A
-// termination request: Timeout on a server end, Broken on a client end.
+// is its length. Either end waits at most Timeout for the whole message
+// (0.0 = forever), else Timeout (a time-out in mid-message leaves the end out
+// of step: later reads raise Broken). A longer message is consumed to its
+// end, its first Buffer_Size bytes kept (Last = Buffer_Size), and More_Data
+// raised. The peer gone: Broken. A termination request: Timeout on a server
+// end, Broken on a client end.
 void Read(Handle Pipe, void* Buffer, std::size_t& Last, Duration Timeout);
 
 // Writes Buffer's first Count bytes as one message, waiting at most Timeout

@@ -56,12 +56,6 @@ class Loop {
   Duration Timeout_;
 };
 
-// The handlers of commands that this build does not answer yet: they fail
-// through the loop's failure path.
-[[noreturn]] void Not_Available(char Letter) {
-  throw Program_Error(std::string("command ") + Letter + " is not available");
-}
-
 void Loop::Run() {
   try {
     while (Timeout_ != One_Second) {
@@ -100,7 +94,7 @@ void Loop::Serve_Client() {
 }
 
 bool Loop::Answer(std::size_t Last) {
-  Server::Set_Client_Pipe(Pipe_);
+  Server::Set_Client_Pipe(Pipe_, Timeout_);
   // A message of zero bytes has no command letter: it is answered as an
   // unknown command, never as the letter of an earlier request.
   const char Letter = Last > 0 ? Buffer_[0] : '\0';
@@ -174,8 +168,13 @@ void Loop::Dispatch(char Letter, std::string_view Argument, bool& Close_Connecti
       Send(Server::Zero_Reply(Argument));
       return;
     case 'L':
+      Send(Server::Locations_Of_Usage(Argument));
+      Send_Errors();
+      break;
     case 'A':
-      Not_Available(Letter);
+      Send(Server::Show_Unused(Argument));
+      Send_Errors();
+      break;
     case 'C':
       Log::Write("Close");
       Close_Connection = true;

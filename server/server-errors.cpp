@@ -72,6 +72,8 @@ void Send_Location(const Ada_95::Token::Data::Unit_Type* Unit, const Ada_95::Tok
   Send_To_Client(Location_Image(Entry->File->Name(), Token));
 }
 
-void Send_To_Client(std::string_view Text) { Windows::Pipe::Write(Client_Pipe, Text.data(), Text.size()); }
+void Send_To_Client(std::string_view Text) {
+  Windows::Pipe::Write(Client_Pipe, Text.data(), Text.size(), Client_Timeout);
+}
 
 }  // namespace Server

@@ -22,19 +22,24 @@ std::int32_t Number_In(std::string_view Text, std::int32_t First, std::int32_t L
 
 }  // namespace
 
+Position Position_Of(std::string_view Argument) {
+  const std::size_t Lt = Argument.find('<');
+  if (Lt == std::string_view::npos) throw Constraint_Error("no '<'");
+  const std::size_t Comma = Argument.find(',', Lt + 1);
+  if (Comma == std::string_view::npos) throw Constraint_Error("no ','");
+  Position Result;
+  Result.File = Argument.substr(0, Lt);
+  Result.Line = Number_In(Argument.substr(Lt + 1, Comma - Lt - 1), 1, Last_Line);
+  // The closing character, whatever it is, is not read.
+  Result.Column = Number_In(Argument.substr(Comma + 1, Argument.size() - Comma - 2), 0, Last_Column);
+  return Result;
+}
+
 std::string Reference_Of(std::string_view Argument) {
   try {
-    const std::size_t Lt = Argument.find('<');
-    if (Lt == std::string_view::npos) throw Constraint_Error("no '<'");
-    const std::string_view File = Argument.substr(0, Lt);
-    const std::size_t Comma = Argument.find(',', Lt + 1);
-    if (Comma == std::string_view::npos) throw Constraint_Error("no ','");
-    const std::int32_t Line = Number_In(Argument.substr(Lt + 1, Comma - Lt - 1), 1, Last_Line);
-    // The closing character, whatever it is, is not read.
-    const std::int32_t Column =
-        Number_In(Argument.substr(Comma + 1, Argument.size() - Comma - 2), 0, Last_Column);
-    Select_Errors(File);
-    const Ada_95::Token::Object* Decl = Ada_95::Server::Reference_At(File, Line, Column);
+    const Position At = Position_Of(Argument);
+    Select_Errors(At.File);
+    const Ada_95::Token::Object* Decl = Ada_95::Server::Reference_At(At.File, At.Line, At.Column);
     if (Decl == nullptr) return Index_Argument.empty() ? "" : "NO REFERENCE";
     return Location_Of(Decl);
   } catch (const std::exception& X) {

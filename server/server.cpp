@@ -57,6 +57,7 @@ void Initialize() {
   Location_Format = "%f/%r/%c";
   Index_Argument.clear();
   Client_Pipe = nullptr;
+  Client_Timeout = Duration();
 }
 
 std::int32_t Integer_Of(std::string_view Text) {
@@ -144,6 +145,9 @@ void Check_Matching(std::string_view Argument) {
 
 void Set_Index_Argument(std::string_view Argument) { Index_Argument = Argument; }
 
-void Set_Client_Pipe(Windows::Pipe::Handle Pipe) noexcept { Client_Pipe = Pipe; }
+void Set_Client_Pipe(Windows::Pipe::Handle Pipe, Duration Timeout) noexcept {
+  Client_Pipe = Pipe;
+  Client_Timeout = Timeout;
+}
 
 }  // namespace Server

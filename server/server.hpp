@@ -2,7 +2,8 @@
 // the handlers of the commands. The package has one header and one source
 // per command group: server.cpp the settings (P, E, F, X, U, I),
 // server-errors.cpp the error lines of S with the location lines,
-// server-reference.cpp R, server-stream.cpp O, N and D.
+// server-reference.cpp R, server-stream.cpp O, N and D, server-index.cpp
+// the client of the index server, server-usage.cpp L, server-unused.cpp A.
 //
 // The settings are package state: one set for the whole program. They outlive
 // every connection; the next client finds them as the last one left them.
@@ -11,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -41,6 +43,10 @@ inline std::string Location_Format;
 inline std::string Index_Argument;
 // The pipe of the client being served; set by the command loop after each read.
 inline Windows::Pipe::Handle Client_Pipe = nullptr;
+// How long a message written to the client may wait for room (0.0 = forever):
+// the loop's time-out in force, so a client that stops reading cannot hold
+// the server while a report writes its location lines.
+inline Duration Client_Timeout;
 
 // Gives every setting its initial value. Called once at start-up, before the
 // first request (and by tests that need a fresh state).
@@ -69,7 +75,7 @@ void Set_Mode(std::string_view Argument);
 void Check_Matching(std::string_view Argument);
 // I: Index_Argument := Argument.
 void Set_Index_Argument(std::string_view Argument);
-void Set_Client_Pipe(Windows::Pipe::Handle Pipe) noexcept;
+void Set_Client_Pipe(Windows::Pipe::Handle Pipe, Duration Timeout = Duration()) noexcept;
 
 // -- Error lines (S) ------------------------------------------------------------
 
@@ -98,8 +104,23 @@ std::string Location_Of(const Ada_95::Token::Object* Token);
 // Location_Image of Token in the file of Unit (a library unit), written to
 // the client. Constraint_Error when Unit records no file.
 void Send_Location(const Ada_95::Token::Data::Unit_Type* Unit, const Ada_95::Token::Object* Token);
-// Writes Text as one message to the client's pipe, unlogged, empty or not.
+// Writes Text as one message to the client's pipe, unlogged, empty or not,
+// waiting at most Client_Timeout for room (then Windows::Pipe::Timeout).
 void Send_To_Client(std::string_view Text);
+
+// -- Positions in files (R, L) ---------------------------------------------------------
+
+struct Position {
+  std::string_view File;
+  std::int32_t Line = 0;    // 1 .. 1_048_575
+  std::int32_t Column = 0;  // 0 .. 4095
+};
+// "file<line,column>": the file before the first "<", the line up to the
+// next ",", the column up to the last character but one (the last one, ">"
+// as a rule, is not read); each number as Integer_Of reads it.
+// Constraint_Error for a missing "<" or "," and a number that is none or
+// out of its range.
+Position Position_Of(std::string_view Argument);
 
 // -- R ------------------------------------------------------------------------------
 
@@ -108,6 +129,129 @@ void Send_To_Client(std::string_view Text);
 // argument) when none; the file's errors are selected. Syntax_Error for a
 // malformed argument or a position past the end of the file.
 std::string Reference_Of(std::string_view Argument);
+
+// -- The index server -------------------------------------------------------------------
+//
+// With an index argument set (I), the reports of L and A go to the index
+// server instead of the client: the program Index_Program beside the
+// server's own, started for each report that has a finding, reached as a
+// client of the pipe Index_Pipe_Name. Every message but the last of a
+// report waits for the index server's acknowledgement, at most
+// Index_Acknowledge_Timeout. README.md ("Writing an index server") is the
+// contract for index-server authors.
+
+ADA95_EXCEPTION(Protocol_Error, "SERVER.PROTOCOL_ERROR");
+ADA95_EXCEPTION(No_Index_Server, "SERVER.NO_INDEX_SERVER");
+
+inline constexpr std::string_view Index_Program = "Lorvex";
+inline constexpr std::string_view Index_Pipe_Name = "Lorvex_V1.1";
+// The longest text message, and the room for an acknowledgement.
+inline constexpr std::size_t Index_Buffer_Size = 1024;
+inline constexpr Duration Index_Acknowledge_Timeout = Duration::From_Count(10 * Duration::Small_Per_Second);
+// The pause between the start of the index server and the first attempt to
+// reach it, and between attempts; the attempts.
+inline constexpr Duration Index_Start_Pause = Duration::From_Count(3277);
+inline constexpr Duration Index_Retry_Pause = Duration::From_Count(Duration::Small_Per_Second);
+inline constexpr int Index_Attempts = 4;
+
+// The client end of the pipe to the index server; none between reports.
+inline Windows::Pipe::Handle Index_Pipe = nullptr;
+
+// Starts the index server (Program_Directory & Index_Program, no shell; its
+// arguments Index_Pipe_Name, a blank and Index_Argument, split as
+// Windows::Create_Process splits them) and connects Index_Pipe to it,
+// trying Index_Attempts times while nobody serves the pipe ("    No Index
+// Server - retry N" logged after each failed attempt). No_Index_Server when
+// the program directory is unknown, the program cannot be started, the
+// attempts fail, or the pipe fails otherwise (a busy pipe, a peer of
+// another user): at once, without retry.
+void Start_Index_Server();
+// One text message (Protocol_Error for more than Index_Buffer_Size bytes,
+// before anything is written); then, unless No_Acknowledge, Wait_Acknowledge.
+void Send_Text(std::string_view Text, bool No_Acknowledge);
+// One 1-byte message, acknowledged.
+void Send_Byte(std::uint8_t B);
+// One 4-byte message, N little-endian, acknowledged.
+void Send_Integer(std::int32_t N);
+// The file's path as spelt on disk (a text), then Flag (a byte).
+void Send_File(std::string_view File_Name, std::uint8_t Flag);
+// A finding: its line's text cut to its first Index_Buffer_Size bytes, then
+// Line and Column (integers).
+void Send_Reference(std::string_view Text, std::int32_t Line, std::int32_t Column);
+// The empty text after a file's findings, acknowledged.
+void Send_End_Of_File();
+// The empty text that ends a report; no acknowledgement is awaited.
+void Send_End_Of_Session();
+// Reads the index server's answer: one byte of any value, or any message
+// whose first byte is 6 (ACK), is an acknowledgement; an empty message,
+// another answer, or none within Index_Acknowledge_Timeout is
+// Protocol_Error. The index server gone: Windows::Pipe::Broken.
+void Wait_Acknowledge();
+// Closes Index_Pipe (nothing when none).
+void Close_Index_Pipe() noexcept;
+
+// The findings of one report (L or A), to the client as location lines or,
+// in index mode, to the index server: started at the first finding, the
+// title sent then; per unit with findings its file and Flag, its findings,
+// the end of its file; at the end of the report the end of the session.
+class Report {
+ public:
+  // Index mode when an index argument is set.
+  Report(std::string Title, std::uint8_t Flag);
+  // Closes the index pipe when the report did not end.
+  ~Report();
+  Report(const Report&) = delete;
+  Report& operator=(const Report&) = delete;
+
+  bool Index_Mode() const { return Index_Mode_; }
+  // Whether a finding was reported.
+  bool Found() const { return !First_; }
+  // The findings of Unit (a library unit) follow.
+  void Begin_Unit(const Ada_95::Token::Data::Unit_Type* Unit);
+  void Finding(const Ada_95::Token::Object* Token);
+  void End_Unit();
+  // Index mode with findings: the end of the session, the pipe closed.
+  void End();
+
+ private:
+  std::string Title_;
+  std::uint8_t Flag_;
+  bool Index_Mode_;
+  bool First_ = true;
+  const Ada_95::Token::Data::Unit_Type* Unit_ = nullptr;
+  bool First_In_Unit_ = true;
+};
+
+// The reply of a report that failed with Failure (the exception in hand),
+// after Where's log record: Protocol_Error "Protocol Error." and
+// No_Index_Server "No Index Server Available" (logged Where & " - Protocol
+// Error" or " - No Index Server", the index pipe closed); any other
+// "Internal Error" (logged with Log::Write_Exception (Where, ...)).
+std::string Report_Failure(std::string_view Where, const std::exception& Failure);
+
+// -- L ---------------------------------------------------------------------------------
+
+// L: "file<line,column>" as R reads it; the file's errors are selected.
+// Every use of the declaration whose defining name stands at the position,
+// in the loaded units (or in its library body, for a declaration local to
+// one), is reported. The reply: "" in client mode; in index mode
+// "Declaration used", or "Declaration not used" without findings. A
+// position on no declaration: "Declaration not used". Every failure (a
+// malformed argument, column 0, the index server) gives its reply as
+// Report_Failure makes it.
+std::string Locations_Of_Usage(std::string_view Argument);
+
+// -- A ---------------------------------------------------------------------------------
+
+// A: the declarations that nothing uses, in the file's unit and the units it
+// depends on, after the bodies of those units were loaded (so that their
+// uses count). Identifiers linked to no declaration are counted and logged
+// ("___ No Reference in File ", at most 9,999 records a request). The
+// reply: "" in client mode; in index mode "Found Unused Declarations" or
+// "No Unused Declarations", with " (Number of unresolved references: N)"
+// when there are any, and ".". Every failure gives its reply as
+// Report_Failure makes it.
+std::string Show_Unused(std::string_view File_Name);
 
 // -- O, N, D -------------------------------------------------------------------------
 

@@ -132,17 +132,22 @@ TEST_F(Predefined, ADeclarationNotFoundIsAskedForAgain) {
   EXPECT_EQ(Library.Calls("Ada.Tags"), 2);
 }
 
-TEST_F(Predefined, AUnitTheLibraryCannotSupplyRaisesConstraintError) {
+TEST_F(Predefined, AUnitTheLibraryCannotSupplyGivesNoTagOrAddressAndRaisesForOccurrences) {
   Kit::Fake_Library Library;
   Kit::Log_Capture Log;
-  // Missing, not a package specification, a load that fails.
-  EXPECT_THROW(Tag_Type(), Constraint_Error);
+  // Missing, not a package specification, a load that fails: the attribute
+  // types are unknown (and asked for again), the occurrence type is required.
+  EXPECT_EQ(Tag_Type(), nullptr);
+  EXPECT_EQ(Tag_Type(), nullptr);
   Library.Add("System", Make<Library_Subprogram_Declaration>("System"));
-  EXPECT_THROW(Address_Type(), Constraint_Error);
+  EXPECT_EQ(Address_Type(), nullptr);
+  Library.Fail("Ada.Tags");
+  EXPECT_EQ(Tag_Type(), nullptr);
   Library.Fail("Ada.Exceptions");
   EXPECT_THROW(Exception_Occurrence_Type(), Constraint_Error);
-  EXPECT_THAT(Log.Records(), ::testing::ElementsAre(::testing::StartsWith("??? Library.Unit_For")));
-  EXPECT_EQ(Library.Calls("Ada.Tags"), 1);
+  EXPECT_EQ(Library.Calls("Ada.Tags"), 3);
+  EXPECT_EQ(Library.Calls("System"), 1);
+  EXPECT_THAT(Log.Records(), ::testing::Each(::testing::StartsWith("??? Library.Unit_For")));
 }
 
 TEST_F(Predefined, AForgottenUnitLeavesNoCacheIntoItsReleasedStorage) {
@@ -193,7 +198,8 @@ TEST_F(Predefined, PredefinedUnitsAreAskedByTheirDottedNamesEveryTime) {
 TEST_F(Predefined, WithoutALookupInstalledEveryUnitIsMissing) {
   EXPECT_EQ(::Library::Unit_For(Compound_Names::Names_Of("Standard", '.')), nullptr);
   EXPECT_EQ(::Library::Spec_Unit_For(Compound_Names::Names_Of("Ada.Tags", '.')), nullptr);
-  EXPECT_THROW(Tag_Type(), Constraint_Error);
+  EXPECT_EQ(Tag_Type(), nullptr);
+  EXPECT_THROW(Exception_Occurrence_Type(), Constraint_Error);
 }
 
 }  // namespace

@@ -396,13 +396,25 @@ TEST_F(PipeTest, OpenRefusesBadRequestsBeforeMakingAnything) {
   Pipe::Close(pipe);
   EXPECT_EQ(pipe, nullptr);
 
-  // Refused before anything else: the end the handle holds stays open, and a
-  // client end's read refuses a time-out too.
+  // Refused before anything else: the end the handle holds stays open.
   Pair pair("Kept", 64);
   EXPECT_THROW(Pipe::Open(pair.Client, "x", false, Direction::Duplex, 64, Seconds(1.0)), Pipe::Not_Server);
-  EXPECT_THROW(Take(pair.Client, Client_Size, Seconds(1.0)), Pipe::Not_Server);
   Send(pair.Client, "still here");
   EXPECT_EQ(Take(pair.Server, 64), "still here");
+}
+
+TEST_F(PipeTest, AClientReadWaitsAtMostItsTimeout) {
+  // The same wait as a server end's read (whose cut messages the test above
+  // shows): nothing comes within the time-out, and the end stays in step.
+  Pair pair("Answers", 64);
+  const auto start = Clock::now();
+  EXPECT_THROW(Take(pair.Client, Client_Size, Seconds(0.2)), Pipe::Timeout);
+  EXPECT_GE(Seconds_Since(start), 0.19);
+  Send(pair.Server, "late");
+  EXPECT_EQ(Take(pair.Client, Client_Size, Seconds(10.0)), "late");
+  Send(pair.Server, "waited for");
+  EXPECT_EQ(Take(pair.Client, Client_Size, Duration()), "waited for");
+  EXPECT_THROW(Take(pair.Client, Client_Size, Duration::From_Count(-1)), Constraint_Error);
 }
 
 TEST_F(PipeTest, NamesFollowTheRulesOfWindowsPipes) {

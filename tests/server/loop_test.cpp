@@ -160,7 +160,7 @@ TEST_F(Server_Test, SettingsCommands) {
   EXPECT_TRUE(Server->Logged("<-E \\x095"));
 }
 
-TEST_F(Server_Test, UnknownAndUnavailableCommands) {
+TEST_F(Server_Test, UnknownCommandsAndFailingRequests) {
   Start();
   {
     Client C("Quillmoor");
@@ -173,8 +173,8 @@ TEST_F(Server_Test, UnknownAndUnavailableCommands) {
               {"", Unknown},
               {"S a.adb", {"No errors found", "."}},
               {"R a.adb 1 1", Syntax_Error},
-              {"L a.adb 1 1", Internal_Error},
-              {"A a.adb", Internal_Error},
+              {"L a.adb 1 1", {"Internal Error", "."}},
+              {"A a.adb", End},
               {"O a.adb", {"<File Unknown", "."}},
               {"N", Internal_Error},
               {"d", {"0"}},
@@ -182,8 +182,9 @@ TEST_F(Server_Test, UnknownAndUnavailableCommands) {
   }
   Stop();
   EXPECT_TRUE(Server->Logged("<- "));
-  // L and A are not built yet; N fails before any O.
-  EXPECT_EQ(Server->Count_Starting("Command failed : Exception = PROGRAM_ERROR"), 3);
+  // N fails before any O.
+  EXPECT_EQ(Server->Count_Starting("Command failed : Exception = PROGRAM_ERROR"), 1);
+  EXPECT_EQ(Server->Count_Starting("Locations_Of_Usage: Exception = CONSTRAINT_ERROR"), 1);
 }
 
 TEST_F(Server_Test, RequestsOfExactlyTheBufferSize) {

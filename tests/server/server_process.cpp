@@ -14,6 +14,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "kit/log_capture.hpp"
 
@@ -30,7 +31,8 @@ void Write_File(const std::string& Path, const std::string& Text) {
 
 }  // namespace
 
-Server_Process::Server_Process(std::vector<std::string> Arguments) {
+Server_Process::Server_Process(std::vector<std::string> Arguments, std::vector<std::string> Extra,
+                               std::string Program) {
   char Template[] = "/tmp/ada95-server-test-XXXXXX";
   if (mkdtemp(Template) == nullptr) throw std::runtime_error("mkdtemp failed");
   Directory_ = Template;
@@ -56,8 +58,9 @@ Server_Process::Server_Process(std::vector<std::string> Arguments) {
   }
   Environment.push_back("QUILLMOOR_PIPE_DIR=" + Pipe_Directory_);
   Environment.push_back("QUILLMOOR_REGISTRY_DIR=" + Registry);
+  for (auto& E : Extra) Environment.push_back(std::move(E));
 
-  const std::string Program = std::string(ADA95_BINARY_DIR) + "/ada95-server";
+  if (Program.empty()) Program = std::string(ADA95_BINARY_DIR) + "/ada95-server";
   std::vector<char*> Argv{const_cast<char*>(Program.c_str())};
   for (auto& A : Arguments) Argv.push_back(A.data());
   Argv.push_back(nullptr);

@@ -12,8 +12,11 @@ namespace Testing {
 
 class Server_Process {
  public:
-  // Starts ada95-server with Arguments (after the program name).
-  explicit Server_Process(std::vector<std::string> Arguments);
+  // Starts ada95-server with Arguments (after the program name), with the
+  // variables of Environment ("NAME=value") added to the test's own; Program
+  // is the server's file (empty: the one of the build).
+  explicit Server_Process(std::vector<std::string> Arguments, std::vector<std::string> Environment = {},
+                          std::string Program = {});
   // Kills a server that is still running and removes the directory.
   ~Server_Process();
   Server_Process(const Server_Process&) = delete;

@@ -1,0 +1,193 @@
+// Package Ada_95.Token.Parser: attribute suffixes of names, their
+// arguments, and the selectors of named associations.
+//
+// An attribute decides by its designator alone what the name denotes after
+// it: a predefined type (universal integer for counts and sizes, universal
+// string for images, universal access, Boolean, System.Address,
+// Ada.Tags.Tag), the prefix's type, or what the name denoted before. The
+// access attributes of a subprogram choose its homograph by the profile of
+// the expected access-to-subprogram type.
+#include "parser/ada_95-token-parser.hpp"
+
+namespace Ada_95::Token::Parser {
+
+using Kind = Lexeme_Kind;
+using A = Attribute_Kind;
+
+// ---------------------------------------------------------------------------
+//   attribute_designator [ "(" expression { "," expression } ")" ]
+// From the attribute token after an apostrophe; every argument is read with
+// the caller's context and its type left in Last_Operand_Type. Returns the
+// designator; Current after the attribute or its ")".
+// Errors: SYNTAX_ERROR at a missing ")"; END_OF_FILE_ERROR when the list runs
+// out. Current not an attribute is an internal failure.
+Attribute_Kind Rules::Parse_Attribute_Arguments(Expression_Context& Context) {
+  End_Of_File_Check();
+  auto* const Designator = As<Attribute>(static_cast<Token::Object*>(Current));
+  if (Designator == nullptr) {
+    Internal_Failure("Parse_Attribute_Arguments", "no attribute");
+  }
+  Advance();
+  if (Current_Is(Kind::LEFT_PARENTHESIS)) {
+    Advance();
+    Last_Operand_Type = Parse_Expression(Context);
+    while (Current_Is(Kind::COMMA)) {
+      Advance();
+      Last_Operand_Type = Parse_Expression(Context);
+    }
+    Expect_And_Advance(Kind::RIGHT_PARENTHESIS);
+  }
+  return Designator->Designator;
+}
+
+// ---------------------------------------------------------------------------
+//   selector_name "=>"   (the caller has seen the "=>")
+// An identifier or operator symbol becomes Last_Identifier and is returned;
+// a character or string literal is passed over and gives null. Current on
+// the "=>".
+// Errors: SYNTAX_ERROR at a selector of any other kind; END_OF_FILE_ERROR
+// when no token is left.
+Identifier* Rules::Parse_Formal_Selector() {
+  switch (Direct_Kind()) {
+    case Kind::IDENTIFIER:
+      return Expect_Identifier();
+    case Kind::CHARACTER_LITERAL:
+    case Kind::STRING_LITERAL:
+      Advance();
+      return nullptr;
+    default:
+      Syntax_Error();
+  }
+}
+
+// ---------------------------------------------------------------------------
+//   attribute_reference ::= prefix "'" attribute_designator [ arguments ] { "'" attribute_designator ... }
+// From the attribute token. Prefix: a subprogram the attribute applies to,
+// or the type that First, Last, Val (and Range of an array value) yield.
+// Name.Result := what the name denotes afterwards; a chained attribute is
+// read with the universal integer type as its prefix, one nesting level
+// deeper.
+// Errors: those of the arguments; END_OF_FILE_ERROR when no token follows
+// the attribute. A subprogram prefix without its identifier is an internal
+// failure.
+void Rules::Parse_Attribute_Reference(Name_State& Name, Expression_Context& Context, Data_Type* Prefix) {
+  const Nesting Level(*this);
+  const Attribute_Kind D = Parse_Attribute_Arguments(Context);
+  const bool Of_Subprogram = Data::Is_Subprogram_Like(Prefix);
+  Data_Type*& Result = Name.Result;
+  auto Subprogram_Token = [&]() -> Identifier* {
+    if (Name.Suffix.Subprogram_Token == nullptr) {
+      Internal_Failure("Parse_Attribute_Reference", "a subprogram prefix without its name");
+    }
+    return Name.Suffix.Subprogram_Token;
+  };
+  auto Result_Of = [](const Data_Type* Subprogram) -> Data_Type* {
+    const Data::Profile* P = Data::Profile_Of(Subprogram);
+    return P == nullptr ? nullptr : P->Result;
+  };
+
+  switch (D) {
+    case A::IS_RANGE:
+      if (Of_Subprogram) {
+        Subprogram_Token()->Data = Prefix;
+        Result = Result_Of(Prefix);
+      } else if (Data::Is<Data::Array_Type>(Result) && Name.Is_Value) {
+        Result = Prefix;
+        Name.Suffix.Instance = nullptr;
+      }
+      Name.Is_Value = false;
+      break;
+    case A::IS_ACCESS:
+    case A::IS_UNRESTRICTED_ACCESS:
+    case A::IS_UNCHECKED_ACCESS:
+      if (Of_Subprogram) {
+        Resolve_Subprogram_Access(Name);
+      } else {
+        Result = Data::Root_Access_Type();
+      }
+      break;
+    case A::IS_IMAGE:
+    case A::IS_IMG:
+    case A::IS_WIDE_IMAGE:
+      Result = Data::Root_String_Type();
+      break;
+    case A::IS_FIRST:
+    case A::IS_LAST:
+    case A::IS_VAL:
+      if (Of_Subprogram) {
+        Subprogram_Token()->Data = Prefix;
+        Result = Result_Of(Prefix);
+      } else {
+        Result = Prefix;
+      }
+      Name.Is_Value = true;
+      break;
+    case A::IS_LENGTH:
+    case A::IS_POS:
+    case A::IS_POSITION:
+    case A::IS_SIZE:
+      if (Of_Subprogram) {
+        Subprogram_Token()->Data = Prefix;
+        Data::Set_Used(Prefix);
+      }
+      Result = Data::Root_Integer_Type();
+      Name.Is_Value = true;
+      break;
+    case A::IS_ADDRESS:
+      if (Of_Subprogram) {
+        Subprogram_Token()->Data = Result;
+        Data::Set_Used(Result);
+      }
+      Result = Data::Address_Type();
+      break;
+    case A::IS_TAG:
+      Result = Data::Tag_Type();
+      break;
+    case A::IS_CALLABLE:
+    case A::IS_TERMINATED:
+      Result = Data::Boolean_Type();
+      break;
+    default:
+      if (Of_Subprogram) {
+        Result = Data::Root_Access_Type();
+      }
+      break;
+  }
+
+  if (Direct_Kind() == Kind::APOSTROPHE && Look_Ahead_For(Kind::ATTRIBUTE)) {
+    Parse_Attribute_Reference(Name, Name.Context, Data::Root_Integer_Type());
+  }
+}
+
+// ---------------------------------------------------------------------------
+// 'Access (and its unchecked forms) of a subprogram (Name.Result the first
+// homograph): the homograph whose profile the expected access-to-subprogram
+// type has (seen through an instance view, subtypes and derivations) is
+// linked to the subprogram token and marked used, and Result := the
+// universal access type; no expected type or no match: Result := null.
+void Rules::Resolve_Subprogram_Access(Name_State& Name) {
+  Data_Type* T = Name.Suffix.Expected_Type;
+  if (auto* View = Data::As<Data::Instantiated_Item>(T)) {
+    Name.Suffix.Instance = View->Instance;
+    T = View->Item;
+  }
+  const Data::Profile* Wanted = T == nullptr ? nullptr : Data::Profile_Of(Data::Derivation_Root_Of(T));
+  if (Wanted == nullptr) {
+    Name.Result = nullptr;
+    return;
+  }
+  Data_Type* const Match = Data::Cycle_Guard::First_Along(
+      "Resolve_Subprogram_Access", "overload", Name.Result, [](const Data_Type* Item) { return Data::Overload_Of(Item); },
+      [&](Data_Type* Candidate) { return Data::Profiles_Match(Data::Profile_Of(Candidate), Wanted, Name.Suffix.Instance); });
+  if (Match == nullptr) {
+    Name.Result = nullptr;
+    return;
+  }
+  if (Name.Suffix.Subprogram_Token != nullptr) {
+    Name.Suffix.Subprogram_Token->Data = Match;
+  }
+  Data::Set_Used(Match);
+  Name.Result = Data::Root_Access_Type();
+}
+
+}  // namespace Ada_95::Token::Parser

@@ -1,0 +1,732 @@
+// Package Ada_95.Token.Parser: calls in names. The actual parameter part of
+// a call read against one profile, parenthesised value lists, overload
+// resolution over the homographs of a called name, the suffix arms of
+// subprogram and entry names, and the search for operations that a type
+// inherits.
+//
+// Overload resolution has no separate pass: the actuals are read once per
+// candidate from the same token, newest homograph first, and the cursor is
+// put back between candidates. Links and used marks that a rejected reading
+// made stay (a later reading may overwrite a link).
+//
+// Walks along overload chains and instance chains visit each declaration
+// once: a chain that comes back on itself (mistakes in the source can make
+// one) ends as at its end, with one "??? <walk> - overload cycle at <name>"
+// (or "instance cycle") record.
+#include <vector>
+
+#include "parser/ada_95-token-parser.hpp"
+
+namespace Ada_95::Token::Parser {
+
+using Kind = Lexeme_Kind;
+
+namespace {
+
+Data_Type* Read_Expression(Rules& P, Data_Type* Region, Data_Type* Expected) {
+  Expression_Context Context{Region, Expected};
+  return P.Parse_Expression(Context);
+}
+
+// The lexical token before T (lines and comments stepped over); null when
+// there is none.
+Lexical_Object* Previous_Lexical(const Token::Object* T) {
+  for (Token::Object* Each = T == nullptr ? nullptr : T->Previous; Each != nullptr; Each = Each->Previous) {
+    if (auto* L = As<Lexical_Object>(Each)) {
+      return L;
+    }
+  }
+  return nullptr;
+}
+
+Data_Type* Through_Of(const Data_Type* Instance) {
+  const auto* I = Data::As<Data::Package_Instantiation>(Instance);
+  return I == nullptr ? nullptr : I->Through;
+}
+
+Data_Type* Overload_Of(const Data_Type* Item) { return Data::Overload_Of(Item); }
+
+Data_Type* Formal_Overload_Of(const Data_Type* Item) {
+  const auto* F = Data::As<Data::Formal_Subprogram>(Item);
+  return F == nullptr ? nullptr : F->Overload;
+}
+
+Data_Type* Result_Of(const Data::Profile* Profile) { return Profile == nullptr ? nullptr : Profile->Result; }
+
+// What the declaration's own name token denotes now (null when nameless).
+Data_Type* Denoted_By_Name(const Data_Type* Item) {
+  return Item == nullptr || Item->Name == nullptr ? nullptr : Item->Name->Data;
+}
+
+// Overloadable declarations are linked only when their call is resolved;
+// any other declaration found by a lookup is linked and marked used.
+void Bind_Found(Identifier* Token, Data_Type* Found) {
+  if (Found == nullptr ||
+      (Data::Is_Subprogram_Like(Found) && Found->Kind_Of() != Data::Kinds::Used_Generic_Subprogram)) {
+    return;
+  }
+  Token->Data = Found;
+  Data::Set_Used(Found);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+//   actual_parameter_part ::= "(" parameter_association { "," parameter_association } ")"
+//   parameter_association ::= [ formal_parameter_selector_name "=>" ] explicit_actual_parameter
+// Read against Profile (not null): each actual with its formal's type
+// expected, under Instance and each instance along its Through links. True
+// when the actuals fit (every formal without default given one fitting
+// actual); strict: False at the first association that does not fit, the
+// cursor inside the list (the caller puts it back); Lenient: the whole list
+// is read. Ancestor (never with Lenient): the type an inherited operation is
+// called through; an actual of a type derived from it fits a formal of its
+// type.
+// Errors: SYNTAX_ERROR at a positional association after a named one, at a
+// token other than "," or ")" after an actual, at a bad selector;
+// END_OF_FILE_ERROR when the list runs out. A null profile, or Ancestor
+// with Lenient, is an internal failure.
+bool Rules::Parse_Actual_Parameter_Part(Data_Type* Region, Data::Profile* Profile, Data_Type* Instance,
+                                        Data_Type* Ancestor, bool Lenient) {
+  constexpr std::string_view Rule = "Parse_Actual_Parameter_Part";
+  if (Profile == nullptr) {
+    Internal_Failure(Rule, "no profile");
+  }
+  if (Ancestor != nullptr && Lenient) {
+    Internal_Failure(Rule, "an ancestor in lenient mode");
+  }
+  const Nesting Level(*this);
+  const std::int32_t Count = Profile->Count;
+  std::vector<bool> Assigned(static_cast<std::size_t>(Count > 0 ? Count : 0) + 1, false);
+  std::int32_t Position = 0;
+  bool Positional_Allowed = true;
+  bool All_Match = true;
+
+  // The second try of an actual against a formal whose type is T: only
+  // when T is the ancestor's, reading it with T expected.
+  auto Is_Descendant_Actual = [&](Data_Type* T) {
+    if (!Data::Types_Match(T, Ancestor, Instance)) {
+      return false;
+    }
+    return Data::Is_Ancestor_Of(Ancestor, Read_Expression(*this, Region, T));
+  };
+
+  // The actual at Current for the formal at Position: True when it fits.
+  auto Actual_Fits = [&](Data::Object* Formal) {
+    Lexical_Object* const Start = Current;
+    if (Formal == nullptr || Formal->Type == nullptr) {
+      Read_Expression(*this, Region, nullptr);
+      return false;
+    }
+    if (Instance == nullptr) {
+      return Data::Is_Acceptable(Read_Expression(*this, Region, Formal->Type), Formal, nullptr);
+    }
+    // Read again under each instance along Through until it fits.
+    const Data_Type* Fitted = Data::Cycle_Guard::First_Along(
+        "Parse_Actual_Parameter_Part", "instance", Instance, Through_Of, [&](Data_Type* Inst) {
+          Current = Start;
+          Data_Type* Expected = Formal->Type;
+          if (Data::Is<Data::Formal_Type>(Expected)) {
+            Expected = Data::Actual_Type_Of(Expected, Inst);
+          } else {
+            Expected = Data::New_Instantiated_Item(Expected, Inst);
+          }
+          return Data::Is_Acceptable(Read_Expression(*this, Region, Expected), Formal, Inst);
+        });
+    return Fitted != nullptr;
+  };
+
+  if (Current_Is(Kind::LEFT_PARENTHESIS)) {
+    Advance();
+    for (;;) {
+      End_Of_File_Check();
+      bool Has_Formal = false;
+      if (Next_Is(Kind::ASSOCIATION)) {
+        Identifier* Selector = Parse_Formal_Selector();
+        Position = Data::Parameter_Position_Of(Profile, Selector);
+        if (Position != 0) {
+          Expect_And_Advance(Kind::ASSOCIATION);
+          Positional_Allowed = false;
+          Has_Formal = true;
+        }
+      } else {
+        if (!Positional_Allowed) {
+          Syntax_Error();
+        }
+        ++Position;
+        Has_Formal = Position <= Count;
+      }
+
+      if (Has_Formal) {
+        Lexical_Object* const Start = Current;
+        if (Actual_Fits(Data::Parameter_At(Profile, Position))) {
+          Assigned[static_cast<std::size_t>(Position)] = true;
+        } else if (Ancestor == nullptr) {
+          if (!Lenient) {
+            return false;
+          }
+          All_Match = false;
+        } else {
+          Data::Object* Formal = Data::Parameter_At(Profile, Position);
+          if (Formal == nullptr) {
+            Internal_Failure(Rule, "no formal for an inherited call's actual");
+          }
+          Data_Type* T = Formal->Type;
+          Current = Start;
+          bool Fits = Is_Descendant_Actual(T);
+          if (!Fits && T != nullptr && T->Name == nullptr && Data::Is<Data::Access_Type>(T)) {
+            T = static_cast<Data::Access_Type*>(T)->Parent_Type;
+            Current = Start;
+            Fits = Is_Descendant_Actual(T);
+          }
+          if (!Fits) {
+            return false;
+          }
+          Assigned[static_cast<std::size_t>(Position)] = true;
+        }
+      } else {
+        // An association without a formal.
+        if (!Lenient) {
+          return false;
+        }
+        All_Match = false;
+        if (Current_Is(Kind::ASSOCIATION)) {
+          Advance();
+          Positional_Allowed = false;
+        } else if (!Positional_Allowed) {
+          Syntax_Error();
+        }
+        Last_Operand_Type = Read_Expression(*this, Region, nullptr);
+        if (Current_Is(Kind::RANGE_DELIMITER)) {
+          Advance();
+          Last_Operand_Type = Read_Expression(*this, Region, Last_Operand_Type);
+        }
+      }
+
+      if (Current_Is(Kind::RIGHT_PARENTHESIS)) {
+        Advance();
+        break;
+      }
+      Expect_And_Advance(Kind::COMMA);
+    }
+  }
+
+  for (std::int32_t I = 1; I <= Count; ++I) {
+    if (!Assigned[static_cast<std::size_t>(I)] && !Data::Has_Default_At(Profile, I)) {
+      return false;
+    }
+  }
+  return All_Match;
+}
+
+// ---------------------------------------------------------------------------
+//   "(" [ selector "=>" ] expression [ ".." expression ] { "," ... } ")"
+// The values after a name read without expected types. Returns the type
+// from which the first value type that has one inherits its operations
+// (Parent_Type_Of), cleared by each range; Value_List_Result := the type of
+// the last value whose type is known. Without "(" nothing is read: null.
+// Errors: SYNTAX_ERROR at a positional value after a named one and at a
+// missing ")"; END_OF_FILE_ERROR when the list runs out.
+Data_Type* Rules::Parse_Value_List(Data_Type* Region) {
+  Data_Type* Found_Type = nullptr;
+  bool Positional_Allowed = true;
+  Value_List_Result = nullptr;
+  if (!Current_Is(Kind::LEFT_PARENTHESIS)) {
+    return nullptr;
+  }
+  const Nesting Level(*this);
+  Advance();
+  auto Parse_Value = [&] {
+    End_Of_File_Check();
+    if (Look_Ahead_For(Kind::ASSOCIATION)) {
+      Advance();
+      Positional_Allowed = false;
+    } else if (!Positional_Allowed) {
+      Syntax_Error();
+    }
+    Data_Type* const T = Read_Expression(*this, Region, nullptr);
+    if (T != nullptr) {
+      Value_List_Result = T;
+      if (Found_Type == nullptr) {
+        Found_Type = Parent_Type_Of(T);
+      }
+    }
+    if (Current_Is(Kind::RANGE_DELIMITER)) {
+      Advance();
+      Last_Operand_Type = Read_Expression(*this, Region, T);
+      Found_Type = nullptr;
+    }
+  };
+  Parse_Value();
+  while (Current_Is(Kind::COMMA)) {
+    Advance();
+    Parse_Value();
+  }
+  Expect_And_Advance(Kind::RIGHT_PARENTHESIS);
+  return Found_Type;
+}
+
+// ---------------------------------------------------------------------------
+// Overload resolution of a call of a subprogram or entry name. The order of
+// preference: the first direct homograph in chain order that is eligible
+// (its result type expected, or a procedure starting a statement) and
+// fits, or whose access result dereferenced has the expected type; a formal
+// subprogram of the enclosing generic package; the last use-clause view
+// that fitted; the fallback (the single homograph of a name without
+// overloads, else the last homograph whose actuals fitted). Every candidate's
+// actuals are read, eligible or not. False: nothing fits, Current back on the
+// first token after the name.
+// Errors: those of the actual parameter parts. A Result that is no unit, a
+// homograph without a profile, no subprogram token, or an exhausted list
+// after a fitting ineligible call are internal failures.
+bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
+  constexpr std::string_view Rule = "Resolve_Overloaded_Call";
+  Lexical_Object* const Start = Current;
+  Data_Type* const First = Name.Result;
+  Identifier* const Token = Name.Suffix.Subprogram_Token;
+  if (!Data::Is<Data::Unit_Type>(First)) {
+    Internal_Failure(Rule, "no unit to call");
+  }
+  if (Token == nullptr) {
+    Internal_Failure(Rule, "no subprogram token");
+  }
+  Data_Type* Use_Choice = nullptr;
+  Lexical_Object* Use_End = nullptr;
+  Data_Type* Fallback = nullptr;
+  Lexical_Object* Fallback_End = nullptr;
+  const bool Lenient = Data::Overload_Of(First) == nullptr;
+  if (Lenient) {
+    Fallback = First;
+    Name.Suffix.Expected_Type = nullptr;
+  }
+
+  auto Choose = [&](Data_Type* Candidate, Data_Type* Result) {
+    Name.Result = Result;
+    Token->Data = Candidate;
+    Data::Set_Used(Candidate);
+  };
+
+  const Data_Type* Chosen =
+      Data::Cycle_Guard::First_Along("Resolve_Overloaded_Call", "overload", First, Overload_Of, [&](Data_Type* Candidate) {
+        Current = Start;
+        Data::Profile* const P = Data::Profile_Of(Candidate);
+        if (P == nullptr) {
+          Internal_Failure(Rule, "a homograph without a profile");
+        }
+        Data_Type* const R = P->Result;
+        const bool Eligible = (R == nullptr && Name.In_Statement) ||
+                              (R != nullptr && (Name.Suffix.Expected_Type == nullptr ||
+                                                Data::Types_Match(R, Name.Suffix.Expected_Type, Name.Suffix.Instance)));
+        const bool Fits = Parse_Actual_Parameter_Part(Name.Suffix.Region, P, Name.Suffix.Instance, nullptr, Lenient);
+        if (Eligible && Fits) {
+          if (Data::Is<Data::Used_Subprogram>(Candidate)) {
+            Use_Choice = Candidate;
+            Use_End = Current;
+            return false;
+          }
+          Choose(Candidate, R);
+          return true;
+        }
+        if (Fits) {
+          if (Current == nullptr) {
+            Internal_Failure(Rule, "no token after a call");
+          }
+          const bool Dereferenced =
+              (Current->Kind == Kind::LEFT_PARENTHESIS || Current->Kind == Kind::PERIOD) &&
+              Data::Is<Data::Access_Type>(R) &&
+              Data::Types_Match(static_cast<Data::Access_Type*>(R)->Parent_Type, Name.Suffix.Expected_Type, Name.Suffix.Instance);
+          if (Dereferenced && !Data::Is<Data::Used_Subprogram>(Candidate)) {
+            Choose(Candidate, static_cast<Data::Access_Type*>(R)->Parent_Type);
+            return true;
+          }
+          if (Dereferenced) {
+            Use_Choice = Candidate;
+            Use_End = Current;
+          }
+          Fallback = Candidate;
+          Fallback_End = Current;
+        } else if (Lenient) {
+          Fallback_End = Current;
+        }
+        return false;
+      });
+  if (Chosen != nullptr) {
+    return true;
+  }
+  Current = Start;
+
+  // Formal subprograms of the enclosing generic package.
+  if (Data::Formal_Block* G = Data::Enclosing_Generic_Package(First)) {
+    Data_Type* const F = G->Find_Visible(Token->Name);
+    if (Data::Is<Data::Formal_Subprogram>(F)) {
+      const Data_Type* Formal = Data::Cycle_Guard::First_Along(
+          "Resolve_Overloaded_Call", "overload", F, Formal_Overload_Of, [&](Data_Type* Each) {
+            Current = Start;
+            auto* Candidate = Data::As<Data::Formal_Subprogram>(Each);
+            if (Candidate == nullptr || Candidate->Profile == nullptr) {
+              Internal_Failure(Rule, "a formal subprogram without a profile");
+            }
+            Data_Type* const R = Candidate->Profile->Result;
+            const bool Eligible = Name.Suffix.Expected_Type == nullptr || Data::Types_Match(R, Name.Suffix.Expected_Type, Name.Suffix.Instance);
+            if (Eligible && Parse_Actual_Parameter_Part(Name.Suffix.Region, Candidate->Profile, nullptr, nullptr, false)) {
+              Name.Result = R;
+              Token->Data = Candidate;
+              Data::Set_Used(Denoted_By_Name(Candidate));
+              return true;
+            }
+            return false;
+          });
+      if (Formal != nullptr) {
+        return true;
+      }
+      Current = Start;
+    }
+  }
+
+  if (Use_Choice != nullptr) {
+    Name.Result = Result_Of(Data::Profile_Of(Use_Choice));
+    Token->Data = Use_Choice;
+    Data::Set_Used(Denoted_By_Name(Use_Choice));
+    Current = Use_End;
+    return true;
+  }
+  if (Fallback != nullptr) {
+    Choose(Fallback, Result_Of(Data::Profile_Of(Fallback)));
+    Current = Fallback_End;
+    return true;
+  }
+  return false;
+}
+
+void Rules::Parse_Overloaded_Call(Name_State& Name) {
+  if (!Resolve_Overloaded_Call(Name)) {
+    Name.Result = nullptr;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// A call of a formal subprogram (Name.Result; Last_Identifier its name in
+// the call): the formal and its homographs, then the formals of that name in
+// the regions further out; Result := the result type of the first eligible
+// one that fits. When none fits, the list is read as a value list and its
+// result stands.
+// Errors: those of the lists. A Result that is no formal subprogram, or a
+// formal without a profile, is an internal failure.
+void Rules::Parse_Formal_Subprogram_Call(Name_State& Name) {
+  constexpr std::string_view Rule = "Parse_Formal_Subprogram_Call";
+  Identifier* const Call_Name = Last_Identifier;
+  Lexical_Object* const Start = Current;
+  if (!Data::Is<Data::Declaration_Type>(Name.Result) || Call_Name == nullptr) {
+    Internal_Failure(Rule, "no formal subprogram");
+  }
+  Data::Unit_Type* Scope = static_cast<Data::Declaration_Type*>(Name.Result)->Parent;
+  for (;;) {
+    if (!Data::Is<Data::Formal_Subprogram>(Name.Result)) {
+      Internal_Failure(Rule, "not a formal subprogram");
+    }
+    bool First_Tried = false;
+    const Data_Type* Fitted = Data::Cycle_Guard::First_Along(
+        "Parse_Formal_Subprogram_Call", "overload", Name.Result, Formal_Overload_Of, [&](Data_Type* Each) {
+          auto* Candidate = Data::As<Data::Formal_Subprogram>(Each);
+          if (Candidate == nullptr || Candidate->Profile == nullptr) {
+            Internal_Failure(Rule, "a formal subprogram without a profile");
+          }
+          if (First_Tried) {
+            Call_Name->Data = Candidate;
+          }
+          First_Tried = true;
+          Current = Start;
+          Data_Type* const R = Candidate->Profile->Result;
+          const bool Eligible = Name.Suffix.Expected_Type == nullptr || Data::Types_Match(R, Name.Suffix.Expected_Type, nullptr);
+          if (Eligible && Parse_Actual_Parameter_Part(Name.Suffix.Region, Candidate->Profile, nullptr, nullptr, false)) {
+            Name.Result = R;
+            return true;
+          }
+          return false;
+        });
+    if (Fitted != nullptr) {
+      return;
+    }
+    Current = Start;
+    Scope = Scope == nullptr ? nullptr : Scope->Parent;
+    if (Scope == nullptr) {
+      break;
+    }
+    Data_Type* const Found = Scope->Find_Inside(Call_Name->Name);
+    Bind_Found(Call_Name, Found);
+    Name.Result = Found;
+    if (!Data::Is<Data::Formal_Subprogram>(Found)) {
+      break;
+    }
+    Call_Name->Data = Found;
+  }
+  Name.Result = Parse_Value_List(Name.Suffix.Region);
+}
+
+// ---------------------------------------------------------------------------
+// A call through an access-to-subprogram type or value (Name.Result): its
+// one profile. Fits: Result := the profile's result; otherwise Result :=
+// null with Current back where it was. Nothing is linked.
+// Errors: those of the actual parameter part; no profile is an internal
+// failure.
+void Rules::Parse_Profile_Call(Name_State& Name) {
+  Data::Profile* const P = Data::Profile_Of(Name.Result);
+  Lexical_Object* const Start = Current;
+  if (Parse_Actual_Parameter_Part(Name.Suffix.Region, P, nullptr, nullptr, false)) {
+    Name.Result = P->Result;
+  } else {
+    Current = Start;
+    Name.Result = nullptr;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The suffix arm of a subprogram name (Name.Result the first homograph).
+//   name "'" attribute      the attribute applies to the subprogram
+//   name ")" | name ","     an actual parameter: matched against the formal
+//                           subprogram expected, else a call without actuals
+//   name ...                a call; in a quiet name the cursor goes back onto
+//                           the subprogram's identifier, whose Data becomes
+//                           the instance (null outside one), and the loop
+//                           returns at once
+// Errors: END_OF_FILE_ERROR when no token follows the name; those of the
+// attribute and the call.
+Rules::Name_Step Rules::Subprogram_Arm(Name_State& Name) {
+  const Lexeme_Kind Next = Direct_Kind();
+  Name.Is_Value = true;
+  Lexical_Object* const Before = Previous_Lexical(Current);
+  if (Before == nullptr || Before->Kind != Kind::IDENTIFIER) {
+    return Name_Step::End;
+  }
+  Name.Suffix.Subprogram_Token = static_cast<Identifier*>(Before);
+  switch (Next) {
+    case Kind::APOSTROPHE:
+      if (Look_Ahead_For(Kind::ATTRIBUTE)) {
+        Parse_Attribute_Reference(Name, Name.Context, Name.Result);
+        return Name_Step::Continue;
+      }
+      Name.Suffix.Subprogram_Token->Data = Name.Result;
+      Name.Result = nullptr;
+      return Name_Step::End;
+    case Kind::RIGHT_PARENTHESIS:
+    case Kind::COMMA: {
+      Data_Type* const E = Name.Context.Expected_Type;
+      if (auto* Formal = Data::As<Data::Formal_Subprogram>(E)) {
+        Resolve_Subprogram_Actual(Name, Formal);
+        return Name_Step::End;
+      }
+      if (auto* View = Data::As<Data::Instantiated_Item>(E)) {
+        if (auto* Formal = Data::As<Data::Formal_Subprogram>(View->Item)) {
+          Name.Suffix.Instance = View->Instance;
+          Resolve_Subprogram_Actual(Name, Formal);
+          return Name_Step::End;
+        }
+      }
+      Parse_Overloaded_Call(Name);
+      return Name_Step::Continue;
+    }
+    default:
+      if (Name.Quiet) {
+        Name.Suffix.Subprogram_Token->Data = Name.Suffix.Instance;
+        Current = Name.Suffix.Subprogram_Token;
+        return Name_Step::Return;
+      }
+      Parse_Overloaded_Call(Name);
+      return Name_Step::Continue;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The suffix arm of an entry:  name [ "(" index ")" ] [ actual_parameter_part ]
+// The index of a family is read with the family's subtype expected, then the
+// call is resolved over the entry's homographs.
+// Errors: SYNTAX_ERROR at a missing "(" or ")" around a family's index;
+// END_OF_FILE_ERROR when the list runs out; a name that does not end in an
+// identifier is an internal failure.
+Rules::Name_Step Rules::Entry_Arm(Name_State& Name) {
+  Direct_Kind();
+  auto* const Before = Previous_Lexical(Current);
+  if (Before == nullptr || Before->Kind != Kind::IDENTIFIER) {
+    Internal_Failure("Entry_Arm", "an entry name without an identifier");
+  }
+  Name.Suffix.Subprogram_Token = static_cast<Identifier*>(Before);
+  if (Data_Type* const Family = Data::Entry_Family_Of(Name.Result)) {
+    Expect_And_Advance(Kind::LEFT_PARENTHESIS);
+    Last_Operand_Type = Read_Expression(*this, Name.Suffix.Region, Family);
+    Expect_And_Advance(Kind::RIGHT_PARENTHESIS);
+  }
+  Parse_Overloaded_Call(Name);
+  return Name_Step::Continue;
+}
+
+// ---------------------------------------------------------------------------
+// A subprogram name given as the actual of Formal: the homograph whose
+// profile matches the formal's (under Name.Suffix.Instance), else the first; the
+// subprogram token denotes it and it is marked used.
+void Rules::Resolve_Subprogram_Actual(Name_State& Name, Data::Formal_Subprogram* Formal) {
+  Data_Type* const First = Name.Result;
+  if (Data::Overload_Of(First) != nullptr) {
+    Data_Type* const Match = Data::Cycle_Guard::First_Along(
+        "Resolve_Subprogram_Actual", "overload", First, Overload_Of, [&](Data_Type* Candidate) {
+          return Data::Profiles_Match(Formal->Profile, Data::Profile_Of(Candidate), Name.Suffix.Instance);
+        });
+    Name.Result = Match != nullptr ? Match : First;
+  }
+  if (Name.Suffix.Subprogram_Token != nullptr) {
+    Name.Suffix.Subprogram_Token->Data = Name.Result;
+  }
+  Data::Set_Used(Name.Result);
+}
+
+// ---------------------------------------------------------------------------
+// Operations that a type inherits, for a name that no lookup found.
+//
+// The model holds no declarations of inherited subprograms: the name is
+// looked up again, quietly, in the region of each type the operation may be
+// inherited from (the ancestors of the expected type, then those of the
+// first actual's type), and the homographs found there are tried against
+// the actual parameter part, an actual of a derived type fitting a formal of
+// the ancestor type. Last, an operator symbol with a parenthesised list is a
+// call of a predefined operator.
+
+namespace {
+
+// One search: the working values of Resolve_Inherited_Operation.
+class Inherited_Search {
+ public:
+  Inherited_Search(Rules& P, Rules::Name_State& Name, Lexical_Object* Last_Token)
+      : P_(P), Name_(Name), Last_Token_(Last_Token) {}
+
+  Data_Type* Search_Type = nullptr;
+
+  // Search_Type and the types it inherits from, each region read quietly.
+  bool Search_Type_Regions(bool Ancestor_Target) {
+    Data_Type* const Found = Data::Cycle_Guard::First_Along(
+        "Search_Type_Regions", "type", Search_Type, [this](const Data_Type* T) { return P_.Parent_Type_Of(const_cast<Data_Type*>(T)); },
+        [&](Data_Type* T) {
+          Search_Type = T;
+          auto* const Declared = Data::As<Data::Declaration_Type>(T);
+          P_.Current = Last_Token_;
+          Expression_Context Context{Declared == nullptr ? nullptr : Declared->Parent, nullptr};
+          Name_.Result = P_.Parse_Name(Context, Name_.In_Statement, true);
+          return Data::Is_Subprogram_Like(Name_.Result) && Resolve_Inherited_Call(Ancestor_Target);
+        });
+    return Found != nullptr;
+  }
+
+  // The homographs of Name.Result, in chain order: the first acceptable one
+  // whose actuals fit. A single homograph is linked and used whatever
+  // follows.
+  bool Resolve_Inherited_Call(bool Ancestor_Target) {
+    constexpr std::string_view Rule = "Resolve_Inherited_Call";
+    auto* const Start = As<Identifier>(static_cast<Token::Object*>(P_.Current));
+    if (Start == nullptr) {
+      P_.Internal_Failure(Rule, "the name is not at an identifier");
+    }
+    P_.Advance();
+    Lexical_Object* const Mark = P_.Current;
+    Data_Type* Target = Ancestor_Target ? Search_Type : Name_.Expected_Type;
+    Data_Type* const First = Name_.Result;
+    if (Data::Overload_Of(First) == nullptr) {
+      Start->Data = First;
+      Data::Set_Used(First);
+      Target = nullptr;
+    }
+    const Data_Type* Chosen =
+        Data::Cycle_Guard::First_Along("Resolve_Inherited_Call", "overload", First, Overload_Of, [&](Data_Type* Candidate) {
+          P_.Current = Mark;
+          Data::Profile* const Profile = Data::Profile_Of(Candidate);
+          if (Profile == nullptr) {
+            P_.Internal_Failure(Rule, "a homograph without a profile");
+          }
+          Data_Type* const R = Profile->Result;
+          const bool Acceptable = (R == nullptr && Name_.In_Statement) ||
+                                  (R != nullptr && (Target == nullptr || Data::Types_Match(R, Target, nullptr)));
+          if (Acceptable && P_.Parse_Actual_Parameter_Part(Name_.Context.Region, Profile, nullptr, Search_Type, false)) {
+            Name_.Result = R;
+            Start->Data = Candidate;
+            Data::Set_Used(Candidate);
+            return true;
+          }
+          return false;
+        });
+    if (Chosen == nullptr) {
+      P_.Current = Mark;
+    }
+    return Chosen != nullptr;
+  }
+
+  // An operator symbol with a parenthesised list: a predefined operator,
+  // its operands read with the list's last value type expected.
+  bool Parse_Operator_Call() {
+    auto* const Symbol = As<Operator_Symbol>(static_cast<Token::Object*>(Last_Token_));
+    if (Symbol == nullptr) {
+      return false;
+    }
+    P_.Current = Symbol;
+    Symbol->Data = Data::Predefined_Operator();
+    P_.Advance();
+    if (!P_.Current_Is(Kind::LEFT_PARENTHESIS)) {
+      return false;
+    }
+    P_.Advance();
+    Parse_Operand();
+    while (P_.Current_Is(Kind::COMMA)) {
+      P_.Advance();
+      Parse_Operand();
+    }
+    P_.Expect_And_Advance(Kind::RIGHT_PARENTHESIS);
+    return true;
+  }
+
+ private:
+  void Parse_Operand() {
+    P_.End_Of_File_Check();
+    if (P_.Look_Ahead_For(Kind::ASSOCIATION)) {
+      P_.Advance();
+    }
+    Last_Operand_Type = Read_Expression(P_, Name_.Context.Region, P_.Value_List_Result);
+  }
+
+  Rules& P_;
+  Rules::Name_State& Name_;
+  Lexical_Object* const Last_Token_;
+};
+
+}  // namespace
+
+//   name [ actual_parameter_part ]   (a call of an inherited operation)
+// True: Name.Result is the callee's result type (the expected type where the
+// callee's result is the ancestor that gave it), Current after the call.
+// False: nothing found; the cursor is where the last reading left it.
+// Errors: END_OF_FILE_ERROR when no token follows the name; those of the
+// lists and operands.
+bool Rules::Resolve_Inherited_Operation(Name_State& Name) {
+  Direct_Kind();
+  Lexical_Object* const Last_Token = Previous_Lexical(Current);
+  if (Name.Quiet || Last_Token == nullptr || Last_Token->Kind != Kind::IDENTIFIER) {
+    return false;
+  }
+  const Nesting Level(*this);
+  Inherited_Search Search(*this, Name, Last_Token);
+  Search.Search_Type = Parent_Type_Of(Name.Expected_Type);
+  if (Search.Search_Type != nullptr && Search.Search_Type_Regions(true)) {
+    if (Search.Search_Type == Name.Result) {
+      Name.Result = Name.Expected_Type;
+    }
+    return true;
+  }
+  if (Direct_Kind() != Kind::LEFT_PARENTHESIS) {
+    return false;
+  }
+  Search.Search_Type = Parse_Value_List(Name.Context.Region);
+  if (Search.Search_Type != nullptr && Search.Search_Type_Regions(false)) {
+    if (Search.Search_Type == Name.Result) {
+      Name.Result = Name.Expected_Type;
+    }
+    return true;
+  }
+  return Search.Parse_Operator_Call();
+}
+
+}  // namespace Ada_95::Token::Parser

@@ -1,0 +1,183 @@
+// Package Server: command A, the declarations that nothing uses.
+#include <cstdint>
+#include <exception>
+#include <string>
+
+#include "declarations/ada_95-token-data-declaration_trees.hpp"
+#include "declarations/ada_95-token-data-unit_trees.hpp"
+#include "declarations/ada_95-token-data.hpp"
+#include "platform/log.hpp"
+#include "server/ada_95-server.hpp"
+#include "server/library.hpp"
+#include "server/server.hpp"
+#include "source/file_search.hpp"
+#include "tokens/ada_95-token.hpp"
+
+namespace Server {
+
+namespace {
+
+namespace Data = Ada_95::Token::Data;
+namespace Token = Ada_95::Token;
+
+// Visits of dependencies nested deeper than this do nothing.
+constexpr int Deepest_Visit = 1024;
+// Unresolved names logged one by one in a request, at most this many - 1.
+constexpr std::int64_t Logged_Unresolved = 10'000;
+// Pass 1 starts again when a body's load released units (it re-read a unit
+// that an earlier request left without a context); at most this often.
+constexpr int Most_Starts = 16;
+
+// The library released units while a pass walked its dependency trees.
+ADA95_EXCEPTION(Library_Changed, "SERVER.LIBRARY_CHANGED");
+
+// The state of one request of A.
+struct Request {
+  explicit Request(std::string Title) : Findings(std::move(Title), 0) {}
+  Report Findings;
+  std::int64_t Unresolved = 0;
+};
+
+// The unused declarations and the unresolved names of Unit.
+void Report_Unused_In(Request& R, const Data::Unit_Type* Unit) {
+  const Library::Library_Entry* Entry = Library::Entry_Of(Unit);
+  R.Findings.Begin_Unit(Unit);
+  for (const Token::Object* T = Entry->First_Token; T != nullptr; T = T->Next) {
+    const auto* Name = Token::As<Token::Identifier>(T);
+    if (Name == nullptr) continue;
+    if (Token::Is_Unused_Declaration(Name)) {
+      R.Findings.Finding(Name);
+    } else if (Name->Data == nullptr) {
+      ++R.Unresolved;
+      if (R.Unresolved < Logged_Unresolved) {
+        Log::Write("___ No Reference in File " + std::string(Entry->File == nullptr ? "" : Entry->File->Name()) +
+                   " at line " + std::to_string(Token::Line_Of(Name)));
+      }
+    }
+  }
+  R.Findings.End_Unit();
+}
+
+// One pass over the requested unit Top and its dependencies: a unit's
+// dependencies first, then the unit, then its body with the dependencies of
+// the body. Each unit is taken once (the Visit_Mark of its node). Pass 1
+// (R null) only loads the bodies; pass 2 reports.
+class Pass {
+ public:
+  Pass(Data::Unit_Type* Top, Request* R) : Top_(Top), R_(R) {}
+
+  void Run() {
+    Releases_ = Library::Release_Count();
+    Clears_ = Library::Clear_Count();
+    Library::Clear_Marks(Library::Unit_Tree);
+    // Top (and the specification of a body, whose node it shares) is acted
+    // on where the steps below say, never by a visit through a dependency.
+    Mark(Top_);
+    if (const auto* Body = Data::As<Data::Unit_Body>(Top_); Body != nullptr && Body->Specification != nullptr) {
+      Data::Unit_Type* Spec = Body->Specification;
+      Visit_Tree(Library::Entry_Of(Spec)->Depends_On);
+      Mark(Spec);
+      Act(Spec);
+    }
+    Visit_Tree(Library::Entry_Of(Top_)->Depends_On);
+    Act(Top_);
+  }
+
+ private:
+  static void Mark(const Data::Unit_Type* Unit) {
+    if (Data::Library_Node* Node = Library::Entry_Of(Unit)->Node) Node->Visit_Mark = true;
+  }
+
+  void Act(const Data::Unit_Type* Unit) {
+    if (R_ != nullptr) Report_Unused_In(*R_, Unit);
+  }
+
+  void Visit_Tree(Data::Unit_Trees::Node* Root) {
+    Data::Visit_In_Order(Root, [this](Data::Unit_Trees::Node& N) {
+      Visit(N.Element);
+      return false;
+    });
+  }
+
+  // The node of a dependency tree is a copy: the library's own node of that
+  // name holds the unit as it is now, and its mark.
+  void Visit(const Data::Library_Node& Copy) {
+    if (Depth_ > Deepest_Visit) return;
+    struct Nesting {
+      int& Depth;
+      explicit Nesting(int& D) : Depth(D) { ++Depth; }
+      ~Nesting() { --Depth; }
+    } Nested(Depth_);
+    Data::Unit_Trees::Node* Own = Data::Unit_Trees::Find(Copy.Unit_Name, Library::Unit_Tree);
+    if (Own == nullptr) return;
+    Data::Library_Node& Node = Own->Element;
+    Data::Unit_Type* Unit = Node.Unit;
+    if (Unit == nullptr || Unit->Name == nullptr || File_Search::Is_System_Or_Standard(Unit->Name->Name) ||
+        Node.Visit_Mark) {
+      return;
+    }
+    Visit_Tree(Library::Entry_Of(Unit)->Depends_On);
+    if (Node.Visit_Mark) return;
+    Node.Visit_Mark = true;
+    Act(Unit);
+    if (!Data::Is<Data::Unit_Declaration>(Unit)) return;
+    Data::Unit_Type* Body = Library::Body_Of(Unit);
+    Check_Library();
+    if (Body == nullptr) return;
+    Visit_Tree(Library::Entry_Of(Body)->Depends_On);
+    Act(Body);
+  }
+
+  // A load may have released units (whose trees this pass may be walking):
+  // the pass must not go on.
+  void Check_Library() const {
+    if (Library::Release_Count() != Releases_ || Library::Clear_Count() != Clears_) {
+      throw Library_Changed("units were released while the report walked them");
+    }
+  }
+
+  Data::Unit_Type* Top_;
+  Request* R_;
+  int Depth_ = 0;
+  std::uint64_t Releases_ = 0;
+  std::uint64_t Clears_ = 0;
+};
+
+// The unit of File_Name with the bodies of its closure loaded (pass 1), or
+// null when the file is not found.
+Data::Unit_Type* Analyse_File(std::string_view File_Name) {
+  for (int Start = 1;; ++Start) {
+    Data::Unit_Type* Top = Ada_95::Server::Unit_Of(File_Name);
+    if (Top == nullptr) return nullptr;
+    try {
+      Pass(Top, nullptr).Run();
+      return Top;
+    } catch (const Library_Changed&) {
+      if (Start == Most_Starts) throw;
+    }
+  }
+}
+
+std::string Unresolved_Summary(std::int64_t Unresolved) {
+  const std::string Text = "Number of unresolved references: " + std::to_string(Unresolved);
+  Log::Write("___ " + Text);
+  return Unresolved > 0 ? " (" + Text + ")" : "";
+}
+
+}  // namespace
+
+std::string Show_Unused(std::string_view File_Name) {
+  try {
+    Data::Unit_Type* Top = Analyse_File(File_Name);
+    Request R(Top == nullptr ? "" : "Unused Declarations for " + Ada_95::Server::Name_Of(Top->Name));
+    if (Top != nullptr) Pass(Top, &R).Run();
+    if (!R.Findings.Index_Mode()) return "";
+    if (!R.Findings.Found()) return "No Unused Declarations" + Unresolved_Summary(R.Unresolved) + ".";
+    R.Findings.End();
+    return "Found Unused Declarations" + Unresolved_Summary(R.Unresolved) + ".";
+  } catch (const std::exception& X) {
+    return Report_Failure("!!! Server.Show_Unused", X);
+  }
+}
+
+}  // namespace Server
