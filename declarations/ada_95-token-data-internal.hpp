@@ -92,27 +92,7 @@ inline const Data_Type* Parent_Type_Of(const Data_Type* Type) {
 
 // Brent's test for the walks that end silently on a cycle (no record): a
 // chain of links that comes back ends.
-class Chain_Guard {
- public:
-  explicit Chain_Guard(const Data_Type* Start) : mark_(Start) {}
-  // False when Next was met before.
-  bool Step(const Data_Type* Next) {
-    if (Next == mark_) {
-      return false;
-    }
-    if (++steps_ == limit_) {
-      mark_ = Next;
-      steps_ = 0;
-      limit_ *= 2;
-    }
-    return true;
-  }
-
- private:
-  const Data_Type* mark_;
-  std::int64_t steps_ = 0;
-  std::int64_t limit_ = 1;
-};
+using Chain_Guard = Cycle_Guard::Chain_Guard<const Data_Type*>;
 
 // The end of X's chain of Parent_Type links, X itself when the chain leaves
 // the type declarations (a formal type, an instance view). Parent types are

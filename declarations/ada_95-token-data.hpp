@@ -47,6 +47,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "declarations/ada_95-token-data-cycle_guard.hpp"
 #include "declarations/ada_95-token-data-declaration_trees.hpp"
 #include "declarations/ada_95-token-data-list.hpp"
 #include "declarations/ada_95-token-data-unit_trees.hpp"
@@ -1033,128 +1034,7 @@ Data_Type* Derivation_Root_Of(const Data_Type* Type);
 // in a private part; null when not found.
 Data_Type* Body_Completion_Of(const Data_Type* Incomplete);
 
-// The guard of the walks along type links.
-namespace Cycle_Guard {
-
-// One step of a walk: either the walk's answer (Done) or the next state.
-struct Step {
-  Data_Type* Value;
-  bool Done;
-};
-inline Step Answer(const Data_Type* Value) { return {const_cast<Data_Type*>(Value), true}; }
-inline Step Next(const Data_Type* Value) { return {const_cast<Data_Type*>(Value), false}; }
-
-// Marks one guarded operation for as long as it runs; the outermost one
-// allows one cycle record.
-class Scope {
- public:
-  Scope();
-  ~Scope();
-  Scope(const Scope&) = delete;
-  Scope& operator=(const Scope&) = delete;
-};
-
-// Writes "??? " & Operation & " - " & Noun & " cycle at " & Full_Name_Of (At)
-// unless a record was written already within the outermost Scope. A call
-// outside any Scope always writes and leaves no mark behind.
-void Report(const char* Operation, const Data_Type* At, const char* Noun = "type");
-
-// For walks that do other work at each state (reading a call's actuals once
-// per homograph): the number of distinct states of State := Next (State)
-// from Start (null ends the walk; a null Start has none) before it ends or
-// meets a state again. Repeated := the first state met twice, or null when
-// the walk ends. Such a walk visits at most that many states, then reports
-// Repeated when it is not null. Next must be a pure reduction.
-template <class Next_Of>
-std::int64_t Distinct_Length(const Data_Type* Start, Next_Of Next, const Data_Type*& Repeated) {
-  Repeated = nullptr;
-  const Data_Type* Tortoise = Start;
-  const Data_Type* Hare = Start;
-  while (Hare != nullptr) {
-    Hare = Next(Hare);
-    if (Hare == nullptr) {
-      break;
-    }
-    Hare = Next(Hare);
-    Tortoise = Next(Tortoise);
-    if (Hare == Tortoise) {
-      // A cycle: its entry is as far from Start as from the meeting point.
-      const Data_Type* Entry = Start;
-      std::int64_t Length = 0;
-      while (Entry != Hare) {
-        Entry = Next(Entry);
-        Hare = Next(Hare);
-        ++Length;
-      }
-      const Data_Type* Around = Entry;
-      do {
-        Around = Next(Around);
-        ++Length;
-      } while (Around != Entry);
-      Repeated = Entry;
-      return Length;
-    }
-  }
-  std::int64_t Length = 0;
-  for (const Data_Type* Each = Start; Each != nullptr; Each = Next(Each)) {
-    ++Length;
-  }
-  return Length;
-}
-
-// The first state of the walk State := Next (State) from First for which
-// Stop answers True, visiting each distinct state once; null when the walk
-// ends first. A walk that comes back on itself ends there as at its end,
-// with the record Report (Operation, the state met twice, Noun).
-template <class Next_Of, class Stop_At>
-Data_Type* First_Along(const char* Operation, const char* Noun, const Data_Type* First, Next_Of Next,
-                       Stop_At Stop) {
-  const Data_Type* Repeated = nullptr;
-  const std::int64_t Length = Distinct_Length(First, Next, Repeated);
-  const Data_Type* Each = First;
-  for (std::int64_t Visited = 0; Visited < Length && Each != nullptr; ++Visited, Each = Next(Each)) {
-    if (Stop(const_cast<Data_Type*>(Each))) {
-      return const_cast<Data_Type*>(Each);
-    }
-  }
-  if (Repeated != nullptr) {
-    Report(Operation, Repeated, Noun);
-  }
-  return nullptr;
-}
-
-// Runs the walk State := Advance (State) from Start (not null) until a step
-// is Done and answers its Value. A state met twice (tortoise and hare, no
-// bound on the length of a legal chain) is reported for Operation at the
-// first state of the cycle, and the answer is null.
-template <class Advance>
-Data_Type* Walk(const char* Operation, const Data_Type* Start, Advance Step_Of) {
-  Scope Guard;
-  const Data_Type* Tortoise = Start;
-  const Data_Type* Hare = Start;
-  for (;;) {
-    for (int Twice = 0; Twice < 2; ++Twice) {
-      const Step S = Step_Of(Hare);
-      if (S.Done) {
-        return S.Value;
-      }
-      Hare = S.Value;
-    }
-    Tortoise = Step_Of(Tortoise).Value;
-    if (Tortoise == Hare) {
-      // The first state of the cycle: the one that the walk meets twice first.
-      const Data_Type* First = Start;
-      while (First != Hare) {
-        First = Step_Of(First).Value;
-        Hare = Step_Of(Hare).Value;
-      }
-      Report(Operation, First);
-      return nullptr;
-    }
-  }
-}
-
-}  // namespace Cycle_Guard
+// The guard of the walks along type links: declarations/ada_95-token-data-cycle_guard.hpp.
 
 }  // namespace Ada_95::Token::Data
 

@@ -27,14 +27,6 @@ Data_Type* Rules::Parse_Subtype_Mark_And_Constraint(Expression_Context&) {
 }
 Data_Type* Rules::Parse_Subtype_Indication(Expression_Context&) { Not_Implemented("Parse_Subtype_Indication"); }
 
-// -- Chapter 4 ---------------------------------------------------------------
-
-Data_Type* Rules::Parse_Name(Expression_Context&, bool, bool) { Not_Implemented("Parse_Name"); }
-Data_Type* Rules::Parse_Name_Primary(Expression_Context&, bool) { Not_Implemented("Parse_Name_Primary"); }
-Data_Type* Rules::Parse_Next_Name(Data_Type*) { Not_Implemented("Parse_Next_Name"); }
-// Until the names' work lands: nothing inherits.
-Data_Type* Rules::Parent_Type_Of(const Data_Type*) { return nullptr; }
-
 // -- Chapter 6 ---------------------------------------------------------------
 
 void Rules::Parse_Subprogram_Renaming(Identifier*, Data::Unit_Type*, Data::Profile*) {

@@ -267,6 +267,115 @@ class Rules : public Parse_State {
   // From "generic": the formal part, then the unit it is of.
   void Parse_Generic_Library_Unit();
 
+  // -- Names (chapter 4) -------------------------------------------------------------
+  //
+  // A name is read by Parse_Name: its first identifier is looked up by a
+  // fixed order of steps (the region's own lookup; an enumeration literal of
+  // the expected type; the enclosing regions outward, with their own names
+  // and the components of an expanded name; the with-ed units; the packages
+  // of use clauses), then Name_Of reads the suffixes, one pass per step, each
+  // pass run by the arm of the Declaration_Kind of what the name denotes so
+  // far. An unresolved name is skipped (Skip_Name), never reported.
+
+  // The working values of one Parse_Name call, shared with its steps (the
+  // lookups, Name_Of and its arms, the inherited-operation search). Every
+  // call has its own; a nested call never sees its caller's.
+  struct Name_State {
+    Name_State(Expression_Context& Context, bool In_Statement, bool Quiet)
+        : Context(Context),
+          In_Statement(In_Statement),
+          Quiet(Quiet),
+          Region(Context.Region),
+          Expected_Type(Context.Expected_Type) {}
+    Expression_Context& Context;  // the caller's
+    const bool In_Statement;      // the name begins a call or assignment statement
+    const bool Quiet;             // read tentatively: not skipped, no call resolved
+    Data_Type* Region;            // where the lookup steps look now
+    Data_Type* Expected_Type;
+    Data_Type* Result = nullptr;     // what the name denotes so far (for a value: its type)
+    Identifier* Name_Token = nullptr;  // the identifier being resolved
+    bool Is_Value = false;             // the name denotes a value
+    // Name_Of's own values, set when it starts.
+    struct Suffix_Values {
+      Data_Type* Region = nullptr;         // the region of every expression read in suffixes
+      Data_Type* Expected_Type = nullptr;  // Name_Of's parameter
+      Data_Type* Instance = nullptr;       // the instantiation the name goes through
+      Identifier* Subprogram_Token = nullptr;  // the subprogram or entry named
+    } Suffix;
+  };
+
+  // What a pass of Name_Of does next: another pass (while Result is not
+  // null), the end of the loop (then the instance view is made), or an
+  // immediate return (the quiet rewind of a call).
+  enum class Name_Step { Continue, End, Return };
+
+  // The name that begins at Current, with its suffixes; what it denotes (for
+  // a value its type, for a unit or an exception the declaration), or null.
+  // Ends with No_Name_Seen := whether the name denotes a value. Takes a level
+  // of the depth counter.
+  Data_Type* Parse_Name(Expression_Context& Context, bool In_Statement, bool Quiet);
+  // A primary that begins with a name: Parse_Name, then after "'" a
+  // qualified expression or an identifier attribute with its arguments.
+  Data_Type* Parse_Name_Primary(Expression_Context& Context, bool In_Statement);
+  // Passes the current token (a word before the name), then Parse_Name.
+  Data_Type* Parse_Next_Name(Data_Type* Region);
+
+  // Links Token to Found and marks it used, unless Found is overloadable
+  // (a subprogram or entry: linked when its call is resolved).
+  static void Bind_Found_Declaration(Identifier* Token, Data_Type* Found);
+
+  // The lookup steps of Parse_Name; each says whether it found something.
+  bool Next_Component(Name_State& Name);
+  bool Resolve_With_At_Any_Level(Name_State& Name);
+  bool Resolve_With_At_Region_Level(Name_State& Name);
+  bool Resolve_Library_Name(Name_State& Name);
+  bool Resolve_Literal_Or_Component(Name_State& Name);
+  bool Resolve_In_Enclosing_Regions(Name_State& Name);
+  bool Resolve_Through_Use_Clauses(Name_State& Name);
+  // Whether region R stands for Name's token by its own name (linked and
+  // marked used as the own-name rule says).
+  bool Region_Has_Own_Name(Name_State& Name, Data_Type* R);
+
+  // Consumes what is left of an unresolved name (selectors, attributes,
+  // parenthesised lists), one "%%% SKIP TOKEN " record per token.
+  void Skip_Name();
+
+  // The suffixes of the name whose leading part Parse_Name resolved into
+  // Name.Result. Guarded against passes that come back to the same state.
+  void Name_Of(Name_State& Name, Data_Type* Expected_Type);
+  // One pass: the arm of Name.Result's Declaration_Kind.
+  Name_Step Name_Of_Pass(Name_State& Name);
+  // The arms of Name_Of by the kind of what the name denotes so far.
+  Name_Step Object_Arm(Name_State& Name);
+  Name_Step Access_Arm(Name_State& Name);
+  Name_Step Subprogram_Access_Arm(Name_State& Name);
+  Name_Step Array_Arm(Name_State& Name);
+  Name_Step Record_Arm(Name_State& Name);
+  Name_Step Scalar_Arm(Name_State& Name);
+  Name_Step Derived_Arm(Name_State& Name);
+  Name_Step Private_Arm(Name_State& Name);
+  Name_Step Formal_Type_Arm(Name_State& Name);
+  Name_Step Incomplete_Arm(Name_State& Name);
+  Name_Step Unit_Arm(Name_State& Name);
+  Name_Step With_Arm(Name_State& Name);
+  Name_Step Instance_View_Arm(Name_State& Name);
+  Name_Step Exception_Arm(Name_State& Name);
+  // (The arms of subprograms and entries, the calls and the attribute
+  // suffix: see Calls and attributes in names.)
+  // The selector after "." behind a unit; False when it names nothing.
+  bool Select_In_Unit(Name_State& Name);
+  // At "'": an attribute is read with Context and Prefix (the pass
+  // continues); "'(" ends the loop on the "'"; anything else is a
+  // SYNTAX_ERROR at the "'".
+  Name_Step Apostrophe_Rule(Name_State& Name, Expression_Context& Context, Data_Type* Prefix);
+  // At "(": a conversion to the type Name.Result; Result null and Current
+  // back on the "(" when no ")" closes the operand.
+  void Parse_Type_Conversion(Name_State& Name);
+  // The type from which Type inherits its operations: its parent past
+  // completions and subtypes, unless that is a root type or Root_String;
+  // null otherwise. Guarded against cycles ("??? Parent_Type_Of" record).
+  static Data_Type* Parent_Type_Of(const Data_Type* Type);
+
   // ---------------------------------------------------------------------------------
   // The rules below are declared for the rules that call them; until their
   // issue builds them, each reports NOT_IMPLEMENTED with its own name at
@@ -324,10 +433,7 @@ class Rules : public Parse_State {
 
   // -- Names and expressions (chapter 4) -------------------------------------------
 
-  Data_Type* Parse_Name(Expression_Context& Context, bool In_Statement, bool Quiet);
-  Data_Type* Parse_Name_Primary(Expression_Context& Context, bool In_Statement);
-  // Passes the current token (a word before the name), then Parse_Name.
-  Data_Type* Parse_Next_Name(Data_Type* Region);
+  // (Parse_Name, Parse_Name_Primary and Parse_Next_Name: see Names below.)
   // An expression / a simple expression: the type it yields, or null; Current
   // ends on the first token after it.
   Data_Type* Parse_Expression(Expression_Context& Context);
@@ -348,40 +454,6 @@ class Rules : public Parse_State {
   bool Parse_Actual_Parameter_Part(Data_Type* Region, Data::Profile* Profile, Data_Type* Instance,
                                    Data_Type* Ancestor, bool Lenient);
   Data_Type* Parse_Value_List(Data_Type* Region);
-
-  // -- Names: the working values of one name ----------------------------------
-
-  // The working values of one Parse_Name call, shared with its steps (the
-  // lookups, Name_Of and its arms, the inherited-operation search). Every
-  // call has its own; a nested call never sees its caller's.
-  struct Name_State {
-    Name_State(Expression_Context& Context, bool In_Statement, bool Quiet)
-        : Context(Context),
-          In_Statement(In_Statement),
-          Quiet(Quiet),
-          Region(Context.Region),
-          Expected_Type(Context.Expected_Type) {}
-    Expression_Context& Context;  // the caller's
-    const bool In_Statement;      // the name begins a call or assignment statement
-    const bool Quiet;             // read tentatively: not skipped, no call resolved
-    Data_Type* Region;            // where the lookup steps look now
-    Data_Type* Expected_Type;
-    Data_Type* Result = nullptr;     // what the name denotes so far (for a value: its type)
-    Identifier* Name_Token = nullptr;  // the identifier being resolved
-    bool Is_Value = false;             // the name denotes a value
-    // Name_Of's own values, set when it starts.
-    struct Suffix_Values {
-      Data_Type* Region = nullptr;         // the region of every expression read in suffixes
-      Data_Type* Expected_Type = nullptr;  // Name_Of's parameter
-      Data_Type* Instance = nullptr;       // the instantiation the name goes through
-      Identifier* Subprogram_Token = nullptr;  // the subprogram or entry named
-    } Suffix;
-  };
-
-  // What a pass of Name_Of does next: another pass (while Result is not
-  // null), the end of the loop (then the instance view is made), or an
-  // immediate return (the quiet rewind of a call).
-  enum class Name_Step { Continue, End, Return };
 
   // -- Calls and attributes in names ------------------------------------------
   //
@@ -417,8 +489,6 @@ class Rules : public Parse_State {
   // the expected type or the first actual's type inherit, then a predefined
   // operator. True: Name.Result is what was found, Current after the call.
   bool Resolve_Inherited_Operation(Name_State& Name);
-  // The type from which Type inherits its operations, or null.
-  static Data_Type* Parent_Type_Of(const Data_Type* Type);
 
   // -- Statements (chapter 5) -------------------------------------------------------
 

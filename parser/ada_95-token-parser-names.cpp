@@ -1,0 +1,479 @@
+// Package Ada_95.Token.Parser: names (chapter 4 of the Ada reference
+// manual): the lookup of a name's leading identifier and expanded prefix,
+// the skipping of unresolved names, and name primaries. The suffixes are in
+// ada_95-token-parser-suffixes.cpp.
+#include <string>
+#include <vector>
+
+#include "declarations/ada_95-token-data-library.hpp"
+#include "parser/ada_95-token-parser.hpp"
+
+namespace Ada_95::Token::Parser {
+
+using Kind = Lexeme_Kind;
+
+namespace {
+
+// The enclosing unit of a declaration; null for anything else.
+Data_Type* Parent_Of(const Data_Type* Item) {
+  const auto* D = Data::As<Data::Declaration_Type>(Item);
+  return D == nullptr ? nullptr : D->Parent;
+}
+
+// Token and Region's name token have the same name.
+bool Has_Name_Of(const Data_Type* Region, const Identifier* Token) {
+  return Region != nullptr && Region->Name != nullptr && Region->Name->Name != nullptr &&
+         Token->Name != nullptr && Region->Name->Name->Id == Token->Name->Id;
+}
+
+// The unit's context table: Constraint_Error when the parse has none.
+const Data::Context* Context_Of(const Data::Library::Library_Entry* Entry) {
+  return Entry == nullptr ? nullptr : Entry->Context;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Names
+//
+//   name ::= direct_name | explicit_dereference | indexed_component | slice
+//          | selected_component | attribute_reference | type_conversion
+//          | function_call | character_literal
+//   direct_name ::= identifier | operator_symbol
+//
+// Errors: END_OF_FILE_ERROR when no token is left at the name or where a
+// lookup step looks at the token after it; SYNTAX_ERROR at a first token
+// that is no identifier; the errors of Name_Of and of the rules it calls.
+// A name that nothing resolves is not an error: it is skipped and the result
+// is null.
+//
+// The lookup, for a name seen in region R0: R0's own lookup (private part,
+// formal part, the specification of a body); an enumeration literal of the
+// expected type; region by region outward, the own name of the region left
+// and the lookup of the next one (Standard last); the with-ed units, the
+// unit's own level first; the packages of use clauses, innermost first. The
+// components of an expanded name are read here while they name enclosing
+// regions, ancestor units or with-ed units; Name_Of reads the rest.
+
+Data_Type* Rules::Parse_Name(Expression_Context& Context, bool In_Statement, bool Quiet) {
+  const Nesting Level(*this);
+  Name_State Name(Context, In_Statement, Quiet);
+  Name.Name_Token = Expect_Identifier();
+  if (Name.Region == nullptr) {
+    if (!Resolve_Library_Name(Name)) {
+      Name.Result = nullptr;
+    }
+  } else {
+    Data_Type* const Found = Data::Find_Inside(Name.Name_Token, Name.Region);
+    if (Found != nullptr) {
+      Bind_Found_Declaration(Name.Name_Token, Found);
+    }
+    Name.Result = Found;
+    if (Data::Is<Data::Used_Subprogram>(Found)) {
+      // A subprogram made visible by a use clause counts only before its
+      // actuals; otherwise its own declaration is found further on.
+      if (Direct_Kind() != Kind::LEFT_PARENTHESIS) {
+        Name.Result = nullptr;
+      }
+    } else if (Data::Is<Data::Subprogram_Declaration>(Found)) {
+      Data::Add_Overload(Found);
+    }
+    if (Name.Result == nullptr && !Resolve_Literal_Or_Component(Name) && !Resolve_In_Enclosing_Regions(Name) &&
+        !Resolve_Through_Use_Clauses(Name)) {
+      Name.Result = nullptr;
+    }
+  }
+  if (Name.Result != nullptr) {
+    Name_Of(Name, Name.Expected_Type);
+  }
+  if (Name.Result == nullptr && !Resolve_Literal_Or_Component(Name) && !Resolve_Inherited_Operation(Name)) {
+    if (!Quiet) {
+      Skip_Name();
+    }
+    Name.Result = nullptr;
+  }
+  if (Direct_Kind() == Kind::PERIOD) {
+    Skip_Name();
+  }
+  No_Name_Seen = Name.Is_Value;
+  return Name.Result;
+}
+
+void Rules::Bind_Found_Declaration(Identifier* Token, Data_Type* Found) {
+  if (Found == nullptr) {
+    return;
+  }
+  switch (Data::Kind_Of(Found)) {
+    case Data::Kinds::Subprogram_Body:
+    case Data::Kinds::Subprogram_Declaration:
+    case Data::Kinds::Generic_Subprogram_Declaration:
+    case Data::Kinds::Subprogram_Renaming:
+    case Data::Kinds::Used_Subprogram:
+    case Data::Kinds::Entry_Declaration:
+    case Data::Kinds::Entry_Body:
+      return;  // overloadable: linked when the call is resolved
+    default:
+      Token->Data = Found;
+      Data::Set_Used(Found);
+  }
+}
+
+// "." and an identifier: the identifier becomes the name token. A "." not
+// followed by an identifier is consumed alone.
+bool Rules::Next_Component(Name_State& Name) {
+  if (Direct_Kind() != Kind::PERIOD) {
+    return false;
+  }
+  Advance();
+  if (Direct_Kind() != Kind::IDENTIFIER) {
+    return false;
+  }
+  Name.Name_Token = Expect_Identifier();
+  return true;
+}
+
+bool Rules::Resolve_With_At_Any_Level(Name_State& Name) {
+  const Data::Context* const Table = Context_Of(Entry);
+  if (Table != nullptr) {
+    for (std::int32_t L = Table->Depth; L >= 1; --L) {
+      Name.Result = Data::Resolve_With(Table, L, Name.Name_Token);
+      if (Name.Result != nullptr) {
+        return true;
+      }
+    }
+  }
+  Name.Result = nullptr;
+  return false;
+}
+
+// The component after an ancestor unit's name, among the with-ed units whose
+// names continue that ancestor's.
+bool Rules::Resolve_With_At_Region_Level(Name_State& Name) {
+  if (!Data::Is<Data::Unit_Type>(Name.Region)) {
+    return false;
+  }
+  const Data::Library::Library_Entry* const Region_Entry = Data::Library_Entry_Of(Name.Region);
+  if (Region_Entry == nullptr || Region_Entry->Context == nullptr) {
+    return false;
+  }
+  Name.Result = Data::Resolve_With(Context_Of(Entry), Region_Entry->Context->Depth, Name.Name_Token);
+  return Name.Result != nullptr;
+}
+
+// With no region (a use clause among the context clauses): the with-ed
+// units, then the ancestor units by the levels of the context (level 1,
+// Standard, never matches; an ancestor's name alone gives nothing).
+bool Rules::Resolve_Library_Name(Name_State& Name) {
+  if (Resolve_With_At_Any_Level(Name)) {
+    return true;
+  }
+  if (const Data::Context* const Table = Context_Of(Entry)) {
+    for (std::int32_t L = 2; L <= Table->Depth; ++L) {
+      Data::Unit_Type* const Ancestor = Table->Level(L).Unit;
+      if (!Has_Name_Of(Ancestor, Name.Name_Token)) {
+        break;
+      }
+      Name.Region = Ancestor;
+      Name.Name_Token->Data = Ancestor;
+      if (!Next_Component(Name)) {
+        return false;
+      }
+      if (L == Table->Depth) {
+        break;
+      }
+    }
+  }
+  if (Name.Region == nullptr) {
+    return false;
+  }
+  return Resolve_With_At_Region_Level(Name);
+}
+
+// An enumeration literal of the expected type (a derived enumeration type's
+// literals are its parent's); else a component of the record being read,
+// linked but counted as nothing found.
+bool Rules::Resolve_Literal_Or_Component(Name_State& Name) {
+  Data_Type* T = Name.Expected_Type;
+  if (T != nullptr) {
+    if (const auto* View = Data::As<Data::Instantiated_Type>(T)) {
+      T = View->Item;
+    }
+    if (const auto* Derived = Data::As<Data::Derived_Enumeration_Type>(T)) {
+      T = Derived->Parent_Type;
+    }
+    if (const auto* Enumeration = Data::As<Data::Enumeration_Type>(T)) {
+      if (const Data::Declaration_Node* Node =
+              Data::Declaration_Trees::Find(Name.Name_Token->Name, Enumeration->Literals)) {
+        Name.Name_Token->Data = Node->Declaration;
+        Data::Set_Used(Node->Declaration);
+        Name.Result = Name.Expected_Type;
+        Name.Is_Value = true;
+        return true;
+      }
+    }
+  }
+  if (Current_Record != nullptr) {
+    Data::Resolve_Component(Name.Name_Token, Current_Record);
+  }
+  return false;
+}
+
+bool Rules::Region_Has_Own_Name(Name_State& Name, Data_Type* R) {
+  if (!Has_Name_Of(R, Name.Name_Token)) {
+    return false;
+  }
+  if (Direct_Kind() != Kind::PERIOD) {
+    if (Data::Is_Subprogram_Like(R)) {
+      return true;  // the call is resolved by Name_Of
+    }
+    if (Data::Is<Data::Accept_Declaration>(R)) {
+      return false;  // the entry is found further out
+    }
+  }
+  Name.Name_Token->Data = R;
+  Data::Set_Used(R);
+  return true;
+}
+
+bool Rules::Resolve_In_Enclosing_Regions(Name_State& Name) {
+  Data_Type* const Start = Name.Region;
+  std::int32_t Depth = 1;
+  Data_Type* R = nullptr;
+  // Outward until a region has the name, or a region's lookup finds it.
+  for (;;) {
+    R = Name.Region;
+    if (Region_Has_Own_Name(Name, R)) {
+      break;
+    }
+    Name.Region = Parent_Of(R);
+    if (Name.Region == nullptr) {
+      Name.Region = Start;
+      Name.Result = nullptr;
+      return Resolve_With_At_Any_Level(Name);
+    }
+    ++Depth;
+    Data_Type* const Found = Data::Find_Inside(Name.Name_Token, Name.Region);
+    Bind_Found_Declaration(Name.Name_Token, Found);
+    Name.Result = Found;
+    if (Found != nullptr) {
+      if (Data::Is<Data::Subprogram_Declaration>(Found)) {
+        Data::Add_Overload(Found);
+      }
+      return true;
+    }
+  }
+  // The name is R's own: an expanded name may go on down the chain of
+  // regions from R back to Start.
+  if (!Next_Component(Name)) {
+    Data_Type* const Found = Data::Find_Inside(Name.Name_Token, R);
+    Bind_Found_Declaration(Name.Name_Token, Found);
+    Name.Result = Found != nullptr ? Found : R;
+    return true;
+  }
+  if (Depth > 1) {
+    std::vector<Data_Type*> Chain;  // Chain[I - 1] is the region I - 1 steps out of Start
+    Chain.reserve(static_cast<std::size_t>(Depth));
+    for (Data_Type* Each = Start; Each != R; Each = Parent_Of(Each)) {
+      Chain.push_back(Each);
+    }
+    Chain.push_back(R);
+    Name.Region = Start;
+    for (std::int32_t I = Depth - 1; I >= 1; --I) {
+      Data_Type* const Inner = Chain[static_cast<std::size_t>(I - 1)];
+      Name.Region = Inner;
+      if (!Region_Has_Own_Name(Name, Inner)) {
+        Name.Region = Chain[static_cast<std::size_t>(I)];
+        break;
+      }
+      if (!Next_Component(Name)) {
+        Name.Result = Inner;
+        return true;
+      }
+    }
+  } else {
+    Name.Region = R;
+  }
+  // The component, in the region reached.
+  Data_Type* const Found = Data::Find_Inside(Name.Name_Token, Name.Region);
+  Bind_Found_Declaration(Name.Name_Token, Found);
+  Name.Result = Found;
+  if (Found != nullptr || Resolve_With_At_Region_Level(Name)) {
+    return true;
+  }
+  Name.Result = nullptr;
+  return false;
+}
+
+bool Rules::Resolve_Through_Use_Clauses(Name_State& Name) {
+  for (Name.Region = Name.Context.Region; Name.Region != nullptr; Name.Region = Parent_Of(Name.Region)) {
+    auto* const Unit = Data::As<Data::Unit_Type>(Name.Region);
+    if (Unit != nullptr && Unit->Uses != nullptr) {
+      if (Data_Type* const Found = Data::Resolve_Selected_Name(*Unit->Uses, Context_Of(Entry), Name.Name_Token)) {
+        Name.Result = Found;
+        return true;
+      }
+    }
+  }
+  Name.Region = Name.Context.Region;
+  Name.Result = nullptr;
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// Skipping unresolved names
+//
+// Consumes the tokens that still belong to a name nothing resolved:
+// selectors, attributes, parenthesised lists with the operators and operands
+// inside them. A small machine over the token kinds: State 0 (nothing
+// skipped yet), 1 (after an operand, ")" or an attribute), 2 (an operand is
+// awaited); Depth counts the "(" not yet closed. Each skipped token is traced
+// "%%% SKIP TOKEN " & its text; a skip that begins with "." or "(" is
+// announced by "%%% START SKIP".
+//
+// Errors: none of its own; END_OF_FILE_ERROR when the list ends inside the
+// skipped part.
+
+void Rules::Skip_Name() {
+  int State = 0;
+  int Depth = 0;
+  for (;;) {
+    switch (Direct_Kind()) {
+      case Kind::IDENTIFIER:
+      case Kind::CHARACTER_LITERAL:
+      case Kind::INTEGER_LITERAL:
+      case Kind::REAL_LITERAL:
+      case Kind::STRING_LITERAL:
+      case Kind::IS_NULL:
+      case Kind::IS_ALL:
+      case Kind::UNCONSTRAINED:
+        if (State != 2) {
+          return;
+        }
+        State = 1;
+        break;
+      case Kind::PERIOD:
+        if (State == 2) {
+          return;
+        }
+        if (State == 0) {
+          Trace("%%% START SKIP");
+        }
+        State = 2;
+        break;
+      case Kind::IS_NOT:
+      case Kind::IS_ABS:
+        if (State != 2) {
+          return;
+        }
+        break;
+      case Kind::PLUS:
+      case Kind::MINUS:
+        if (State == 0) {
+          return;
+        }
+        State = 2;
+        break;
+      case Kind::IS_AND:
+      case Kind::IS_OR:
+      case Kind::IS_XOR:
+      case Kind::IS_MOD:
+      case Kind::IS_REM:
+      case Kind::COMMA:
+      case Kind::ASSOCIATION:
+      case Kind::EQUAL:
+      case Kind::NOT_EQUAL:
+      case Kind::GREATER:
+      case Kind::GREATER_OR_EQUAL:
+      case Kind::LESS:
+      case Kind::LESS_OR_EQUAL:
+      case Kind::AMPERSAND:
+      case Kind::ASTERISK:
+      case Kind::SLASH:
+      case Kind::EXPONENTIATION:
+      case Kind::RANGE_DELIMITER:
+        if (Depth == 0 || State != 1) {
+          return;
+        }
+        State = 2;
+        break;
+      case Kind::LEFT_PARENTHESIS:
+        if (State == 0) {
+          Trace("%%% START SKIP");
+        }
+        ++Depth;
+        State = 2;
+        break;
+      case Kind::RIGHT_PARENTHESIS:
+        if (Depth == 0 || State == 2) {
+          return;
+        }
+        --Depth;
+        State = 1;
+        break;
+      case Kind::APOSTROPHE:
+        if (State == 2) {
+          return;
+        }
+        if (Look_Ahead_For(Kind::ATTRIBUTE)) {
+          State = 1;  // the apostrophe passed untraced; the attribute is skipped
+        } else if (Depth > 0 && Next_Is(Kind::LEFT_PARENTHESIS)) {
+          State = 1;
+        } else {
+          return;  // a qualified expression is the caller's
+        }
+        break;
+      default:
+        return;
+    }
+    Trace("%%% SKIP TOKEN " + Current->Image());
+    Advance();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Name primaries
+//
+//   primary ::= name | qualified_expression | name ' identifier [ ( expression { , expression } ) ]
+//   qualified_expression ::= subtype_mark ' ( expression ) | subtype_mark ' aggregate
+//
+// Errors: after "'", SYNTAX_ERROR at a token other than "(" or an
+// identifier; in an identifier attribute's arguments, SYNTAX_ERROR at a
+// token other than "," or ")" after an argument; END_OF_FILE_ERROR when no
+// token is left after "'" or at the expected ")". The identifier of an
+// identifier attribute (a designator the lexer did not take for an
+// attribute) is passed over unresolved.
+
+Data_Type* Rules::Parse_Name_Primary(Expression_Context& Context, bool In_Statement) {
+  Data_Type* const Result = Parse_Name(Context, In_Statement, false);
+  if (Current_Is(Kind::APOSTROPHE)) {
+    Advance();
+    switch (Direct_Kind()) {
+      case Kind::LEFT_PARENTHESIS: {
+        Expression_Context Qualified{Context.Region, Result};
+        Last_Operand_Type = Parse_Parenthesized_Primary(Qualified);
+        break;
+      }
+      case Kind::IDENTIFIER:
+        Advance();
+        if (Current_Is(Kind::LEFT_PARENTHESIS)) {
+          do {
+            Advance();
+            Last_Operand_Type = Parse_Expression(Context);
+          } while (Current_Is(Kind::COMMA));
+          Expect_And_Advance(Kind::RIGHT_PARENTHESIS);
+        }
+        break;
+      default:
+        Syntax_Error();
+    }
+  }
+  return Result;
+}
+
+Data_Type* Rules::Parse_Next_Name(Data_Type* Region) {
+  Advance();
+  Expression_Context Context{Region, nullptr};
+  return Parse_Name(Context, false, false);
+}
+
+}  // namespace Ada_95::Token::Parser

@@ -1,0 +1,639 @@
+// Package Ada_95.Token.Parser: name suffixes (chapter 4 of the Ada
+// reference manual): Name_Of and its arms for values, types, units, with-ed
+// units, instances and exceptions; type conversions; the parent type from
+// which a type inherits its operations.
+#include "declarations/ada_95-token-data-library.hpp"
+#include "parser/ada_95-token-parser.hpp"
+
+namespace Ada_95::Token::Parser {
+
+using Kind = Lexeme_Kind;
+
+namespace {
+
+// The parent type of a type declaration: the designated type of an access
+// type, the parent of a derived type or subtype.
+Data_Type* Parent_Type(const Data_Type* Type) {
+  const auto* T = Data::As<Data::Type_Declaration>(Type);
+  return T == nullptr ? nullptr : T->Parent_Type;
+}
+
+// The declaration that a type's name token denotes now (the full view once
+// the type is completed); null for a nameless type.
+Data_Type* Denoted_By_Name(const Data_Type* Type) { return Type->Name == nullptr ? nullptr : Type->Name->Data; }
+
+// What a pass of Name_Of starts from: a pass that comes back to the same
+// state has consumed nothing since and never will.
+struct Pass_State {
+  const Data_Type* Result;
+  const Data_Type* Instance;
+  const Lexical_Object* Current;
+  bool operator==(const Pass_State&) const = default;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Name suffixes
+//
+//   suffixes ::= { "." selector_name | "." "all" | "(" index_or_conversion ")" | "'" attribute }
+//
+// Errors: SYNTAX_ERROR at a "'" after a type that is followed neither by an
+// attribute nor by "("; at the token where an index list lacks its "," or
+// ")"; NOT_IMPLEMENTED "RECORD ELEMENT in Name_Of" after "." behind a record
+// when neither an identifier nor "all" follows; END_OF_FILE_ERROR when the
+// list ends where a suffix is looked for. A suffix that resolves to nothing
+// is no error: the result becomes null.
+//
+// The loop: each pass runs the arm of the kind of what the name denotes so
+// far. A pass either consumes a suffix or replaces the result by what the
+// same suffix is read against (an object by its type, an access type by the
+// designated type, a renaming by the renamed unit), so the next pass reads
+// the same token again. A pass that comes back to the state of an earlier
+// one (same result, instance and token) would loop for ever: the name ends
+// unresolved, with one "??? Name_Of - type cycle at" record.
+
+void Rules::Name_Of(Name_State& Name, Data_Type* Expected_Type) {
+  Name.Suffix = {Name.Context.Region, Expected_Type, nullptr, nullptr};
+  const Data::Cycle_Guard::Scope Scope;
+  Data::Cycle_Guard::Chain_Guard<Pass_State> Guard({Name.Result, nullptr, Current});
+  while (Name.Result != nullptr) {
+    switch (Name_Of_Pass(Name)) {
+      case Name_Step::Return:
+        return;
+      case Name_Step::End:
+        break;
+      case Name_Step::Continue:
+        if (Name.Result != nullptr && !Guard.Step({Name.Result, Name.Suffix.Instance, Current})) {
+          Data::Cycle_Guard::Report("Name_Of", Name.Result);
+          Name.Result = nullptr;
+        }
+        continue;
+    }
+    break;
+  }
+  if (Name.Suffix.Instance != nullptr && Name.Result != nullptr) {
+    Name.Result = Data::New_Instantiated_Item(Name.Result, Name.Suffix.Instance);
+  }
+}
+
+Rules::Name_Step Rules::Name_Of_Pass(Name_State& Name) {
+  Data_Type*& Result = Name.Result;
+  switch (Data::Kind_Of(Result)) {
+    case Data::Kinds::End_Identifier:
+    case Data::Kinds::Accept_Declaration:
+    case Data::Kinds::Block:
+    case Data::Kinds::Formal_Block:
+    case Data::Kinds::Pragma_Type:
+    case Data::Kinds::Private_Block:
+    case Data::Kinds::Protected_Body:
+    case Data::Kinds::Task_Body:
+    case Data::Kinds::Unknown_Library:
+      return Name_Step::End;
+    case Data::Kinds::Package_Body:
+    case Data::Kinds::Package_Specification:
+    case Data::Kinds::Generic_Package_Declaration:
+    case Data::Kinds::Protected_Declaration:
+    case Data::Kinds::Task_Declaration:
+      return Unit_Arm(Name);
+    case Data::Kinds::Package_Instantiation:
+      Name.Suffix.Instance = Result;
+      Result = Needed<Data::Package_Instantiation>(Result, "Name_Of").Generic;
+      return Name_Step::Continue;
+    case Data::Kinds::Package_Renaming:
+    case Data::Kinds::Generic_Package_Renaming:
+      Result = Needed<Data::Package_Renaming>(Result, "Name_Of").Renamed;
+      return Name_Step::Continue;
+    case Data::Kinds::Subprogram_Body:
+    case Data::Kinds::Subprogram_Declaration:
+    case Data::Kinds::Generic_Subprogram_Declaration:
+    case Data::Kinds::Subprogram_Renaming:
+    case Data::Kinds::Used_Subprogram:
+    case Data::Kinds::Used_Generic_Subprogram:
+      return Subprogram_Arm(Name);
+    case Data::Kinds::Generic_Subprogram_Renaming:
+      Result = Needed<Data::Subprogram_Renaming>(Result, "Name_Of").Renamed;
+      return Name_Step::Continue;
+    case Data::Kinds::Access_Type:
+      return Access_Arm(Name);
+    case Data::Kinds::Array_Type:
+      return Array_Arm(Name);
+    case Data::Kinds::Derived_Type:
+      return Derived_Arm(Name);
+    case Data::Kinds::Discrete_Type:
+    case Data::Kinds::Enumeration_Type:
+    case Data::Kinds::Integer_Type:
+    case Data::Kinds::Real_Type:
+      return Scalar_Arm(Name);
+    case Data::Kinds::Formal_Object:
+      Name.Is_Value = true;
+      Result = Needed<Data::Formal_Object>(Result, "Name_Of").Entity;
+      return Name_Step::Continue;
+    case Data::Kinds::Formal_Package:
+      Result = Needed<Data::Formal_Package>(Result, "Name_Of").Generic;
+      return Name_Step::Continue;
+    case Data::Kinds::Formal_Subprogram:
+      Parse_Formal_Subprogram_Call(Name);
+      return Name_Step::Continue;
+    case Data::Kinds::Formal_Type:
+      return Formal_Type_Arm(Name);
+    case Data::Kinds::Entry_Declaration:
+    case Data::Kinds::Entry_Body:
+      return Entry_Arm(Name);
+    case Data::Kinds::Enumeration_Value:
+      Result = Needed<Data::Enumeration_Value>(Result, "Name_Of").Type;
+      return Name_Step::Continue;
+    case Data::Kinds::Exception_Object:
+      return Exception_Arm(Name);
+    case Data::Kinds::Incomplete_Type:
+      return Incomplete_Arm(Name);
+    case Data::Kinds::Instantiated_Item:
+      return Instance_View_Arm(Name);
+    case Data::Kinds::Object:
+      return Object_Arm(Name);
+    case Data::Kinds::Private_Extension_Type:
+    case Data::Kinds::Private_Type:
+      return Private_Arm(Name);
+    case Data::Kinds::Protected_Type:
+    case Data::Kinds::Task_Type: {
+      const Kind K = Direct_Kind();
+      if (K != Kind::APOSTROPHE && K != Kind::PERIOD) {
+        return Name_Step::End;
+      }
+      Result = Needed<Data::Active_Type>(Result, "Name_Of").Declaration;
+      return Name_Step::Continue;
+    }
+    case Data::Kinds::Record_Type:
+      return Record_Arm(Name);
+    case Data::Kinds::Subprogram_Access_Type:
+      return Subprogram_Access_Arm(Name);
+    case Data::Kinds::Sub_Type:
+      Result = Data::Full_Type_Of(Result);
+      return Name_Step::Continue;
+    case Data::Kinds::With_Declaration:
+      return With_Arm(Name);
+    default:
+      Internal_Failure("Name_Of", "a declaration of an unknown kind");
+  }
+}
+
+// Objects: the type replaces the object; an access value is dereferenced
+// where the suffix reads through it.
+Rules::Name_Step Rules::Object_Arm(Name_State& Name) {
+  Name.Is_Value = true;
+  Name.Result = Needed<Data::Object>(Name.Result, "Name_Of").Type;
+  if (!Data::Is<Data::Access_Type>(Name.Result)) {
+    return Name_Step::Continue;
+  }
+  switch (Direct_Kind()) {
+    case Kind::PERIOD:
+      if (Look_Ahead_For(Kind::IS_ALL)) {
+        Advance();
+      }
+      if (Data::Is<Data::Subprogram_Access_Type>(Name.Result)) {
+        Parse_Profile_Call(Name);
+      } else if (!Data::Is<Data::Class_Access_Type>(Name.Result)) {
+        Name.Result = Parent_Type(Name.Result);
+      }
+      break;
+    case Kind::LEFT_PARENTHESIS:
+      if (Data::Is<Data::Subprogram_Access_Type>(Name.Result)) {
+        Parse_Profile_Call(Name);
+      } else {
+        Name.Result = Parent_Type(Name.Result);
+      }
+      break;
+    case Kind::APOSTROPHE:
+      Name.Result = Parent_Type(Name.Result);
+      break;
+    default:
+      break;
+  }
+  return Name_Step::Continue;
+}
+
+Rules::Name_Step Rules::Access_Arm(Name_State& Name) {
+  switch (Direct_Kind()) {
+    case Kind::PERIOD:
+      if (Look_Ahead_For(Kind::IS_ALL)) {
+        Advance();
+      }
+      Name.Result = Parent_Type(Name.Result);
+      return Name_Step::Continue;
+    case Kind::LEFT_PARENTHESIS:
+      if (Name.Is_Value) {
+        Name.Result = Parent_Type(Name.Result);
+      } else {
+        Parse_Type_Conversion(Name);
+      }
+      return Name_Step::Continue;
+    case Kind::APOSTROPHE:
+      if (Look_Ahead_For(Kind::ATTRIBUTE)) {
+        Name.Result = Parent_Type(Name.Result);
+        Expression_Context Designated{Name.Suffix.Region, Name.Result};
+        Parse_Attribute_Reference(Name, Designated, Name.Result);
+        return Name_Step::Continue;
+      }
+      return Apostrophe_Rule(Name, Name.Context, Name.Result);
+    default:
+      return Name_Step::End;
+  }
+}
+
+Rules::Name_Step Rules::Subprogram_Access_Arm(Name_State& Name) {
+  switch (Direct_Kind()) {
+    case Kind::PERIOD:
+      if (Look_Ahead_For(Kind::IS_ALL)) {
+        Advance();
+      }
+      Parse_Profile_Call(Name);
+      return Name_Step::Continue;
+    case Kind::LEFT_PARENTHESIS:
+      Parse_Profile_Call(Name);
+      return Name_Step::Continue;
+    case Kind::APOSTROPHE:
+      return Apostrophe_Rule(Name, Name.Context, Name.Result);
+    default:
+      return Name_Step::End;
+  }
+}
+
+// Arrays: indexing, slices, conversions and index constraints. The result is
+// the component type after an index list, the array type after a slice (a
+// range, or an index that is a subtype mark) and for a type name.
+Rules::Name_Step Rules::Array_Arm(Name_State& Name) {
+  const Data::Array_Definition* const Definition = Needed<Data::Array_Type>(Name.Result, "Name_Of").Definition;
+  const std::int32_t Count = Definition == nullptr ? 0 : Definition->Count;
+  const auto Index_Type = [&](std::int32_t Position) -> Data_Type* {
+    Data_Type* Index = Definition == nullptr ? nullptr : Definition->Parameter(Position);
+    if (Name.Suffix.Instance != nullptr && Data::Is<Data::Formal_Type>(Index)) {
+      Index = Data::Actual_Handle_Of(Index, Name.Suffix.Instance);
+    }
+    return Index;
+  };
+  switch (Direct_Kind()) {
+    case Kind::APOSTROPHE:
+      return Apostrophe_Rule(Name, Name.Context, Count == 1 ? Index_Type(1) : Data::Root_Integer_Type());
+    case Kind::LEFT_PARENTHESIS: {
+      Advance();
+      std::int32_t Position = 1;
+      bool Slice = !Name.Is_Value;
+      for (;;) {
+        Data_Type* const Index = Index_Type(Position);
+        Expression_Context Index_Context{Name.Suffix.Region, Index};
+        Parse_Expression(Index_Context);
+        Slice = Slice || !No_Name_Seen;
+        const Kind After = Direct_Kind();
+        if (After == Kind::RANGE_DELIMITER) {
+          Advance();
+          Slice = true;
+          Expression_Context Bound_Context{Name.Suffix.Region, Index};
+          Last_Operand_Type = Parse_Simple_Expression(Bound_Context);
+        } else if (After == Kind::RIGHT_PARENTHESIS) {
+          break;
+        }
+        if (Position >= Count) {
+          break;
+        }
+        ++Position;
+        Expect_And_Advance(Kind::COMMA);
+        Slice = false;
+      }
+      Expect_And_Advance(Kind::RIGHT_PARENTHESIS);
+      if (Direct_Kind() == Kind::PERIOD || !Slice) {
+        Name.Result = Definition == nullptr ? nullptr : Definition->Result;
+      }
+      return Name_Step::Continue;
+    }
+    case Kind::PERIOD:
+      Name.Result = nullptr;
+      return Name_Step::Continue;
+    default:
+      return Name_Step::End;
+  }
+}
+
+Rules::Name_Step Rules::Record_Arm(Name_State& Name) {
+  switch (Direct_Kind()) {
+    case Kind::PERIOD:
+      Advance();
+      switch (Direct_Kind()) {
+        case Kind::IDENTIFIER: {
+          Identifier* const Selector = Expect_Identifier();
+          Name.Result = Data::Resolve_Component(Selector, Name.Result);
+          break;
+        }
+        case Kind::IS_ALL:
+          Advance();
+          break;
+        default:
+          Not_Implemented("RECORD ELEMENT in Name_Of");
+      }
+      return Name_Step::Continue;
+    case Kind::APOSTROPHE:
+      return Apostrophe_Rule(Name, Name.Context, Data::Root_Integer_Type());
+    case Kind::LEFT_PARENTHESIS: {
+      Expression_Context Constraint{Name.Suffix.Region, Name.Result};
+      Conditional_Constraint(Constraint);
+      return Name_Step::Continue;
+    }
+    default:
+      return Name_Step::End;
+  }
+}
+
+Rules::Name_Step Rules::Scalar_Arm(Name_State& Name) {
+  switch (Direct_Kind()) {
+    case Kind::APOSTROPHE: {
+      Expression_Context Own{Name.Suffix.Region, Name.Result};
+      return Apostrophe_Rule(Name, Own, Name.Result);
+    }
+    case Kind::LEFT_PARENTHESIS:
+      Parse_Type_Conversion(Name);
+      return Name_Step::Continue;
+    case Kind::PERIOD:
+      if (Look_Ahead_For(Kind::CHARACTER_LITERAL)) {
+        Advance();
+      } else {
+        Name.Result = nullptr;
+      }
+      return Name_Step::Continue;
+    default:
+      return Name_Step::End;
+  }
+}
+
+Rules::Name_Step Rules::Derived_Arm(Name_State& Name) {
+  switch (Direct_Kind()) {
+    case Kind::APOSTROPHE:
+      if (Next_Is(Kind::ATTRIBUTE)) {
+        if (Data::Is<Data::Derived_Enumeration_Type>(Name.Result)) {
+          Name.Result = Parent_Type(Name.Result);  // the parent's arm reads the attribute
+        } else {
+          Advance();
+          Parse_Attribute_Reference(Name, Name.Context, Data::Root_Integer_Type());
+        }
+        return Name_Step::Continue;
+      }
+      if (Next_Is(Kind::LEFT_PARENTHESIS)) {
+        return Name_Step::End;
+      }
+      Syntax_Error();
+    case Kind::LEFT_PARENTHESIS:
+      if (Name.Is_Value) {
+        Name.Result = Parent_Type(Name.Result);
+      } else {
+        Parse_Type_Conversion(Name);
+      }
+      return Name_Step::Continue;
+    case Kind::PERIOD:
+      Name.Result = Parent_Type(Name.Result);
+      return Name_Step::Continue;
+    default:
+      return Name_Step::End;
+  }
+}
+
+Rules::Name_Step Rules::Private_Arm(Name_State& Name) {
+  switch (Direct_Kind()) {
+    case Kind::APOSTROPHE:
+      return Apostrophe_Rule(Name, Name.Context, Data::Root_Integer_Type());
+    case Kind::PERIOD:
+      Name.Result = Denoted_By_Name(Name.Result);
+      if (Data::Is<Data::Private_Type>(Name.Result) || Data::Is<Data::Private_Extension_Type>(Name.Result)) {
+        Name.Result = nullptr;
+      }
+      return Name_Step::Continue;
+    case Kind::LEFT_PARENTHESIS: {
+      Expression_Context Constraint{Name.Suffix.Region, Name.Result};
+      Conditional_Constraint(Constraint);
+      return Name_Step::Continue;
+    }
+    default:
+      return Name_Step::End;
+  }
+}
+
+Rules::Name_Step Rules::Formal_Type_Arm(Name_State& Name) {
+  if (Name.Suffix.Instance != nullptr) {
+    if (Direct_Kind() == Kind::PERIOD && Look_Ahead_For(Kind::IS_ALL)) {
+      Advance();
+    }
+    Name.Result = Data::Actual_Handle_Of(Name.Result, Name.Suffix.Instance);
+    Name.Suffix.Instance = nullptr;
+    return Name_Step::Continue;
+  }
+  switch (Direct_Kind()) {
+    case Kind::APOSTROPHE:
+      return Apostrophe_Rule(Name, Name.Context, Name.Result);
+    case Kind::LEFT_PARENTHESIS: {
+      Data_Type* const Entity = Needed<Data::Formal_Type>(Name.Result, "Name_Of").Entity;
+      if (Data::Is<Data::Array_Type>(Entity)) {
+        Name.Result = Entity;  // the array arm reads the parentheses
+      } else {
+        Parse_Type_Conversion(Name);
+      }
+      return Name_Step::Continue;
+    }
+    case Kind::PERIOD:
+      Name.Result = nullptr;
+      return Name_Step::Continue;
+    default:
+      return Name_Step::End;
+  }
+}
+
+// An incomplete type is read as its completion, found through its name
+// token, else in the body of the package whose private part declares it.
+Rules::Name_Step Rules::Incomplete_Arm(Name_State& Name) {
+  Name.Result = Denoted_By_Name(Name.Result);
+  const Kind K = Direct_Kind();
+  const bool Is_Incomplete = Data::Is<Data::Incomplete_Type>(Name.Result);
+  if (K != Kind::LEFT_PARENTHESIS && K != Kind::PERIOD && K != Kind::APOSTROPHE) {
+    return Is_Incomplete ? Name_Step::End : Name_Step::Continue;
+  }
+  if (Is_Incomplete) {
+    Data_Type* const Completion = Data::Body_Completion_Of(Name.Result);
+    if (Completion == nullptr) {
+      return Name_Step::End;
+    }
+    if (Completion == Name.Result) {
+      Name.Result = nullptr;
+    } else {
+      Name.Result = Completion;
+      Data::Set_Used(Completion);
+    }
+  }
+  return Name_Step::Continue;
+}
+
+Rules::Name_Step Rules::Apostrophe_Rule(Name_State& Name, Expression_Context& Context, Data_Type* Prefix) {
+  if (Look_Ahead_For(Kind::ATTRIBUTE)) {
+    Parse_Attribute_Reference(Name, Context, Prefix);
+    return Name_Step::Continue;
+  }
+  if (Next_Is(Kind::LEFT_PARENTHESIS)) {
+    return Name_Step::End;  // a qualified expression, read by the caller
+  }
+  Syntax_Error();
+}
+
+//   type_conversion ::= subtype_mark "(" expression ")"
+// Errors: those of the expression. An operand that ")" does not close is no
+// conversion: Current goes back to the "(" and the result is null.
+void Rules::Parse_Type_Conversion(Name_State& Name) {
+  Lexical_Object* const Parenthesis = Current;
+  Advance();
+  Expression_Context Operand{Name.Suffix.Region, nullptr};
+  Last_Operand_Type = Parse_Expression(Operand);
+  if (Current_Is(Kind::RIGHT_PARENTHESIS)) {
+    Advance();
+    Name.Is_Value = true;
+  } else {
+    Current = Parenthesis;
+    Name.Result = nullptr;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Unit and instance prefixes
+//
+// Errors: SYNTAX_ERROR at a "'" after an instance view followed neither by
+// an attribute nor by "("; END_OF_FILE_ERROR where the token after "." is
+// looked at and none is left. A selector that names nothing is no error.
+
+Rules::Name_Step Rules::Unit_Arm(Name_State& Name) {
+  switch (Direct_Kind()) {
+    case Kind::PERIOD:
+      Advance();
+      switch (Direct_Kind()) {
+        case Kind::IDENTIFIER:
+          return Select_In_Unit(Name) ? Name_Step::Continue : Name_Step::End;
+        case Kind::CHARACTER_LITERAL:
+          Name.Result = Data::Root_Character_Type();
+          Advance();
+          return Name_Step::End;
+        default:
+          Name.Result = nullptr;
+          return Name_Step::End;
+      }
+    case Kind::APOSTROPHE:
+      if (Look_Ahead_For(Kind::ATTRIBUTE)) {
+        Parse_Attribute_Reference(Name, Name.Context, Data::Root_Integer_Type());
+      } else {
+        Name.Result = nullptr;
+      }
+      return Name_Step::Continue;
+    default:
+      return Name_Step::End;
+  }
+}
+
+// A declaration visible in the unit, else a child unit of it named in the
+// with clauses.
+bool Rules::Select_In_Unit(Name_State& Name) {
+  Data_Type* const Unit = Name.Result;
+  Name.Name_Token = Expect_Identifier();
+  Name.Result = Data::Find_Visible(Name.Name_Token, Unit);
+  Bind_Found_Declaration(Name.Name_Token, Name.Result);
+  if (Name.Result == nullptr) {
+    Name.Result = Data::Declaration_From(Entry->Context, Unit, Name.Name_Token);
+  }
+  return Name.Result != nullptr;
+}
+
+// A with-ed unit's name: a child unit named by a further with clause, else
+// the unit itself (a selector that names no with-ed child is read again,
+// inside the unit).
+Rules::Name_Step Rules::With_Arm(Name_State& Name) {
+  const auto& With = Needed<Data::With_Declaration>(Name.Result, "Name_Of");
+  if (Direct_Kind() != Kind::PERIOD) {
+    Name.Result = With.Unit;
+    Data::Set_Used(With.Unit);
+    return Name_Step::Continue;
+  }
+  Lexical_Object* const Period = Current;
+  Advance();
+  if (Direct_Kind() != Kind::IDENTIFIER) {
+    Name.Result = nullptr;
+    return Name_Step::End;
+  }
+  Identifier* const Selector = Expect_Identifier();
+  Name.Result = Data::Resolve_Child_With(&With, Selector);
+  Data::Set_Used(With.Unit);
+  if (Name.Result == nullptr) {
+    Name.Result = With.Unit;
+    Current = Period;
+  }
+  return Name_Step::Continue;
+}
+
+Rules::Name_Step Rules::Instance_View_Arm(Name_State& Name) {
+  const auto& View = Needed<Data::Instantiated_Item>(Name.Result, "Name_Of");
+  switch (Direct_Kind()) {
+    case Kind::APOSTROPHE:
+      if (!Next_Is(Kind::ATTRIBUTE)) {
+        if (Next_Is(Kind::LEFT_PARENTHESIS)) {
+          return Name_Step::End;
+        }
+        Syntax_Error();
+      }
+      [[fallthrough]];
+    case Kind::LEFT_PARENTHESIS:
+    case Kind::PERIOD:
+      Name.Suffix.Instance = View.Instance;
+      Name.Result = View.Item;
+      return Name_Step::Continue;
+    default:
+      return Name_Step::End;
+  }
+}
+
+Rules::Name_Step Rules::Exception_Arm(Name_State& Name) {
+  if (Direct_Kind() == Kind::APOSTROPHE && Look_Ahead_For(Kind::ATTRIBUTE)) {
+    Parse_Attribute_Reference(Name, Name.Context, Data::Root_Integer_Type());
+    return Name_Step::Continue;
+  }
+  return Name_Step::End;
+}
+
+// ---------------------------------------------------------------------------
+// The parent type of inherited operations
+//
+// Through completions (the name token's full view, else the package body's
+// declaration) and past subtypes; a root type or Root_String gives none. A
+// chain of subtypes that closes on itself gives none, with one
+// "??? Parent_Type_Of - type cycle at" record.
+
+Data_Type* Rules::Parent_Type_Of(const Data_Type* Type) {
+  if (Type == nullptr) {
+    return nullptr;
+  }
+  const Data::Cycle_Guard::Scope Scope;
+  Data::Cycle_Guard::Chain_Guard<const Data_Type*> Guard(Type);
+  const Data_Type* T = Type;
+  for (;;) {
+    if (Data::Is<Data::Incomplete_Type>(T)) {
+      T = Denoted_By_Name(T);
+      if (Data::Is<Data::Incomplete_Type>(T)) {
+        T = Data::Body_Completion_Of(T);
+      }
+    }
+    Data_Type* const P = Data::Is<Data::Type_Declaration>(T) ? Parent_Type(T) : nullptr;
+    if (P == nullptr) {
+      return nullptr;
+    }
+    if (!Data::Is<Data::Sub_Type>(P)) {
+      const bool Inherits = Data::Is<Data::Type_Declaration>(P) && !Data::Is<Data::Root_Type>(P) &&
+                            !Data::Is_Exactly<Data::Root_String>(P);
+      return Inherits ? P : nullptr;
+    }
+    if (!Guard.Step(P)) {
+      Data::Cycle_Guard::Report("Parent_Type_Of", P);
+      return nullptr;
+    }
+    T = P;
+  }
+}
+
+}  // namespace Ada_95::Token::Parser
