@@ -9,42 +9,27 @@
 #include <string>
 #include <vector>
 
-#include "server_process.hpp"
-#include "test_client.hpp"
+#include "served_tree.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Testing::Client;
-using Testing::Server_Process;
 using Replies = std::vector<std::string>;
 
 const Replies End{"."};
 const Replies Syntax_Error{"<Command syntax error"};
 const Replies Internal_Error{"<Unexpected internal error"};
 
-class Analysis_Test : public ::testing::Test {
+class Analysis_Test : public Testing::Served_Tree {
  protected:
+  Analysis_Test() : Served_Tree("Analysis") {}
   void SetUp() override {
-    Server.emplace(std::vector<std::string>{"Analysis"});
-    Server->Use_Pipe_Directory();
+    Served_Tree::SetUp();
     Root = fs::path(Server->Directory()) / "Src" / "Sub Dir";
     fs::create_directories(Root);
     Write(Root / "standard.ads", "package Standard is\nend Standard;\n");
   }
-  void TearDown() override {
-    if (!Stopped) Stop();
-  }
-  // Ends the server through its protocol; its log can be read then.
-  void Stop() {
-    Stopped = true;
-    {
-      Client Last("Analysis");
-      EXPECT_EQ(Last.Request("T 0"), End);
-    }
-    EXPECT_EQ(Server->Wait(), 0);
-  }
-  static void Write(const fs::path& File, const std::string& Text) { std::ofstream(File) << Text; }
   static void Touch(const fs::path& File) {
     fs::last_write_time(File, fs::last_write_time(File) + std::chrono::seconds(5));
   }
@@ -68,9 +53,7 @@ class Analysis_Test : public ::testing::Test {
     return (Keyword ? "22" : "104") + Reply[0].substr(3);
   }
 
-  std::optional<Server_Process> Server;
   fs::path Root;
-  bool Stopped = false;
 };
 
 TEST_F(Analysis_Test, ErrorLinesAndLocationFormats) {
