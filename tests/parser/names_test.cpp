@@ -382,3 +382,45 @@ TEST_F(Names, NestedNamesAreBoundedByTheNestingLimit) {
 }
 
 }  // namespace
+
+namespace {
+
+// A.B.X in the child unit A.B.C: outward to A through the parent units, then
+// down the chain again to B, where X is.
+TEST_F(Names, AnExpandedNameFromARootUnitDownToTheRegion) {
+  Data::Package_Specification* const A = Library_Package("A");
+  Data::Package_Specification* const B = Library_Package("B", A);
+  Data::Package_Specification* const C = Library_Package("C", B);
+  Data_Type* const Integer = Integer_Type("Integer", Standard);
+  Data_Type* const X = Object("X", Integer, B);
+  const Reading R = Read_Name("A.B.X;", nullptr, C);
+  EXPECT_EQ(R.Result, Integer);
+  EXPECT_EQ(Link("A"), A);
+  EXPECT_EQ(Link("B"), B);
+  EXPECT_EQ(Link("X"), X);
+  EXPECT_TRUE(Used(X));
+}
+
+// Names in a context clause (no region): a with-ed unit is linked to its
+// with declaration; the parent unit's name is linked but alone gives
+// nothing, and nothing is skipped.
+TEST_F(Names, NamesInAContextClause) {
+  Data::Package_Specification* const Parent = Library_Package("Parent");
+  Data::Package_Specification* const Other = Library_Package("Other");
+  Data::With_Declaration* const Other_With = With({Other});
+  Ancestors = {Parent};
+
+  const Reading Withed = Read_Name_Without_Region("Other;");
+  EXPECT_EQ(Withed.Result, Other);
+  EXPECT_EQ(Link("Other"), Other_With);
+  EXPECT_TRUE(Used(Other_With));
+
+  const Reading Ancestor = Read_Name_Without_Region("Parent;");
+  EXPECT_EQ(Ancestor.Result, nullptr);
+  EXPECT_EQ(Link("Parent"), Parent);
+  EXPECT_FALSE(Used(Parent));
+  EXPECT_EQ(Ancestor.Next, ";");
+  EXPECT_TRUE(Ancestor.Starting_With("%%% ").empty());
+}
+
+}  // namespace

@@ -161,12 +161,20 @@ class Rule_Fixture : public Parse_Test::Fixture {
   // runs it (errors recorded, failures logged); what the reading left.
   Reading Read(std::string_view Text, const std::function<Data_Type*(Rules&)>& Rule) {
     Load(Text, "Rule_Fixture_Unit");
-    // The unit's context: one level, the unit itself, with the with clauses
-    // made by With.
+    // The unit's context: with Ancestors, Standard, the ancestors outermost
+    // first, then the unit; else the unit alone. The with clauses made by
+    // With are the unit's own level's.
     auto* Table = Storage::New<Data::Context>(Pools::Object_Pool);
-    Table->Depth = 1;
-    Table->Levels = Storage::New_Array<Data::Context_Level>(Pools::Object_Pool, 1);
-    Table->Levels[0] = {Unit, Withs};
+    const std::size_t Depth = Ancestors.empty() ? 1 : Ancestors.size() + 2;
+    Table->Depth = static_cast<std::int32_t>(Depth);
+    Table->Levels = Storage::New_Array<Data::Context_Level>(Pools::Object_Pool, Depth);
+    for (std::size_t I = 0; I < Ancestors.size(); ++I) {
+      Table->Levels[I + 1] = {Ancestors[I], nullptr};
+    }
+    if (!Ancestors.empty()) {
+      Table->Levels[0] = {Standard, nullptr};
+    }
+    Table->Levels[Depth - 1] = {Unit, Withs};
     Entry->Context = Table;
     Reading R;
     {
@@ -183,6 +191,14 @@ class Rule_Fixture : public Parse_Test::Fixture {
     R.Error = First_Error();
     R.Last_Operand = Parser::Last_Operand_Type;
     return R;
+  }
+
+  // Parse_Name in no region, as in a context clause.
+  Reading Read_Name_Without_Region(std::string_view Text) {
+    return Read(Text, [&](Rules& P) {
+      Parser::Expression_Context Context{nullptr, nullptr};
+      return P.Parse_Name(Context, false, false);
+    });
   }
 
   // Parse_Name in Region (or Scope), with an expected type.
@@ -209,6 +225,7 @@ class Rule_Fixture : public Parse_Test::Fixture {
   Data::Package_Specification* Standard = nullptr;
   Data::Package_Specification* Region = nullptr;
   Data::Declaration_Trees::Tree Withs = nullptr;  // the with clauses of the snippet's unit
+  std::vector<Data::Unit_Type*> Ancestors;        // the snippet unit's parent units, outermost first
 
  private:
   Data::Unit_Type* In(Data::Unit_Type* Scope) const { return Scope == nullptr ? Region : Scope; }

@@ -155,3 +155,31 @@ TEST_F(Analysis_Test, LoadsOfAUnitBeingLoadedAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// Names: a procedure calling itself by its own name (its body's region
+// counts for the name without a link, the call links it), a name found
+// nowhere, skipped with its traces, and a file cut off right after a name.
+TEST_F(Analysis_Test, OwnNamesSkippedNamesAndACutOffName) {
+  Write(Root / "p.adb", "procedure P is\nbegin\n   P;\n   Foo.Bar.Baz;\nend P;\n");
+  Write(Root / "q.adb", "procedure Q is\nbegin\n   Q");
+  const std::string Cut_Off = "<End Of File Error> " + On_Disk("q.adb") + "/3/4";
+  {
+    Client C("Analysis");
+    Check(C, {{"P " + Root.string(), End},
+              {"S " + Lower("p.adb"), {"No errors found", "."}},
+              {"R " + Lower("p.adb") + "<3,4>", {"> " + On_Disk("p.adb") + "/1/11", "."}},
+              {"R " + Lower("p.adb") + "<4,4>", End},  // Foo: nothing
+              {"S " + Lower("q.adb"), {Cut_Off, "."}},
+              // Served on: p.adb has no error, q.adb's follows.
+              {"S " + Lower("p.adb"), {Cut_Off, "."}}});
+  }
+  Stop();
+  EXPECT_EQ(Server->Count_Starting("%%% START SKIP"), 1);
+  EXPECT_EQ(Server->Count_Starting("%%% SKIP TOKEN "), 4);
+  EXPECT_TRUE(Server->Logged("%%% SKIP TOKEN Baz"));
+  EXPECT_EQ(Server->Count_Starting("!!! PARSER EXCEPTION"), 0);
+}
+
+}  // namespace
