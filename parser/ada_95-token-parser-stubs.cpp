@@ -18,14 +18,28 @@ void Rules::Parse_Generic_Library_Package(Data::Formal_Block*) { Not_Implemented
 
 // -- Chapter 3 ---------------------------------------------------------------
 
-void Rules::Parse_Type_Declaration(Data::Unit_Type*, bool) { Not_Implemented("Parse_Type_Declaration"); }
-void Rules::Parse_Subtype_Declaration(Data::Unit_Type*) { Not_Implemented("Parse_Subtype_Declaration"); }
-void Rules::Parse_Object_Declaration(Data::Unit_Type*) { Not_Implemented("Parse_Object_Declaration"); }
-Data_Type* Rules::Parse_Subtype_Mark(Data_Type*) { Not_Implemented("Parse_Subtype_Mark"); }
-Data_Type* Rules::Parse_Subtype_Mark_And_Constraint(Expression_Context&) {
-  Not_Implemented("Parse_Subtype_Mark_And_Constraint");
+
+void Rules::Parse_Record_Definition(Type_Declaration_State&, bool, bool, Data_Type*) {
+  Not_Implemented("Parse_Record_Definition");
 }
-Data_Type* Rules::Parse_Subtype_Indication(Expression_Context&) { Not_Implemented("Parse_Subtype_Indication"); }
+void Rules::Parse_Null_Record_Definition(Type_Declaration_State&, bool, bool, Data_Type*) {
+  Not_Implemented("Parse_Null_Record_Definition");
+}
+void Rules::Parse_Derived_Type_Definition(Type_Declaration_State&, bool) {
+  Not_Implemented("Parse_Derived_Type_Definition");
+}
+void Rules::Parse_Private_Type_Definition(Type_Declaration_State&, bool) {
+  Not_Implemented("Parse_Private_Type_Definition");
+}
+void Rules::Parse_Limited_Type_Definition(Type_Declaration_State&, bool, bool) {
+  Not_Implemented("Parse_Limited_Type_Definition");
+}
+void Rules::Parse_Tagged_Type_Definition(Type_Declaration_State&, bool) {
+  Not_Implemented("Parse_Tagged_Type_Definition");
+}
+void Rules::Parse_Abstract_Type_Definition(Type_Declaration_State&) {
+  Not_Implemented("Parse_Abstract_Type_Definition");
+}
 
 // -- Chapter 6 ---------------------------------------------------------------
 
@@ -35,10 +49,6 @@ void Rules::Parse_Subprogram_Renaming(Identifier*, Data::Unit_Type*, Data::Profi
 
 // -- Chapter 8 ---------------------------------------------------------------
 
-void Rules::Parse_Use_Clause(Data::Unit_Type*, bool) { Not_Implemented("Parse_Use_Clause"); }
-
-void Rules::Parse_Use_Package_Clause(Data::Unit_Type*, bool) { Not_Implemented("Parse_Use_Package_Clause"); }
-void Rules::Parse_Use_Type_Clause(Data::Unit_Type*) { Not_Implemented("Parse_Use_Type_Clause"); }
 void Rules::Parse_Package_Renaming(Identifier*, Data::Unit_Type*) { Not_Implemented("Parse_Package_Renaming"); }
 
 // -- Chapter 9 ---------------------------------------------------------------
@@ -60,8 +70,6 @@ void Rules::Parse_Select_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Se
 // -- Chapter 12 --------------------------------------------------------------
 
 Data::Formal_Block* Rules::Parse_Generic_Formal_Part(Data::Unit_Type*) { Not_Implemented("Parse_Generic_Formal_Part"); }
-Data_Type* Rules::Parse_Generic_Unit_Name(Data_Type*) { Not_Implemented("Parse_Generic_Unit_Name"); }
-Data_Type* Rules::Parse_Next_Generic_Unit_Name(Data_Type*) { Not_Implemented("Parse_Next_Generic_Unit_Name"); }
 void Rules::Parse_Generic_Unit_Reference(Data_Type*, Data_Type*&, Data_Type*&) {
   Not_Implemented("Parse_Generic_Unit_Reference");
 }

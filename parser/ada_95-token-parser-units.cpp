@@ -72,10 +72,14 @@ void Rules::Parse_Compilation_Unit() {
   while (Current_Is(Kind::IS_PRAGMA)) {
     Parse_Pragma(Unit);
   }
-  const Data::Library_Node* Node = Entry->Node;
-  if (Node != nullptr && Node->Is_Standard) {
+  if (Is_Standard_Unit()) {
     Data::Set_Standard(Unit);
   }
+}
+
+bool Rules::Is_Standard_Unit() const {
+  const Data::Library_Node* const Node = Entry->Node;
+  return Node != nullptr && Node->Is_Standard;
 }
 
 // The library unit by its first word; after "private" (Is_Private) the forms

@@ -250,6 +250,8 @@ class Rules : public Parse_State {
 
   // -- Compilation units (chapter 10) -----------------------------------------------
 
+  // The unit being parsed is the library unit Standard.
+  bool Is_Standard_Unit() const;
   // The whole compilation unit of the file, from the style directive to the
   // pragmas after the unit.
   void Parse_Compilation_Unit();
@@ -397,9 +399,47 @@ class Rules : public Parse_State {
   void Parse_Type_Declaration(Data::Unit_Type* Region, bool In_Specification);
   void Parse_Subtype_Declaration(Data::Unit_Type* Region);
   void Parse_Object_Declaration(Data::Unit_Type* Region);
-  // A subtype mark: its type or null; sets Is_Class_Wide.
+
+  // The working state of one type declaration, shared by its definition
+  // rules: the type's name, the discriminants read before "is", the type
+  // the definition made (null until then), where it is declared.
+  struct Type_Declaration_State {
+    Identifier* Name = nullptr;
+    Data::List Discriminants{};
+    Data_Type* Declared_Type = nullptr;
+    Data::Unit_Type* Region = nullptr;
+    bool In_Specification = false;
+  };
+  // The definitions of a type declaration, each from its first word ("is"
+  // passed); each makes Type.Declared_Type.
+  // ";" after the name: an incomplete type (a character type in Standard);
+  // consumes nothing.
+  void Declare_Incomplete_Type(Type_Declaration_State& Type);
+  void Parse_Enumeration_Type_Definition(Type_Declaration_State& Type);
+  void Parse_Signed_Integer_Type_Definition(Type_Declaration_State& Type);
+  void Parse_Modular_Type_Definition(Type_Declaration_State& Type);
+  void Parse_Fixed_Point_Definition(Type_Declaration_State& Type);
+  void Parse_Floating_Point_Definition(Type_Declaration_State& Type);
+  void Declare_Access_Type(Type_Declaration_State& Type);
+  // From "record" / "null" (record), "new", "private", "limited", "tagged",
+  // "abstract".
+  void Parse_Record_Definition(Type_Declaration_State& Type, bool Is_Abstract, bool Is_Tagged,
+                               Data_Type* Parent_Type);
+  void Parse_Null_Record_Definition(Type_Declaration_State& Type, bool Is_Abstract, bool Is_Tagged,
+                                    Data_Type* Parent_Type);
+  void Parse_Derived_Type_Definition(Type_Declaration_State& Type, bool Is_Abstract);
+  void Parse_Private_Type_Definition(Type_Declaration_State& Type, bool Is_Tagged);
+  void Parse_Limited_Type_Definition(Type_Declaration_State& Type, bool Is_Abstract, bool Is_Tagged);
+  void Parse_Tagged_Type_Definition(Type_Declaration_State& Type, bool Is_Abstract);
+  void Parse_Abstract_Type_Definition(Type_Declaration_State& Type);
+
+  // A subtype mark: its type or null; sets Is_Class_Wide. The one step every
+  // mark goes through.
   Data_Type* Parse_Subtype_Mark(Data_Type* Region);
+  // A mark and its optional constraint: the mark's type; Is_Class_Wide as
+  // the mark set it.
   Data_Type* Parse_Subtype_Mark_And_Constraint(Expression_Context& Context);
+  // ["aliased"] mark [constraint].
   Data_Type* Parse_Subtype_Indication(Expression_Context& Context);
   // The optional constraint after a subtype mark (nothing read when Current
   // is none of "range", "digits", "delta", "("); Context's Expected_Type is
@@ -539,6 +579,8 @@ class Rules : public Parse_State {
   void Parse_Use_Clause(Data::Unit_Type* Region, bool In_Context_Clause);
   void Parse_Use_Package_Clause(Data::Unit_Type* Region, bool In_Context_Clause);
   void Parse_Use_Type_Clause(Data::Unit_Type* Region);
+  // One package name of a use clause: what it denotes, or null.
+  Data_Type* Parse_Used_Package_Name(Data::Unit_Type* Region, bool In_Context_Clause);
   // From "renames" after a package's name.
   void Parse_Package_Renaming(Identifier* Name, Data::Unit_Type* Region);
 
@@ -606,6 +648,15 @@ class Rules : public Parse_State {
   std::int64_t Reading_Budget() const { return Budget_; }
 
  private:
+  // -- Declarations and types: helpers ------------------------------------------
+
+  // The bounds of a type's range: simple expression ".." simple expression.
+  void Parse_Type_Bounds(Expression_Context& Context);
+  // The type of a number whose expression has type Value.
+  static Data_Type* Number_Type_Of(Data_Type* Value);
+  // What a name found as a subtype mark stands for: a type, or none.
+  static Data_Type* Type_Denoted_By(Data_Type* Found);
+
   // -- Statements: steps ----------------------------------------------------------
 
   // One exception handler, from after its "when" to the end of its

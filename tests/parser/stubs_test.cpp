@@ -47,8 +47,6 @@ std::vector<std::string> Stubbed(const char* Rule, const char* Mark) {
 }
 
 const Stub_Case Stub_Cases[] = {
-    {"DeclarativePart", "X : Integer;", [](Rules& P) { P.Parse_Declarative_Part(P.Unit, true); },
-     Stubbed("Parse_Object_Declaration", "X")},
     {"TaskBody", "task body T is", [](Rules& P) { P.Parse_Task_Body(P.Unit); }, Stubbed("Parse_Task_Body", "task")},
     {"NoConstraint", "; X", [](Rules& P) { P.Conditional_Constraint(Context); }, {}},
     {"NoDiscriminantPart", "is record", [](Rules& P) { EXPECT_EQ(P.Parse_Discriminant_Part(P.Unit).Count, 0); }, {}},

@@ -3,108 +3,15 @@
 // of the test's own (with a small standard.ads).
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "declarations/ada_95-token-data.hpp"
-#include "kit/log_capture.hpp"
-#include "parser/ada_95-token-parser.hpp"
-#include "platform/pools.hpp"
-#include "server/ada_95-server.hpp"
-#include "server/library-analysis.hpp"
-#include "server/library.hpp"
-#include "server/server.hpp"
-#include "source/ada_95-source-file.hpp"
-#include "source/compound_names.hpp"
-#include "tokens/ada_95-token.hpp"
+#include "library-fixture.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
-namespace Data = Ada_95::Token::Data;
-namespace Token = Ada_95::Token;
-
-struct File {
-  const char* Name;
-  std::string Text;
-};
-
-class Units : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Pools::Initialize();
-    Server::Initialize();
-    Ada_95::Server::Clear_Library();
-    char Template[] = "/tmp/ada95-units-XXXXXX";
-    Directory_ = mkdtemp(Template);
-    Previous_Lookup_ = Library::Install(&Library::Loader());
-    Previous_Chain_ = Library::Analysis::Install(nullptr);
-  }
-  void TearDown() override {
-    Ada_95::Server::Clear_Library();
-    Library::Analysis::Install(Previous_Chain_);
-    Library::Install(Previous_Lookup_);
-    std::error_code Ignored;
-    fs::remove_all(Directory_, Ignored);
-  }
-
-  // Writes the files (and standard.ads), sets the library up in Mode and
-  // loads the last file; returns its "!!! " records.
-  std::vector<std::string> Load(const std::vector<File>& Files, Language_Mode Mode = 0) {
-    Ada_95::Server::Clear_Library();
-    Write("standard.ads", "package Standard is\nend Standard;\n");
-    for (const File& F : Files) Write(F.Name, F.Text);
-    Ada_95::Server::Set_Up(Directory_.string(), "", "", Mode);
-    const Kit::Log_Capture Capture;
-    Library::Begin_Request();
-    Unit = Library::Added(*Ada_95::Source::File::Create((Directory_ / Files.back().Name).string()));
-    return Capture.Starting_With("!!! ");
-  }
-
-  // The loaded file's first error as "KIND 'text' line:column", or "none".
-  std::string First_Error() const {
-    if (Unit == nullptr) return "no unit";
-    const Token::Error_Object* E = Library::Entry_Of(Unit)->Error;
-    if (E == nullptr) return "none";
-    return std::string(Token::Image_Of(E->Error)) + " '" + std::string(E->Text) + "' " +
-           std::to_string(Token::Line_Of(E)) + ":" + std::to_string(Token::Column_Of(E));
-  }
-
-  // The error tokens of the loaded file.
-  int Error_Tokens() const {
-    int Count = 0;
-    for (Token::Object* T = Library::Entry_Of(Unit)->First_Token; T != nullptr; T = T->Next) {
-      Count += dynamic_cast<Token::Error_Object*>(T) != nullptr ? 1 : 0;
-    }
-    return Count;
-  }
-
-  // The identifier tokens of the loaded file spelt Text, in order.
-  std::vector<Token::Identifier*> Identifiers(std::string_view Text) const {
-    std::vector<Token::Identifier*> Found;
-    for (Token::Object* T = Library::Entry_Of(Unit)->First_Token; T != nullptr; T = T->Next) {
-      auto* I = dynamic_cast<Token::Identifier*>(T);
-      if (I != nullptr && Compound_Names::Image_Of(I->Name) == Text) Found.push_back(I);
-    }
-    return Found;
-  }
-
-  void Write(const std::string& Name, const std::string& Text) { std::ofstream(Directory_ / Name) << Text; }
-
-  Data::Unit_Type* Unit = nullptr;
-  fs::path Directory_;
-
- private:
-  Library::Unit_Lookup* Previous_Lookup_ = nullptr;
-  Library::Analysis::Chain* Previous_Chain_ = nullptr;
-};
-
-const std::string Quillmoor = "--> Style : Quillmoor\n";
+using namespace Library_Test;
 
 struct Unit_Case {
   const char* Name;
@@ -131,7 +38,7 @@ const Unit_Case Unit_Cases[] = {
      "SYNTAX_ERROR 'null' 2:19"},
     // Before mode 2 "overriding" is a name: an object declaration's.
     {"OverridingInMode0", {{"p.ads", "package P is\n   overriding procedure B;\nend P;\n"}}, 0,
-     "NOT_IMPLEMENTED 'overriding' 2:4"},
+     "SYNTAX_ERROR 'procedure' 2:15"},
     {"BodyInAVisiblePart", {{"p.ads", "package P is\n   package body Q is\n   end Q;\nend P;\n"}}, 0, "none"},
     {"BodyInAPrivatePart", {{"p.ads", "package P is\nprivate\n   package body Q is\n   end Q;\nend P;\n"}}, 0,
      "SYNTAX_ERROR 'body' 3:12"},
@@ -145,7 +52,7 @@ const Unit_Case Unit_Cases[] = {
     {"Subunit", {{"p-a.adb", "separate (P)\nprocedure A is\nbegin\nend A;\n"}}, 0, "NOT_IMPLEMENTED 'separate' 1:1"},
     {"StatementAmongDeclarations", {{"p.ads", "package P is\n   null;\nend P;\n"}}, 0,
      "SYNTAX_ERROR 'null' 2:4"},
-    {"StubbedItem", {{"p.ads", "package P is\n   type T is (A);\nend P;\n"}}, 0, "NOT_IMPLEMENTED 'type' 2:4"},
+    {"StubbedItem", {{"p.ads", "package P is\n   task T;\nend P;\n"}}, 0, "NOT_IMPLEMENTED 'T' 2:9"},
 };
 
 class Unit_Forms : public Units, public ::testing::WithParamInterface<Unit_Case> {};
@@ -164,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Parser, Unit_Forms, ::testing::ValuesIn(Unit_Cases),
 // with-ed unit, whose parse would leave a record, is not loaded; without the
 // error it is.
 TEST_F(Units, StyleErrorLoadsNoWithedUnit) {
-  Write("q.ads", "package Q is\n   type T is (A);\nend Q;\n");
-  const std::vector<std::string> Loaded{"!!! Parse_Type_Declaration", "!!! NOT_IMPLEMENTED: MARK -> type"};
+  Write("q.ads", "package Q is\n   task T;\nend Q;\n");
+  const std::vector<std::string> Loaded{"!!! Parse_Single_Task_Declaration", "!!! NOT_IMPLEMENTED: MARK -> T"};
   EXPECT_EQ(Load({{"p.ads", "with Q;\npackage P is\nend P;\n"}}), Loaded);
   EXPECT_EQ(First_Error(), "none");
   EXPECT_EQ(Load({{"p.ads", Quillmoor + "with Q;\npackage p is\nend p;\n"}}),

@@ -44,13 +44,15 @@ class Analysis_Test : public Testing::Served_Tree {
 
   // The reply to N. The word where the parser stops at a rule it does not
   // read yet is its error token (class 109): it is shown as the word it
-  // stands for ("package" a keyword, any other an identifier).
+  // stands for ("package" a keyword, a digit an integer literal, any other
+  // an identifier).
   static std::string Next(Client& C) {
     const Replies Reply = C.Request("N");
     if (Reply.size() != 1) return "(" + std::to_string(Reply.size()) + " messages)";
     if (Reply[0].rfind("109,", 0) != 0) return Reply[0];
     const bool Keyword = Reply[0].size() > 8 && Reply[0].substr(Reply[0].size() - 8) == ",package";
-    return (Keyword ? "22" : "104") + Reply[0].substr(3);
+    const char First = Reply[0][Reply[0].rfind(',') + 1];
+    return (Keyword ? "22" : First >= '0' && First <= '9' ? "106" : "104") + Reply[0].substr(3);
   }
 
   fs::path Root;
