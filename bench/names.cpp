@@ -3,7 +3,8 @@
 // when the same identifiers are met again and again.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <time.h>
+
 #include <string>
 #include <vector>
 
@@ -24,6 +25,14 @@ std::vector<std::string> Identifiers(int Count) {
     Result.push_back(Text);
   }
   return Result;
+}
+
+// The thread's processor time, in seconds: unlike the clock it does not
+// count the time the machine gives to other work.
+double Thread_Seconds() {
+  timespec Now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &Now);
+  return static_cast<double>(Now.tv_sec) + 1.0e-9 * static_cast<double>(Now.tv_nsec);
 }
 
 void Fresh_Table() {
@@ -70,7 +79,9 @@ BENCHMARK(BM_Name_Of_New);
 // Item_000002, ...), as tables written by programs are. Time per identifier
 // must not grow with N: the counter per_identifier_ratio is the time per
 // identifier over that of the 1,000 identifiers (run first), and stays near 1
-// up to 100,000.
+// up to 100,000. Each timed table starts empty and grows as a unit's would;
+// one untimed table before them warms the pool. The ratio and ms_per_table
+// count the thread's processor time, so a loaded machine does not skew them.
 void BM_Sorted_Identifiers(benchmark::State& State) {
   static double Per_Identifier_At_1000 = 0.0;
   const int Count = static_cast<int>(State.range(0));
@@ -79,14 +90,19 @@ void BM_Sorted_Identifiers(benchmark::State& State) {
     std::string Number = std::to_string(I);
     Texts.push_back("Item_" + std::string(6 - Number.size(), '0') + Number);
   }
+  // One untimed table first: the pool's blocks are then on its free lists,
+  // so the timed tables take no fresh page (the name pool is reset between
+  // tables and keeps its blocks).
+  Fresh_Table();
+  for (const std::string& Text : Texts) benchmark::DoNotOptimize(Compound_Names::Name_Of(Text));
   double Seconds = 0.0;
   for (auto _ : State) {
     State.PauseTiming();
     Fresh_Table();
     State.ResumeTiming();
-    const auto Start = std::chrono::steady_clock::now();
+    const double Start = Thread_Seconds();
     for (const std::string& Text : Texts) benchmark::DoNotOptimize(Compound_Names::Name_Of(Text));
-    Seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+    Seconds += Thread_Seconds() - Start;
   }
   State.SetItemsProcessed(State.iterations() * Count);
   const double Per_Identifier = Seconds / static_cast<double>(State.iterations() * Count);

@@ -11,10 +11,11 @@ namespace {
 Unit_Lookup* Installed = nullptr;
 
 template <class Operation>
-Data::Unit_Type* Guarded(Operation Lookup) noexcept {
+Data::Unit_Type* Guarded(Operation Lookup) {
   try {
     return Lookup();
   } catch (const std::exception& X) {
+    Pass_Allocation_Failure();
     Log::Write_Exception("??? Library.Unit_For", X);
   } catch (...) {
     Log::Write("??? Library.Unit_For");

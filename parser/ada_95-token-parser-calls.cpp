@@ -58,17 +58,6 @@ Data_Type* Denoted_By_Name(const Data_Type* Item) {
   return Item == nullptr || Item->Name == nullptr ? nullptr : Item->Name->Data;
 }
 
-// Overloadable declarations are linked only when their call is resolved;
-// any other declaration found by a lookup is linked and marked used.
-void Bind_Found(Identifier* Token, Data_Type* Found) {
-  if (Found == nullptr ||
-      (Data::Is_Subprogram_Like(Found) && Found->Kind_Of() != Data::Kinds::Used_Generic_Subprogram)) {
-    return;
-  }
-  Token->Data = Found;
-  Data::Set_Used(Found);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -453,7 +442,7 @@ void Rules::Parse_Formal_Subprogram_Call(Name_State& Name) {
       break;
     }
     Data_Type* const Found = Scope->Find_Inside(Call_Name->Name);
-    Bind_Found(Call_Name, Found);
+    Bind_Found_Declaration(Call_Name, Found);
     Name.Result = Found;
     if (!Data::Is<Data::Formal_Subprogram>(Found)) {
       break;

@@ -34,8 +34,8 @@ std::int64_t Lexical_Count(const Data::Library::Library_Entry& Entry) {
 
 // The guarded part of a parse: Rule, then END_OF_FILE_EXPECTED at a token
 // left after it. A reported error ends the parse quietly; any other failure
-// is logged. Nothing leaves.
-void Guarded_Parse(Data::Unit_Type* Unit, Language_Mode Mode, const std::function<void(Rules&)>& Rule) noexcept {
+// is logged, except an allocation failure, which fails the request.
+void Guarded_Parse(Data::Unit_Type* Unit, Language_Mode Mode, const std::function<void(Rules&)>& Rule) {
   try {
     Rules Parser(Unit, Mode);
     Rule(Parser);
@@ -45,6 +45,7 @@ void Guarded_Parse(Data::Unit_Type* Unit, Language_Mode Mode, const std::functio
   } catch (const Reported_Error&) {
     // recorded in the token list already
   } catch (const std::exception& X) {
+    Pass_Allocation_Failure();
     Log::Write_Exception("!!! PARSER EXCEPTION", X);
   } catch (...) {
     Log::Write("!!! PARSER EXCEPTION: Exception = unknown");

@@ -116,10 +116,11 @@ struct Parse_State {
 // ---------------------------------------------------------------------------
 // The parser
 
-// Parses the unit that the pre-parser made (never null), in Mode. Nothing
-// leaves it: a reported error ends the parse quietly, any other failure ends
-// it with the log record "!!! PARSER EXCEPTION: Exception = ..." and no error
-// token. What the parse built stays.
+// Parses the unit that the pre-parser made (never null), in Mode. A reported
+// error ends the parse quietly; an allocation failure (Pass_Allocation_Failure)
+// propagates and fails the request; any other failure ends the parse with the
+// log record "!!! PARSER EXCEPTION: Exception = ..." and no error token. What
+// the parse built stays.
 void Process(Data::Unit_Type* Unit, Language_Mode Mode);
 
 // One activation of the parser: its state and its rules.
@@ -679,7 +680,7 @@ class Rules : public Parse_State {
     Data_Type* Result;
     Data_Type* Instance;
   };
-  void Parse_Aggregate_Of(Aggregate_Reading& Reading, Data_Type* T);
+  void Parse_Aggregate_Of(Aggregate_Reading& Reading, Data_Type* T, bool Full_View);
   Data::Array_Definition* Definition_Of(Data_Type* Array);
   void Parse_Untyped_Aggregate(Aggregate_Reading& Reading);
   void Parse_Enumeration_Aggregate(Aggregate_Reading& Reading, Data_Type* Enumeration);

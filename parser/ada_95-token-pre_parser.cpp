@@ -381,6 +381,7 @@ Data::Unit_Type* Process(Data::Library::Library_Entry* Entry) {
   } catch (const Reported_Error&) {
     return nullptr;
   } catch (const std::exception& X) {
+    Pass_Allocation_Failure();
     Log::Write_Exception("!!! PRE-PARSER EXCEPTION", X);
   } catch (...) {
     Log::Write("!!! PRE-PARSER EXCEPTION");

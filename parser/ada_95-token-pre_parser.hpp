@@ -27,8 +27,9 @@
 // list of nothing but comments and complete context items holds no unit:
 // null, and no error.
 //
+// An allocation failure inside the walk propagates (it fails the request).
 // Any other failure inside the walk (a constructor refusing the unit's
-// parent chain, storage running out) is logged as
+// parent chain) is logged as
 // "!!! PRE-PARSER EXCEPTION" with its description; the answer is null and no
 // error token is made. Failures before the walk (no entry, a list that does
 // not begin with its File_Begin) propagate as Constraint_Error.

@@ -1,6 +1,7 @@
 #include "platform/standard.hpp"
 
 #include <cmath>
+#include <new>
 
 namespace Standard {
 
@@ -17,6 +18,24 @@ std::string Information_Of(const std::exception& X) {
 }
 
 }  // namespace Standard
+
+bool Is_Allocation_Failure() noexcept {
+  try {
+    throw;
+  } catch (const Bound_Storage_Error&) {
+    return false;
+  } catch (const Storage_Error&) {
+    return true;
+  } catch (const std::bad_alloc&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+void Pass_Allocation_Failure() {
+  if (Is_Allocation_Failure()) throw;
+}
 
 Duration Duration::From_Seconds(double seconds) {
   const double count = std::nearbyint(seconds * Small_Per_Second);

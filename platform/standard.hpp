@@ -47,6 +47,23 @@ ADA95_EXCEPTION(Constraint_Error, "CONSTRAINT_ERROR");
 ADA95_EXCEPTION(Program_Error, "PROGRAM_ERROR");
 ADA95_EXCEPTION(Storage_Error, "STORAGE_ERROR");
 
+// A Storage_Error that reports a bound of the program's own (such as the
+// depth of nested loads), not storage that the heap refused. Handlers that
+// end a failed step quietly go on handling it, while an allocation failure
+// passes them (Pass_Allocation_Failure).
+class Bound_Storage_Error : public Storage_Error {
+ public:
+  using Storage_Error::Storage_Error;
+};
+
+// Inside a handler: whether the exception in hand is an allocation failure
+// (a Storage_Error other than a Bound_Storage_Error, or a std::bad_alloc).
+bool Is_Allocation_Failure() noexcept;
+// Inside a handler: raises the exception in hand again when it is an
+// allocation failure, so that it reaches the request as a failure of the
+// request; any other exception is left to the handler.
+void Pass_Allocation_Failure();
+
 // Time-outs and delays: fixed-point seconds held as a signed 32-bit count of
 // 1/16384 s (so the longest time-out is 2184 minutes); 0.0 means "forever".
 class Duration {

@@ -14,10 +14,13 @@ namespace Storage {
 namespace {
 
 int Refused_Heap_Requests = 0;
+int Granted_Before_Refusal = 0;
 
 // Fault injection: Storage_Error for a request that is to be refused.
 void Check_Refusal() {
-  if (Refused_Heap_Requests > 0) {
+  if (Refused_Heap_Requests > 0 && Granted_Before_Refusal > 0) {
+    --Granted_Before_Refusal;
+  } else if (Refused_Heap_Requests > 0) {
     --Refused_Heap_Requests;
     throw Storage_Error("storage pool: the heap refused a request");
   }
@@ -269,7 +272,10 @@ std::size_t Free_Block_Count(const Pool& P) {
 }
 
 namespace Testing {
-void Refuse_Heap_Requests(int Count) { Refused_Heap_Requests = Count; }
+void Refuse_Heap_Requests(int Count, int Granted_First) {
+  Refused_Heap_Requests = Count;
+  Granted_Before_Refusal = Granted_First;
+}
 }  // namespace Testing
 
 }  // namespace Storage

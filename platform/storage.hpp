@@ -221,10 +221,10 @@ inline std::string_view New_Text(Pool& P, std::string_view Text) {
 }
 
 namespace Testing {
-// Fault injection: the next Count requests of every pool for a block or a
-// bucket record fail as if the heap were exhausted, also those that a free
-// list would serve.
-void Refuse_Heap_Requests(int Count);
+// Fault injection: after Granted_First more requests of the pools for a
+// block or a bucket record, the next Count requests fail as if the heap were
+// exhausted, also those that a free list would serve.
+void Refuse_Heap_Requests(int Count, int Granted_First = 0);
 }  // namespace Testing
 
 }  // namespace Storage

@@ -101,6 +101,7 @@ Token::Error_Object* First_Error_Of(std::string_view File_Name) {
     Selection.Reset();
     return Current_Error();
   } catch (const std::exception& X) {
+    Pass_Allocation_Failure();
     Log::Write_Exception("First_Error_Of", X);
     Selection.Clear();
   }

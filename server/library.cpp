@@ -23,7 +23,8 @@ namespace {
 
 // -- The loader's state -------------------------------------------------------------
 
-// Loads nested deeper than this fail with Storage_Error.
+// Loads nested deeper than this fail with a Bound_Storage_Error, handled by
+// the load that meets it.
 constexpr std::size_t Deepest_Load = 256;
 
 // A load in progress: the unit name and the kind of file being loaded, and
@@ -128,6 +129,15 @@ void Release(Data::Unit_Type* Unit) {
   ++Releases;
 }
 
+// Release, for a unit whose load failed: a failure of the release itself
+// changes nothing of the failure being reported.
+void Release_Quietly(Data::Unit_Type* Unit) noexcept {
+  try {
+    Release(Unit);
+  } catch (...) {
+  }
+}
+
 // Makes the pool's current bucket current again on every way out.
 class Bucket_Keeper {
  public:
@@ -206,13 +216,14 @@ bool Is_Unchanged_Body(Data::Library_Node& Node, const File_Search::Source_Locat
 }
 
 Data::Unit_Type* Parse_Unit(const Compound_Names::Name_Array& Names,
-                            const File_Search::Source_Location& Location) noexcept {
+                            const File_Search::Source_Location& Location) {
+  Data::Unit_Type* Parsed = nullptr;  // the pre-parse's unit while its parse runs
   try {
     if (Is_Being_Loaded(Names, Location.Kind)) {
       Log::Write("??? Library.Add - " + Image_Of(Names) + " is being loaded");
       return nullptr;
     }
-    if (Active.size() >= Deepest_Load) throw Storage_Error("Library.Add: loads nested too deeply");
+    if (Active.size() >= Deepest_Load) throw Bound_Storage_Error("Library.Add: loads nested too deeply");
     Load_Registration Registration(Names, Location.Kind);
 
     Data::Library_Node* Node = nullptr;
@@ -243,17 +254,24 @@ Data::Unit_Type* Parse_Unit(const Compound_Names::Name_Array& Names,
     const Storage::Bucket Bucket = Pools::New_Bucket();
     Pools::Set_Current_Bucket(Bucket);
     Registration.Take(Bucket);
-    auto* Entry = Storage::New<Library_Entry>(Pools::Object_Pool);
-    Entry->Node = Node;
-    Entry->File = Location.Source->Copy_Into(Pools::Object_Pool);
-    Entry->Found = Location.Kind;
-    Entry->Path_Index = Location.Path_Index;
-    Entry->Write_Time = Location.Time_Stamp;
-    Entry->Storage_Mark = Bucket;
-    // The file is read through the search's source; the entry keeps a closed
-    // copy of it in the unit's bucket.
-    const Ada_95::Token::Token_List Tokens = Ada_95::Lexer::Tokens_For(*Location.Source);
-    Set_Tokens(*Entry, Tokens);
+    Library_Entry* Entry = nullptr;
+    try {
+      Entry = Storage::New<Library_Entry>(Pools::Object_Pool);
+      Entry->Node = Node;
+      Entry->File = Location.Source->Copy_Into(Pools::Object_Pool);
+      Entry->Found = Location.Kind;
+      Entry->Path_Index = Location.Path_Index;
+      Entry->Write_Time = Location.Time_Stamp;
+      Entry->Storage_Mark = Bucket;
+      // The file is read through the search's source; the entry keeps a
+      // closed copy of it in the unit's bucket.
+      Set_Tokens(*Entry, Ada_95::Lexer::Tokens_For(*Location.Source));
+    } catch (...) {
+      // Nothing refers to the bucket yet (a file that cannot be read, no
+      // storage for the scan): its blocks go back to the pool at once.
+      Pools::Free_Bucket(Bucket);
+      throw;
+    }
 
     const std::uint64_t Lookups_Before = Lookups;
     const Analysis::Pre_Parse_Result Pre_Parse = Analysis::Pre_Parse(*Entry);
@@ -264,10 +282,17 @@ Data::Unit_Type* Parse_Unit(const Compound_Names::Name_Array& Names,
       Placeholders[{Node, Location.Kind}] = {Unknown, Pre_Parse.Failed || Lookups != Lookups_Before};
       return Unknown;
     }
+    Parsed = Pre_Parse.Unit;
     Analysis::Parse(Pre_Parse.Unit, Mode);
     if (Node->Unit == nullptr) Unprepared[Node] = {Pre_Parse.Unit, Generation};
     return Pre_Parse.Unit;
   } catch (const std::exception& X) {
+    if (Is_Allocation_Failure()) {
+      // The failure fails the request. A unit whose parse it cut short is
+      // not kept as analysed: the next request reads its file again.
+      if (Parsed != nullptr) Release_Quietly(Parsed);
+      throw;
+    }
     Log::Write_Exception("??? Library.Add", X);
   } catch (...) {
     Log::Write("??? Library.Add");
@@ -367,6 +392,7 @@ Data::Unit_Type* Added(const Ada_95::Source::Object& File) {
     const File_Search::Unit_File Parts = File_Search::Unit_Of_File(File.Name());
     return Add(Parts.Parts, Location);
   } catch (const std::exception& X) {
+    Pass_Allocation_Failure();
     Log::Write_Exception("??? Library.Added", X);
   }
   return nullptr;
@@ -386,6 +412,7 @@ Data::Unit_Type* Body_Of(Data::Unit_Type* Unit) {
     Log::Write("+++ add Library Body - " + Image_Of(Names));
     return Add(Names, Location);
   } catch (const std::exception& X) {
+    Pass_Allocation_Failure();
     Log::Write_Exception("??? Library.Body_Of", X);
   }
   return nullptr;

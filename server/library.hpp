@@ -66,7 +66,9 @@ void Clear();
 
 // Loads the unit Names from the file of Location unless the loaded one is
 // unchanged; the unit that now stands for that file, or null. A location
-// without a source raises Constraint_Error; every other failure is logged
+// without a source raises Constraint_Error and an allocation failure
+// (Pass_Allocation_Failure) propagates, so the request fails; every other
+// failure, the library's bound on nested loads included, is logged
 // ("??? Library.Add") and gives null. The caller's current bucket is current
 // again on return.
 Data::Unit_Type* Add(const Compound_Names::Name_Array& Names, const File_Search::Source_Location& Location);
@@ -78,12 +80,14 @@ void Begin_Request();
 
 // The unit of the file File (found on the search paths, analysed when new
 // or changed), or null when the file is not found. A failure of the search
-// raises; a failure after it is logged ("??? Library.Added") and gives null.
+// raises, and so does an allocation failure; any other failure after it is
+// logged ("??? Library.Added") and gives null.
 Data::Unit_Type* Added(const Ada_95::Source::Object& File);
 
 // The body of a library unit: Unit itself when it is no declaration, its
 // loaded body, else the body file analysed; null when there is none.
-// Never raises ("??? Library.Body_Of").
+// Raises only an allocation failure; any other failure is logged
+// ("??? Library.Body_Of") and gives null.
 Data::Unit_Type* Body_Of(Data::Unit_Type* Unit);
 
 // Data::Library_Entry_Of (Unit); Constraint_Error for a null Unit.

@@ -43,6 +43,7 @@ std::string Reference_Of(std::string_view Argument) {
     if (Decl == nullptr) return Index_Argument.empty() ? "" : "NO REFERENCE";
     return Location_Of(Decl);
   } catch (const std::exception& X) {
+    Pass_Allocation_Failure();
     Log::Write_Exception("Reference_Of - Syntax_error", X);
     throw Syntax_Error("R: malformed argument");
   }

@@ -13,12 +13,6 @@ namespace {
 
 using Word_Ref = const Names::Word*;
 
-// A name of two or more words, with its spelling.
-struct Name_Node {
-  Name_Record Record;
-  const char* Spelling;  // the words joined by "_", in the name pool
-};
-
 std::array<Word_Ref, Max_Words> Word_Stack{};
 int Stack_Count = 0;
 
@@ -43,19 +37,9 @@ void Check_Count(int Count) {
   }
 }
 
-// The interned name of 2 .. 20 words spelt Spelling (Hash its hash): made on
-// a miss in the order of the parts, the sequence identity, the record.
+// The interned name of 2 .. 20 words spelt Spelling (Hash its hash).
 Name Intern(const Word_Ref* Words, int Count, std::string_view Spelling, std::uint64_t Hash) {
-  if (const Name Found = Names::Find_Name(Spelling, Hash)) return Found;
-  Word_Ref* Parts = Storage::New_Array<Word_Ref>(Pools::Name_Pool, Count);
-  std::copy(Words, Words + Count, Parts);
-  const std::string_view Kept = Storage::New_Text(Pools::Name_Pool, Spelling);
-  const std::int32_t Id = Names::Sequence_Id_Of(Kept, true);
-  Name_Node* Node = Storage::New<Name_Node>(Pools::Name_Pool);
-  Node->Record = {false, Count, Id, Parts};
-  Node->Spelling = Kept.data();
-  Names::Enter_Name(Kept, Hash, &Node->Record);
-  return &Node->Record;
+  return Names::Name_Of_Words(Spelling, Hash, {Words, static_cast<std::size_t>(Count)});
 }
 
 Name Name_Of_Words(const Word_Ref* Words, int Count) {
@@ -138,7 +122,7 @@ std::int32_t Id_Of_Words(std::span<const Names::Word* const> Words) {
   const int Count = static_cast<int>(std::min<std::size_t>(Words.size(), Max_Words + 1));
   Check_Count(Count);
   char Buffer[Max_Spelling];
-  return Names::Sequence_Id_Of(Spelling_Of(Words.data(), Count, Buffer), false);
+  return Names::Sequence_Id_Of(Spelling_Of(Words.data(), Count, Buffer));
 }
 
 Name_Array Names_Of(std::string_view Text, char Separator) {

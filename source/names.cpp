@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <new>
 
 #include "platform/log.hpp"
 #include "platform/pools.hpp"
@@ -21,42 +22,132 @@ std::uint32_t Key_Of(std::uint64_t Hash) {
   return static_cast<std::uint32_t>(Hash >> 32);
 }
 
-// One slot of a flat table; Text null marks an empty slot.
-template <class Value>
+// One slot of the table, 16 bytes; Record null marks an empty slot. The
+// record keeps the spelling right behind it, so a probe that finds its
+// entry reads the slot and the record the caller wants anyway.
 struct Slot {
-  const char* Text;
-  Value Item;
-  std::uint32_t Key;     // Key_Of the spelling's hash
-  std::uint16_t Length;  // of Text
-  std::uint8_t Kind;     // entries of different kinds never match
+  const void* Record;    // a Word_Node, Name_Node or Id_Node by Kind
+  std::uint32_t Key;     // Key_Of the hash of the lower-case spelling
+  std::uint16_t Length;  // of the spelling
+  std::uint8_t Kind;     // see Entry_Kind
 };
 
-// A flat open-addressing table: a power-of-two number of slots in the name
-// pool, linear probing, doubled when half full (the old slots stay in the
-// pool, which is reset as a whole).
-template <class Value>
+// Kinds of entries. Word and identity-of-word entries form the word family,
+// name and identity-of-sequence entries the sequence family: identities of
+// the two families never coincide, even for the same spelling.
+enum Entry_Kind : std::uint8_t {
+  Word_Entry = 0,         // a word by its exact spelling
+  Name_Entry = 1,         // a name of two or more words by its exact spelling
+  Word_Id_Entry = 2,      // an identity of a word spelling met only by Id_Of
+  Sequence_Id_Entry = 3,  // an identity of a word sequence met only by Id_Of_Words
+};
+constexpr std::uint8_t Family_Of(std::uint8_t Kind) { return Kind & 1u; }
+
+using Name = const Compound_Names::Name_Record*;
+using Word_Ref = const Word*;
+
+// A word record with its one-word name, followed by its characters. The
+// record comes first, so the word handed out is the node's first member.
+struct Word_Node {
+  Word Item;
+  Word_Ref Self;  // the one-word name's Parts array: this record
+  Compound_Names::Name_Record Simple;
+};
+
+// A name of two or more words, followed by its Parts array and then its
+// spelling (the words joined by "_").
+struct Name_Node {
+  Compound_Names::Name_Record Record;
+  const char* Spelling;
+};
+
+// The identity of a spelling met only as an identity, followed by the
+// spelling.
+struct Id_Node {
+  std::int32_t Id;
+};
+
+// Pool storage for a T followed by Extra bytes (aligned for T).
+template <class T>
+T* New_Node(std::size_t Extra) {
+  return ::new (Pools::Name_Pool.Allocate(sizeof(T) + Extra, alignof(T))) T{};
+}
+
+const char* Spelling_Of(const Slot& Entry) {
+  switch (Entry.Kind) {
+    case Word_Entry: return static_cast<const Word_Node*>(Entry.Record)->Item.Characters;
+    case Name_Entry: return static_cast<const Name_Node*>(Entry.Record)->Spelling;
+    default: return reinterpret_cast<const char*>(static_cast<const Id_Node*>(Entry.Record) + 1);
+  }
+}
+
+std::int32_t Id_Of_Entry(const Slot& Entry) {
+  switch (Entry.Kind) {
+    case Word_Entry: return static_cast<const Word_Node*>(Entry.Record)->Item.Id;
+    case Name_Entry: return static_cast<const Name_Node*>(Entry.Record)->Record.Id;
+    default: return static_cast<const Id_Node*>(Entry.Record)->Id;
+  }
+}
+
+// What a probe for a spelling found: its entry of an exact kind, else the
+// empty slot that ends its run; and the identity of its lower-case spelling
+// in its family when an entry holds it (all case variants of a spelling
+// probe from one home slot, so one walk answers both).
+struct Probe {
+  Slot* Exact = nullptr;
+  Slot* Empty = nullptr;
+  bool Has_Id = false;
+  std::int32_t Id = 0;
+};
+
+// The one flat open-addressing table of spellings: a power-of-two number of
+// slots in the name pool, linear probing, doubled when half full (the old
+// slots stay in the pool, which is reset as a whole). A spelling's home slot
+// comes from the hash of its lower-case form, so an exact spelling and the
+// identity of its lower-case form are found on one walk, mostly in one cache
+// line: a new word costs one walk, not one per table.
 struct Table {
-  Slot<Value>* Slots = nullptr;
+  Slot* Slots = nullptr;
   std::uint32_t Mask = 0;   // slots - 1
   std::uint32_t Count = 0;  // entries
   int Shift = 32;           // 32 - log2 (slots)
 
+  // The top bits of the product: doubling sends a slot's entries to two
+  // neighbouring slots, so a rehash writes the new slots in order.
   std::uint32_t Home(std::uint32_t Key) const {
     return static_cast<std::uint32_t>((Key * 0x9E3779B9u) >> Shift);
   }
 
-  // The slot of the entry that Same accepts, or the empty slot where it
-  // would go; null while the table has no slots.
-  template <class Same_Entry>
-  Slot<Value>* Find(std::uint32_t Key, std::size_t Length, std::uint8_t Kind, Same_Entry Same) const {
-    if (Slots == nullptr) return nullptr;
+  // Walks the run of Text's home slot. Exact_Kind is the kind of the entry
+  // wanted for the exact spelling, or No_Exact for an identity only.
+  static constexpr std::uint8_t No_Exact = 0xFF;
+  Probe Find(std::uint32_t Key, std::string_view Text, std::uint8_t Family, std::uint8_t Exact_Kind) const {
+    Probe Result;
+    if (Slots == nullptr) return Result;
     for (std::uint32_t Index = Home(Key);; Index = (Index + 1) & Mask) {
-      Slot<Value>* Place = &Slots[Index];
-      if (Place->Text == nullptr) return Place;
-      if (Place->Key == Key && Place->Length == Length && Place->Kind == Kind && Same(Place->Text)) {
-        return Place;
+      Slot* Place = &Slots[Index];
+      if (Place->Record == nullptr) {
+        Result.Empty = Place;
+        return Result;
+      }
+      if (Place->Key != Key || Place->Length != Text.size() || Family_Of(Place->Kind) != Family) continue;
+      const char* Spelling = Spelling_Of(*Place);
+      if (Place->Kind == Exact_Kind && std::memcmp(Spelling, Text.data(), Text.size()) == 0) {
+        Result.Exact = Place;
+        return Result;
+      }
+      if (!Result.Has_Id && ::Text::Equal_Ignoring_Case(Text, {Spelling, Text.size()})) {
+        Result.Has_Id = true;
+        Result.Id = Id_Of_Entry(*Place);
       }
     }
+  }
+
+  // The empty slot that ends the run of Key's home slot.
+  Slot* Free_Slot(std::uint32_t Key) const {
+    std::uint32_t Index = Home(Key);
+    while (Slots[Index].Record != nullptr) Index = (Index + 1) & Mask;
+    return &Slots[Index];
   }
 
   // Makes room for one more entry. True when the slots moved (a place found
@@ -66,24 +157,23 @@ struct Table {
     const std::uint32_t Size = Slots == nullptr ? 1024u : 2 * (Mask + 1);
     if (Size == 0) throw Storage_Error("Names: table full");
     Table Grown;
-    Grown.Slots = Storage::New_Array<Slot<Value>>(Pools::Name_Pool, Size);
+    Grown.Slots = Storage::New_Array<Slot>(Pools::Name_Pool, Size);
     Grown.Mask = Size - 1;
     Grown.Count = Count;
     Grown.Shift = 32 - std::countr_zero(Size);
     for (std::uint32_t Index = 0; Slots != nullptr && Index <= Mask; ++Index) {
-      if (Slots[Index].Text == nullptr) continue;
-      std::uint32_t Target = Grown.Home(Slots[Index].Key);
-      while (Grown.Slots[Target].Text != nullptr) Target = (Target + 1) & Grown.Mask;
-      Grown.Slots[Target] = Slots[Index];
+      if (Slots[Index].Record == nullptr) continue;
+      *Grown.Free_Slot(Slots[Index].Key) = Slots[Index];
     }
     *this = Grown;
     return true;
   }
 
-  // Fills the empty slot Place (found for Key) with an entry.
-  void Fill(Slot<Value>* Place, const char* Text, std::size_t Length, std::uint8_t Kind,
-            std::uint32_t Key, Value Item) {
-    *Place = {Text, Item, Key, static_cast<std::uint16_t>(Length), Kind};
+  // Enters an entry that Find did not find; Place is the empty slot it
+  // gave, or null when the table may have grown since.
+  void Enter(Slot* Place, std::uint32_t Key, std::size_t Length, std::uint8_t Kind, const void* Record) {
+    if (Place == nullptr) Place = Free_Slot(Key);
+    *Place = {Record, Key, static_cast<std::uint16_t>(Length), Kind};
     ++Count;
   }
 
@@ -91,7 +181,7 @@ struct Table {
   int Longest_Probe() const {
     int Longest = 0;
     for (std::uint32_t Index = 0; Slots != nullptr && Index <= Mask; ++Index) {
-      if (Slots[Index].Text == nullptr) continue;
+      if (Slots[Index].Record == nullptr) continue;
       const int Probe = static_cast<int>(((Index - Home(Slots[Index].Key)) & Mask) + 1);
       Longest = std::max(Longest, Probe);
     }
@@ -99,26 +189,8 @@ struct Table {
   }
 };
 
-// Kinds of the spelling table's entries and of the folded table's.
-constexpr std::uint8_t Word_Entry = 0;
-constexpr std::uint8_t Name_Entry = 1;
-constexpr std::uint8_t Sequence_Entry = 1;
-
-using Name = const Compound_Names::Name_Record*;
-
-// Words and interned names by exact spelling; a word's entry holds its
-// one-word name.
-Table<Name> Spellings;
-// Identities by lower-case spelling.
-Table<std::int32_t> Folded;
-
-// A word record with its one-word name. The record comes first, so the word
-// handed out is the node's first member.
-struct Word_Node {
-  Word Item;
-  const Word* Self;  // the one-word name's Parts array: this record
-  Compound_Names::Name_Record Simple;
-};
+// Words, interned names and the identities of lower-case spellings.
+Table Spellings;
 
 // The shared empty word, made on first use.
 Word_Node* Empty_Word = nullptr;
@@ -151,12 +223,15 @@ void Check_Length(std::string_view Text) {
   }
 }
 
-Word_Node* New_Word_Node(std::string_view Spelling, std::int32_t Id) {
-  Word_Node* Node = Storage::New<Word_Node>(Pools::Name_Pool);
-  Node->Item.Length = static_cast<std::int32_t>(Spelling.size());
+// A word record of the spelling Text (copied behind it).
+Word_Node* New_Word_Node(std::string_view Text, std::int32_t Id) {
+  Word_Node* Node = New_Node<Word_Node>(Text.size());
+  char* Spelling = reinterpret_cast<char*>(Node + 1);
+  if (!Text.empty()) std::memcpy(Spelling, Text.data(), Text.size());
+  Node->Item.Length = static_cast<std::int32_t>(Text.size());
   Node->Item.Id = Id;
-  Node->Item.Casing = Casing_Of(Spelling);
-  Node->Item.Characters = Spelling.data();
+  Node->Item.Casing = Casing_Of(Text);
+  Node->Item.Characters = Spelling;
   Node->Item.Simple = &Node->Simple;
   Node->Self = &Node->Item;
   Node->Simple.Is_Simple = true;
@@ -166,40 +241,28 @@ Word_Node* New_Word_Node(std::string_view Spelling, std::int32_t Id) {
   return Node;
 }
 
-std::uint64_t Folded_Hash(std::string_view Text) {
-  std::uint64_t Hash = Hash_Start;
-  for (char C : Text) Hash = Hash_Step(Hash, Lower_Of(C));
-  return Hash;
+// Makes room for one more entry before anything is made for it, so that a
+// Storage_Error of the table issues no identity; P is found again when the
+// slots moved.
+void Make_Room_For(Probe& P, std::uint32_t Key, std::string_view Text, std::uint8_t Family,
+                   std::uint8_t Exact_Kind) {
+  if (Spellings.Make_Room()) P = Spellings.Find(Key, Text, Family, Exact_Kind);
 }
 
-// The identity of Text (of Kind) in the folded table. A new entry keeps Text
-// itself when it lies in the name pool already (Pooled), else a copy.
-std::int32_t Id_Lookup(std::string_view Text, std::uint8_t Kind, bool Pooled) {
-  const std::uint32_t Key = Key_Of(Folded_Hash(Text));
-  const auto Same = [Text](const char* Entry) {
-    return ::Text::Equal_Ignoring_Case(Text, {Entry, Text.size()});
-  };
-  Slot<std::int32_t>* Place = Folded.Find(Key, Text.size(), Kind, Same);
-  if (Place != nullptr && Place->Text != nullptr) return Place->Item;
-  if (Folded.Make_Room()) Place = Folded.Find(Key, Text.size(), Kind, Same);
+// The identity of Text in Family: the one its lower-case spelling holds,
+// else a new one entered as an identity entry with a copy of Text.
+std::int32_t Id_Lookup(std::string_view Text, std::uint8_t Family) {
+  const std::uint32_t Key = Key_Of(Hash_Of(Text));
+  Probe P = Spellings.Find(Key, Text, Family, Table::No_Exact);
+  if (P.Has_Id) return P.Id;
+  Make_Room_For(P, Key, Text, Family, Table::No_Exact);
   const std::int32_t Id = New_Id();
-  const char* Kept = Pooled ? Text.data() : Storage::New_Text(Pools::Name_Pool, Text).data();
-  Folded.Fill(Place, Kept, Text.size(), Kind, Key, Id);
+  Id_Node* Node = New_Node<Id_Node>(Text.size());
+  Node->Id = Id;
+  if (!Text.empty()) std::memcpy(Node + 1, Text.data(), Text.size());
+  const std::uint8_t Kind = Family == Family_Of(Word_Entry) ? Word_Id_Entry : Sequence_Id_Entry;
+  Spellings.Enter(P.Empty, Key, Text.size(), Kind, Node);
   return Id;
-}
-
-// The spelling table's place for Text (of Kind): its entry, or the empty slot
-// where it would go (null while the table has no slots).
-Slot<Name>* Spelling_Place(std::string_view Text, std::uint64_t Hash, std::uint8_t Kind) {
-  return Spellings.Find(Key_Of(Hash), Text.size(), Kind, [Text](const char* Entry) {
-    return std::memcmp(Entry, Text.data(), Text.size()) == 0;
-  });
-}
-
-void Enter_Spelling(std::string_view Text, std::uint64_t Hash, std::uint8_t Kind, Name Item) {
-  Spellings.Make_Room();
-  Slot<Name>* Place = Spelling_Place(Text, Hash, Kind);
-  Spellings.Fill(Place, Text.data(), Text.size(), Kind, Key_Of(Hash), Item);
 }
 
 }  // namespace
@@ -244,13 +307,14 @@ const Word* Word_Of(std::string_view Text, std::uint64_t Hash) {
     return &Empty_Word->Item;
   }
   Check_Length(Text);
-  const Slot<Name>* Place = Spelling_Place(Text, Hash, Word_Entry);
-  if (Place != nullptr && Place->Text != nullptr) return Place->Item->Parts[0];
-  // Made in this order: the spelling, its identity, the record, the entry.
-  const std::string_view Spelling = Storage::New_Text(Pools::Name_Pool, Text);
-  const std::int32_t Id = Id_Lookup(Spelling, Word_Entry, true);
-  Word_Node* Node = New_Word_Node(Spelling, Id);
-  Enter_Spelling(Spelling, Hash, Word_Entry, &Node->Simple);
+  const std::uint32_t Key = Key_Of(Hash);
+  Probe P = Spellings.Find(Key, Text, Family_Of(Word_Entry), Word_Entry);
+  if (P.Exact != nullptr) return &static_cast<const Word_Node*>(P.Exact->Record)->Item;
+  Make_Room_For(P, Key, Text, Family_Of(Word_Entry), Word_Entry);
+  // Made in this order: the identity, the record with its spelling, the entry.
+  const std::int32_t Id = P.Has_Id ? P.Id : New_Id();
+  Word_Node* Node = New_Word_Node(Text, Id);
+  Spellings.Enter(P.Empty, Key, Text.size(), Word_Entry, Node);
   return &Node->Item;
 }
 
@@ -259,32 +323,39 @@ void Enter_Word(std::string_view Text) { Word_Of(Text); }
 std::int32_t Id_Of(std::string_view Text) {
   if (Text.empty()) throw Constraint_Error("Names.Id_Of: empty text");
   Check_Length(Text);
-  return Id_Lookup(Text, Word_Entry, false);
+  return Id_Lookup(Text, Family_Of(Word_Entry));
 }
 
 const Compound_Names::Name_Record* Find_Name(std::string_view Text, std::uint64_t Hash) {
-  const Slot<Name>* Place = Spelling_Place(Text, Hash, Name_Entry);
-  return Place != nullptr && Place->Text != nullptr ? Place->Item : nullptr;
+  const Probe P = Spellings.Find(Key_Of(Hash), Text, Family_Of(Name_Entry), Name_Entry);
+  return P.Exact != nullptr ? &static_cast<const Name_Node*>(P.Exact->Record)->Record : nullptr;
 }
 
-void Enter_Name(std::string_view Text, std::uint64_t Hash, const Compound_Names::Name_Record* Name) {
-  Enter_Spelling(Text, Hash, Name_Entry, Name);
+const Compound_Names::Name_Record* Name_Of_Words(std::string_view Text, std::uint64_t Hash,
+                                                 std::span<const Word* const> Words) {
+  const std::uint32_t Key = Key_Of(Hash);
+  Probe P = Spellings.Find(Key, Text, Family_Of(Name_Entry), Name_Entry);
+  if (P.Exact != nullptr) return &static_cast<const Name_Node*>(P.Exact->Record)->Record;
+  Make_Room_For(P, Key, Text, Family_Of(Name_Entry), Name_Entry);
+  // Made in this order: the identity, the record with its parts and its
+  // spelling, the entry.
+  const std::int32_t Id = P.Has_Id ? P.Id : New_Id();
+  Name_Node* Node = New_Node<Name_Node>(Words.size() * sizeof(Word_Ref) + Text.size());
+  auto* Parts = reinterpret_cast<Word_Ref*>(Node + 1);
+  std::copy(Words.begin(), Words.end(), Parts);
+  char* Spelling = reinterpret_cast<char*>(Parts + Words.size());
+  if (!Text.empty()) std::memcpy(Spelling, Text.data(), Text.size());
+  Node->Record = {false, static_cast<std::int32_t>(Words.size()), Id, Parts};
+  Node->Spelling = Spelling;
+  Spellings.Enter(P.Empty, Key, Text.size(), Name_Entry, Node);
+  return &Node->Record;
 }
 
-std::int32_t Sequence_Id_Of(std::string_view Text, bool Pooled) {
-  return Id_Lookup(Text, Sequence_Entry, Pooled);
-}
-
-void Clear_Words() {
-  Spellings = {};
-  Empty_Word = nullptr;
-}
-
-void Clear_Ids() { Folded = {}; }
+std::int32_t Sequence_Id_Of(std::string_view Text) { return Id_Lookup(Text, Family_Of(Name_Entry)); }
 
 void Clear_All() {
-  Clear_Words();
-  Clear_Ids();
+  Spellings = {};
+  Empty_Word = nullptr;
 }
 
 std::int32_t New_Id() {
@@ -311,7 +382,7 @@ std::int32_t New_Id() {
 
 namespace Testing {
 
-int Deepest_Path() { return std::max(Spellings.Longest_Probe(), Folded.Longest_Probe()); }
+int Deepest_Path() { return Spellings.Longest_Probe(); }
 
 }  // namespace Testing
 

@@ -12,14 +12,17 @@
 // words are unique but not in alphabetical order. The library tree and the
 // error lines come out in identity order, so these numbers are observable.
 //
-// Tables: two flat open-addressing tables (a power-of-two number of slots,
-// linear probing, the slot arrays in Pools::Name_Pool, doubled when half
-// full). The spelling table holds every word and every interned name of two
-// or more words (package Compound_Names) by its exact spelling; the folded
-// table holds the identities, of words and of word sequences, by the
-// lower-case spelling. A spelling's hash is computed character by character
-// with Hash_Step, so the lexer computes it while it reads an identifier and
-// a name met again costs one probe of the spelling table.
+// Table: one flat open-addressing table (a power-of-two number of slots,
+// linear probing, the slot array in Pools::Name_Pool, doubled when half
+// full) holds every word and every interned name of two or more words
+// (package Compound_Names) by its exact spelling, and the identities of
+// spellings met only as identities (Id_Of, Id_Of_Words). A spelling's home
+// slot comes from the hash of its lower-case form, and the slot keeps that
+// hash: every case variant of a spelling lies on one run of slots, so one
+// walk finds the exact spelling or else the identity that a case variant
+// holds. The hash is computed character by character with Hash_Step, so the
+// lexer computes it while it reads an identifier, and a name met again
+// costs one probe.
 //
 // Lifetime: every record lives in Pools::Name_Pool until that pool is reset.
 // Clear_All empties the tables (the library resets the pool right after);
@@ -29,6 +32,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "platform/text.hpp"
@@ -63,10 +67,11 @@ struct Word {
   std::string_view Text() const { return {Characters, static_cast<std::size_t>(Length)}; }
 };
 
-// The hash of a spelling: Hash_Start, then Hash_Step for each character.
+// The hash of a spelling, the same for every case variant: Hash_Start, then
+// Hash_Step for each character (which takes its lower-case form).
 inline constexpr std::uint64_t Hash_Start = 0xCBF29CE484222325u;
 constexpr std::uint64_t Hash_Step(std::uint64_t Hash, char C) {
-  return (Hash ^ static_cast<unsigned char>(C)) * 0x100000001B3u;
+  return (Hash ^ static_cast<unsigned char>(Text::To_Lower(C))) * 0x100000001B3u;
 }
 std::uint64_t Hash_Of(std::string_view Text);
 
@@ -84,23 +89,23 @@ void Enter_Word(std::string_view Text);
 // new one for a lower-case spelling not met before.
 std::int32_t Id_Of(std::string_view Text);
 
-// Empties the spelling table (words and interned names) and the folded
-// table (identities), and drops the shared empty word. The generator state
-// is not changed.
+// Empties the table (words, interned names, identities) and drops the
+// shared empty word. The generator state is not changed.
 void Clear_All();
-void Clear_Words();
-void Clear_Ids();
 
-// The spelling table's interned names of two or more words (for package
+// The table's interned names of two or more words (for package
 // Compound_Names): the name spelt Text (whose hash is Hash), or null.
 const Compound_Names::Name_Record* Find_Name(std::string_view Text, std::uint64_t Hash);
-// Enters Name under Text, a copy in the name pool that stays unchanged.
-void Enter_Name(std::string_view Text, std::uint64_t Hash, const Compound_Names::Name_Record* Name);
+// The interned name of the 2 .. 20 Words, spelt Text (the words joined by
+// "_"; its hash is Hash): made on a miss, with the identity that a case
+// variant holds, else a new one.
+const Compound_Names::Name_Record* Name_Of_Words(std::string_view Text, std::uint64_t Hash,
+                                                 std::span<const Word* const> Words);
 // The identity of a sequence of words spelt Text (the words joined by "_"),
-// issuing a new one for a lower-case spelling not met before; a new entry
-// keeps Text when Pooled (a copy in the name pool), else a copy. Sequence
-// identities never coincide with word identities, even for one word.
-std::int32_t Sequence_Id_Of(std::string_view Text, bool Pooled);
+// issuing a new one for a lower-case spelling not met before (its entry keeps
+// a copy of Text). Sequence identities never coincide with word identities,
+// even for one word.
+std::int32_t Sequence_Id_Of(std::string_view Text);
 
 // The next identity. Counter mode (Id_Base = 0): Last_Id + 1. Shift-register
 // mode: the register steps once and Last_Id := Id_State + Id_Base. The
@@ -129,8 +134,8 @@ inline std::int32_t Shift_Count = 0;
 inline constexpr std::int32_t Shift_Limit = 8'388'607;
 
 namespace Testing {
-// The longest probe among all entries of the spelling and folded tables: the
-// slots examined to find an entry (1 when it lies in its home slot).
+// The longest probe among all entries of the table: the slots examined to
+// find an entry (1 when it lies in its home slot).
 int Deepest_Path();
 
 // The depth of the tree at Root, of nodes with Left and Right.

@@ -185,3 +185,40 @@ TEST_F(Analysis_Test, OwnNamesSkippedNamesAndACutOffName) {
 }
 
 }  // namespace
+
+namespace {
+
+// The order of lookups end to end: a name of the region, a declaration of
+// Standard until a local one hides it, the body's own name before "." (the
+// body linked), with-ed units and the children named in with clauses, a
+// context clause's use of a with-ed unit (R goes on to the unit), and a
+// name found nowhere.
+TEST_F(Analysis_Test, NamesLookedUpInOrder) {
+  Write(Root / "standard.ads",
+        "package Standard is\n   type Integer is range -2_147_483_648 .. 2_147_483_647;\nend Standard;\n");
+  Write(Root / "p.ads",
+        "package P is\n   X : Integer;\n   Y : Integer := X;\n   type Integer is range 0 .. 9;\n"
+        "   Z : Integer := Foo.Bar.Baz;\nend P;\n");
+  Write(Root / "p.adb", "package body P is\n   W : Integer := P.X;\nend P;\n");
+  Write(Root / "p-q.ads", "package P.Q is\n   R : Integer;\nend P.Q;\n");
+  Write(Root / "u.ads", "with P.Q;\nuse P;\npackage U is\n   V : Integer := P.Q.R;\nend U;\n");
+  {
+    Client C("Analysis");
+    Check(C, {{"P " + Root.string(), End},
+              {"S " + Lower("p.ads"), {"No errors found", "."}},
+              {"R " + Lower("p.ads") + "<3,19>", {"> " + On_Disk("p.ads") + "/2/4", "."}},
+              {"R " + Lower("p.ads") + "<3,8>", {"> " + On_Disk("standard.ads") + "/2/9", "."}},
+              {"R " + Lower("p.ads") + "<5,8>", {"> " + On_Disk("p.ads") + "/4/9", "."}},
+              {"S " + Lower("p.adb"), {"No errors found", "."}},
+              {"R " + Lower("p.adb") + "<2,19>", {"> " + On_Disk("p.adb") + "/1/14", "."}},
+              {"R " + Lower("p.adb") + "<2,21>", {"> " + On_Disk("p.ads") + "/2/4", "."}},
+              {"S " + Lower("u.ads"), {"No errors found", "."}},
+              {"R " + Lower("u.ads") + "<4,24>", {"> " + On_Disk("p-q.ads") + "/2/4", "."}},
+              {"R " + Lower("u.ads") + "<2,5>", {"> " + On_Disk("p.ads") + "/1/9", "."}}});
+  }
+  Stop();
+  EXPECT_EQ(Server->Count_Starting("%%% START SKIP"), 1);
+  EXPECT_EQ(Server->Count_Starting("%%% SKIP TOKEN "), 4);
+}
+
+}  // namespace

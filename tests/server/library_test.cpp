@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "declarations/ada_95-token-data-unit_trees.hpp"
@@ -62,6 +63,7 @@ class Test_Chain final : public Library::Analysis::Chain {
  public:
   int Pre_Parses = 0;
   int Parses = 0;
+  bool Starve_Next_Imports = false;
 
   Library::Analysis::Pre_Parse_Result Pre_Parse(Library::Library_Entry& Entry) override {
     ++Pre_Parses;
@@ -96,6 +98,8 @@ class Test_Chain final : public Library::Analysis::Chain {
       if (Is_Word(T, "Unprepared")) return;
     }
     Data::Prepare_Context(Unit);
+    // The heap refuses the third pool request from the imports on.
+    if (std::exchange(Starve_Next_Imports, false)) Storage::Testing::Refuse_Heap_Requests(1, 2);
     std::size_t I = 0;
     while (I < Tokens.size()) {
       if (Tokens[I++]->Kind != Kind::IS_WITH) continue;
@@ -324,6 +328,50 @@ TEST_F(Library_Test, LoadsNestedPastTheLimitFailAndTheOuterOnesGoOn) {
   EXPECT_NE(Held("U256"), nullptr);
   EXPECT_EQ(Held("U257"), nullptr);
   EXPECT_EQ(Pools::Current_Bucket(), Storage::Default_Bucket(Pools::Object_Pool));
+}
+
+// An allocation failure is no missing unit: it passes the library's and the
+// model's handlers and fails the request (the command answers "<Unexpected
+// internal error"), whether it strikes the scan of the file asked for or of
+// a unit loaded for it. The library's own bound on nested loads stays a
+// logged failure (LoadsNestedPastTheLimitFailAndTheOuterOnesGoOn), and the
+// next request is served.
+TEST_F(Library_Test, AnAllocationFailureDuringAScanFailsTheRequest) {
+  std::string Big = "package Big is\n";
+  for (int I = 0; I < 2'000; ++I) Big += "   X" + std::to_string(I) + " : Integer; -- a comment\n";
+  Write("big.ads", Big + "end Big;");
+  Write("user.ads", "with Big; package User is end User;");
+  const Storage::Bucket Default = Storage::Default_Bucket(Pools::Object_Pool);
+  const auto Fails_As_Allocation = [&](const std::string& File) {
+    try {
+      Added(File);
+      ADD_FAILURE() << File << ": no failure";
+    } catch (const Bound_Storage_Error&) {
+      ADD_FAILURE() << File << ": the library's own bound";
+    } catch (const Storage_Error&) {
+    }
+    Storage::Testing::Refuse_Heap_Requests(0);
+    EXPECT_EQ(Pools::Current_Bucket(), Default);
+  };
+  // The new bucket record and the first block of the unit are granted; the
+  // scan's next block is refused.
+  const std::size_t Buckets = Storage::Bucket_Count(Pools::Object_Pool);
+  Storage::Testing::Refuse_Heap_Requests(1, 2);
+  Fails_As_Allocation("big.ads");
+  EXPECT_EQ(Storage::Bucket_Count(Pools::Object_Pool), Buckets + 1);  // made before the scan
+  EXPECT_EQ(Storage::Block_Count(Storage::First_Bucket(Pools::Object_Pool)), 0u);  // and emptied
+  EXPECT_EQ(Held("Big"), nullptr);
+  // Big's scan, as a unit that User's with clause loads.
+  Chain.Starve_Next_Imports = true;
+  Fails_As_Allocation("user.ads");
+  EXPECT_EQ(Held("Big"), nullptr);
+  EXPECT_EQ(Held("User"), nullptr);  // not kept half analysed
+  EXPECT_TRUE(Log.Starting_With("??? Library").empty());
+  EXPECT_TRUE(Log.Starting_With("!!! Lexer").empty());
+  // Storage again: both are served.
+  EXPECT_NE(Added("user.ads"), nullptr);
+  EXPECT_NE(Held("Big"), nullptr);
+  EXPECT_NE(Added("big.ads"), nullptr);
 }
 
 TEST_F(Library_Test, AFileWithoutAUnitIsReadOnceUnlessItsPrePareFailed) {
