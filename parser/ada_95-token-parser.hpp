@@ -689,7 +689,7 @@ class Rules : public Parse_State {
     Data_Type* Result;
     Data_Type* Instance;
   };
-  void Parse_Aggregate_Of(Aggregate_Reading& Reading, Data_Type* T);
+  void Parse_Aggregate_Of(Aggregate_Reading& Reading, Data_Type* T, bool Full_View);
   Data::Array_Definition* Definition_Of(Data_Type* Array);
   void Parse_Untyped_Aggregate(Aggregate_Reading& Reading);
   void Parse_Enumeration_Aggregate(Aggregate_Reading& Reading, Data_Type* Enumeration);

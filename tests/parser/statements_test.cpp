@@ -250,6 +250,117 @@ TEST_F(Statements, HandlerWithoutAdaExceptions) {
   EXPECT_EQ(Parameter->Type, nullptr);
 }
 
+// The model the name tests read in: in the unit, enumeration types Color
+// (Red, Green) and Light (Red, Off), objects C : Color, L : Light and
+// Outer : Light, an array type Vector indexed by Light, two functions Get
+// returning access to Color and to Light, and a function body F returning
+// Light.
+struct Names_Model {
+  explicit Names_Model(Data::Unit_Type* Unit) {
+    using Kit::Ident;
+    Color = Data::New_Enumeration_Type(Ident("Color"), Unit);
+    Color_Red = Ident("Red");
+    Data::New_Enumeration_Value(Color_Red, Unit, Color);
+    Data::New_Enumeration_Value(Ident("Green"), Unit, Color);
+    Light = Data::New_Enumeration_Type(Ident("Light"), Unit);
+    Light_Red = Ident("Red");
+    Data::New_Enumeration_Value(Light_Red, Unit, Light);
+    Data::New_Enumeration_Value(Ident("Off"), Unit, Light);
+    Data::New_Object(Ident("C"), Color, false, false, Unit);
+    Data::New_Object(Ident("L"), Light, false, false, Unit);
+    Outer = Ident("Outer");
+    Data::New_Object(Outer, Light, false, false, Unit);
+    Data::Array_Definition* Indexes = Data::New_Profile(1, Color);
+    Indexes->Parameters[0] = Light;
+    Data::New_Array_Type(Ident("Vector"), Unit, Indexes);
+    First_Get = Ident("Get");
+    Data::New_Subprogram_Declaration(
+        First_Get, Unit, Data::To_Function_Profile(Data::List{}, Data::New_Access_Type(Ident("CA"), Unit, Color)));
+    Data::New_Subprogram_Declaration(
+        Ident("Get"), Unit, Data::To_Function_Profile(Data::List{}, Data::New_Access_Type(Ident("LA"), Unit, Light)));
+    F = Data::New_Subprogram_Body(Ident("F"), Unit, Data::To_Function_Profile(Data::List{}, Light));
+  }
+  Ada_95::Token::Data_Type* Color;
+  Ada_95::Token::Data_Type* Light;
+  Identifier* Color_Red;
+  Identifier* Light_Red;
+  Identifier* Outer;
+  Identifier* First_Get;
+  Data::Subprogram_Body* F;
+};
+
+// What the N-th token spelt Text denotes (its own declaration for a
+// defining name), as the defining token of that declaration, or null.
+Ada_95::Token::Data_Type* Denoted(const Library::Library_Entry* Entry, std::string_view Text, int N) {
+  const Identifier* T = Token_Of(Entry, Text, N);
+  return T == nullptr ? nullptr : T->Data;
+}
+
+// Expected types decide which Red a name denotes: the target's type in an
+// assignment, the selector's in a case, the function's result type in a
+// return anywhere in its body (blocks, loops, handlers); a procedure's
+// return expects nothing and reports nothing.
+TEST_F(Statements, ExpectedTypes) {
+  Load("C := Red; L := Red; case L is when Red => null; when others => null; end case; end;\n"
+       "declare begin return Red; end; loop return Red; end loop; return Red;\n"
+       "exception when others => return Red; end;");
+  const Names_Model M(Unit);
+  EXPECT_THAT(Run([&](Rules& P) {
+                Body_Statements(P);
+                Body_Statements(P, M.F);
+              }),
+              IsEmpty());
+  ASSERT_EQ(First_Error(), "none");
+  EXPECT_EQ(Denoted(Entry, "Red", 1), M.Color_Red->Data);
+  for (int N = 2; N <= 7; ++N) {
+    EXPECT_EQ(Denoted(Entry, "Red", N), M.Light_Red->Data) << N;
+  }
+}
+
+// An assignment whose value's type the target's does not match is read a
+// second time expecting the value's type: only then does the call Get
+// resolve to the function returning access to Color.
+TEST_F(Statements, AssignmentReadASecondTime) {
+  Load("Get.all := C; end;");
+  const Names_Model M(Unit);
+  EXPECT_THAT(Run([](Rules& P) { Body_Statements(P); }), IsEmpty());
+  ASSERT_EQ(First_Error(), "none");
+  EXPECT_EQ(Denoted(Entry, "Get", 1), M.First_Get->Data);
+}
+
+// Names in statements' regions: a handler's choice parameter in its own
+// handler only, each for loop's parameter in its own loop, a loop name
+// inside the loop; a for loop over an array type takes its first index
+// subtype, over a type the type.
+TEST_F(Statements, NamesInStatementRegions) {
+  Load("null; exception when E : Failure => L := E; when others => L := E; end;\n"
+       "for I in Vector'Range loop L := I; end loop; for I in reverse Color loop C := I; end loop; L := I;\n"
+       "Outer : loop exit Outer; end loop Outer; end;");
+  const Names_Model M(Unit);
+  EXPECT_THAT(Run([](Rules& P) {
+                Body_Statements(P);
+                Body_Statements(P);
+              }),
+              IsEmpty());
+  ASSERT_EQ(First_Error(), "none");
+  EXPECT_EQ(Denoted(Entry, "E", 2), Denoted(Entry, "E", 1));
+  EXPECT_EQ(Denoted(Entry, "E", 3), nullptr);
+  for (int N : {1, 3}) {
+    SCOPED_TRACE(N);
+    auto* Parameter = dynamic_cast<Data::Object*>(Denoted(Entry, "I", N));
+    ASSERT_NE(Parameter, nullptr);
+    EXPECT_EQ(Denoted(Entry, "I", N + 1), Parameter);
+    EXPECT_EQ(Parameter->Type, N == 1 ? M.Light : M.Color);
+  }
+  EXPECT_EQ(Denoted(Entry, "I", 5), nullptr);
+  EXPECT_TRUE(dynamic_cast<Data::Block*>(Denoted(Entry, "Outer", 1)) != nullptr);
+  // The loop's Block is in no region, but the name rules meet the own name
+  // of each region they leave on their way out, before the object Outer.
+  EXPECT_EQ(Denoted(Entry, "Outer", 2), Denoted(Entry, "Outer", 1));
+  EXPECT_NE(M.Outer->Data, nullptr);
+  EXPECT_TRUE(dynamic_cast<Data::End_Identifier*>(Denoted(Entry, "Outer", 3)) != nullptr);
+}
+
 // Deeply nested blocks and loops end at the nesting limit, at the statement
 // past it, with the depth counter back to 0.
 TEST_F(Statements, NestingLimit) {

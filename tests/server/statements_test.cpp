@@ -89,6 +89,8 @@ TEST_F(Statements_Test, SnippetsAnswerTheirFirstError) {
       {"   case 1 is\n      when others => null;\n      when 2 => null;\n   end case;", "Syntax Error 5/7"},
       {"   N : if", "Syntax Error 3/8"},
       {"   delay ;", "Syntax Error 3/10"},
+      {"   abort ;", "Syntax Error 3/10"},
+      {"   delay until T;\n   abort T, U;\n   Outer : loop exit Outer when 1; end loop Outer;", "none"},
       {"   if 1 then null; else null; elsif 2 then null; end if;", "Syntax Error 3/31"},
       {"   loop null; end loop X;", "Syntax Error 3/24"},
       {"   Outer : loop null; end loop Inner;", "Designator Expected 3/32"},
@@ -207,6 +209,186 @@ TEST_F(Statements_Test, NestingLimit) {
   }
   Stop();
   EXPECT_TRUE(Server->Logged("!!! Nesting limit"));
+}
+
+
+// -- Names resolved in statements ------------------------------------------------
+//
+// Over predefined/'s Standard and Ada.Exceptions: R's answer for names that
+// the statements' regions (handlers, loops, blocks) and expected types
+// decide.
+
+class Statement_Names : public Statements_Test {
+ protected:
+  void SetUp() override {
+    Statements_Test::SetUp();
+    fs::remove(Root / "standard.ads");
+  }
+  // Writes the file and opens a client on the search path Root;predefined.
+  std::string File(const std::string& Name, const std::string& Text, bool With_Predefined = true) {
+    Write(Name, Text);
+    Path = Root.string() + (With_Predefined ? ";" ADA95_SOURCE_DIR "/predefined" : "");
+    return (Root / Name).string();
+  }
+  // R's location line for the name at Line, Column of File: "> FILE/L/C",
+  // or "." when it denotes nothing (the error lines after it left out).
+  static std::string R(Client& C, const std::string& File, int Line, int Column) {
+    const Replies Reply = C.Request("R " + File + "<" + std::to_string(Line) + "," + std::to_string(Column) + ">");
+    return !Reply.empty() && Reply.front().rfind("> ", 0) == 0 ? Reply.front() : ".";
+  }
+  static std::string At(const std::string& File, int Line, int Column) {
+    return "> " + File + "/" + std::to_string(Line) + "/" + std::to_string(Column);
+  }
+  std::string Path;
+};
+
+// A handler's choice parameter is seen in its own handler only; its choices
+// resolve in the enclosing region.
+TEST_F(Statement_Names, HandlersAndTheirChoiceParameter) {
+  const std::string H = File("h.adb",
+                             "with Ada.Exceptions; use Ada.Exceptions;\n"
+                             "procedure H is\n"
+                             "   Y : Integer;\n"
+                             "   procedure Put (S : String) is begin null; end Put;\n"
+                             "begin\n"
+                             "   null;\n"
+                             "exception\n"
+                             "   when E : Constraint_Error | Program_Error => Put (Exception_Message (E));\n"
+                             "   when others => Y := E;\n"
+                             "end H;\n");
+  {
+    Client C("Statements");
+    EXPECT_EQ(C.Request("P " + Path), End);
+    EXPECT_EQ(C.Request("E 1"), End);
+    EXPECT_EQ(First_Line(C, H), "No errors found");
+    EXPECT_EQ(R(C, H, 8, 73), At(H, 8, 9)) << "E in its handler";
+    EXPECT_EQ(R(C, H, 9, 24), ".") << "E in the next handler";
+    const std::string Standard = ADA95_SOURCE_DIR "/predefined/standard.ads";
+    EXPECT_EQ(R(C, H, 8, 13).rfind("> ", 0), 0u);
+    EXPECT_NE(R(C, H, 8, 13).find("standard.ads/214/"), std::string::npos) << R(C, H, 8, 13);
+  }
+}
+
+// Without Ada.Exceptions the choice parameter has no type: no error, one
+// record, and the names after the handler are still resolved.
+TEST_F(Statement_Names, HandlerWithoutAdaExceptions) {
+  Write("standard.ads", "package Standard is\nend Standard;\n");
+  const std::string H = File("h.adb", "procedure H is\nbegin\n   null;\nexception\n   when E : others => null;\nend H;\n",
+                             false);
+  {
+    Client C("Statements");
+    EXPECT_EQ(C.Request("P " + Path), End);
+    EXPECT_EQ(C.Request("E 1"), End);
+    EXPECT_EQ(First_Line(C, H), "No errors found");
+    EXPECT_EQ(R(C, H, 6, 5), At(H, 1, 11));
+  }
+  Stop();
+  EXPECT_TRUE(Server->Logged("??? New_Handler_Block - Ada.Exceptions unavailable"));
+  EXPECT_EQ(Server->Count_Starting("!!! PARSER EXCEPTION"), 0);
+}
+
+// Each for loop's parameter is its own; a loop's name is known in the loop
+// and at its end.
+TEST_F(Statement_Names, LoopsAndTheirNames) {
+  const std::string L = File("l.adb",
+                             "procedure L is\n"
+                             "   X : Integer := 0;\n"
+                             "   Done : Boolean := False;\n"
+                             "   Outer : Integer;\n"
+                             "   procedure Inner is\n"
+                             "   begin\n"
+                             "      Outer : loop\n"
+                             "         exit Outer when Done;\n"
+                             "      end loop Outer;\n"
+                             "   end Inner;\n"
+                             "begin\n"
+                             "   for I in 1 .. 10 loop X := I; end loop;\n"
+                             "   for I in 1 .. 10 loop X := I; end loop;\n"
+                             "   X := I;\n"
+                             "   Outer : loop\n"
+                             "      exit Outer when Done;\n"
+                             "   end loop Outer;\n"
+                             "end L;\n");
+  Client C("Statements");
+  EXPECT_EQ(C.Request("P " + Path), End);
+  EXPECT_EQ(C.Request("E 1"), End);
+  EXPECT_EQ(First_Line(C, L), "No errors found");
+  EXPECT_EQ(R(C, L, 12, 31), At(L, 12, 8));
+  EXPECT_EQ(R(C, L, 13, 31), At(L, 13, 8));
+  EXPECT_EQ(R(C, L, 14, 9), ".");
+  EXPECT_EQ(R(C, L, 17, 13), At(L, 15, 4)) << "the end's name";
+  EXPECT_EQ(R(C, L, 9, 16), At(L, 7, 7));
+  // The name rules meet the own name of the loop's Block on their way out,
+  // before the object Outer of the enclosing body.
+  EXPECT_EQ(R(C, L, 16, 12), At(L, 15, 4));
+  EXPECT_EQ(R(C, L, 8, 15), At(L, 7, 7));
+  EXPECT_EQ(R(C, L, 4, 4), At(L, 4, 4));
+}
+
+// A named block: its declarations are its own, its name is known to its end.
+TEST_F(Statement_Names, Blocks) {
+  const std::string B = File("b.adb",
+                             "procedure B is\n"
+                             "begin\n"
+                             "   Blk : declare\n"
+                             "      X : Integer;\n"
+                             "   begin\n"
+                             "      X := 1;\n"
+                             "   end Blk;\n"
+                             "   X := 2;\n"
+                             "end B;\n");
+  Client C("Statements");
+  EXPECT_EQ(C.Request("P " + Path), End);
+  EXPECT_EQ(C.Request("E 1"), End);
+  EXPECT_EQ(R(C, B, 6, 7), At(B, 4, 7));
+  EXPECT_EQ(R(C, B, 8, 4), ".");
+  EXPECT_EQ(R(C, B, 7, 8), At(B, 3, 4));
+}
+
+// Expected types decide between two literals Red: the target's type in an
+// assignment, the function's result type in a return anywhere in its body,
+// the selector's type in a case; an assignment to an overloaded call is
+// read a second time expecting the value's type.
+TEST_F(Statement_Names, ExpectedTypes) {
+  const std::string T = File("t.adb",
+                             "procedure T is\n"
+                             "   type Color is (Red, Green);\n"
+                             "   type Light is (Red, Off);\n"
+                             "   type Color_Access is access Color;\n"
+                             "   type Light_Access is access Light;\n"
+                             "   C : Color;\n"
+                             "   L : Light;\n"
+                             "   function Get return Color_Access;\n"
+                             "   function Get return Light_Access;\n"
+                             "   function F return Light is\n"
+                             "   begin\n"
+                             "      begin return Red; end;\n"
+                             "      loop return Red; end loop;\n"
+                             "      return Red;\n"
+                             "   exception\n"
+                             "      when others => return Red;\n"
+                             "   end F;\n"
+                             "   procedure P is begin return Red; end P;\n"
+                             "begin\n"
+                             "   C := Red;\n"
+                             "   L := Red;\n"
+                             "   case L is when Red => null; when others => null; end case;\n"
+                             "   Get.all := C;\n"
+                             "end T;\n");
+  Client C("Statements");
+  EXPECT_EQ(C.Request("P " + Path), End);
+  EXPECT_EQ(C.Request("E 1"), End);
+  EXPECT_EQ(First_Line(C, T), "No errors found");
+  const std::string Color_Red = At(T, 2, 19);
+  const std::string Light_Red = At(T, 3, 19);
+  EXPECT_EQ(R(C, T, 12, 20), Light_Red) << "in a block";
+  EXPECT_EQ(R(C, T, 13, 19), Light_Red) << "in a loop";
+  EXPECT_EQ(R(C, T, 14, 14), Light_Red);
+  EXPECT_EQ(R(C, T, 16, 30), Light_Red) << "in a handler";
+  EXPECT_EQ(R(C, T, 20, 9), Color_Red);
+  EXPECT_EQ(R(C, T, 21, 9), Light_Red);
+  EXPECT_EQ(R(C, T, 22, 19), Light_Red);
+  EXPECT_EQ(R(C, T, 23, 4), At(T, 8, 13)) << "the second reading finds the first Get";
 }
 
 }  // namespace
