@@ -71,19 +71,17 @@ Data_Type* Rules::Parse_Parenthesized_Primary(Expression_Context& Context) {
       Reading.Instance = View->Instance;
       Defining = View->Item;
     }
-    Parse_Aggregate_Of(Reading, Data::Derivation_Root_Of(Defining));
+    Parse_Aggregate_Of(Reading, Data::Derivation_Root_Of(Defining), false);
   }
   Expect_And_Advance(Kind::RIGHT_PARENTHESIS);
   return Reading.Result;
 }
 
 // The associations of an aggregate whose defining type is T (null: none).
-void Rules::Parse_Aggregate_Of(Aggregate_Reading& Reading, Data_Type* T) {
-  if (T == nullptr) {
-    Parse_Untyped_Aggregate(Reading);
-    return;
-  }
-  switch (Data::Kind_Of(T)) {
+// A private type is read in the form of its full view (Full_View), where the
+// ancestor-part form is not tried.
+void Rules::Parse_Aggregate_Of(Aggregate_Reading& Reading, Data_Type* T, bool Full_View) {
+  switch (T == nullptr ? Data::No_Kind : Data::Kind_Of(T)) {
     case Data::Kinds::Array_Type:
       Parse_Array_Type_Aggregate(Reading.Context, Definition_Of(T), Reading.Instance);
       return;
@@ -92,35 +90,20 @@ void Rules::Parse_Aggregate_Of(Aggregate_Reading& Reading, Data_Type* T) {
       return;
     case Data::Kinds::Record_Type: {
       auto& Record = Needed<Data::Record_Type>(T, "Parse_Parenthesized_Primary");
-      if (!Parse_Extension_Aggregate(Reading, Record)) {
+      if (Full_View || !Parse_Extension_Aggregate(Reading, Record)) {
         Parse_Record_Aggregate(Reading, Record);
       }
       return;
     }
     case Data::Kinds::Object:
       Direct_Kind();
-      Not_Implemented("Aggregate of OBJECT: " + Current->Image());
+      Not_Implemented((Full_View ? "Aggregate of private OBJECT: " : "Aggregate of OBJECT: ") + Current->Image());
     case Data::Kinds::Private_Type:
-      break;
-    default:
-      Parse_Untyped_Aggregate(Reading);
-      return;
-  }
-  // A private type: the form of its full view, without the ancestor part.
-  Data_Type* const Full = T->Name != nullptr ? T->Name->Data : T;
-  switch (Full == nullptr ? Data::No_Kind : Data::Kind_Of(Full)) {
-    case Data::Kinds::Array_Type:
-      Parse_Array_Type_Aggregate(Reading.Context, Definition_Of(Full), Reading.Instance);
-      return;
-    case Data::Kinds::Enumeration_Type:
-      Parse_Enumeration_Aggregate(Reading, Full);
-      return;
-    case Data::Kinds::Record_Type:
-      Parse_Record_Aggregate(Reading, Needed<Data::Record_Type>(Full, "Parse_Parenthesized_Primary"));
-      return;
-    case Data::Kinds::Object:
-      Direct_Kind();
-      Not_Implemented("Aggregate of private OBJECT: " + Current->Image());
+      if (!Full_View) {
+        Parse_Aggregate_Of(Reading, T->Name != nullptr ? T->Name->Data : T, true);
+        return;
+      }
+      [[fallthrough]];
     default:
       Parse_Untyped_Aggregate(Reading);
       return;

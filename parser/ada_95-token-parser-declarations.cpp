@@ -678,14 +678,18 @@ Data_Type* Rules::Parse_Subtype_Indication(Expression_Context& Context) {
 // The type Found stands for as a subtype mark: Found when it is a type, a
 // task or protected body's type, else none.
 Data_Type* Rules::Type_Denoted_By(Data_Type* Found) {
-  if (Data::Is<Data::Type_Declaration>(Found) || Data::Is<Data::Formal_Type>(Found) ||
-      Data::Is<Data::Instantiated_Type>(Found)) {
+  if (Is_Type(Found)) {
     return Found;
   }
   if (const auto* Body = Data::As<Data::Active_Body>(Found)) {
     return Body->Type;
   }
   return nullptr;
+}
+
+bool Rules::Is_Type(const Data_Type* Item) {
+  return Data::Is<Data::Type_Declaration>(Item) || Data::Is<Data::Formal_Type>(Item) ||
+         Data::Is<Data::Instantiated_Type>(Item);
 }
 
 }  // namespace Ada_95::Token::Parser

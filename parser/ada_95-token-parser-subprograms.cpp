@@ -52,14 +52,25 @@ Data::List Rules::Parse_Parameter_Specification(Data_Type* Region) {
     Type = Parse_Subtype_Mark(Region);
   }
   const bool Class_Wide = Is_Class_Wide;
-  bool Has_Default = false;
-  if (Current_Is(Kind::ASSIGNMENT)) {
-    Advance();
-    Has_Default = true;
-    Expression_Context Context{Region, Type};
-    Last_Operand_Type = Parse_Expression(Context);
-  }
+  Expression_Context Context{Region, Type};
+  const bool Has_Default = Parse_Default(Context);
   return Data::New_Parameters(Names, Type, Class_Wide, Has_Default, Scope);
+}
+
+// ---------------------------------------------------------------------------
+// Default expressions (of parameters, discriminants and components)
+//
+//   [ ":=" default_expression ]
+//
+// Errors: the expression's.
+
+bool Rules::Parse_Default(Expression_Context& Context) {
+  if (!Current_Is(Kind::ASSIGNMENT)) {
+    return false;
+  }
+  Advance();
+  Last_Operand_Type = Parse_Expression(Context);
+  return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -8,16 +8,6 @@ namespace Ada_95::Token::Parser {
 
 using Kind = Lexeme_Kind;
 
-namespace {
-
-// Item is a declaration that a subtype mark may denote as a type.
-bool Is_Type(const Data_Type* Item) {
-  return Data::Is<Data::Type_Declaration>(Item) || Data::Is<Data::Formal_Type>(Item) ||
-         Data::Is<Data::Instantiated_Type>(Item);
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------------------
 // Discriminant parts
 //
@@ -82,13 +72,8 @@ Data::List Rules::Parse_Discriminant_Specification(Data_Type* Region) {
   Data_Type* const Mark = Parse_Subtype_Mark(Region);
   Data_Type* const Type = Is_Access ? Data::New_Access_Type(nullptr, Scope, Mark) : Mark;
   const bool Class_Wide = Is_Class_Wide;
-  bool Has_Default = false;
-  if (Current_Is(Kind::ASSIGNMENT)) {
-    Advance();
-    Has_Default = true;
-    Expression_Context Context{Region, Type};
-    Last_Operand_Type = Parse_Expression(Context);
-  }
+  Expression_Context Context{Region, Type};
+  const bool Has_Default = Parse_Default(Context);
   return Data::New_Components(Names, Type, Class_Wide, Has_Default, Scope);
 }
 
@@ -114,13 +99,8 @@ Data::List Rules::Parse_Component_Declaration(Expression_Context& Context) {
   Expect_And_Advance(Kind::COLON);
   Data_Type* const Type = Parse_Subtype_Indication(Context);
   const bool Class_Wide = Is_Class_Wide;
-  bool Has_Default = false;
-  if (Current_Is(Kind::ASSIGNMENT)) {
-    Advance();
-    Has_Default = true;
-    Expression_Context Typed{Context.Region, Type};
-    Last_Operand_Type = Parse_Expression(Type == nullptr ? Context : Typed);
-  }
+  Expression_Context Typed{Context.Region, Type};
+  const bool Has_Default = Parse_Default(Type == nullptr ? Context : Typed);
   Expect_And_Advance(Kind::SEMICOLON);
   return Data::New_Components(Names, Type, Class_Wide, Has_Default,
                               &Needed<Data::Unit_Type>(Context.Region, "Parse_Component_Declaration"));
@@ -147,13 +127,8 @@ void Rules::Parse_Protected_Component_Declaration(Data::Unit_Type* Region) {
   Expression_Context Context{Region, nullptr};
   Data_Type* const Type = Parse_Subtype_Indication(Context);
   const bool Class_Wide = Is_Class_Wide;
-  bool Has_Default = false;
-  if (Current_Is(Kind::ASSIGNMENT)) {
-    Advance();
-    Has_Default = true;
-    Expression_Context Typed{Region, Type};
-    Last_Operand_Type = Parse_Expression(Typed);
-  }
+  Expression_Context Typed{Region, Type};
+  const bool Has_Default = Parse_Default(Typed);
   Data::New_Objects(Names, Type, Class_Wide, Has_Default, Region);
   Expect_And_Advance(Kind::SEMICOLON);
 }

@@ -649,6 +649,12 @@ class Rules : public Parse_State {
   std::int64_t Reading_Budget() const { return Budget_; }
 
  private:
+  // -- Profiles, discriminants and components: steps -------------------------------
+
+  // An optional default: after ":=", the expression read in Context, its
+  // type left in Last_Operand_Type; whether ":=" was there.
+  bool Parse_Default(Expression_Context& Context);
+
   // -- Declarations and types: helpers ------------------------------------------
 
   // The bounds of a type's range: simple expression ".." simple expression.
@@ -657,6 +663,9 @@ class Rules : public Parse_State {
   static Data_Type* Number_Type_Of(Data_Type* Value);
   // What a name found as a subtype mark stands for: a type, or none.
   static Data_Type* Type_Denoted_By(Data_Type* Found);
+  // Item is a type declaration, a formal type or a type seen through an
+  // instance (a task or protected body is none of them).
+  static bool Is_Type(const Data_Type* Item);
 
   // -- Statements: steps ----------------------------------------------------------
 
@@ -680,7 +689,7 @@ class Rules : public Parse_State {
     Data_Type* Result;
     Data_Type* Instance;
   };
-  void Parse_Aggregate_Of(Aggregate_Reading& Reading, Data_Type* T);
+  void Parse_Aggregate_Of(Aggregate_Reading& Reading, Data_Type* T, bool Full_View);
   Data::Array_Definition* Definition_Of(Data_Type* Array);
   void Parse_Untyped_Aggregate(Aggregate_Reading& Reading);
   void Parse_Enumeration_Aggregate(Aggregate_Reading& Reading, Data_Type* Enumeration);

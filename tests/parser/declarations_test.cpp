@@ -246,3 +246,66 @@ TEST_F(Units, EveryPrefixOfDeclarations) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace Library_Test;
+
+const File Standard_With_Integer{"standard.ads",
+                                 "package Standard is\n   type Boolean is (False, True);\n"
+                                 "   type Integer is range 0 .. 100;\nend Standard;\n"};
+
+// Objects, subtypes and use clauses over names: the marks' types, the
+// class-wide flag, deferred constants and their completions, used packages.
+TEST_F(Units, DeclarationsOverNames) {
+  Load({Standard_With_Integer,
+        {"p.ads",
+         "package P is\n   X, Y : Integer := 5;\n   subtype Small is Integer range 0 .. 9;\n   type R;\n"
+         "   subtype Any is R'Class;\n   subtype Any2 is Any;\n   subtype Base is Integer'Base;\n"
+         "   C : constant Integer;\n   package Inner is\n      V : Integer;\n   end Inner;\n   use Inner;\n"
+         "   W : Integer renames V;\nprivate\n   C : constant Integer := 1;\nend P;\n"}});
+  ASSERT_EQ(First_Error(), "none");
+  Token::Data_Type* const Integer = Identifiers("Integer").at(0)->Data;
+  ASSERT_NE(Integer, nullptr);
+  for (const char* Name : {"X", "Y"}) {
+    auto* Object = dynamic_cast<Data::Object*>(Identifiers(Name).at(0)->Data);
+    ASSERT_NE(Object, nullptr) << Name;
+    EXPECT_EQ(Object->Type, Integer) << Name;
+    EXPECT_TRUE(Object->Has_Default) << Name;
+  }
+  EXPECT_NE(Identifiers("X").at(0)->Data, Identifiers("Y").at(0)->Data);
+  const auto Subtype = [this](const char* Name) {
+    return dynamic_cast<Data::Sub_Type*>(Identifiers(Name).at(0)->Data);
+  };
+  ASSERT_NE(Subtype("Small"), nullptr);
+  EXPECT_EQ(Subtype("Small")->Parent_Type, Integer);
+  EXPECT_FALSE(Subtype("Small")->Is_Class_Wide);
+  // R is incomplete, so its name stops before the apostrophe: the mark reads
+  // 'Class itself.
+  ASSERT_NE(Subtype("Any"), nullptr);
+  EXPECT_TRUE(Subtype("Any")->Is_Class_Wide);
+  // A name never yields a subtype (the name rules reduce it to its type), so
+  // a mark naming Any is R, not class-wide.
+  EXPECT_FALSE(Subtype("Any2")->Is_Class_Wide);
+  EXPECT_FALSE(Subtype("Base")->Is_Class_Wide);
+  // The deferred constant and its completion lead to each other.
+  const auto C = Identifiers("C");
+  ASSERT_EQ(C.size(), 2u);
+  EXPECT_EQ(Classes("C"), (std::vector<std::string>{"Incomplete_Object", "Complete_Object"}));
+  EXPECT_EQ(Token::Declaration_Token_Of(C[0]), C[1]);
+  EXPECT_EQ(static_cast<Data::Complete_Object*>(C[1]->Data)->Partial, C[0]->Data);
+  // The used package's V is found from P.
+  const auto V = Identifiers("V");
+  ASSERT_EQ(V.size(), 2u);
+  EXPECT_EQ(V[1]->Data, V[0]->Data);
+  EXPECT_EQ(Classes("W"), std::vector<std::string>{"Object"});
+}
+
+// An object renaming names one object: with two, the token after "renames"
+// is the error.
+TEST_F(Units, RenamingOfTwoObjects) {
+  Load({Standard_With_Integer, {"p.ads", "package P is\n   X : Integer;\n   A, B : Integer renames X;\nend P;\n"}});
+  EXPECT_EQ(First_Error(), "SYNTAX_ERROR 'X' 3:27");
+}
+
+}  // namespace

@@ -1,7 +1,9 @@
 // The parts of declarations that other rules share: parameter specifications
 // and profiles, discriminant parts, record and protected components, access
 // and array type definitions, and pragmas, each rule run alone over a small
-// fixture (names resolved in the fixture's unit).
+// fixture: first what needs no declaration, then over a model of types made
+// by hand in the fixture's unit (what each rule makes, links and marks
+// used).
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@ namespace Parse_Test {
 namespace {
 
 using Kind = Lexeme_Kind;
+using Ada_95::Token::Data_Type;
 
 class Definitions : public Fixture {
  protected:
@@ -140,7 +143,7 @@ TEST_F(Definitions, AccessToSubprogramWithoutFormalPart) {
   };
   for (const auto& C : Cases) {
     Load(C.Text);
-    Ada_95::Token::Data_Type* Made = nullptr;
+    Data_Type* Made = nullptr;
     Run([&](Rules& P) {
       Skip(P, 3);
       Parser::Expression_Context In_Unit{P.Unit, nullptr};
@@ -171,6 +174,369 @@ TEST_F(Definitions, UnknownDiscriminantsAndNoneGiveTheEmptyList) {
     EXPECT_EQ(First_Error(), "none") << Text;
     EXPECT_EQ(Count, 0) << Text;
     EXPECT_EQ(Left, "is") << Text;
+  }
+}
+
+// == Over a model of types made by hand ==================================================
+
+
+// The type's name; "none"; or, for a nameless type, its class (and for an
+// access type what it designates: "Access_Type(T)").
+std::string Type_Image(const Data_Type* T) {
+  if (T == nullptr) {
+    return "none";
+  }
+  if (T->Name != nullptr) {
+    return T->Name->Image();
+  }
+  const auto* Access = Data::As<Data::Access_Type>(T);
+  return std::string(Data::Class_Name_Of(T)) + (Access != nullptr ? "(" + Type_Image(Access->Parent_Type) + ")" : "");
+}
+
+// "Name:Type" with ":used", ":default" and ":class" as they hold, one per
+// object of the list, blank-joined.
+std::string Objects_Image(const std::vector<Data_Type*>& Objects) {
+  std::string Text;
+  for (const Data_Type* Item : Objects) {
+    const auto& O = Data::To<Data::Object>(Item);
+    Text += (Text.empty() ? "" : " ") + O.Name->Image() + ":" + Type_Image(O.Type) + (O.Used ? ":used" : "") +
+            (O.Has_Default ? ":default" : "") + (O.Is_Class_Wide ? ":class" : "");
+    if (O.Name->Data != Item) {
+      Text += ":unlinked";
+    }
+  }
+  return Text;
+}
+
+std::vector<Data_Type*> Parameters_Of(const Data::Profile* P) {
+  return {P->Parameters, P->Parameters + P->Count};
+}
+
+class Model : public Definitions {
+ protected:
+
+  // Load, then the fixture's types in the unit: Integer, its subtypes
+  // Natural and Positive, Boolean (True, False), Character, Color (Red,
+  // Blue), a record T, an incomplete type Inc, a class-wide access type CA,
+  // a package Pkg and an object Foo.
+  void Load_With_Types(std::string_view Text) {
+    Load(Text);
+    Integer = Kit::Declare<Data::Signed_Integer_Type>("Integer", Unit);
+    for (const char* Name : {"Natural", "Positive"}) {
+      Kit::Declare<Data::Sub_Type>(Name, Unit)->Parent_Type = Integer;
+    }
+    Boolean = Kit::Declare<Data::Enumeration_Type>("Boolean", Unit);
+    Data::New_Enumeration_Value(Kit::Ident("False"), Unit, Boolean);
+    Data::New_Enumeration_Value(Kit::Ident("True"), Unit, Boolean);
+    Character = Kit::Declare<Data::Character_Type>("Character", Unit);
+    Color = Kit::Declare<Data::Enumeration_Type>("Color", Unit);
+    Data::New_Enumeration_Value(Kit::Ident("Red"), Unit, Color);
+    Data::New_Enumeration_Value(Kit::Ident("Blue"), Unit, Color);
+    T = Kit::Declare<Data::Record_Type>("T", Unit);
+    Kit::Declare<Data::Incomplete_Type>("Inc", Unit);
+    Kit::Declare<Data::Class_Access_Type>("CA", Unit)->Parent_Type = T;
+    Data::New_Package_Specification(Kit::Ident("Pkg"), Unit);
+    Foo = Kit::Declare<Data::Object>("Foo", Unit);
+  }
+
+  // Runs Rule over Text; Rule's text is read to its end ("left" gives the
+  // image of the token where it stopped).
+  std::string Run_To_End(std::string_view Text, const std::function<void(Rules&)>& Rule, Language_Mode Mode = 0) {
+    Load_With_Types(Text);
+    std::string Left = "end";
+    Run(
+        [&](Rules& P) {
+          Rule(P);
+          if (P.Current != nullptr) {
+            Left = P.Current->Image();
+            P.Current = nullptr;
+          }
+        },
+        Mode);
+    return Left;
+  }
+
+  Data_Type* Integer = nullptr;
+  Data_Type* Boolean = nullptr;
+  Data_Type* Character = nullptr;
+  Data_Type* Color = nullptr;
+  Data_Type* T = nullptr;
+  Data_Type* Foo = nullptr;
+};
+
+// -- Profiles ----------------------------------------------------------------------
+
+struct Profile_Case {
+  const char* Name;
+  const char* Text;
+  bool Is_Function;
+  Language_Mode Mode;
+  std::string Parameters;  // as Objects_Image gives them
+  std::string Result;      // Type_Image of the result
+  std::string Error;
+};
+
+void PrintTo(const Profile_Case& C, std::ostream* Out) { *Out << C.Name; }
+
+class Profiles : public Model, public ::testing::WithParamInterface<Profile_Case> {};
+
+TEST_P(Profiles, ParametersAndResult) {
+  const Profile_Case& C = GetParam();
+  Data::Profile* Made = nullptr;
+  Run_To_End(C.Text, [&](Rules& P) {
+    Made = P.Parse_Parameter_And_Result_Profile(P.Unit, C.Is_Function);
+    P.Expect_And_Advance(Kind::SEMICOLON);
+  }, C.Mode);
+  EXPECT_EQ(First_Error(), C.Error);
+  if (C.Error == "none") {
+    ASSERT_NE(Made, nullptr);
+    EXPECT_EQ(Objects_Image(Parameters_Of(Made)), C.Parameters);
+    EXPECT_EQ(Type_Image(Made->Result), C.Result);
+  }
+}
+
+const Profile_Case Profile_Cases[] = {
+    {"NoFormalPart", ";", false, 0, "", "none", "none"},
+    {"InOrderDefaultAloneUsed", "(A, B : in out T; Z : Integer := 0);", false, 0,
+     "A:T B:T Z:Integer:used:default", "none", "none"},
+    {"Modes", "(A : in T; B : out T; C : T);", false, 0, "A:T B:T C:T", "none", "none"},
+    {"AccessParameter", "(X : access T);", false, 0, "X:Access_Type(T)", "none", "none"},
+    {"NullExclusionInMode2", "(X : not null access T; Y : not null T);", false, 2, "X:Access_Type(T) Y:T", "none",
+     "none"},
+    {"NullExclusionBeforeMode2", "(X : not null T);", false, 0, "", "", "SYNTAX_ERROR 'not' 1:6"},
+    {"NullExclusionAfterMode", "(X : in not null T);", false, 2, "", "", "SYNTAX_ERROR 'not' 1:9"},
+    {"Aliased", "(X : aliased T);", false, 0, "", "", "SYNTAX_ERROR 'aliased' 1:6"},
+    {"AccessConstant", "(X : access constant T);", false, 0, "", "", "SYNTAX_ERROR 'constant' 1:13"},
+    {"AccessProcedure", "(X : access procedure);", false, 0, "", "", "SYNTAX_ERROR 'procedure' 1:13"},
+    {"PackageGivesNoType", "(X : Pkg);", false, 0, "X:none", "none", "none"},
+    {"ResultSubtypeReduced", "return Natural;", true, 0, "", "Integer", "none"},
+    {"FunctionWithParameters", "(C : Color) return Boolean;", true, 0, "C:Color", "Boolean", "none"},
+    {"ResultMissing", "(C : Color);", true, 0, "", "", "SYNTAX_ERROR ';' 1:12"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Parser, Profiles, ::testing::ValuesIn(Profile_Cases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// An access parameter's type is nameless and in no region.
+TEST_F(Model, AccessParameterTypeIsInNoRegion) {
+  Data::Profile* Made = nullptr;
+  Run_To_End("(X : access T);", [&](Rules& P) { Made = P.Parse_Parameter_And_Result_Profile(P.Unit, false); });
+  ASSERT_NE(Made, nullptr);
+  const auto& X = Data::To<Data::Object>(Made->Parameter(1));
+  ASSERT_TRUE(Data::Is<Data::Access_Type>(X.Type));
+  EXPECT_EQ(Data::To<Data::Access_Type>(X.Type).Parent, Unit);
+  EXPECT_EQ(Unit->Find_Inside(Token("X")->Name), nullptr);
+}
+
+// -- Access type definitions ---------------------------------------------------------
+
+struct Access_Case {
+  const char* Name;
+  const char* Text;  // "type A is access ...;"
+  std::string Class;
+  std::string Designated;
+  std::string Parameters;  // of an access-to-subprogram profile
+  std::string Error;
+};
+
+void PrintTo(const Access_Case& C, std::ostream* Out) { *Out << C.Name; }
+
+class Access_Types : public Model, public ::testing::WithParamInterface<Access_Case> {};
+
+TEST_P(Access_Types, MadeAndDeclared) {
+  const Access_Case& C = GetParam();
+  Data_Type* Made = nullptr;
+  Run_To_End(C.Text, [&](Rules& P) {
+    Skip(P, 3);
+    Parser::Expression_Context In_Unit{P.Unit, nullptr};
+    Made = P.Parse_Access_Type_Definition(Token("A"), In_Unit);
+    P.Expect_And_Advance(Kind::SEMICOLON);
+  });
+  EXPECT_EQ(First_Error(), C.Error);
+  if (C.Error != "none") {
+    return;
+  }
+  ASSERT_NE(Made, nullptr);
+  EXPECT_EQ(Data::Class_Name_Of(Made), C.Class);
+  EXPECT_EQ(Token("A")->Data, Made);
+  EXPECT_EQ(Unit->Find_Inside(Token("A")->Name), Made);
+  if (Data::Profile* Profile = Data::Profile_Of(Made); Profile != nullptr) {
+    EXPECT_EQ(Objects_Image(Parameters_Of(Profile)), C.Parameters);
+    EXPECT_EQ(Type_Image(Profile->Result), C.Designated);
+  } else {
+    EXPECT_EQ(Type_Image(Data::To<Data::Type_Declaration>(Made).Parent_Type), C.Designated);
+  }
+}
+
+const Access_Case Access_Cases[] = {
+    {"ToObject", "type A is access T;", "Access_Type", "T", "", "none"},
+    {"General", "type A is access all T;", "Access_Type", "T", "", "none"},
+    {"ToConstant", "type A is access constant T;", "Access_Type", "T", "", "none"},
+    {"AllWithoutMark", "type A is access all;", "Access_Type", "none", "", "none"},
+    {"ToClassWideAccess", "type A is access CA;", "Class_Access_Type", "CA", "", "none"},
+    {"IncompleteClassWide", "type A is access Inc'Class;", "Class_Access_Type", "Inc", "", "none"},
+    {"Procedure", "type A is access procedure (X : Integer);", "Subprogram_Access_Type", "none", "X:Integer:used",
+     "none"},
+    {"Function", "type A is access function return Boolean;", "Subprogram_Access_Type", "Boolean", "", "none"},
+    {"ProtectedProcedure", "type A is access protected procedure (X : Integer);",
+     "Protected_Subprogram_Access_Type", "none", "X:Integer", "none"},
+    {"NotNull", "type A is access not null T;", "", "", "", "SYNTAX_ERROR 'not' 1:18"},
+    {"ProtectedEntry", "type A is access protected entry;", "", "", "", "SYNTAX_ERROR 'entry' 1:28"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Parser, Access_Types, ::testing::ValuesIn(Access_Cases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// -- Array type definitions ------------------------------------------------------------
+
+struct Array_Case {
+  const char* Name;
+  const char* Text;
+  std::string Indexes;  // Type_Image of each, blank-joined
+  std::string Component;
+  std::string Error;
+};
+
+void PrintTo(const Array_Case& C, std::ostream* Out) { *Out << C.Name; }
+
+class Arrays : public Model, public ::testing::WithParamInterface<Array_Case> {};
+
+TEST_P(Arrays, Definition) {
+  const Array_Case& C = GetParam();
+  Data::Array_Definition* Made = nullptr;
+  Run_To_End(C.Text, [&](Rules& P) {
+    Made = P.Parse_Array_Type_Definition(P.Unit);
+    P.Expect_And_Advance(Kind::SEMICOLON);
+  });
+  EXPECT_EQ(First_Error(), C.Error);
+  if (C.Error != "none") {
+    return;
+  }
+  ASSERT_NE(Made, nullptr);
+  std::string Indexes;
+  for (std::int32_t I = 1; I <= Made->Count; ++I) {
+    Indexes += (I == 1 ? "" : " ") + Type_Image(Made->Parameter(I));
+  }
+  EXPECT_EQ(Indexes, C.Indexes);
+  EXPECT_EQ(Type_Image(Made->Result), C.Component);
+}
+
+const Array_Case Array_Cases[] = {
+    {"Unconstrained", "array (Positive range <>) of Character;", "Integer", "Character", "none"},
+    {"MarkAndRange", "array (Color range Red .. Blue) of Boolean;", "Color", "Boolean", "none"},
+    {"Mark", "array (Color) of T;", "Color", "T", "none"},
+    {"TwoMarks", "array (Color, Boolean) of T;", "Color Boolean", "T", "none"},
+    {"RangeAndMark", "array (1 .. 10, Color) of aliased T;", "Root_Integer Color", "T", "none"},
+    {"PositionOfNoType", "array (Foo, Color) of T;", "none Color", "T", "none"},
+    {"BoxWithoutRange", "array (Integer X <>) of T;", "", "", "SYNTAX_ERROR 'X' 1:16"},
+    {"OfMissing", "array (Color) T;", "", "", "SYNTAX_ERROR 'T' 1:15"},
+    {"RightParenthesisMissing", "array (Color of T;", "", "", "SYNTAX_ERROR 'of' 1:14"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Parser, Arrays, ::testing::ValuesIn(Array_Cases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// -- Discriminants -------------------------------------------------------------------------
+
+TEST_F(Model, DiscriminantsInOrderDefaultAloneUsed) {
+  std::vector<Data_Type*> Made;
+  EXPECT_EQ(Run_To_End("(A, B : Integer; K : Boolean := True) is",
+                       [&](Rules& P) { Made = Data::List::To_Array(P.Parse_Discriminant_Part(P.Unit)); }),
+            "is");
+  EXPECT_EQ(First_Error(), "none");
+  EXPECT_EQ(Objects_Image(Made), "A:Integer B:Integer K:Boolean:used:default");
+  EXPECT_EQ(Unit->Find_Inside(Token("K")->Name), nullptr);
+}
+
+TEST_F(Model, AccessDiscriminantIsNamelessAndInNoRegion) {
+  std::vector<Data_Type*> Made;
+  Run_To_End("(D : access T) is", [&](Rules& P) { Made = Data::List::To_Array(P.Parse_Discriminant_Part(P.Unit)); });
+  EXPECT_EQ(First_Error(), "none");
+  EXPECT_EQ(Objects_Image(Made), "D:Access_Type(T)");
+  EXPECT_EQ(Unit->Find_Inside(Token("D")->Name), nullptr);
+}
+
+TEST_F(Model, DiscriminantTakesNoConstraint) {
+  Run_To_End("(D : Integer range 1 .. 10) is", [&](Rules& P) { P.Parse_Discriminant_Part(P.Unit); });
+  EXPECT_EQ(First_Error(), "SYNTAX_ERROR 'range' 1:14");
+  EXPECT_TRUE(Data::Is<Data::Object>(Token("D")->Data));
+}
+
+// -- Components ----------------------------------------------------------------------------
+
+TEST_F(Model, RecordComponentsInOneListDefaultsUsed) {
+  std::vector<Data_Type*> Made;
+  EXPECT_EQ(Run_To_End("A, B : Integer := 0; C : aliased Integer; X",
+                       [&](Rules& P) {
+                         Parser::Expression_Context Record{P.Unit, T};
+                         Data::List Components = P.Parse_Component_Declaration(Record);
+                         Data::List::Append_List(P.Parse_Component_Declaration(Record), Components);
+                         Made = Data::List::To_Array(Components);
+                       }),
+            "X");
+  EXPECT_EQ(First_Error(), "none");
+  EXPECT_EQ(Objects_Image(Made), "A:Integer:used:default B:Integer:used:default C:Integer");
+  EXPECT_EQ(Unit->Find_Inside(Token("C")->Name), nullptr);
+}
+
+TEST_F(Model, RecordComponentWithoutSemicolonIsNotMade) {
+  Run_To_End("C : Integer end", [&](Rules& P) {
+    Parser::Expression_Context Record{P.Unit, T};
+    P.Parse_Component_Declaration(Record);
+  });
+  EXPECT_EQ(First_Error(), "SYNTAX_ERROR 'end' 1:13");
+  EXPECT_EQ(Token("C")->Data, nullptr);
+}
+
+TEST_F(Model, ProtectedComponentStaysInItsRegionWithoutSemicolon) {
+  Run_To_End("X, Y : Integer := 0 end", [&](Rules& P) { P.Parse_Protected_Component_Declaration(P.Unit); });
+  EXPECT_EQ(First_Error(), "SYNTAX_ERROR 'end' 1:21");
+  Data_Type* const X = Unit->Find_Inside(Token("X")->Name);
+  ASSERT_NE(X, nullptr);
+  EXPECT_EQ(Token("X")->Data, X);
+  EXPECT_EQ(Objects_Image({X, Unit->Find_Inside(Token("Y")->Name)}), "X:Integer:default Y:Integer:default");
+}
+
+// -- Pragmas ---------------------------------------------------------------------------------
+
+TEST_F(Model, PragmaNamedArgumentsAndUnresolvedNames) {
+  EXPECT_EQ(Run_To_End("pragma Import (Convention => C, Entity => Foo);", [](Rules& P) { P.Parse_Pragma(P.Unit); }),
+            "end");
+  EXPECT_EQ(First_Error(), "none");
+  for (const char* Name : {"Import", "Convention", "C", "Entity"}) {
+    EXPECT_EQ(Token(Name)->Data, Data::Pragma_Object()) << Name;
+  }
+  EXPECT_EQ(Token("Foo")->Data, Foo);
+}
+
+// A subprogram named alone: linked to it when it is the only one, to the
+// pragma object when the name is overloaded.
+TEST_F(Model, PragmaInlineOfOneAndOfTwoSubprograms) {
+  for (const bool Overloaded : {false, true}) {
+    Load_With_Types("pragma Inline (Sub);");
+    Data::New_Subprogram_Declaration(Kit::Ident("Sub"), Unit, Kit::Profile_Of({Kit::Param("X", Integer)}));
+    Data_Type* const Oldest = Unit->Find_Inside(Kit::Ident("Sub")->Name);
+    if (Overloaded) {
+      Data::New_Subprogram_Declaration(Kit::Ident("Sub"), Unit, Kit::Profile_Of({Kit::Param("X", Boolean)}));
+    }
+    Run([](Rules& P) { P.Parse_Pragma(P.Unit); });
+    EXPECT_EQ(First_Error(), "none") << Overloaded;
+    EXPECT_EQ(Token("Sub")->Data, Overloaded ? Data::Pragma_Object() : Oldest) << Overloaded;
+  }
+}
+
+TEST_F(Model, PragmaNestedListsAndErrors) {
+  struct {
+    const char* Text;
+    std::string Error;
+  } const Cases[] = {
+      {"pragma X ((A, B), C);", "none"},
+      {"pragma X ((1 + 2) * 3);", "SYNTAX_ERROR '*' 1:19"},
+      {"pragma X (A,);", "SYNTAX_ERROR ')' 1:13"},
+  };
+  for (const auto& C : Cases) {
+    Run_To_End(C.Text, [](Rules& P) { P.Parse_Pragma(P.Unit); });
+    EXPECT_EQ(First_Error(), C.Error) << C.Text;
   }
 }
 

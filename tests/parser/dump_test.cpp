@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -141,6 +142,104 @@ TEST_F(Parse_Dump, ObjectsShowTheirTypeAndBlocksTheirRegion) {
               "9:9 E Object 33 " + Root + "/p.adb:9:9 unused type - parent block@P", "error none",
               "log ??? New_Handler_Block - Ada.Exceptions unavailable"}))
       << Joined(Lines);
+}
+
+// Profiles, access and array types and pragmas: what each name denotes,
+// parameters with their type and used mark; errors at their tokens, a cut-off
+// pragma included; 100,000 nested pragma parentheses end at the nesting
+// limit and the next file is analysed as usual.
+TEST_F(Parse_Dump, DefinitionsAndPragmas) {
+  Write("standard.ads",
+        "package Standard is\n   type Boolean is (False, True);\n   type Integer is range -2147483648 .. 2147483647;\n"
+        "   subtype Natural is Integer range 0 .. 2147483647;\n"
+        "   subtype Positive is Integer range 1 .. 2147483647;\n   type Character is ('A', 'B');\nend Standard;\n");
+  Write("defs.ads",
+        "package Defs is\n   type T is range 0 .. 100;\n   procedure Q (A, B : in out T; Z : T := 0);\n"
+        "   function F return Natural;\n   type Inc;\n   type CA is access Inc'Class;\n   type Inc is range 0 .. 1;\n"
+        "   type A1 is access T;\n   type A2 is access all T;\n   type A3 is access constant T;\n"
+        "   type A4 is access all;\n   type P1 is access procedure (X : Integer);\n"
+        "   type P2 is access protected procedure (Y : Integer);\n"
+        "   type S is array (Positive range <>) of Character;\n   type M is array (1 .. 10, Boolean) of T;\n"
+        "   Foo : T;\n   pragma Import (Convention => C, Entity => Foo);\n   type CB is access Inc'Class;\nend Defs;\n");
+  Write("defs.adb",
+        "package body Defs is\n   procedure Q (A, B : in out T; Z : T := 0) is\n   begin\n      null;\n   end Q;\n"
+        "   function F return Natural is\n   begin\n      return 0;\n   end F;\nend Defs;\n");
+  Write("m2.ads", "package M2 is\n   type T is range 0 .. 1;\n   procedure N (X : not null access T);\nend M2;\n");
+  Write("e1.ads", "package E1 is\n   type T is range 0 .. 1;\n   type A is access not null T;\nend E1;\n");
+  Write("e2.ads", "package E2 is\n   type A is access protected entry;\nend E2;\n");
+  Write("e3.ads", "package E3 is\n   type A is array (Integer X <>) of Integer;\nend E3;\n");
+  Write("e4.ads", "package E4 is\n   pragma X ((1 + 2) * 3);\nend E4;\n");
+  Write("e5.ads", "package E5 is\n   A : Integer;\n   pragma X (A,);\nend E5;\n");
+  Write("e6.ads", "package E6 is\n   pragma X (");
+  std::string Nested = "package E7 is\n   pragma X\n";
+  for (int I = 1; I <= 100'000; ++I) {
+    Nested += I % 100 == 0 ? "(\n" : "(";
+  }
+  Nested += "1";
+  for (int I = 1; I <= 100'000; ++I) {
+    Nested += I % 100 == 0 ? ")\n" : ")";
+  }
+  Write("e7.ads", Nested + ";\nend E7;\n");
+  std::string Files;
+  for (const char* Name : {"defs.ads", "defs.adb", "m2.ads", "e1.ads", "e2.ads", "e3.ads", "e7.ads", "e4.ads",
+                           "e5.ads", "e6.ads"}) {
+    Files += " " + Root + "/" + Name;
+  }
+  const std::string Output = Output_Of(Tool + " -p '" + Root + "'" + Files);
+  const std::string Loaded = Text::To_Lower(Root);
+  const std::string Spec = Root + "/defs.ads:";
+  struct Row {
+    std::string File;
+    std::vector<std::string> Lines;  // among the section's lines, in this order
+  };
+  const Row Rows[] = {
+      // A class-wide mark gives a class-wide access type (before the
+      // completion; after it the name reads 'Class itself); "all" and
+      // "constant" are not recorded; a protected profile's parameters are
+      // not marked used.
+      {"defs.ads",
+       {"6:9 CA Class_Access_Type 15 " + Spec + "6:9 unused", "6:22 Inc Incomplete_Type 30 " + Spec + "5:9 used",
+        "8:9 A1 Access_Type 15 " + Spec + "8:9 unused", "9:9 A2 Access_Type 15 " + Spec + "9:9 unused",
+        "10:9 A3 Access_Type 15 " + Spec + "10:9 unused", "11:9 A4 Access_Type 15 " + Spec + "11:9 unused",
+        "12:9 P1 Subprogram_Access_Type 43 " + Spec + "12:9 unused",
+        "12:33 X Parameter 33 " + Spec + "12:33 used type Integer parent Defs",
+        "13:9 P2 Protected_Subprogram_Access_Type 43 " + Spec + "13:9 unused",
+        "13:43 Y Parameter 33 " + Spec + "13:43 unused type Integer parent Defs",
+        "14:9 S Array_Type 16 " + Spec + "14:9 unused",
+        "14:21 Positive Sub_Type 44 " + Loaded + "/standard.ads:5:12 used",
+        "15:30 Boolean Enumeration_Type 28 " + Loaded + "/standard.ads:2:9 used",
+        "17:11 Import Pragma_Type 34 - unused", "17:19 Convention Pragma_Type 34 - unused",
+        "17:33 C Pragma_Type 34 - unused", "17:36 Entity Pragma_Type 34 - unused",
+        "17:46 Foo Object 33 " + Spec + "16:4 used type Defs.T parent Defs",
+        "18:9 CB Access_Type 15 " + Spec + "18:9 unused", "error none"}},
+      // In a body the parameters keep their marks: Z alone, with a default,
+      // is used.
+      {"defs.adb",
+       {"2:17 A Parameter 33 " + Root + "/defs.adb:2:17 unused type Defs.T parent Defs",
+        "2:20 B Parameter 33 " + Root + "/defs.adb:2:20 unused type Defs.T parent Defs",
+        "2:34 Z Parameter 33 " + Root + "/defs.adb:2:34 used type Defs.T parent Defs", "error none"}},
+      // No null exclusion before mode 2 (see below for mode 2).
+      {"m2.ads", {"error 3:21 SYNTAX_ERROR not"}},
+      {"e1.ads", {"error 3:21 SYNTAX_ERROR not"}},
+      {"e2.ads", {"error 2:31 SYNTAX_ERROR entry"}},
+      {"e3.ads", {"2:21 Integer Signed_Integer_Type 32 " + Loaded + "/standard.ads:3:9 used", "error 2:29 SYNTAX_ERROR X"}},
+      {"e7.ads", {"2:11 X Pragma_Type 34 - unused", "error 12:100 NOT_IMPLEMENTED (", "log !!! Nesting limit"}},
+      {"e4.ads", {"2:11 X Pragma_Type 34 - unused", "error 2:22 SYNTAX_ERROR *"}},
+      {"e5.ads", {"3:14 A Object 33 " + Root + "/e5.ads:2:4 used type Integer parent E5", "error 3:16 SYNTAX_ERROR )"}},
+      {"e6.ads", {"2:11 X Pragma_Type 34 - unused", "error 2:13 END_OF_FILE_ERROR  ", "log !!! END_OF_FILE_ERROR"}},
+  };
+  for (const Row& R : Rows) {
+    const auto Lines = Section_Of(Output, Root + "/" + R.File);
+    EXPECT_TRUE(Has_In_Order(Lines, R.Lines)) << R.File << ":\n" << Joined(Lines);
+    for (const std::string& Line : Lines) {
+      EXPECT_EQ(Line.find("EXCEPTION"), std::string::npos) << R.File << ": " << Line;
+    }
+  }
+  EXPECT_TRUE(Output.ends_with("exit 0\n")) << Output.substr(Output.size() - std::min<std::size_t>(Output.size(), 500));
+  const auto Mode_2 = Section_Of(Output_Of(Tool + " -p '" + Root + "' -m 2 " + Root + "/m2.ads"), Root + "/m2.ads");
+  EXPECT_TRUE(Has_In_Order(Mode_2, {"3:17 X Parameter 33 " + Root + "/m2.ads:3:17 used type - parent M2",
+                                    "error none"}))
+      << Joined(Mode_2);
 }
 
 TEST_F(Parse_Dump, RefusesWrongCommandLines) {

@@ -41,6 +41,9 @@ class Expression_Test : public Fixture {
     Disc->Discriminants = Components({"D1", "D2"}, {Int, Color});
     Vector = Array("Vector", {Int}, Color);
     Matrix = Array("Matrix", {Int, Int}, Int);
+    // A private type completed by a record type: its name denotes the record.
+    Hidden = Kit::Declare<Data::Private_Type>("Hidden", Unit);
+    Hidden->Name->Data = Rec;
   }
 
   Data::List Components(std::initializer_list<const char*> Names, std::initializer_list<Data_Type*> Types) {
@@ -79,6 +82,7 @@ class Expression_Test : public Fixture {
   Data::Record_Type* Disc = nullptr;
   Data::Array_Type* Vector = nullptr;
   Data::Array_Type* Matrix = nullptr;
+  Data::Private_Type* Hidden = nullptr;
 };
 
 // -- One rule over one text, a line a case ----------------------------------------
@@ -102,7 +106,7 @@ class Rule_Table : public Expression_Test, public ::testing::WithParamInterface<
     if (Name.empty()) {
       return nullptr;
     }
-    for (Data_Type* T : std::initializer_list<Data_Type*>{Boolean, Int, Color, Rec, Disc, Vector, Matrix}) {
+    for (Data_Type* T : std::initializer_list<Data_Type*>{Boolean, Int, Color, Rec, Disc, Vector, Matrix, Hidden}) {
       if (T->Name->Image() == Name) {
         return T;
       }
@@ -258,6 +262,7 @@ const Rule_Case Aggregate_Cases[] = {
     {"RecordNullRecord", Rule::Primary, "(null record) ;", "Rec", "Rec @ ; / none"},
     {"RecordNullValue", Rule::Primary, "(null, 1) ;", "Rec", "Rec @ ; / Root_Integer"},
     {"RecordTooMany", Rule::Primary, "(1, 2, 3) ;", "Rec", "none @ ; / Root_Integer"},
+    {"PrivateRecord", Rule::Primary, "(1, 2.0) ;", "Hidden", "Hidden @ ; / Root_Real"},
 };
 INSTANTIATE_TEST_SUITE_P(Aggregate, Rule_Table, ::testing::ValuesIn(Aggregate_Cases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
@@ -301,6 +306,29 @@ TEST_F(Expression_Test, RecordAggregateMarksEveryComponentAndOthersTheDiscrimina
   EXPECT_TRUE(Used(Mixed->Discriminants, 1));
   EXPECT_TRUE(Used(Mixed->Components, 1));
   EXPECT_TRUE(Used(Mixed->Components, 2));
+}
+
+TEST_F(Expression_Test, AnAggregateOfAnObjectIsNotImplemented) {
+  Load("(others => 1) ;");
+  Build_Model();
+  // Mistakes in the source: a subtype of an object, a private type whose
+  // name was taken by an object.
+  Data_Type* const Object = Kit::Declare<Data::Object>("O", Unit);
+  auto* Odd = Kit::Declare<Data::Sub_Type>("Odd", Unit);
+  Odd->Parent_Type = Object;
+  auto* Taken = Kit::Declare<Data::Private_Type>("Taken", Unit);
+  Taken->Name->Data = Object;
+  for (const auto& [Expected, Text] : {std::pair<Data_Type*, const char*>{Odd, "!!! Aggregate of OBJECT: others"},
+                                       {Taken, "!!! Aggregate of private OBJECT: others"}}) {
+    Load("(others => 1) ;");
+    const auto Records = Run([&](Rules& P) {
+      Expression_Context Context{P.Unit, Expected};
+      P.Parse_Parenthesized_Primary(Context);
+    });
+    ASSERT_FALSE(Records.empty());
+    EXPECT_EQ(Records[0], Text);
+    EXPECT_EQ(First_Error(), "NOT_IMPLEMENTED 'others' 1:2");
+  }
 }
 
 // -- The guards ------------------------------------------------------------------------

@@ -208,6 +208,65 @@ bool Has(const std::vector<std::pair<std::string, std::vector<std::string>>>& Fi
   return false;
 }
 
+// The procedure X of p.ads is called twice in p.adb (before its body, so
+// the calls denote the declaration) and once in m.adb; V is local to p.adb
+// and called once there.
+TEST_F(Reports_Test, UsesAcrossUnits) {
+  const auto Write_P = [this] {
+    Write("p.ads", "package P is\n   procedure X;\n   procedure Q;\nend P;\n");
+    Write("p.adb",
+          "package body P is\n   procedure V is\n   begin\n      X;\n   end V;\n   procedure Q is\n   begin\n"
+          "      X;\n      V;\n   end Q;\n   procedure X is\n   begin\n      null;\n   end X;\nend P;\n");
+  };
+  Start();
+  Write_P();
+  Write("m.adb", "with P;\nprocedure M is\nbegin\n   P.X;\nend M;\n");
+  const std::string At_X = "L " + File("p.ads") + "<2,14>";
+  const std::string In_Body_1 = "> " + File("p.adb") + "/4/7";
+  const std::string In_Body_2 = "> " + File("p.adb") + "/8/7";
+  const std::string In_M = "> " + File("m.adb") + "/4/6";
+  {
+    Client C("Reports");
+    Check(C, {{"P " + Root.string(), End},
+              {"E 0", End},
+              {"S " + File("p.adb"), {"No errors found", "."}},
+              // m.adb is not loaded yet: it is not scanned.
+              {At_X, {In_Body_1, In_Body_2, "."}},
+              {"S " + File("m.adb"), {"No errors found", "."}}});
+    // The units in the library's order, each one's uses in token order.
+    const Replies Uses = C.Request(At_X);
+    EXPECT_TRUE(Uses == (Replies{In_Body_1, In_Body_2, In_M, "."}) || Uses == (Replies{In_M, In_Body_1, In_Body_2, "."}))
+        << ::testing::PrintToString(Uses);
+    Check(C, {// V: its body only. A use, and X's body, find nothing.
+              {"L " + File("p.adb") + "<2,14>", {"> " + File("p.adb") + "/9/7", "."}},
+              {"L " + File("p.adb") + "<4,7>", End},
+              {"L " + File("p.adb") + "<11,14>", End},
+              {"I x", End},
+              {"L " + File("p.adb") + "<2,14>", {"Declaration used", "."}}});
+    ASSERT_TRUE(Wait_For("end of session"));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Local usage of P.V", Windows::Files::Real_Path(File("p.adb")),
+                                                    "\x01", "      V;", Integer(9), Integer(7), "", ""}));
+    Forget_Record();
+    Check(C, {{At_X, {"Declaration used", "."}}});
+    ASSERT_TRUE(Wait_For("end of session"));
+    EXPECT_EQ(Messages()[0], "Usage of P.X");
+  }
+  Stop();
+  // A fresh server: A on p.ads does not load p.adb, so X counts as unused
+  // there; A on p.adb loads it.
+  Server.reset();
+  Stopped = false;
+  Start();
+  Write_P();
+  Client C("Reports");
+  Check(C, {{"P " + Root.string(), End}, {"E 0", End}, {"F %f|%r|%c", End}});
+  EXPECT_TRUE(Has(By_File(C.Request("A " + File("p.ads"))), "p.ads", "2|14"));
+  const auto With_Body = By_File(C.Request("A " + File("p.adb")));
+  EXPECT_EQ(Names_Of(With_Body), (std::vector<std::string>{"p.ads"}));
+  EXPECT_FALSE(Has(With_Body, "p.ads", "2|14"));
+  EXPECT_TRUE(Has(With_Body, "p.ads", "3|14"));
+}
+
 TEST_F(Reports_Test, UnusedDeclarationsInTheOrderOfTheClosure) {
   Start();
   // A chain: p.ads withs Q, p.adb withs R; each unit and body declares one
