@@ -18,14 +18,9 @@ using Ada_95::Token::Data_Type;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-class Calls : public Fixture {
+class Calls : public Fresh_Predefined_Fixture {
  protected:
   using Expression_Context = Parser::Expression_Context;
-
-  void SetUp() override {
-    Fixture::SetUp();
-    Data::Reset_Predefined();
-  }
 
   // An integer type of the unit, as "type Name is range ..." makes it.
   Data::Signed_Integer_Type* Integer_Type(std::string_view Name) {

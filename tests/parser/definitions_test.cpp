@@ -16,16 +16,8 @@ namespace {
 using Kind = Lexeme_Kind;
 using Ada_95::Token::Data_Type;
 
-class Definitions : public Fixture {
+class Definitions : public Fresh_Predefined_Fixture {
  protected:
-  void SetUp() override {
-    Fixture::SetUp();
-    Data::Reset_Predefined();
-  }
-  void TearDown() override {
-    Data::Release_Predefined();
-    Fixture::TearDown();
-  }
 
   // The identifier spelt Spelling in the loaded text, the Nth one.
   Identifier* Token(std::string_view Spelling, int Nth = 1) const {

@@ -18,16 +18,8 @@ using Ada_95::Token::Data_Type;
 // enumeration type Color, a record type Rec (components X : Int, Y : Color),
 // a record type Disc with discriminants D1 : Int, D2 : Color, and the array
 // types Vector (Int => Color) and Matrix (Int, Int => Int).
-class Expression_Test : public Fixture {
+class Expression_Test : public Fresh_Predefined_Fixture {
  protected:
-  void SetUp() override {
-    Fixture::SetUp();
-    Data::Reset_Predefined();
-  }
-  void TearDown() override {
-    Data::Release_Predefined();
-    Fixture::TearDown();
-  }
 
   void Build_Model() {
     auto* Standard = Kit::Make<Data::Package_Specification>("Standard");

@@ -79,6 +79,21 @@ class Fixture : public Kit::Model_Test {
   Data::Library_Package_Specification* Unit = nullptr;
 };
 
+// The fixture with the predefined declarations made afresh for each test, so
+// that no declaration an earlier test's model cached (the exception
+// occurrence type, say) is read.
+class Fresh_Predefined_Fixture : public Fixture {
+ protected:
+  void SetUp() override {
+    Fixture::SetUp();
+    Data::Reset_Predefined();
+  }
+  void TearDown() override {
+    Data::Release_Predefined();
+    Fixture::TearDown();
+  }
+};
+
 // Moves Rules P on N times.
 inline void Skip(Rules& P, int N) {
   for (int I = 0; I < N; ++I) {

@@ -58,19 +58,17 @@ struct Reading {
   }
 };
 
-class Rule_Fixture : public Parse_Test::Fixture {
+class Rule_Fixture : public Parse_Test::Fresh_Predefined_Fixture {
  protected:
   void SetUp() override {
-    Parse_Test::Fixture::SetUp();
-    Data::Reset_Predefined();
+    Parse_Test::Fresh_Predefined_Fixture::SetUp();
     Standard = Kit::Make<Data::Package_Specification>("Standard");
     Region = Kit::Declare<Data::Package_Specification>("Q", Standard);
     Parser::Forget_Operand_Type();
   }
   void TearDown() override {
     Parser::Forget_Operand_Type();
-    Data::Release_Predefined();
-    Parse_Test::Fixture::TearDown();
+    Parse_Test::Fresh_Predefined_Fixture::TearDown();
   }
 
   // -- Declarations (Scope: Region when null) ----------------------------------

@@ -17,19 +17,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// The parse fixture with the predefined declarations made afresh for each
-// test (no cached Exception_Occurrence of an earlier test's model).
-class Statement_Fixture : public Fixture {
- protected:
-  void SetUp() override {
-    Fixture::SetUp();
-    Data::Reset_Predefined();
-  }
-  void TearDown() override {
-    Data::Release_Predefined();
-    Fixture::TearDown();
-  }
-};
+using Statement_Fixture = Fresh_Predefined_Fixture;
 
 // A body's statements and its "end" ";", in Region (the unit when null).
 void Body_Statements(Rules& P, Data::Unit_Type* Region = nullptr) {
