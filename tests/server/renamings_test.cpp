@@ -154,6 +154,26 @@ TEST_F(Renamings_Test, SubprogramRenamings) {
   EXPECT_NE(Dump.find("\n7:58 \"+\" Predefined_Operator_Type "), std::string::npos) << Dump;
 }
 
+// The operations a derived type inherits: a name found nowhere is looked
+// up again in the region that declares the parent type.
+const std::string Base = "package Base is\n   type T is range 1 .. 10;\n   procedure P (X : T);\nend Base;\n";
+const std::string Derived =
+    "with Base;\n"
+    "package Other is\n"
+    "   type D is new Base.T;\n"
+    "   procedure Q (X : D) renames P;\n"
+    "end Other;\n";
+
+TEST_F(Renamings_Test, RenamingAnInheritedOperation) {
+  const std::string B = Source("base.ads", Base);
+  const std::string O = Source("other.ads", Derived);
+  Client C("Renamings");
+  Connect(C);
+  EXPECT_EQ(First_Line(C, O), "No errors found");
+  EXPECT_EQ(R(C, O, Derived, 4, "P"), At(B, Base, 3, "P"));
+  EXPECT_EQ(R(C, O, Derived, 4, "Q"), At(O, Derived, 4, "Q"));
+}
+
 // -- Package renamings ----------------------------------------------------------
 
 const std::string Util = "package Util is\n   package Text is\n      X : Integer;\n   end Text;\nend Util;\n";
@@ -222,6 +242,45 @@ TEST_F(Renamings_Test, RepresentationClauses) {
   EXPECT_EQ(Server->Count_Starting("!!! PARSER EXCEPTION"), 0);
 }
 
+// Record representation clauses link the components of the record (named
+// directly or through a subtype) and mark them used; a clause among a
+// record's components reads its names in the enclosing region.
+const std::string Records =
+    "package RC is\n"                                                                      // 1
+    "   type R is record\n"                                                                // 2
+    "      A : Integer;\n"                                                                 // 3
+    "      B : Integer;\n"                                                                 // 4
+    "   end record;\n"                                                                     // 5
+    "   for R use record at mod 4; A at 0 range 0 .. 7; B at 1 range 0 .. 15; end record;\n"  // 6
+    "   subtype S is R;\n"                                                                 // 7
+    "   for S use record A at 0 range 0 .. 7; end record;\n"                               // 8
+    "   K : constant := 8;\n"                                                              // 9
+    "   type Int is range 0 .. 255;\n"                                                     // 10
+    "   type R2 is record\n"                                                               // 11
+    "      K : Integer;\n"                                                                 // 12
+    "      for Int'Size use K;\n"                                                          // 13
+    "   end record;\n"                                                                     // 14
+    "end RC;\n";
+
+TEST_F(Renamings_Test, RecordRepresentationClauses) {
+  const std::string F = Source("rc.ads", Records);
+  {
+    Client C("Renamings");
+    Connect(C);
+    EXPECT_EQ(First_Line(C, F), "No errors found");
+    EXPECT_EQ(R(C, F, Records, 6, "A"), At(F, Records, 3, "A"));
+    EXPECT_EQ(R(C, F, Records, 6, "B"), At(F, Records, 4, "B"));
+    EXPECT_EQ(R(C, F, Records, 8, "S"), At(F, Records, 7, "S"));
+    EXPECT_EQ(R(C, F, Records, 8, "A"), At(F, Records, 3, "A")) << "through the subtype";
+    EXPECT_EQ(R(C, F, Records, 13, "K"), At(F, Records, 9, "K")) << "the enclosing region's K";
+    const Replies Lines = Unused(C, F);
+    EXPECT_FALSE(Lists(Lines, At(F, Records, 3, "A")));
+    EXPECT_FALSE(Lists(Lines, At(F, Records, 4, "B")));
+  }
+  Stop();
+  EXPECT_EQ(Server->Count_Starting("!!! "), 0);
+}
+
 // S's first errors: the clause's syntax, each a package of its own with
 // its items from line 2.
 TEST_F(Renamings_Test, FirstErrors) {
@@ -274,6 +333,9 @@ TEST_F(Renamings_Test, CutOffFixtures) {
   Check_Cuts(Subprograms, "P");
   Check_Cuts(Renaming, "Q2");
   Check_Cuts(Clauses, "C");
+  Source("base.ads", Base);
+  Check_Cuts(Derived, "Other");
+  Check_Cuts(Records, "RC");
   Stop();
   EXPECT_EQ(Server->Count_Starting("!!! PARSER EXCEPTION"), 0);
 }
