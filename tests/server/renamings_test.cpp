@@ -48,17 +48,14 @@ class Renamings_Test : public Testing::Served_Tree {
     return "No errors found";
   }
   // R's location line for the Nth (from 1) Word on Line of File, "." when
-  // it denotes nothing (the error lines after it left out).
+  // it denotes nothing; the location line of that word.
   static std::string R(Client& C, const std::string& File, const std::string& Text, int Line,
                        const std::string& Word, int Nth = 1) {
-    const Replies Reply = C.Request("R " + File + "<" + std::to_string(Line) + "," +
-                                    std::to_string(Column(Text, Line, Word, Nth)) + ">");
-    return !Reply.empty() && Reply.front().rfind("> ", 0) == 0 ? Reply.front() : ".";
+    return Served_Tree::R(C, File, Line, Column(Text, Line, Word, Nth));
   }
-  // The location line of the Nth Word on Line of Text in File.
   static std::string At(const std::string& File, const std::string& Text, int Line, const std::string& Word,
                         int Nth = 1) {
-    return "> " + File + "/" + std::to_string(Line) + "/" + std::to_string(Column(Text, Line, Word, Nth));
+    return Served_Tree::At(File, Line, Column(Text, Line, Word, Nth));
   }
   // The column of the Nth Word (standing alone) on Line of Text; a failure when there is none.
   static int Column(const std::string& Text, int Line, const std::string& Word, int Nth = 1) {
