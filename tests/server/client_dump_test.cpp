@@ -26,11 +26,19 @@ struct Fixture_File {
 };
 
 // Declarations that need no names: types and their completions, literals,
-// exceptions, Standard's Boolean and Character, and errors.
+// exceptions, Standard's Boolean and Character, and errors (the files
+// without errors first: S and R answer the first errors of other loaded
+// units too).
 const Fixture_File Files[] = {
     {"standard.ads",
      "package Standard is\n   type Boolean is (False, True);\n   type Character;\nend Standard;\n"},
     {"p.ads", "package P is\n   type T;\n   type T is (A, B);\n   X, Y : exception;\nend P;\n"},
+    // R at a specification's defining name answers its completion in the
+    // body, a body stub as well as a full body; the dump shows the name's own
+    // declaration there.
+    {"u.ads", "package U is\n   procedure Run;\n   procedure Go;\n   X : exception;\nend U;\n"},
+    {"u.adb", "package body U is\n   procedure Run is separate;\n   procedure Go is\n   begin\n      null;\n"
+              "   end Go;\nend U;\n"},
     {"q.ads", "--> Style : Quillmoor\npackage Q is\n   type Color is (Red, 'x', Green);\n   type E is (Ok, bad);\nend Q;\n"},
     {"r.ads", "package R is\n   A, B : exception renames E;\nend R;\n"},
     {"s.ads", "package S is\n   type E is ();\nend S;\n"},
@@ -41,6 +49,7 @@ const Fixture_File Files[] = {
 struct Link {
   std::string Place;  // LINE:COLUMN
   std::string Image;
+  std::string Kind;
   std::string Declaration;  // FILE:LINE:COLUMN or "-"
 };
 
@@ -62,12 +71,28 @@ std::map<std::string, Dumped_File> Read_Dump(const std::string& Output) {
     } else if (Current != nullptr && !Line.empty() && Line[0] >= '0' && Line[0] <= '9') {
       std::istringstream Fields(Line);
       Link L;
-      std::string Class, Kind;
-      Fields >> L.Place >> L.Image >> Class >> Kind >> L.Declaration;
+      std::string Class;
+      Fields >> L.Place >> L.Image >> Class >> L.Kind >> L.Declaration;
       Current->Links.push_back(L);
     }
   }
   return Result;
+}
+
+// What R answers at a defining name of a specification that the dump shows
+// denoting itself (Declaration is Path:Place): the first name of the body's
+// dump that denotes it and completes it (a package, subprogram, protected or
+// task body, or an incomplete type), else the name itself.
+std::string Completion_Of(const std::map<std::string, Dumped_File>& Dumped, const std::string& Path,
+                          const std::string& Declaration) {
+  if (!Path.ends_with(".ads")) return Declaration;
+  const std::string Body = Path.substr(0, Path.size() - 1) + "b";
+  if (!Dumped.contains(Body)) return Declaration;
+  for (const Link& L : Dumped.at(Body).Links) {
+    const bool Completes = L.Kind == "1" || L.Kind == "7" || L.Kind == "30" || L.Kind == "38" || L.Kind == "45";
+    if (Completes && L.Declaration == Declaration) return Body + ":" + L.Place;
+  }
+  return Declaration;
 }
 
 TEST(Client_And_Dump, AgreeOnEachIdentifierAndTheFirstError) {
@@ -109,7 +134,8 @@ TEST(Client_And_Dump, AgreeOnEachIdentifierAndTheFirstError) {
       const std::size_t Colon = L.Place.find(':');
       Requests += " 'R " + Path + "<" + L.Place.substr(0, Colon) + "," + L.Place.substr(Colon + 1) + ">'";
       if (L.Declaration != "-") {
-        Expected.push_back("> " + L.Declaration);
+        Expected.push_back("> " + (L.Declaration == Path + ":" + L.Place ? Completion_Of(Dumped, Path, L.Declaration)
+                                                                         : L.Declaration));
         ++Identifiers;
       }
       if (!Error_Line.empty()) Expected.push_back(Error_Line);
