@@ -272,6 +272,32 @@ const char* const Standard_Text =
 
 const std::string Predefined = ADA95_SOURCE_DIR "/predefined";
 
+// Declarations over names: an expanded name as a subtype mark with a
+// constraint; an object renaming reads the renamed name with the declared
+// type expected (a literal or a function of two types).
+TEST_F(Client_And_Dump, MarksAndRenamingsOverNames) {
+  const auto Sections = Agree({
+      {"standard.ads", Standard_Text},
+      {"p.ads", "package P is\n   type T (D : Integer);\n   X : Integer := 1;\nend P;\n"},
+      {"q.ads", "with P;\npackage Q is\n   subtype S is P.T (D => 3);\n   Y : Integer renames P.X;\nend Q;\n"},
+      {"r.ads",
+       "package R is\n   type Color is (Red, Green);\n   type Light is (Red, Off);\n   function F return Color;\n"
+       "   function F return Light;\n   A : Light renames Red;\n   B : Color renames Red;\n   C : Light renames F;\n"
+       "   D : Color renames F;\nend R;\n"},
+  });
+  Expect_Rows(Sections, {
+      {"q.ads",
+       {"3:12 s sub_type 44 $/q.ads:3:12 unused", "3:17 p with_declaration 49 $/p.ads:1:9 used",
+        "3:19 t incomplete_type 30 $/p.ads:2:9 used", "4:4 y object 33 $/q.ads:4:4 unused type integer parent q",
+        "4:24 p with_declaration 49 $/p.ads:1:9 used", "4:26 x object 33 $/p.ads:3:4 used type integer parent p",
+        "error none"}},
+      {"r.ads",
+       {"6:22 red enumeration_value 27 $/r.ads:3:19 used", "7:22 red enumeration_value 27 $/r.ads:2:19 used",
+        "8:22 f subprogram_declaration 8 $/r.ads:5:13 used", "9:22 f subprogram_declaration 8 $/r.ads:4:13 used",
+        "error none"}},
+  });
+}
+
 // Names and expressions: re-reading with an expected type, lookup order,
 // suffixes, aggregates, skipping and a cut-off file.
 TEST_F(Client_And_Dump, NamesAndExpressions) {
