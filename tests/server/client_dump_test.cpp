@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <optional>
@@ -273,13 +274,15 @@ const char* const Standard_Text =
 const std::string Predefined = ADA95_SOURCE_DIR "/predefined";
 
 // Declarations over names: an expanded name as a subtype mark with a
-// constraint; an object renaming reads the renamed name with the declared
+// constraint (the discriminant named in it linked); an object renaming reads the renamed name with the declared
 // type expected (a literal or a function of two types).
 TEST_F(Client_And_Dump, MarksAndRenamingsOverNames) {
   const auto Sections = Agree({
       {"standard.ads", Standard_Text},
-      {"p.ads", "package P is\n   type T (D : Integer);\n   X : Integer := 1;\nend P;\n"},
-      {"q.ads", "with P;\npackage Q is\n   subtype S is P.T (D => 3);\n   Y : Integer renames P.X;\nend Q;\n"},
+      {"p.ads", "package P is\n   type T (D : Integer);\n   X : Integer := 1;\n"
+                "   type R (D : Integer) is record\n      C : Integer;\n   end record;\nend P;\n"},
+      {"q.ads", "with P;\npackage Q is\n   subtype S is P.T (D => 3);\n   Y : Integer renames P.X;\n"
+                "   subtype S2 is P.R (D => 3);\nend Q;\n"},
       {"r.ads",
        "package R is\n   type Color is (Red, Green);\n   type Light is (Red, Off);\n   function F return Color;\n"
        "   function F return Light;\n   A : Light renames Red;\n   B : Color renames Red;\n   C : Light renames F;\n"
@@ -290,7 +293,8 @@ TEST_F(Client_And_Dump, MarksAndRenamingsOverNames) {
        {"3:12 s sub_type 44 $/q.ads:3:12 unused", "3:17 p with_declaration 49 $/p.ads:1:9 used",
         "3:19 t incomplete_type 30 $/p.ads:2:9 used", "4:4 y object 33 $/q.ads:4:4 unused type integer parent q",
         "4:24 p with_declaration 49 $/p.ads:1:9 used", "4:26 x object 33 $/p.ads:3:4 used type integer parent p",
-        "error none"}},
+        "5:18 p with_declaration 49 $/p.ads:1:9 used", "5:20 r record_type 42 $/p.ads:4:9 used",
+        "5:23 d object 33 $/p.ads:4:12 unused type integer parent p", "error none"}},
       {"r.ads",
        {"6:22 red enumeration_value 27 $/r.ads:3:19 used", "7:22 red enumeration_value 27 $/r.ads:2:19 used",
         "8:22 f subprogram_declaration 8 $/r.ads:5:13 used", "9:22 f subprogram_declaration 8 $/r.ads:4:13 used",
@@ -356,9 +360,33 @@ TEST_F(Client_And_Dump, NamesAndExpressions) {
   });
 }
 
+// Faulty source whose type links loop: each cyclic reading ends with one
+// cycle record, and the server answers every request after it.
+TEST_F(Client_And_Dump, TypeCyclesEndWithOneRecord) {
+  const auto Sections = Agree({
+      {"standard.ads", Standard_Text},
+      {"c1.ads", "package C1 is\n   type T is private;\nprivate\n   type T is new T;\nend C1;\n"},
+      {"c1.adb", "package body C1 is\n   X : T;\n   Y : Integer := X.C;\nend C1;\n"},
+      {"c2.ads", "package C2 is\n   type T;\n   type T is new T;\n   X : T := (others => 0);\nend C2;\n"},
+  });
+  Expect_Rows(Sections, {
+      {"c1.adb", {"3:21 c - - - -", "error none", "log ??? name_of - type cycle at c1.c1.t"}},
+      {"c2.ads", {"4:4 x object 33 $/c2.ads:4:4 unused type c2.t parent c2", "error none",
+                  "log ??? derivation_root_of - type cycle at c2.t"}},
+  });
+  for (const char* File : {"c1.adb", "c2.ads"}) {
+    const auto& Lines = Sections.at(File);
+    EXPECT_EQ(std::count_if(Lines.begin(), Lines.end(),
+                            [](const std::string& Line) { return Line.find("cycle") != std::string::npos; }),
+              1)
+        << File;
+  }
+}
+
 // Calls: the order of preference among direct homographs and use-clause
 // views, named associations, a call that no homograph fits; X'Address in a
-// unit that withs nothing loads System in the middle of the parse.
+// unit that withs nothing loads System in the middle of the parse, and is a
+// System.Address; a component through an access result.
 TEST_F(Client_And_Dump, CallsAndAttributes) {
   const auto Sections = Agree(
       {
@@ -377,6 +405,13 @@ TEST_F(Client_And_Dump, CallsAndAttributes) {
            "   function H (A : Float) return Integer is\n   begin\n      return 0;\n   end H;\n"
            "   I : Integer;\nbegin\n   P (1, 2, 3);\n   P (B => 2, A => 1);\n   I := H (A => \"x\");\nend D;\n"},
           {"s.adb", "procedure S is\n   X : Integer;\n   B : Boolean;\nbegin\n   B := X'Address = X'Address;\nend S;\n"},
+          {"t.adb",
+           "with System;\nprocedure T is\n   procedure Put (A : Integer) is\n   begin\n      null;\n   end Put;\n"
+           "   procedure Put (A : System.Address) is\n   begin\n      null;\n   end Put;\n   X : Integer;\n"
+           "begin\n   Put (X'Address);\n   Put (X);\nend T;\n"},
+          {"f.ads",
+           "package F is\n   type R is record\n      C : Integer;\n   end record;\n   type A is access R;\n"
+           "   function Get (X : Integer) return A;\n   Y : Integer := Get (1).C;\nend F;\n"},
       },
       Predefined);
   Expect_Rows(Sections, {
@@ -398,11 +433,17 @@ TEST_F(Client_And_Dump, CallsAndAttributes) {
       {"s.adb",
        {"5:9 x object 33 $/s.adb:2:4 used type integer parent s", "error none",
         "log *** new library_subprogram_body s", "log *** new library_package_specification system"}},
+      // X'Address is a System.Address.
+      {"t.adb", {"13:4 put subprogram_body 7 $/t.adb:7:14 used", "14:4 put subprogram_body 7 $/t.adb:3:14 used"}},
+      // A component selected through a function's access result.
+      {"f.ads", {"7:19 get subprogram_declaration 8 $/f.ads:6:13 used",
+                 "7:27 c object 33 $/f.ads:3:7 used type integer parent f", "error none"}},
   });
 }
 
 // Statements: loop parameters typed by their range, named loops and
-// handlers as blocks in no region, with the body as their parent.
+// handlers as blocks in no region, with the body as their parent; a
+// handler's choice parameter typed Exception_Occurrence.
 TEST_F(Client_And_Dump, StatementsAndTheirBlocks) {
   const auto Sections = Agree(
       {{"h.adb",
@@ -419,7 +460,7 @@ TEST_F(Client_And_Dump, StatementsAndTheirBlocks) {
                            "12:8 c object 33 $/h.adb:12:8 unused type h.color parent block@h",
                            "15:4 outer block 17 $/h.adb:15:4 used parent h",
                            "17:13 outer end_identifier 0 $/h.adb:15:4 unused",
-                           "19:9 e object 33 $/h.adb:19:9 unused type - parent block@h",
+                           "19:9 e object 33 $/h.adb:19:9 unused type ada.exceptions.exception_occurrence parent block@h",
                            "19:13 constraint_error exception_object 29 " + Predefined + "/standard.ads:214:4 used",
                            "error none"}}});
 }
