@@ -65,6 +65,13 @@ class Reports_Test : public ::testing::Test {
     }
     EXPECT_EQ(Server->Wait(), 0);
   }
+  // Stops the server and starts a fresh one in a fresh directory.
+  void Restart() {
+    Stop();
+    Server.reset();
+    Stopped = false;
+    Start();
+  }
   void Write(const std::string& Name, const std::string& Text) const { std::ofstream(Root / Name) << Text; }
   // p.ads declares X, used by no one; q.ads and q.adb name P in their with
   // clauses.
@@ -251,12 +258,9 @@ TEST_F(Reports_Test, UsesAcrossUnits) {
     ASSERT_TRUE(Wait_For("end of session"));
     EXPECT_EQ(Messages()[0], "Usage of P.X");
   }
-  Stop();
   // A fresh server: A on p.ads does not load p.adb, so X counts as unused
   // there; A on p.adb loads it.
-  Server.reset();
-  Stopped = false;
-  Start();
+  Restart();
   Write_P();
   Client C("Reports");
   Check(C, {{"P " + Root.string(), End}, {"E 0", End}, {"F %f|%r|%c", End}});
@@ -308,10 +312,7 @@ TEST_F(Reports_Test, UsesOfObjects) {
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Local usage of P.V", Windows::Files::Real_Path(File("p.adb")),
                                                     "\x01", "      X := V;", Integer(5), Integer(12), "", ""}));
   }
-  Stop();
-  Server.reset();
-  Stopped = false;
-  Start();
+  Restart();
   Write_Tree();
   Client C("Reports");
   Check(C, {{"P " + Root.string(), End}, {"E 0", End}, {"F %f|%r|%c", End}});
