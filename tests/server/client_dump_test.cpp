@@ -28,8 +28,9 @@ struct Fixture_File {
   const char* Text;
 };
 
-// Declarations that need no names: types and their completions, literals,
-// exceptions, Standard's Boolean and Character, and errors.
+// Declarations that need few names: types and their completions, literals,
+// exceptions, Standard's Boolean and Character, records with a variant part,
+// derived and private types, and errors.
 const Fixture_File Files[] = {
     {"standard.ads",
      "package Standard is\n   type Boolean is (False, True);\n   type Character;\nend Standard;\n"},
@@ -40,6 +41,11 @@ const Fixture_File Files[] = {
     {"u.ads", "package U is\n   procedure Run;\n   procedure Go;\n   X : exception;\nend U;\n"},
     {"u.adb", "package body U is\n   procedure Run is separate;\n   procedure Go is\n   begin\n      null;\n"
               "   end Go;\nend U;\n"},
+    {"t.ads",
+     "package T is\n   type P is private;\n   type R (D : Boolean) is record\n      case D is\n"
+     "         when True => A : Boolean;\n         when False => B, C : Boolean := D;\n      end case;\n"
+     "   end record;\n   type N is new R;\n   X : R;\n   Y : Boolean := X.B;\nprivate\n"
+     "   type P is new R with null record;\nend T;\n"},
     {"q.ads", "--> Style : Quillmoor\npackage Q is\n   type Color is (Red, 'x', Green);\n   type E is (Ok, bad);\nend Q;\n"},
     {"r.ads", "package R is\n   A, B : exception renames E;\nend R;\n"},
     {"s.ads", "package S is\n   type E is ();\nend S;\n"},
