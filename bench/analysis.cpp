@@ -10,7 +10,9 @@
 // missing skips its benchmark. predefined/ comes last on the path.
 //
 // Reported: lines per second (lines as newline characters), the units that
-// stopped at an error of their own, and for S and R requests per second.
+// stopped at an error of their own, the highest ratio of Advances to lexical
+// tokens that a parse reached (its file as the label), and for S and R
+// requests per second.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -22,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "parser/ada_95-token-parser.hpp"
 #include "platform/pools.hpp"
 #include "platform/windows.hpp"
 #include "server/ada_95-server.hpp"
@@ -36,7 +39,11 @@ namespace {
 namespace fs = std::filesystem;
 namespace Token = Ada_95::Token;
 
+// The analysis runs on a stack as large as the server's (on a thread of its
+// own, so the timings are real time, not the main thread's CPU time).
 constexpr std::size_t Stack_Bytes = std::size_t{512} << 20;
+// Requests per timed batch (one thread per batch).
+constexpr int Batch = 1000;
 
 struct Corpus {
   std::string Folder;
@@ -105,14 +112,18 @@ void BM_Cold_Analysis(benchmark::State& State) {
   }
   Start();
   std::int64_t Stopped = 0;
+  Ada_95::Token::Parser::Reset_Highest_Reading();
   for (auto _ : State) Stopped = Analyse(C);
+  const Ada_95::Token::Parser::Reading_Peak& Peak = Ada_95::Token::Parser::Highest_Reading();
+  State.counters["advances/token"] = Peak.Ratio();
+  State.SetLabel(Peak.File);
   State.counters["units"] = static_cast<double>(C.Files.size());
   State.counters["stopped"] = static_cast<double>(Stopped);
   State.counters["lines/s"] =
       benchmark::Counter(static_cast<double>(C.Lines * State.iterations()), benchmark::Counter::kIsRate);
   Ada_95::Server::Clear_Library();
 }
-BENCHMARK(BM_Cold_Analysis)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Cold_Analysis)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 struct Position {
   std::string File;
@@ -147,7 +158,7 @@ void BM_Warm_Request(benchmark::State& State) {
   std::size_t Next = 0;
   for (auto _ : State) {
     Windows::Run_On_Own_Stack(Stack_Bytes, [&] {
-      for (int I = 0; I < 100; ++I) {
+      for (int I = 0; I < Batch; ++I) {
         Library::Begin_Request();
         if (State.range(0) == 0) {
           benchmark::DoNotOptimize(Ada_95::Server::First_Error_Of(C.Files[Next % C.Files.size()]));
@@ -160,9 +171,9 @@ void BM_Warm_Request(benchmark::State& State) {
     });
   }
   State.counters["requests/s"] =
-      benchmark::Counter(static_cast<double>(State.iterations() * 100), benchmark::Counter::kIsRate);
+      benchmark::Counter(static_cast<double>(State.iterations() * Batch), benchmark::Counter::kIsRate);
   Ada_95::Server::Clear_Library();
 }
-BENCHMARK(BM_Warm_Request)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Warm_Request)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
