@@ -39,7 +39,11 @@ struct Reading_Record {
       Peak.Advances = Parser.Advances();
       Peak.Lexical_Tokens = Tokens;
       const Data::Library::Library_Entry* Entry = Data::Library_Entry_Of(Parser.Unit);
-      Peak.File = Entry != nullptr && Entry->File != nullptr ? std::string(Entry->File->Name()) : std::string();
+      try {  // this runs while a reported error unwinds: it must not throw
+        Peak.File = Entry != nullptr && Entry->File != nullptr ? std::string(Entry->File->Name()) : std::string();
+      } catch (...) {
+        Peak.File.clear();
+      }
     }
   }
 };
