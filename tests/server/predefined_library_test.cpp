@@ -1,0 +1,283 @@
+// The predefined library (predefined/) through the real server: every file
+// analysed with only that folder on the path, in each language mode, and R
+// at every identifier of the files that analyse without error.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "served_tree.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Testing::Client;
+using Replies = std::vector<std::string>;
+
+const std::string Folder = ADA95_SOURCE_DIR "/predefined";
+
+// The files whose analysis still stops at a construct the parser does not
+// read yet: the first error line's kind, line and column, and what clears it.
+struct Expected_Failure {
+  const char* File;
+  int Line;
+  int Column;
+  const char* Reason;
+};
+const char* const Private_Types = "private type definitions (types II, issue 21)";
+const char* const Derived_Types = "derived type definitions (types II, issue 21)";
+const char* const Generics = "generic declarations (issue 22)";
+const char* const Instances = "generic instantiations (issue 22)";
+const char* const Generic_Renamings = "generic renamings (issues 21 and 22)";
+const char* const Representation = "representation clauses (renamings, issue 21)";
+const char* const Renamings = "subprogram renamings (renamings, issue 21)";
+// A choice list in the aggregate of a private type's full view: untyped
+// (where "|" is not read) until private types are completed.
+const char* const Private_Aggregate = "aggregate of a private type's full view (types II, issue 21)";
+
+const Expected_Failure Expected_Failures[] = {
+    {"ada-calendar.ads", 2, 16, Private_Types},
+    {"ada-characters-handling.ads", 12, 6, Renamings},
+    {"ada-decimal.ads", 12, 4, Generics},
+    {"ada-direct_io.ads", 2, 1, Generics},
+    {"ada-exceptions.ads", 3, 25, Private_Types},
+    {"ada-finalization.ads", 5, 24, Private_Types},
+    {"ada-float_text_io.ads", 2, 30, Instances},
+    {"ada-float_wide_text_io.ads", 2, 35, Instances},
+    {"ada-integer_text_io.ads", 2, 32, Instances},
+    {"ada-integer_wide_text_io.ads", 2, 37, Instances},
+    {"ada-numerics-complex_elementary_functions.ads", 4, 3, Instances},
+    {"ada-numerics-complex_types.ads", 3, 3, Instances},
+    {"ada-numerics-discrete_random.ads", 1, 1, Generics},
+    {"ada-numerics-elementary_functions.ads", 3, 3, Instances},
+    {"ada-numerics-float_random.ads", 3, 22, Private_Types},
+    {"ada-numerics-generic_complex_elementary_functions.ads", 2, 1, Generics},
+    {"ada-numerics-generic_complex_types.ads", 1, 1, Generics},
+    {"ada-numerics-generic_elementary_functions.ads", 1, 1, Generics},
+    {"ada-numerics-long_complex_types.ads", 3, 3, Instances},
+    {"ada-numerics-long_elementary_functions.ads", 3, 3, Instances},
+    {"ada-numerics-long_long_complex_types.ads", 3, 3, Instances},
+    {"ada-numerics-long_long_elementary_functions.ads", 3, 3, Instances},
+    {"ada-real_time.ads", 3, 16, Private_Types},
+    {"ada-sequential_io.ads", 2, 1, Generics},
+    {"ada-storage_io.ads", 3, 1, Generics},
+    {"ada-streams-stream_io.ads", 6, 22, Private_Types},
+    {"ada-streams.ads", 4, 29, Private_Types},
+    {"ada-strings-bounded.ads", 5, 4, Generics},
+    {"ada-strings-maps-constants.ads", 27, 7, Private_Aggregate},
+    {"ada-strings-maps.ads", 4, 26, Private_Types},
+    {"ada-strings-unbounded.ads", 5, 29, Private_Types},
+    {"ada-strings-wide_bounded.ads", 5, 4, Generics},
+    {"ada-strings-wide_maps-wide_constants.ads", 32, 7, Private_Aggregate},
+    {"ada-strings-wide_maps.ads", 4, 31, Private_Types},
+    {"ada-strings-wide_unbounded.ads", 5, 34, Private_Types},
+    {"ada-synchronous_task_control.ads", 3, 29, Private_Types},
+    {"ada-tags.ads", 3, 16, Private_Types},
+    {"ada-task_attributes.ads", 2, 1, Generics},
+    {"ada-task_identification.ads", 2, 20, Private_Types},
+    {"ada-text_io-complex_io.ads", 2, 1, Generics},
+    {"ada-text_io-editing.ads", 3, 20, Private_Types},
+    {"ada-text_io.ads", 4, 22, Private_Types},
+    {"ada-unchecked_conversion.ads", 1, 1, Generics},
+    {"ada-unchecked_deallocation.ads", 1, 1, Generics},
+    {"ada-wide_text_io-complex_io.ads", 2, 1, Generics},
+    {"ada-wide_text_io-editing.ads", 3, 20, Private_Types},
+    {"ada-wide_text_io.ads", 4, 22, Private_Types},
+    {"direct_io.ads", 2, 1, Generic_Renamings},
+    {"interfaces-c-pointers.ads", 1, 1, Generics},
+    {"interfaces-c-strings.ads", 6, 22, Private_Types},
+    {"interfaces-c.ads", 14, 4, Representation},
+    {"interfaces-cobol.ads", 18, 28, Derived_Types},
+    {"interfaces-fortran.ads", 11, 20, Derived_Types},
+    {"sequential_io.ads", 2, 1, Generic_Renamings},
+    {"system-address_to_access_conversions.ads", 1, 1, Generics},
+    {"system-machine_code.ads", 3, 21, Private_Types},
+    {"system-rpc.ads", 9, 59, Derived_Types},
+    {"system-storage_elements.ads", 10, 4, Representation},
+    {"system-storage_pools.ads", 7, 9, Derived_Types},
+    {"system.ads", 21, 20, Private_Types},
+    {"unchecked_conversion.ads", 2, 1, Generic_Renamings},
+    {"unchecked_deallocation.ads", 2, 1, Generic_Renamings},
+};
+
+// The words that a listed file holds from its stop on, in lower case: a name
+// of a clean file that R cannot answer must be one of them (its declaration
+// lies where the parse of a listed file did not reach).
+std::set<std::string> Words_Not_Reached() {
+  std::set<std::string> Words;
+  for (const Expected_Failure& Entry : Expected_Failures) {
+    std::ifstream Source(Folder + "/" + Entry.File);
+    std::string Line;
+    for (int Number = 1; std::getline(Source, Line); ++Number) {
+      if (Number < Entry.Line) continue;
+      std::string Word;
+      for (const char Character : Line + " ") {
+        if (std::isalnum(static_cast<unsigned char>(Character)) || Character == '_') {
+          Word += static_cast<char>(std::tolower(static_cast<unsigned char>(Character)));
+        } else {
+          if (!Word.empty()) Words.insert(Word);
+          Word.clear();
+        }
+      }
+    }
+  }
+  return Words;
+}
+
+// Log records of the analysis that stand for a construct not read yet.
+bool Is_Not_Implemented_Record(const std::string& Record) {
+  for (const char* Prefix : {"!!! NOT_IMPLEMENTED: ", "!!! Parse_", "!!! Aggregate: "}) {
+    if (Record.rfind(Prefix, 0) == 0) return true;
+  }
+  return false;
+}
+
+struct Position {
+  int Line = 0;
+  int Column = 0;
+  bool operator<(const Position& Other) const {
+    return Line != Other.Line ? Line < Other.Line : Column < Other.Column;
+  }
+};
+
+class Predefined_Library : public Testing::Served_Tree {
+ protected:
+  Predefined_Library() : Served_Tree("Predefined") {}
+
+  static std::vector<std::string> Files() {
+    std::vector<std::string> Names;
+    for (const auto& Entry : fs::directory_iterator(Folder)) {
+      if (Entry.path().extension() == ".ads") Names.push_back(Entry.path().filename().string());
+    }
+    std::sort(Names.begin(), Names.end());
+    return Names;
+  }
+
+  // The first error line of File, when it names File: its kind and place.
+  static std::optional<std::pair<std::string, Position>> Own_Error(Client& C, const std::string& File) {
+    const Replies Reply = C.Request("S " + Folder + "/" + File);
+    EXPECT_FALSE(Reply.empty()) << File;
+    if (Reply.empty()) return std::nullopt;
+    const std::string& Line = Reply.front();
+    const std::string Where = "> " + Folder + "/" + File + "/";
+    const auto At = Line.find(Where);
+    if (Line.rfind("<", 0) != 0 || At == std::string::npos) return std::nullopt;
+    Position Place;
+    if (std::sscanf(Line.c_str() + At + Where.size(), "%d/%d", &Place.Line, &Place.Column) != 2) {
+      ADD_FAILURE() << Line;
+    }
+    return std::make_pair(Line.substr(1, At - 1), Place);
+  }
+
+  // R at every identifier of File outside pragmas and end names, walked
+  // with O and N; the names (in lower case) where R answers nothing.
+  static std::vector<std::pair<std::string, Position>> Unanswered_In(Client& C, const std::string& File) {
+    const std::string Path = Folder + "/" + File;
+    std::vector<std::pair<std::string, Position>> Names;
+    EXPECT_EQ(C.Request("O " + Path).size(), 2u) << File;
+    int Line = 1;
+    bool Skipping = false;
+    for (;;) {
+      const Replies Element = C.Request("N");
+      if (Element.size() != 1 || Element[0] == "0") break;
+      int Class = 0;
+      int Column = 0;
+      int Text_At = 0;
+      if (std::sscanf(Element[0].c_str(), "%d,%d,%n", &Class, &Column, &Text_At) != 2) break;
+      const std::string Text = Element[0].substr(static_cast<std::size_t>(Text_At));
+      if (Class == 3) ++Line;
+      // "end" and "pragma": what follows up to ";" is no use of a name.
+      if (Text == "end" || Text == "pragma") Skipping = true;
+      if (Text == ";") Skipping = false;
+      if (Class == 104 && !Skipping) {
+        std::string Lower;
+        for (const char Character : Text) Lower += static_cast<char>(std::tolower(static_cast<unsigned char>(Character)));
+        Names.push_back({Lower, {Line, Column}});
+      }
+    }
+    std::vector<std::pair<std::string, Position>> Missing;
+    for (const auto& Name : Names) {
+      const Replies Reply = C.Request("R " + Path + "<" + std::to_string(Name.second.Line) + "," +
+                                      std::to_string(Name.second.Column) + ">");
+      if (Reply.empty() || Reply.front().rfind("> ", 0) != 0) Missing.push_back(Name);
+    }
+    EXPECT_GT(Names.size(), 0u) << File;
+    return Missing;
+  }
+};
+
+TEST_F(Predefined_Library, EveryFileAnalysesInEveryModeSaveTheListedOnes) {
+  std::map<std::string, const Expected_Failure*> Listed;
+  for (const Expected_Failure& Entry : Expected_Failures) Listed[Entry.File] = &Entry;
+  const std::set<std::string> Not_Reached = Words_Not_Reached();
+  const std::vector<std::string> Names = Files();
+  ASSERT_GT(Names.size(), 70u);
+  for (const auto& [File, Entry] : Listed) {
+    EXPECT_TRUE(fs::exists(Folder + "/" + File)) << "listed but missing: " << File;
+  }
+  std::vector<std::string> Cleared;
+  for (const char* Mode : {"0", "gnat_95", "gnat_05"}) {
+    Client C("Predefined");
+    // A mode is taken by the next new path: an empty path first, then the folder.
+    ASSERT_EQ(C.Request(std::string("X ") + Mode), Replies{"."});
+    ASSERT_EQ(C.Request("P " + Folder + "/none"), Replies{"."});
+    ASSERT_EQ(C.Request("P " + Folder), Replies{"."});
+    ASSERT_EQ(C.Request("E 1"), Replies{"."});
+    std::vector<std::string> Clean;
+    for (const std::string& File : Names) {
+      const auto Error = Own_Error(C, File);
+      const auto Entry = Listed.find(File);
+      if (!Error) {
+        if (Entry == Listed.end()) {
+          Clean.push_back(File);
+        } else if (std::string(Mode) == "0") {
+          Cleared.push_back(File + " (" + Entry->second->Reason + ")");
+        }
+        continue;
+      }
+      if (Entry == Listed.end()) {
+        ADD_FAILURE() << "mode " << Mode << ": " << File << " fails: " << Error->first << " at "
+                      << Error->second.Line << "/" << Error->second.Column;
+        continue;
+      }
+      // A listed file may stop later than listed (the parser reads more
+      // now), never earlier nor with another kind of error.
+      const Position Listed_At{Entry->second->Line, Entry->second->Column};
+      EXPECT_EQ(Error->first, "Not Implemented") << File;
+      EXPECT_FALSE(Error->second < Listed_At) << "mode " << Mode << ": " << File << " now stops at "
+                                              << Error->second.Line << "/" << Error->second.Column;
+      if (Listed_At < Error->second && std::string(Mode) == "0") {
+        Cleared.push_back(File + " (stops later now: " + std::to_string(Error->second.Line) + "/" +
+                          std::to_string(Error->second.Column) + ")");
+      }
+    }
+    ASSERT_EQ(C.Request("E 0"), Replies{"."});
+    for (const std::string& File : Clean) {
+      for (const auto& [Name, Place] : Unanswered_In(C, File)) {
+        if (Not_Reached.count(Name) == 0) {
+          ADD_FAILURE() << "mode " << Mode << ": R answers nothing for " << Name << " at " << File << "<"
+                        << Place.Line << "," << Place.Column << ">";
+        }
+      }
+    }
+  }
+  // Entries that the parser has outgrown: the list should lose them.
+  for (const std::string& Entry : Cleared) std::printf("[ stale    ] expected failure cleared: %s\n", Entry.c_str());
+  Stop();
+  for (const std::string& Record : Server->Log_Records()) {
+    if (Record.rfind("!!! ", 0) == 0) {
+      EXPECT_TRUE(Is_Not_Implemented_Record(Record)) << Record;
+    }
+    EXPECT_NE(Record.rfind("??? ", 0), 0u) << Record;
+  }
+}
+
+}  // namespace
