@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -278,6 +279,163 @@ TEST_F(Predefined_Library, EveryFileAnalysesInEveryModeSaveTheListedOnes) {
     }
     EXPECT_NE(Record.rfind("??? ", 0), 0u) << Record;
   }
+}
+
+// -- R over a program that withs a wide set of predefined units ----------------
+
+// Each row: a place in the fixture (a text found in it and the name in that
+// text) and where R must lead (the file of predefined/ and a text found on
+// the declaration's line, which holds the name).
+struct Reference_Row {
+  const char* Use;
+  const char* Name;
+  const char* File;
+  const char* Declaration;
+  // Empty when R answers now; else what the answer waits for (until then R
+  // may answer nothing, but never another place).
+  const char* Waits_For;
+};
+
+const char* const Fixture_Text =
+    "with Ada.Text_IO;\n"
+    "with Ada.Integer_Text_IO;\n"
+    "with Ada.Strings.Unbounded; use Ada.Strings.Unbounded;\n"
+    "with Ada.Numerics.Elementary_Functions;\n"
+    "with Ada.Calendar;\n"
+    "with Ada.Command_Line;\n"
+    "with Ada.Exceptions; use Ada.Exceptions;\n"
+    "with Interfaces.C;\n"
+    "with System;\n"
+    "with Text_IO;\n"
+    "procedure Fixture is\n"
+    "   N : Integer := 1;\n"
+    "   K : Natural := 0;\n"
+    "   B : Boolean := True;\n"
+    "   C : Character := 'x';\n"
+    "   S : String (1 .. 3) := \"abc\";\n"
+    "   D : Duration := 1.0;\n"
+    "   U1, U2 : Unbounded_String;\n"
+    "   F : Ada.Text_IO.File_Type;\n"
+    "   X : Float := Ada.Numerics.Pi;\n"
+    "   Y : Float := Ada.Numerics.Elementary_Functions.Sqrt (X);\n"
+    "   T : Ada.Calendar.Time := Ada.Calendar.Clock;\n"
+    "   A : String := Ada.Command_Line.Argument (1);\n"
+    "   I : Interfaces.C.int := 0;\n"
+    "   Where : System.Address;\n"
+    "begin\n"
+    "   Ada.Text_IO.Put_Line (\"x\");\n"
+    "   Ada.Text_IO.Put_Line (F, \"x\");\n"
+    "   Ada.Integer_Text_IO.Put (N, Width => 3);\n"
+    "   U1 := \"&\" (U1, U2);\n"
+    "   Text_IO.Put_Line (\"y\");\n"
+    "exception\n"
+    "   when E : Constraint_Error => Ada.Text_IO.Put_Line (Exception_Message (E));\n"
+    "end Fixture;\n";
+
+// An instantiation, in a file of its own while generics are not read.
+const char* const Instance_Text =
+    "with Ada.Unchecked_Deallocation;\n"
+    "procedure Instance is\n"
+    "   type Int_Access is access Integer;\n"
+    "   procedure Free is new Ada.Unchecked_Deallocation (Integer, Int_Access);\n"
+    "begin\n"
+    "   null;\n"
+    "end Instance;\n";
+
+const char* const Types_II = "private types (issue 21)";
+const char* const Generics_Too = "generic instantiations (issue 22)";
+
+const Reference_Row Reference_Rows[] = {
+    {"N : Integer", "Integer", "standard.ads", "type Integer is", ""},
+    {"K : Natural", "Natural", "standard.ads", "subtype Natural", ""},
+    {"B : Boolean", "Boolean", "standard.ads", "type Boolean is", ""},
+    {":= True", "True", "standard.ads", "type Boolean is", ""},
+    {"C : Character", "Character", "standard.ads", "type Character;", ""},
+    {"S : String", "String", "standard.ads", "type String is", ""},
+    {"D : Duration", "Duration", "standard.ads", "type Duration is", ""},
+    {"E : Constraint_Error", "Constraint_Error", "standard.ads", "Constraint_Error : exception", ""},
+    {"with Ada.Text_IO", "Ada", "ada.ads", "package Ada is", ""},
+    {"with Ada.Text_IO", "Text_IO", "ada-text_io.ads", "package Ada.Text_IO is", ""},
+    {"Put_Line (\"x\")", "Put_Line", "ada-text_io.ads", "procedure Put_Line (Item", Types_II},
+    {"Put_Line (F, \"x\")", "Put_Line", "ada-text_io.ads", "procedure Put_Line (File", Types_II},
+    {"Put (N, Width", "Put", "ada-text_io.ads", "procedure Put (Item  : in Num;", Generics_Too},
+    {"Width => 3", "Width", "ada-text_io.ads", "procedure Put (Item  : in Num;", Generics_Too},
+    {"\"&\" (U1", "\"&\"", "ada-strings-unbounded.ads", "function \"&\" (Left, Right", Types_II},
+    {"Numerics.Pi", "Pi", "ada-numerics.ads", "Pi : constant", ""},
+    {"Sqrt (X)", "Sqrt", "ada-numerics-generic_elementary_functions.ads", "function Sqrt", Generics_Too},
+    {"Calendar.Clock", "Clock", "ada-calendar.ads", "function Clock", Types_II},
+    {"Argument (1)", "Argument", "ada-command_line.ads", "function Argument (", ""},
+    {"Exception_Message (E)", "Exception_Message", "ada-exceptions.ads", "function Exception_Message", Types_II},
+    {"C.int", "int", "interfaces-c.ads", "type int ", ""},
+    {"System.Address", "Address", "system.ads", "type Address is private", Types_II},
+    {"Text_IO.Put_Line (\"y\")", "Put_Line", "ada-text_io.ads", "procedure Put_Line (Item", Types_II},
+};
+
+// The place of Name in the first line of File (predefined/) that holds
+// Declaration, outside comments: "FILE/L/C".
+std::string Declared_At(const std::string& File, const std::string& Declaration, const std::string& Name) {
+  std::ifstream Source(Folder + "/" + File);
+  const std::string Text{std::istreambuf_iterator<char>(Source), std::istreambuf_iterator<char>()};
+  std::size_t At = 0;
+  for (;;) {
+    At = Text.find(Declaration, At);
+    if (At == std::string::npos) return "(not in " + File + ")";
+    const std::size_t Line_Start = Text.rfind('\n', At) + 1;
+    if (Text.substr(Line_Start, At - Line_Start).find("--") == std::string::npos) break;
+    ++At;
+  }
+  const std::size_t Name_At = Text.find(Name, At);
+  const std::size_t Line_Start = Text.rfind('\n', Name_At) + 1;
+  const long Line = std::count(Text.begin(), Text.begin() + static_cast<long>(Name_At), '\n') + 1;
+  return Folder + "/" + File + "/" + std::to_string(Line) + "/" + std::to_string(Name_At - Line_Start + 1);
+}
+
+// "line,column" of Name inside the first occurrence of Use in Text.
+std::string Used_At(const std::string& Text, const std::string& Use, const std::string& Name) {
+  const std::size_t Name_At = Text.find(Name, Text.find(Use));
+  const std::size_t Line_Start = Text.rfind('\n', Name_At) + 1;
+  const long Line = std::count(Text.begin(), Text.begin() + static_cast<long>(Name_At), '\n') + 1;
+  return std::to_string(Line) + "," + std::to_string(Name_At - Line_Start + 1);
+}
+
+TEST_F(Predefined_Library, ReferencesIntoThePredefinedUnits) {
+  const fs::path Root = fs::path(Server->Directory()) / "src";
+  fs::create_directories(Root);
+  Write(Root / "fixture.adb", Fixture_Text);
+  Write(Root / "instance.adb", Instance_Text);
+  const std::string Fixture = (Root / "fixture.adb").string();
+  Client C("Predefined");
+  ASSERT_EQ(C.Request("P " + Root.string() + ";" + Folder), Replies{"."});
+  ASSERT_EQ(C.Request("E 1"), Replies{"."});
+  const Replies Errors = C.Request("S " + Fixture);
+  ASSERT_FALSE(Errors.empty());
+  EXPECT_EQ(Errors.front().find(Fixture), std::string::npos) << Errors.front();
+  ASSERT_EQ(C.Request("E 0"), Replies{"."});
+  std::vector<std::string> Answering_Now;
+  for (const Reference_Row& Row : Reference_Rows) {
+    const std::string Expected = "> " + Declared_At(Row.File, Row.Declaration, Row.Name);
+    const Replies Reply = C.Request("R " + Fixture + "<" + Used_At(Fixture_Text, Row.Use, Row.Name) + ">");
+    const std::string Answer = Reply.size() == 2 ? Reply.front() : "(nothing)";
+    if (*Row.Waits_For == '\0') {
+      EXPECT_EQ(Answer, Expected) << Row.Use;
+    } else if (Answer == Expected) {
+      Answering_Now.push_back(std::string(Row.Use) + " (waited for " + Row.Waits_For + ")");
+    } else {
+      EXPECT_EQ(Answer, "(nothing)") << Row.Use << " answers another place than " << Expected;
+    }
+  }
+  // The instantiation's generic name, once generic instantiations are read.
+  const std::string Instance = (Root / "instance.adb").string();
+  const Replies Reply =
+      C.Request("R " + Instance + "<" + Used_At(Instance_Text, "is new Ada.", "Unchecked_Deallocation") + ">");
+  const std::string Generic =
+      "> " + Declared_At("ada-unchecked_deallocation.ads", "procedure Ada.Unchecked_Deallocation", "Unchecked_Deallocation");
+  if (Reply.size() == 2 && Reply.front() == Generic) {
+    Answering_Now.push_back("the generic name of an instance (waited for " + std::string(Generics_Too) + ")");
+  } else {
+    EXPECT_EQ(Reply, Replies{"."});
+  }
+  for (const std::string& Row : Answering_Now) std::printf("[ stale    ] row answers now: %s\n", Row.c_str());
 }
 
 }  // namespace
