@@ -32,25 +32,25 @@ struct Expected_Failure {
   int Line;
   int Column;
   const char* Reason;
+  const char* Error = "Not Implemented";
 };
-const char* const Private_Types = "private type definitions (types II, issue 21)";
-const char* const Derived_Types = "derived type definitions (types II, issue 21)";
+const char* const Syntax_Error = "Syntax Error";
 const char* const Generics = "generic declarations (issue 22)";
 const char* const Instances = "generic instantiations (issue 22)";
 const char* const Generic_Renamings = "generic renamings (issues 21 and 22)";
 const char* const Representation = "representation clauses (renamings, issue 21)";
 const char* const Renamings = "subprogram renamings (renamings, issue 21)";
-// A choice list in the aggregate of a private type's full view: untyped
-// (where "|" is not read) until private types are completed.
-const char* const Private_Aggregate = "aggregate of a private type's full view (types II, issue 21)";
+// Interfaces.C stops at its first representation clause, before size_t:
+// "size_t range <>" is then read as a range of an unknown name.
+const char* const Unknown_Index = "size_t unknown while Interfaces.C stops (representation clauses, issue 21)";
+// Character_Set's full view is declared after Maps' stop (a renaming): its
+// aggregates are untyped, where "|" is not read.
+const char* const Untyped_Aggregate = "aggregate of a type declared past Maps' stop (renamings, issue 21)";
 
 const Expected_Failure Expected_Failures[] = {
-    {"ada-calendar.ads", 2, 16, Private_Types},
     {"ada-characters-handling.ads", 12, 6, Renamings},
     {"ada-decimal.ads", 12, 4, Generics},
     {"ada-direct_io.ads", 2, 1, Generics},
-    {"ada-exceptions.ads", 3, 25, Private_Types},
-    {"ada-finalization.ads", 5, 24, Private_Types},
     {"ada-float_text_io.ads", 2, 30, Instances},
     {"ada-float_wide_text_io.ads", 2, 35, Instances},
     {"ada-integer_text_io.ads", 2, 32, Instances},
@@ -59,7 +59,6 @@ const Expected_Failure Expected_Failures[] = {
     {"ada-numerics-complex_types.ads", 3, 3, Instances},
     {"ada-numerics-discrete_random.ads", 1, 1, Generics},
     {"ada-numerics-elementary_functions.ads", 3, 3, Instances},
-    {"ada-numerics-float_random.ads", 3, 22, Private_Types},
     {"ada-numerics-generic_complex_elementary_functions.ads", 2, 1, Generics},
     {"ada-numerics-generic_complex_types.ads", 1, 1, Generics},
     {"ada-numerics-generic_elementary_functions.ads", 1, 1, Generics},
@@ -67,44 +66,32 @@ const Expected_Failure Expected_Failures[] = {
     {"ada-numerics-long_elementary_functions.ads", 3, 3, Instances},
     {"ada-numerics-long_long_complex_types.ads", 3, 3, Instances},
     {"ada-numerics-long_long_elementary_functions.ads", 3, 3, Instances},
-    {"ada-real_time.ads", 3, 16, Private_Types},
     {"ada-sequential_io.ads", 2, 1, Generics},
     {"ada-storage_io.ads", 3, 1, Generics},
-    {"ada-streams-stream_io.ads", 6, 22, Private_Types},
-    {"ada-streams.ads", 4, 29, Private_Types},
     {"ada-strings-bounded.ads", 5, 4, Generics},
-    {"ada-strings-maps-constants.ads", 27, 7, Private_Aggregate},
-    {"ada-strings-maps.ads", 4, 26, Private_Types},
-    {"ada-strings-unbounded.ads", 5, 29, Private_Types},
+    {"ada-strings-maps-constants.ads", 27, 7, Untyped_Aggregate},
+    {"ada-strings-maps.ads", 44, 22, Renamings},
     {"ada-strings-wide_bounded.ads", 5, 4, Generics},
-    {"ada-strings-wide_maps-wide_constants.ads", 32, 7, Private_Aggregate},
-    {"ada-strings-wide_maps.ads", 4, 31, Private_Types},
-    {"ada-strings-wide_unbounded.ads", 5, 34, Private_Types},
-    {"ada-synchronous_task_control.ads", 3, 29, Private_Types},
-    {"ada-tags.ads", 3, 16, Private_Types},
+    {"ada-strings-wide_maps-wide_constants.ads", 32, 7, Untyped_Aggregate},
+    {"ada-strings-wide_maps.ads", 49, 22, Renamings},
     {"ada-task_attributes.ads", 2, 1, Generics},
-    {"ada-task_identification.ads", 2, 20, Private_Types},
     {"ada-text_io-complex_io.ads", 2, 1, Generics},
-    {"ada-text_io-editing.ads", 3, 20, Private_Types},
-    {"ada-text_io.ads", 4, 22, Private_Types},
+    {"ada-text_io-editing.ads", 24, 4, Generics},
+    {"ada-text_io.ads", 149, 4, Generics},
     {"ada-unchecked_conversion.ads", 1, 1, Generics},
     {"ada-unchecked_deallocation.ads", 1, 1, Generics},
     {"ada-wide_text_io-complex_io.ads", 2, 1, Generics},
-    {"ada-wide_text_io-editing.ads", 3, 20, Private_Types},
-    {"ada-wide_text_io.ads", 4, 22, Private_Types},
+    {"ada-wide_text_io-editing.ads", 24, 4, Generics},
+    {"ada-wide_text_io.ads", 149, 4, Generics},
     {"direct_io.ads", 2, 1, Generic_Renamings},
     {"interfaces-c-pointers.ads", 1, 1, Generics},
-    {"interfaces-c-strings.ads", 6, 22, Private_Types},
+    {"interfaces-c-strings.ads", 8, 48, Unknown_Index, Syntax_Error},
     {"interfaces-c.ads", 14, 4, Representation},
-    {"interfaces-cobol.ads", 18, 28, Derived_Types},
-    {"interfaces-fortran.ads", 11, 20, Derived_Types},
+    {"interfaces-cobol.ads", 68, 4, Generics},
+    {"interfaces-fortran.ads", 14, 7, Instances},
     {"sequential_io.ads", 2, 1, Generic_Renamings},
     {"system-address_to_access_conversions.ads", 1, 1, Generics},
-    {"system-machine_code.ads", 3, 21, Private_Types},
-    {"system-rpc.ads", 9, 59, Derived_Types},
     {"system-storage_elements.ads", 10, 4, Representation},
-    {"system-storage_pools.ads", 7, 9, Derived_Types},
-    {"system.ads", 21, 20, Private_Types},
     {"unchecked_conversion.ads", 2, 1, Generic_Renamings},
     {"unchecked_deallocation.ads", 2, 1, Generic_Renamings},
 };
@@ -133,8 +120,12 @@ std::set<std::string> Words_Not_Reached() {
   return Words;
 }
 
-// Log records of the analysis that stand for a construct not read yet.
-bool Is_Not_Implemented_Record(const std::string& Record) {
+// Whether a "!!! " record of the analysis is one that the listed files'
+// errors write: a construct not read yet, or a syntax error.
+bool Is_Listed_Record(const std::string& Record) {
+  for (const Expected_Failure& Entry : Expected_Failures) {
+    if (std::string(Entry.Error) == Syntax_Error && Record.rfind("!!! SYNTAX_ERROR: ", 0) == 0) return true;
+  }
   for (const char* Prefix : {"!!! NOT_IMPLEMENTED: ", "!!! Parse_", "!!! Aggregate: "}) {
     if (Record.rfind(Prefix, 0) == 0) return true;
   }
@@ -252,7 +243,7 @@ TEST_F(Predefined_Library, EveryFileAnalysesInEveryModeSaveTheListedOnes) {
       // A listed file may stop later than listed (the parser reads more
       // now), never earlier nor with another kind of error.
       const Position Listed_At{Entry->second->Line, Entry->second->Column};
-      EXPECT_EQ(Error->first, "Not Implemented") << File;
+      EXPECT_EQ(Error->first, Entry->second->Error) << File;
       EXPECT_FALSE(Error->second < Listed_At) << "mode " << Mode << ": " << File << " now stops at "
                                               << Error->second.Line << "/" << Error->second.Column;
       if (Listed_At < Error->second && std::string(Mode) == "0") {
@@ -275,7 +266,7 @@ TEST_F(Predefined_Library, EveryFileAnalysesInEveryModeSaveTheListedOnes) {
   Stop();
   for (const std::string& Record : Server->Log_Records()) {
     if (Record.rfind("!!! ", 0) == 0) {
-      EXPECT_TRUE(Is_Not_Implemented_Record(Record)) << Record;
+      EXPECT_TRUE(Is_Listed_Record(Record)) << Record;
     }
     EXPECT_NE(Record.rfind("??? ", 0), 0u) << Record;
   }
@@ -342,7 +333,6 @@ const char* const Instance_Text =
     "   null;\n"
     "end Instance;\n";
 
-const char* const Types_II = "private types (issue 21)";
 const char* const Generics_Too = "generic instantiations (issue 22)";
 
 const Reference_Row Reference_Rows[] = {
@@ -356,19 +346,19 @@ const Reference_Row Reference_Rows[] = {
     {"E : Constraint_Error", "Constraint_Error", "standard.ads", "Constraint_Error : exception", ""},
     {"with Ada.Text_IO", "Ada", "ada.ads", "package Ada is", ""},
     {"with Ada.Text_IO", "Text_IO", "ada-text_io.ads", "package Ada.Text_IO is", ""},
-    {"Put_Line (\"x\")", "Put_Line", "ada-text_io.ads", "procedure Put_Line (Item", Types_II},
-    {"Put_Line (F, \"x\")", "Put_Line", "ada-text_io.ads", "procedure Put_Line (File", Types_II},
+    {"Put_Line (\"x\")", "Put_Line", "ada-text_io.ads", "procedure Put_Line (Item", ""},
+    {"Put_Line (F, \"x\")", "Put_Line", "ada-text_io.ads", "procedure Put_Line (File", ""},
     {"Put (N, Width", "Put", "ada-text_io.ads", "procedure Put (Item  : in Num;", Generics_Too},
     {"Width => 3", "Width", "ada-text_io.ads", "procedure Put (Item  : in Num;", Generics_Too},
-    {"\"&\" (U1", "\"&\"", "ada-strings-unbounded.ads", "function \"&\" (Left, Right", Types_II},
+    {"\"&\" (U1", "\"&\"", "ada-strings-unbounded.ads", "function \"&\" (Left, Right", ""},
     {"Numerics.Pi", "Pi", "ada-numerics.ads", "Pi : constant", ""},
     {"Sqrt (X)", "Sqrt", "ada-numerics-generic_elementary_functions.ads", "function Sqrt", Generics_Too},
-    {"Calendar.Clock", "Clock", "ada-calendar.ads", "function Clock", Types_II},
+    {"Calendar.Clock", "Clock", "ada-calendar.ads", "function Clock", ""},
     {"Argument (1)", "Argument", "ada-command_line.ads", "function Argument (", ""},
-    {"Exception_Message (E)", "Exception_Message", "ada-exceptions.ads", "function Exception_Message", Types_II},
+    {"Exception_Message (E)", "Exception_Message", "ada-exceptions.ads", "function Exception_Message", ""},
     {"C.int", "int", "interfaces-c.ads", "type int ", ""},
-    {"System.Address", "Address", "system.ads", "type Address is private", Types_II},
-    {"Text_IO.Put_Line (\"y\")", "Put_Line", "ada-text_io.ads", "procedure Put_Line (Item", Types_II},
+    {"System.Address", "Address", "system.ads", "type Address is private", ""},
+    {"Text_IO.Put_Line (\"y\")", "Put_Line", "ada-text_io.ads", "procedure Put_Line (Item", ""},
 };
 
 // The place of Name in the first line of File (predefined/) that holds
