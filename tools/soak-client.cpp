@@ -230,8 +230,15 @@ class Generator {
     }
   }
 
-  // One request: the text, and whether it is over the server's SIZE.
+  // One request; never T (a time-out of zero would end the server).
   std::string Request() {
+    std::string R = Any_Request();
+    if (!R.empty() && (R[0] == 'T' || R[0] == 't')) R[0] = '#';
+    return R;
+  }
+
+ private:
+  std::string Any_Request() {
     switch (Below(100)) {
       case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11:
         return "S " + File_Name();
@@ -274,7 +281,6 @@ class Generator {
     }
   }
 
- private:
   std::mt19937_64 Random_;
   const Options& Options_;
   std::vector<Source_File> Files_;
