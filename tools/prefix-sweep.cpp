@@ -24,9 +24,10 @@
 //  - the token list has at most one error token of the analysis (beside the
 //    lexer's own);
 //  - a prefix that stops inside the file's library item (after its first
-//    word, the context clause not counted, and before the file's last
-//    token) has a first error, unless an exception record ended its
-//    analysis (a handler's end, which leaves no error token);
+//    word, the context clause not counted, and before its last token:
+//    pragmas that end the file do not count) has a first error, unless an
+//    exception record ended its analysis (a handler's end, which leaves no
+//    error token);
 //  - no exception record (": Exception = ") in the log, unless the full
 //    text gives one too.
 // The whole run is on a thread with the server's analysis stack.
@@ -305,12 +306,14 @@ std::string Read_File(const std::string& File) {
   return Text.str();
 }
 
-// The offsets just after each lexical token of Text, lexed on its own, and
-// the index of the first token of its library item (after the context
-// clause: with and use clauses and pragmas).
+// The offsets just after each lexical token of Text, lexed on its own; the
+// index of the first token of its library item (after the context clause:
+// with and use clauses and pragmas); and per cut whether only pragmas
+// follow it (configuration pragmas after the unit, as a file may end).
 struct Cut_List {
   std::vector<std::size_t> Cuts;
   std::size_t Unit_Start = 0;
+  std::vector<bool> Only_Pragmas_After;
 };
 
 Cut_List Cuts_Of(const std::string& Text, const std::string& Name) {
@@ -322,6 +325,7 @@ Cut_List Cuts_Of(const std::string& Text, const std::string& Name) {
   const Storage::Bucket Scratch = Pools::New_Bucket();
   Pools::Set_Current_Bucket(Scratch);
   std::vector<std::size_t> Cuts;
+  std::vector<Lexeme_Kind> Kinds;
   std::size_t Unit_Start = 0;
   bool In_Context = true, In_Item = false;
   try {
@@ -335,9 +339,10 @@ Cut_List Cuts_Of(const std::string& Text, const std::string& Name) {
       if (End > Text.size() || (!Cuts.empty() && End <= Cuts.back())) {
         throw std::runtime_error("token end out of order at line " + std::to_string(Line));
       }
+      const Lexeme_Kind Kind = static_cast<const Token::Lexical_Object*>(T)->Kind;
+      Kinds.push_back(Kind);
       if (In_Context) {
         using enum Lexeme_Kind;
-        const Lexeme_Kind Kind = static_cast<const Token::Lexical_Object*>(T)->Kind;
         if (In_Item) {
           In_Item = Kind != SEMICOLON;
         } else if (Kind == IS_WITH || Kind == IS_USE || Kind == IS_PRAGMA) {
@@ -356,7 +361,20 @@ Cut_List Cuts_Of(const std::string& Text, const std::string& Name) {
   }
   Pools::Set_Current_Bucket(Saved);
   Pools::Free_Bucket(Scratch);
-  return {Cuts, In_Context ? Cuts.size() : Unit_Start};
+  // Pragmas_From[I]: the tokens from I on are pragmas, each "pragma ... ;".
+  const std::size_t N = Kinds.size();
+  std::vector<std::size_t> Next_Semicolon(N + 1, N);
+  for (std::size_t I = N; I-- > 0;) {
+    Next_Semicolon[I] = Kinds[I] == Lexeme_Kind::SEMICOLON ? I : Next_Semicolon[I + 1];
+  }
+  std::vector<bool> Pragmas_From(N + 1, false);
+  Pragmas_From[N] = true;
+  for (std::size_t I = N; I-- > 0;) {
+    Pragmas_From[I] = Kinds[I] == Lexeme_Kind::IS_PRAGMA && Next_Semicolon[I] < N && Pragmas_From[Next_Semicolon[I] + 1];
+  }
+  std::vector<bool> Only_Pragmas_After(N);
+  for (std::size_t K = 0; K < N; ++K) Only_Pragmas_After[K] = Pragmas_From[K + 1];
+  return {Cuts, In_Context ? Cuts.size() : Unit_Start, Only_Pragmas_After};
 }
 
 struct Analysis {
@@ -446,10 +464,12 @@ void Sweep(const Item& I, const std::string& Predefined, int Show) {
     if (A.Analysis_Errors > 1) {
       Finding(I, "errors", K, Cuts[K], Text, std::to_string(A.Analysis_Errors) + " error tokens", Shown);
     }
-    // Inside the library item: after its first word, before the file's
-    // last token. An analysis that an exception ended has no error token
-    // (the exception check above speaks for it).
-    if (A.Has_Unit && K >= List.Unit_Start && K + 1 < Cuts.size() && !A.Has_First_Error && A.Exception.empty()) {
+    // Inside the library item: after its first word, before its last token
+    // (the file's, pragmas after the unit not counted). An analysis that an
+    // exception ended has no error token (the exception check above speaks
+    // for it).
+    if (A.Has_Unit && K >= List.Unit_Start && !List.Only_Pragmas_After[K] && !A.Has_First_Error &&
+        A.Exception.empty()) {
       Finding(I, "cut-off", K, Cuts[K], Text, "no first error", Shown);
     }
     if (!A.Exception.empty() && !Full.Exception.empty()) ++Ended_By_Exception;
