@@ -160,32 +160,7 @@ void Rules::Parse_Protected_Type_Declaration(Data::Unit_Type* Region, bool In_Sp
 // END_OF_FILE_ERROR when no token is left; the items' errors.
 
 void Rules::Parse_Task_Definition(Data::Active_Declaration* Declaration, Data::Unit_Type* Region) {
-  bool Private_Seen = false;
-  for (;;) {
-    switch (Direct_Kind()) {
-      case Kind::IS_ENTRY:
-        Parse_Entry_Declaration(Declaration, Region);
-        break;
-      case Kind::IS_FOR:
-        Parse_Representation_Clause(Declaration);
-        break;
-      case Kind::IS_PRAGMA:
-        Parse_Pragma(Declaration);
-        break;
-      case Kind::IS_PRIVATE:
-        Advance();
-        if (Private_Seen) {
-          Syntax_Error();
-        }
-        Private_Seen = true;
-        break;
-      case Kind::IS_END:
-        Parse_Definition_End(Declaration);
-        return;
-      default:
-        Syntax_Error();
-    }
-  }
+  Parse_Definition_Items(Declaration, Region, false, false);
 }
 
 // ---------------------------------------------------------------------------
@@ -211,18 +186,28 @@ void Rules::Parse_Task_Definition(Data::Active_Declaration* Declaration, Data::U
 
 void Rules::Parse_Protected_Definition(Data::Active_Declaration* Declaration, Data::Unit_Type* Region,
                                        bool In_Specification) {
+  Parse_Definition_Items(Declaration, Region, In_Specification, true);
+}
+
+// The items of both definitions; operations and components only in a
+// protected one.
+void Rules::Parse_Definition_Items(Data::Active_Declaration* Declaration, Data::Unit_Type* Region,
+                                   bool In_Specification, bool Is_Protected) {
   bool Private_Seen = false;
   for (;;) {
     switch (Direct_Kind()) {
       case Kind::IS_PROCEDURE:
       case Kind::IS_FUNCTION:
+        if (!Is_Protected) {
+          Syntax_Error();
+        }
         Parse_Protected_Operation(Declaration, Region, In_Specification, Current->Kind == Kind::IS_FUNCTION);
         break;
       case Kind::IS_ENTRY:
         Parse_Entry_Declaration(Declaration, Region);
         break;
       case Kind::IDENTIFIER:
-        if (!Private_Seen) {
+        if (!Is_Protected || !Private_Seen) {
           Syntax_Error();
         }
         Parse_Protected_Component_Declaration(Declaration);

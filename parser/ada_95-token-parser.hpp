@@ -690,6 +690,11 @@ class Rules : public Parse_State {
 
   // -- Tasks and protected units: steps ----------------------------------------------
 
+  // The items of a task or protected definition (Is_Protected: operations
+  // and, after "private", components too), from the first to the token
+  // after the end designator.
+  void Parse_Definition_Items(Data::Active_Declaration* Declaration, Data::Unit_Type* Region,
+                              bool In_Specification, bool Is_Protected);
   // After "end" of a task or protected definition: the optional name of the
   // unit, linked to what the unit's name denotes (the type of a type form).
   void Parse_Definition_End(const Data::Active_Declaration* Declaration);
