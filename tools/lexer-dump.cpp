@@ -35,7 +35,9 @@
 //     [parent_type TYPE discriminants NAMES components NAMES]
 //                                   at the defining name of a record,
 //                                   private, derived or private extension
-//                                   type: its parent type (full name), its
+//                                   type (of the full type, where the name
+//                                   denotes the partial view it completes):
+//                                   its parent type (full name), its
 //                                   discriminants and its components (the
 //                                   names joined by ",", in order; "-" for
 //                                   none or for a field the class lacks)
@@ -417,10 +419,17 @@ std::string Names_Image(const Data::List& Items) {
 
 // At the defining name of a record, private, derived or private extension
 // type: its parent type, discriminants and components; nothing elsewhere.
+// The name of a full type that completes a partial view denotes the partial
+// view, whose own name denotes the full type: the fields are the full
+// type's.
 std::string Type_Fields(const Token::Identifier& T) {
   const Token::Data_Type* Type = T.Data;
   if (Type->Name != &T) {
-    return {};
+    const Token::Identifier* Other = Type->Name;
+    if (Other == nullptr || Other->Data == nullptr || Other->Data->Name != &T) {
+      return {};
+    }
+    Type = Other->Data;
   }
   const Token::Data_Type* Parent = nullptr;
   std::string Discriminants = "-";

@@ -244,7 +244,8 @@ TEST_F(Parse_Dump, DefinitionsAndPragmas) {
 
 // The class each type definition makes, with its parent type, the
 // discriminants it keeps and its components: one flat list in source order
-// across the variants, a nested variant's included.
+// across the variants, a nested variant's included; a private type and
+// the record extension that completes it.
 TEST_F(Parse_Dump, TypeClassesParentsDiscriminantsAndComponents) {
   Write("types.ads",
         "package Types is\n"
@@ -275,6 +276,9 @@ TEST_F(Parse_Dump, TypeClassesParentsDiscriminantsAndComponents) {
         "            end case;\n"
         "      end case;\n"
         "   end record;\n"
+        "   type PV is private;\n"
+        "private\n"
+        "   type PV is new TN with record V : Integer; end record;\n"
         "end Types;\n");
   const std::string Output = Output_Of(Tool + " -p '" + Root + ";" ADA95_SOURCE_DIR "/predefined' " + Root + "/types.ads");
   const std::string Spec = Root + "/types.ads:";
@@ -303,7 +307,12 @@ TEST_F(Parse_Dump, TypeClassesParentsDiscriminantsAndComponents) {
        Line("16:9", "RE", "Tagged_Record_Type 42", "unused", "parent_type Types.TN discriminants - components Z"),
        Line("17:9", "R", "Record_Type 42", "unused", "parent_type - discriminants D,K components A,B,E,F,G"),
        "18:12 D Object 33 " + Spec + "17:12 used type Boolean parent Types",
-       "23:18 K Object 33 " + Spec + "17:25 used type Integer parent Types", "error none"}))
+       "23:18 K Object 33 " + Spec + "17:25 used type Integer parent Types",
+       // A completion's name denotes the partial view, and the partial
+       // view's name the full type; each shows the type it declares.
+       "29:9 PV Tagged_Record_Type 42 " + Spec + "31:9 used parent_type - discriminants - components -",
+       "31:9 PV Private_Type 37 " + Spec + "29:9 used parent_type Types.TN discriminants - components V",
+       "error none"}))
       << Joined(Lines);
   EXPECT_TRUE(Output.ends_with("exit 0\n")) << Output;
 }
