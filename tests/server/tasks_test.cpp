@@ -22,6 +22,12 @@ using Replies = std::vector<std::string>;
 
 const Replies End{"."};
 
+// A place in a source: line and column, from 1.
+struct Place {
+  int Line = 0;
+  int Column = 0;
+};
+
 class Tasks_Test : public Testing::Served_Tree {
  protected:
   Tasks_Test() : Served_Tree("Tasks") {}
@@ -55,12 +61,8 @@ class Tasks_Test : public Testing::Served_Tree {
     return Reply.front() == "No errors found" || Reply.front().rfind("<", 0) == 0 ? "No errors found"
                                                                                     : Reply.front();
   }
-  // R's location line for the place Line, Column of File, or "." when it
-  // answers none.
-  static std::string R(Client& C, const std::string& File, int Line, int Column) {
-    const Replies Reply = C.Request("R " + File + "<" + std::to_string(Line) + "," + std::to_string(Column) + ">");
-    return !Reply.empty() && Reply.front().rfind("> ", 0) == 0 ? Reply.front() : ".";
-  }
+  // The location line of P in File.
+  static std::string Location(const std::string& File, Place P) { return At(File, P.Line, P.Column); }
 
   fs::path Root;
   fs::file_time_type Base_Time = fs::file_time_type::clock::now() - std::chrono::hours(24);
@@ -68,10 +70,6 @@ class Tasks_Test : public Testing::Served_Tree {
 };
 
 // The place of the Nth (from 1) whole-word occurrence of Word in Text.
-struct Place {
-  int Line = 0;
-  int Column = 0;
-};
 Place Place_Of(const std::string& Text, const std::string& Word, int Nth = 1) {
   auto Letter = [&](std::size_t I) {
     return I < Text.size() && (std::isalnum(static_cast<unsigned char>(Text[I])) || Text[I] == '_');
@@ -83,10 +81,6 @@ Place Place_Of(const std::string& Text, const std::string& Word, int Nth = 1) {
     return {M.Line, M.Column};
   }
   return {};
-}
-
-std::string At(const std::string& File, Place P) {
-  return "> " + File + "/" + std::to_string(P.Line) + "/" + std::to_string(P.Column);
 }
 
 // -- S: first errors ------------------------------------------------------------------
@@ -198,20 +192,20 @@ TEST_F(Tasks_Test, AcceptsAndTheEntriesTheyChoose) {
   Prepare(C);
   EXPECT_EQ(S(C, File), "No errors found");
   const Place E_Integer = Place_Of(T, "E", 1), E_Float = Place_Of(T, "E", 2), Accept_E = Place_Of(T, "E", 3);
-  EXPECT_EQ(R(C, File, Accept_E.Line, Accept_E.Column), At(File, E_Integer));
+  EXPECT_EQ(R(C, File, Accept_E.Line, Accept_E.Column), Location(File, E_Integer));
   const Place Accept_X = Place_Of(T, "X", 4), Inner_X = Place_Of(T, "X", 5);
-  EXPECT_EQ(R(C, File, Inner_X.Line, Inner_X.Column), At(File, Accept_X));
+  EXPECT_EQ(R(C, File, Inner_X.Line, Inner_X.Column), Location(File, Accept_X));
   const Place End_E = Place_Of(T, "E", 4);
-  EXPECT_EQ(R(C, File, End_E.Line, End_E.Column), At(File, Accept_E));
+  EXPECT_EQ(R(C, File, End_E.Line, End_E.Column), Location(File, Accept_E));
   const Place D = Place_Of(T, "D", 1), Outside_D = Place_Of(T, "D", 2), Inside_D = Place_Of(T, "D", 3);
   EXPECT_EQ(R(C, File, Outside_D.Line, Outside_D.Column), ".");
-  EXPECT_EQ(R(C, File, Inside_D.Line, Inside_D.Column), At(File, D));
+  EXPECT_EQ(R(C, File, Inside_D.Line, Inside_D.Column), Location(File, D));
   const Place W_T = Place_Of(T, "T", 3);
   EXPECT_NE(R(C, File, W_T.Line, W_T.Column), ".");
 
   const Replies Unused = C.Request("A " + File);
   auto Listed = [&](Place P) {
-    return std::find(Unused.begin(), Unused.end(), At(File, P)) != Unused.end();
+    return std::find(Unused.begin(), Unused.end(), Location(File, P)) != Unused.end();
   };
   EXPECT_TRUE(Listed(E_Float)) << testing::PrintToString(Unused);
   EXPECT_FALSE(Listed(E_Integer)) << testing::PrintToString(Unused);
@@ -244,7 +238,7 @@ TEST_F(Tasks_Test, AcceptsThatFindNoEntry) {
     EXPECT_EQ(R(C, File, Accept_D.Line, Accept_D.Column), ".");
     EXPECT_EQ(R(C, File, Accept_E.Line, Accept_E.Column), ".");
     const Place Y = Place_Of(Text, "Y", 2);
-    EXPECT_EQ(R(C, File, Y.Line, Y.Column), At(File, Place_Of(Text, "Y", 1)));
+    EXPECT_EQ(R(C, File, Y.Line, Y.Column), Location(File, Place_Of(Text, "Y", 1)));
   }
   Stop();
   EXPECT_EQ(Server->Count_Starting("!!! PARSER EXCEPTION"), 0);
@@ -280,15 +274,15 @@ TEST_F(Tasks_Test, CompletionAcrossUnits) {
   Prepare(C);
   EXPECT_EQ(S(C, Body), "No errors found");
   const Place Body_E = Place_Of(P_Body, "E", 1);
-  EXPECT_EQ(R(C, Body, Body_E.Line, Body_E.Column), At(Spec, Place_Of(P_Spec, "E", 1)));
+  EXPECT_EQ(R(C, Body, Body_E.Line, Body_E.Column), Location(Spec, Place_Of(P_Spec, "E", 1)));
   const Place Barrier_C = Place_Of(P_Body, "C", 1);
-  EXPECT_EQ(R(C, Body, Barrier_C.Line, Barrier_C.Column), At(Spec, Place_Of(P_Spec, "C", 1)));
+  EXPECT_EQ(R(C, Body, Barrier_C.Line, Barrier_C.Column), Location(Spec, Place_Of(P_Spec, "C", 1)));
   const Place Index = Place_Of(P_Body, "I", 1), Barrier_I = Place_Of(P_Body, "I", 2);
-  EXPECT_EQ(R(C, Body, Barrier_I.Line, Barrier_I.Column), At(Body, Index));
+  EXPECT_EQ(R(C, Body, Barrier_I.Line, Barrier_I.Column), Location(Body, Index));
   const Place Spec_Q = Place_Of(P_Spec, "Q", 1);
-  EXPECT_EQ(R(C, Spec, Spec_Q.Line, Spec_Q.Column), At(Body, Place_Of(P_Body, "Q", 1)));
+  EXPECT_EQ(R(C, Spec, Spec_Q.Line, Spec_Q.Column), Location(Body, Place_Of(P_Body, "Q", 1)));
   const Place Spec_PT = Place_Of(P_Spec, "PT", 1);
-  EXPECT_EQ(R(C, Spec, Spec_PT.Line, Spec_PT.Column), At(Body, Place_Of(P_Body, "PT", 1)));
+  EXPECT_EQ(R(C, Spec, Spec_PT.Line, Spec_PT.Column), Location(Body, Place_Of(P_Body, "PT", 1)));
 }
 
 // In one unit a task's declaration and body lead to each other.
@@ -305,10 +299,10 @@ TEST_F(Tasks_Test, CompletionInOneUnit) {
   Prepare(C);
   EXPECT_EQ(S(C, File), "No errors found");
   const Place Spec_T = Place_Of(Text, "T", 1), Body_T = Place_Of(Text, "T", 3);
-  EXPECT_EQ(R(C, File, Spec_T.Line, Spec_T.Column), At(File, Body_T));
-  EXPECT_EQ(R(C, File, Body_T.Line, Body_T.Column), At(File, Spec_T));
+  EXPECT_EQ(R(C, File, Spec_T.Line, Spec_T.Column), Location(File, Body_T));
+  EXPECT_EQ(R(C, File, Body_T.Line, Body_T.Column), Location(File, Spec_T));
   const Place Accept_E = Place_Of(Text, "E", 2);
-  EXPECT_EQ(R(C, File, Accept_E.Line, Accept_E.Column), At(File, Place_Of(Text, "E", 1)));
+  EXPECT_EQ(R(C, File, Accept_E.Line, Accept_E.Column), Location(File, Place_Of(Text, "E", 1)));
 }
 
 // -- Cut-off files ---------------------------------------------------------------
