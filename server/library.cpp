@@ -74,6 +74,37 @@ std::unordered_map<Storage::Bucket, std::uint64_t> Bucket_Releases;
 std::uint64_t Releases = 0;
 std::uint64_t Clears = 0;
 
+// Buckets of released units, emptied, for the next loads: a unit analysed
+// again takes one of them instead of a new bucket record, so neither the
+// pool's bucket list nor Bucket_Releases grows with re-analyses. Their
+// release counts go on rising, so a stamp of a released unit never matches
+// again. Forgotten at Clear (the pools are reset).
+std::vector<Storage::Bucket> Spare_Buckets;
+
+// A spare bucket that is still an empty bucket of the object pool (one made
+// before a reset of the pools that no Clear followed is dropped), else a
+// new one.
+Storage::Bucket Take_Bucket() {
+  while (!Spare_Buckets.empty()) {
+    const Storage::Bucket Spare = Spare_Buckets.back();
+    Spare_Buckets.pop_back();
+    if (Spare == Pools::Current_Bucket() || Spare == Storage::Default_Bucket(Pools::Object_Pool)) continue;
+    for (Storage::Bucket B = Storage::First_Bucket(Pools::Object_Pool); B != nullptr; B = B->Next) {
+      if (B == Spare) {
+        if (Storage::Block_Count(B) == 0) return B;
+        break;
+      }
+    }
+  }
+  return Pools::New_Bucket();
+}
+
+// Bucket's blocks go back to the pool; the bucket waits for the next load.
+void Spare_Bucket(Storage::Bucket Bucket) {
+  Pools::Free_Bucket(Bucket);
+  Spare_Buckets.push_back(Bucket);
+}
+
 std::string Image_Of(Compound_Names::Name_Span Names) { return Compound_Names::Expanded_Image_Of(Names, '.'); }
 
 std::string Source_Name_Of(const Library_Entry& Entry) {
@@ -124,7 +155,7 @@ void Release(Data::Unit_Type* Unit) {
   if (Entry.Node != nullptr && Entry.Node->Unit == Unit) Entry.Node->Unit = nullptr;
   Data::Forget_Unit(Unit);
   Analysis::Forget_Operand_Type();
-  Pools::Free_Bucket(Bucket);
+  Spare_Bucket(Bucket);
   ++Bucket_Releases[Bucket];
   ++Releases;
 }
@@ -251,7 +282,7 @@ Data::Unit_Type* Parse_Unit(const Compound_Names::Name_Array& Names,
     }
     if (Replaced != nullptr) Release(Replaced);
 
-    const Storage::Bucket Bucket = Pools::New_Bucket();
+    const Storage::Bucket Bucket = Take_Bucket();
     Pools::Set_Current_Bucket(Bucket);
     Registration.Take(Bucket);
     Library_Entry* Entry = nullptr;
@@ -269,7 +300,7 @@ Data::Unit_Type* Parse_Unit(const Compound_Names::Name_Array& Names,
     } catch (...) {
       // Nothing refers to the bucket yet (a file that cannot be read, no
       // storage for the scan): its blocks go back to the pool at once.
-      Pools::Free_Bucket(Bucket);
+      Spare_Bucket(Bucket);
       throw;
     }
 
@@ -366,6 +397,7 @@ void Clear() {
   Placeholders.clear();
   Unprepared.clear();
   Bucket_Releases.clear();
+  Spare_Buckets.clear();
   ++Clears;
 }
 

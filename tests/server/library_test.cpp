@@ -184,6 +184,29 @@ TEST_F(Library_Test, AnUnchangedFileIsNotReadAgainAndAStampStaysLive) {
   EXPECT_FALSE(Library::Is_Live(New_Stamp));
 }
 
+// A specification saved again and again, with a dependant asked for after
+// each save: the released units' buckets serve the next loads, so the pool's
+// bucket records (and the release counts kept per bucket) stop growing.
+TEST_F(Library_Test, AnalysesAgainAndAgainReuseTheReleasedBuckets) {
+  Write("p.ads", "package P is end P;");
+  Write("q.ads", "with P; package Q is end Q;");
+  ASSERT_NE(Added("q.ads"), nullptr);
+  Touch("p.ads");
+  ASSERT_NE(Added("p.ads"), nullptr);
+  ASSERT_NE(Added("q.ads"), nullptr);
+  const std::size_t Buckets = Storage::Bucket_Count(Pools::Object_Pool);
+  for (int Round = 0; Round < 50; ++Round) {
+    Touch("p.ads");
+    const Library::Storage_Stamp Stamp = Library::Stamp_Of(*Library::Entry_Of(Held("Q")));
+    ASSERT_NE(Added("p.ads"), nullptr);
+    EXPECT_EQ(Held("Q"), nullptr);
+    EXPECT_FALSE(Library::Is_Live(Stamp));
+    ASSERT_NE(Added("q.ads"), nullptr);
+    EXPECT_TRUE(Library::Is_Live(Library::Stamp_Of(*Library::Entry_Of(Held("Q")))));
+  }
+  EXPECT_EQ(Storage::Bucket_Count(Pools::Object_Pool), Buckets);
+}
+
 TEST_F(Library_Test, ATouchedSpecificationDropsItsDependantsInTurn) {
   Write("p.ads", "package P is end P;");
   Write("p.adb", "package body P is end P;");
