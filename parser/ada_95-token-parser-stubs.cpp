@@ -9,30 +9,6 @@ namespace Ada_95::Token::Parser {
 
 using Kind = Lexeme_Kind;
 
-// -- Chapter 3 ---------------------------------------------------------------
-
-
-void Rules::Parse_Record_Definition(Type_Declaration_State&, bool, bool, Data_Type*) {
-  Not_Implemented("Parse_Record_Definition");
-}
-void Rules::Parse_Null_Record_Definition(Type_Declaration_State&, bool, bool, Data_Type*) {
-  Not_Implemented("Parse_Null_Record_Definition");
-}
-void Rules::Parse_Derived_Type_Definition(Type_Declaration_State&, bool) {
-  Not_Implemented("Parse_Derived_Type_Definition");
-}
-void Rules::Parse_Private_Type_Definition(Type_Declaration_State&, bool) {
-  Not_Implemented("Parse_Private_Type_Definition");
-}
-void Rules::Parse_Limited_Type_Definition(Type_Declaration_State&, bool, bool) {
-  Not_Implemented("Parse_Limited_Type_Definition");
-}
-void Rules::Parse_Tagged_Type_Definition(Type_Declaration_State&, bool) {
-  Not_Implemented("Parse_Tagged_Type_Definition");
-}
-void Rules::Parse_Abstract_Type_Definition(Type_Declaration_State&) {
-  Not_Implemented("Parse_Abstract_Type_Definition");
-}
 
 // -- Chapter 6 ---------------------------------------------------------------
 

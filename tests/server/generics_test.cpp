@@ -382,6 +382,29 @@ TEST_F(Generics_Test, FormalTypesByForm) {
   EXPECT_EQ(Denotes(Output, "/f8.ads", "3:15 D").substr(0, 9), "Object 33");
 }
 
+// Class-wide marks: the formal keeps the type named; "'Class" is read by
+// the name rules, the object's and the access type's marks alike.
+TEST_F(Generics_Test, ClassWideMarksOfFormals) {
+  const std::string K = File("k.ads",
+                             "package K is\n"
+                             "   generic\n"
+                             "      type T is tagged private;\n"
+                             "      X : T'Class;\n"
+                             "      type A is access all T'Class;\n"
+                             "      Y : T'Base;\n"
+                             "   package G is\n"
+                             "   end G;\n"
+                             "end K;\n");
+  const std::string Output = Dump({"k.ads"});
+  EXPECT_EQ(Denotes(Output, "/k.ads", "4:7 X"), "Formal_Object 21 /k.ads:4:7 unused position 2 entity Formal_Type:K.T");
+  EXPECT_EQ(Denotes(Output, "/k.ads", "5:12 A"), "Formal_Type 24 /k.ads:5:12 unused position 3 entity Access_Type:K.A");
+  EXPECT_EQ(Denotes(Output, "/k.ads", "6:7 Y"), "Formal_Object 21 /k.ads:6:7 unused position 4 entity Formal_Type:K.T");
+  EXPECT_EQ(Line_Starting(Output, "/k.ads", "error"), "error none");
+  Client C("Generics");
+  Prepare(C);
+  EXPECT_EQ(First_Line(C, K), "No errors found");
+}
+
 // -- Formal subprograms and packages ---------------------------------------------------
 
 // Homograph formal subprograms each take their Position, the newer chained
@@ -571,8 +594,10 @@ TEST_F(Generics_Test, GenericDeclarations) {
 TEST_F(Generics_Test, GenericRenamings) {
   File("lg.ads", "generic\n   type T is private;\n   X : T;\npackage LG is\nend LG;\n");
   const std::string LR = File("lr.ads", "with LG;\ngeneric package LR renames LG;\n");
+  File("lq.ads", "generic\n   type T is private;\nprocedure LQ (X : T);\n");
+  const std::string LRQ = File("lrq.ads", "with LQ;\ngeneric procedure LRQ renames LQ;\n");
   const std::string M = File("m.adb",
-                             "with LG, LR;\n"
+                             "with LG, LR, LRQ;\n"
                              "procedure M is\n"
                              "   generic\n"
                              "      type T is private;\n"
@@ -588,10 +613,15 @@ TEST_F(Generics_Test, GenericRenamings) {
                              "   package I2 is new LR (Integer, 1);\n"
                              "   procedure Q (X : T) is begin null; end Q;\n"
                              "   function G return T is begin return G; end G;\n"
+                             "   procedure PQ is new LRQ (Float);\n"
+                             "   procedure PQ (X : Integer) is begin null; end PQ;\n"
                              "begin\n"
                              "   P (1);\n"
+                             "   PQ (1.0);\n"
                              "end M;\n");
-  const std::string Output = Dump({"m.adb"});
+  const std::string Output = Dump({"m.adb", "lrq.ads"});
+  EXPECT_EQ(Denotes(Output, "/lrq.ads", "2:19 LRQ"), "Generic_Library_Subprogram_Renaming 11 /lrq.ads:2:19 used");
+  EXPECT_EQ(Denotes(Output, "/lrq.ads", "2:31 LQ"), "Generic_Library_Subprogram_Declaration 9 /lq.ads:3:11 used");
   EXPECT_EQ(Denotes(Output, "/m.adb", "9:22 R"), "Generic_Subprogram_Renaming 11 /m.adb:9:22 used");
   EXPECT_EQ(Denotes(Output, "/m.adb", "9:32 Q"), "Generic_Subprogram_Declaration 9 /m.adb:5:14 used");
   EXPECT_EQ(Denotes(Output, "/m.adb", "10:21 F"), "Generic_Subprogram_Renaming 11 /m.adb:10:21 unused");
@@ -607,7 +637,9 @@ TEST_F(Generics_Test, GenericRenamings) {
     EXPECT_EQ(First_Line(C, M), "No errors found");
     EXPECT_EQ(First_Line(C, LR), "No errors found");
     EXPECT_EQ(R(C, M, 9, 32), At(M, 5, 14)) << "R renames Q";
-    EXPECT_EQ(R(C, M, 18, 4), At(M, 11, 14)) << "P (1) calls the instance, whose profile is (Integer)";
+    EXPECT_EQ(R(C, M, 20, 4), At(M, 11, 14)) << "P (1) calls the instance, whose profile is (Integer)";
+    EXPECT_EQ(R(C, M, 21, 4), At(M, 17, 14)) << "PQ (1.0) calls the instance through the library renaming";
+    EXPECT_EQ(R(C, LRQ, 2, 31), At(Root + "/lq.ads", 3, 11));
   }
   Stop();
   EXPECT_EQ(Server->Count_Starting("!!! PARSER EXCEPTION"), 0);
