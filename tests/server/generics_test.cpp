@@ -25,6 +25,11 @@ using Replies = std::vector<std::string>;
 const Replies End{"."};
 const std::string Predefined = ADA95_SOURCE_DIR "/predefined";
 
+struct Snippet {
+  const char* Items;  // the declarations; a style directive line may head them
+  const char* Error;  // "none", or "Kind Words LINE/COLUMN"
+};
+
 class Generics_Test : public Testing::Served_Tree {
  protected:
   Generics_Test() : Served_Tree("Generics") {}
@@ -61,39 +66,42 @@ class Generics_Test : public Testing::Served_Tree {
     return Output;
   }
 
+  // Whether A lists the declaration at Line, Column of File.
+  static bool Listed(const Replies& Reply, const std::string& File, int Line, int Column) {
+    return std::find(Reply.begin(), Reply.end(), At(File, Line, Column)) != Reply.end();
+  }
+
+  // Each snippet between Before and After in a package of its own (Prefix
+  // and its number; the file in lower case), headed by the style directive
+  // the snippet begins with: S answers its error. The log holds no parser
+  // exception.
+  void Expect_First_Errors(const std::string& Prefix, const std::vector<Snippet>& Snippets,
+                           const std::string& Before, const std::string& After) {
+    {
+      Client C("Generics");
+      Prepare(C);
+      int Count = 0;
+      for (const Snippet& Each : Snippets) {
+        const std::string Name = Prefix + std::to_string(++Count);
+        std::string Lower = Name;
+        std::transform(Lower.begin(), Lower.end(), Lower.begin(), [](unsigned char Ch) { return std::tolower(Ch); });
+        std::string Items = Each.Items;
+        std::string Directive;
+        if (Items.rfind("-->", 0) == 0) {
+          Directive = Items.substr(0, Items.find('\n') + 1);
+          Items.erase(0, Directive.size());
+        }
+        const std::string F = File(Lower + ".ads", Directive + "package " + Name + " is\n" + Before + Items + After +
+                                                       "\nend " + Name + ";\n");
+        EXPECT_EQ(First_Line(C, F), Error_Line(F, Each.Error)) << Each.Items;
+      }
+    }
+    Stop();
+    EXPECT_EQ(Server->Count_Starting("!!! PARSER EXCEPTION"), 0);
+  }
+
   std::string Root;
 };
-
-// S's error line for File itself, or "No errors found".
-std::string First_Line(Client& C, const std::string& File) {
-  const Replies Reply = C.Request("S " + File);
-  for (const std::string& Line : Reply) {
-    if (Line.find("> " + File + "/") != std::string::npos) return Line;
-  }
-  return "No errors found";
-}
-
-// "Kind Words L/C" (or "none") as S writes it for File.
-std::string Error_Line(const std::string& File, const std::string& Error) {
-  if (Error == "none") return "No errors found";
-  const auto Blank = Error.rfind(' ');
-  return "<" + Error.substr(0, Blank) + "> " + File + "/" + Error.substr(Blank + 1);
-}
-
-// R's location line for the name at Line, Column of File, or "." when it
-// denotes nothing.
-std::string R(Client& C, const std::string& File, int Line, int Column) {
-  const Replies Reply = C.Request("R " + File + "<" + std::to_string(Line) + "," + std::to_string(Column) + ">");
-  return !Reply.empty() && Reply.front().rfind("> ", 0) == 0 ? Reply.front() : ".";
-}
-std::string At(const std::string& File, int Line, int Column) {
-  return "> " + File + "/" + std::to_string(Line) + "/" + std::to_string(Column);
-}
-
-// Whether A lists the declaration at Line, Column of File.
-bool Listed(const Replies& Reply, const std::string& File, int Line, int Column) {
-  return std::find(Reply.begin(), Reply.end(), At(File, Line, Column)) != Reply.end();
-}
 
 // The lines of the dump's section of File ("/name").
 std::vector<std::string> Section(const std::string& Output, const std::string& File) {
@@ -188,18 +196,13 @@ TEST_F(Generics_Test, FormalsAreNumberedAndActualsStoredByPosition) {
 
 // -- Actual parts and instantiations --------------------------------------------------
 
-struct Snippet {
-  const char* Items;  // declarations after G's (line 9 on)
-  const char* Error;  // "none", or "Kind Words LINE/COLUMN"
-};
-
 // Each snippet follows a generic G with the formals T, N and P in a package
 // of its own: the first error of the instantiations.
 TEST_F(Generics_Test, ActualPartsAnswerTheirFirstError) {
   const std::string Generic =
       "   procedure Foo;\n   generic\n      type T is private;\n      N : Integer;\n      with procedure P;\n"
       "   package G is\n   end G;\n";
-  const Snippet Snippets[] = {
+  const std::vector<Snippet> Snippets = {
       {"   package I is new G (T => Integer, 10);", "Syntax Error 9/38"},
       {"   package I is new G (Integer, N => 10);", "none"},
       {"   package I is new G (Integer, 10, Foo, 20);", "none"},
@@ -213,19 +216,7 @@ TEST_F(Generics_Test, ActualPartsAnswerTheirFirstError) {
       {"   procedure P is new G (1);", "none"},
       {"   procedure P is new Foo", "Syntax Error 10/1"},
   };
-  {
-    Client C("Generics");
-    Prepare(C);
-    int Count = 0;
-    for (const Snippet& S : Snippets) {
-      const std::string Name = std::to_string(++Count);
-      const std::string F = File("a" + Name + ".ads", "package A" + Name + " is\n" + Generic + S.Items + "\nend A" +
-                                                          Name + ";\n");
-      EXPECT_EQ(First_Line(C, F), Error_Line(F, S.Error)) << S.Items;
-    }
-  }
-  Stop();
-  EXPECT_EQ(Server->Count_Starting("!!! PARSER EXCEPTION"), 0);
+  Expect_First_Errors("A", Snippets, Generic, "");
 }
 
 // What instantiations record: the actuals by Position, nulls kept, with
@@ -461,7 +452,7 @@ TEST_F(Generics_Test, FormalSubprogramsAndPackages) {
 // designator.
 TEST_F(Generics_Test, FormalSubprogramAndPackageErrors) {
   const std::string Head = "   generic\n      type E is private;\n   package Q is\n   end Q;\n   generic\n";
-  const Snippet Snippets[] = {
+  const std::vector<Snippet> Snippets = {
       {"      with package P is new Q (X => Y, Z);", "Syntax Error 7/40"},
       {"      with package P is Q (<>);", "Syntax Error 7/25"},
       {"      with package P is new Q (<>;", "Syntax Error 7/34"},
@@ -472,21 +463,7 @@ TEST_F(Generics_Test, FormalSubprogramAndPackageErrors) {
       {"--> Style : Quillmoor\n      with function \"and\" (L, R : E) return Boolean is <>;", "none"},
       {"--> Style : Quillmoor\n      with function \"And\" (L, R : E) return Boolean is <>;", "Style Error 8/21"},
   };
-  Client C("Generics");
-    Prepare(C);
-  int Count = 0;
-  for (const Snippet& Each : Snippets) {
-    const std::string Name = std::to_string(++Count);
-    std::string Items = Each.Items;
-    std::string Directive;
-    if (Items.rfind("-->", 0) == 0) {
-      Directive = Items.substr(0, Items.find('\n') + 1);
-      Items.erase(0, Directive.size());
-    }
-    const std::string F = File("e" + Name + ".ads", Directive + "package E" + Name + " is\n" + Head + Items +
-                                                        "\n   procedure G;\nend E" + Name + ";\n");
-    EXPECT_EQ(First_Line(C, F), Error_Line(F, Each.Error)) << Each.Items;
-  }
+  Expect_First_Errors("E", Snippets, Head, "\n   procedure G;");
 }
 
 // A use clause in a formal part acts on the enclosing region: the used
@@ -516,11 +493,9 @@ TEST_F(Generics_Test, AUseClauseInAFormalPartServesTheEnclosingRegion) {
 
 // -- Generic declarations -------------------------------------------------------------
 
-// Generic declarations in declarative parts: their errors, a generic package
-// completed by its body and a generic subprogram completed through the
-// generic-body check, in one declarative part.
-TEST_F(Generics_Test, GenericDeclarations) {
-  const Snippet Snippets[] = {
+// Generic declarations in declarative parts: their errors.
+TEST_F(Generics_Test, GenericDeclarationErrors) {
+  const std::vector<Snippet> Snippets = {
       {"   generic\n      type T is private;\n   package P renames Q;", "Syntax Error 4/14"},
       {"   generic\n      type T is private;\n   procedure P renames Q;", "Syntax Error 4/16"},
       {"   generic\n   procedure P is\n   begin null; end P;", "Syntax Error 3/16"},
@@ -531,23 +506,12 @@ TEST_F(Generics_Test, GenericDeclarations) {
       {"--> Style : Quillmoor\n   generic\n   package bad_Name is\n   end bad_Name;", "Style Error 4/12"},
       {"--> Style : Quillmoor\n   generic\n   procedure bad_Name;", "Style Error 4/14"},
   };
-  {
-    Client C("Generics");
-    Prepare(C);
-    int Count = 0;
-    for (const Snippet& Each : Snippets) {
-      const std::string Name = std::to_string(++Count);
-      std::string Items = Each.Items;
-      std::string Directive;
-      if (Items.rfind("-->", 0) == 0) {
-        Directive = Items.substr(0, Items.find('\n') + 1);
-        Items.erase(0, Directive.size());
-      }
-      const std::string F =
-          File("d" + Name + ".ads", Directive + "package D" + Name + " is\n" + Items + "\nend D" + Name + ";\n");
-      EXPECT_EQ(First_Line(C, F), Error_Line(F, Each.Error)) << Each.Items;
-    }
-  }
+  Expect_First_Errors("D", Snippets, "", "");
+}
+
+// A generic package completed by its body and a generic subprogram completed
+// through the generic-body check, in one declarative part.
+TEST_F(Generics_Test, GenericUnitsCompletedInOneDeclarativePart) {
   const std::string W = File("w.adb",
                              "procedure W is\n"
                              "   generic\n"
