@@ -39,6 +39,17 @@ class Served_Tree : public ::testing::Test {
     EXPECT_EQ(Server->Wait(), 0);
   }
   static void Write(const std::filesystem::path& File, const std::string& Text) { std::ofstream(File) << Text; }
+  // R's location line for the name at Line, Column of File ("> FILE/L/C"),
+  // or "." when it denotes nothing (the error lines after it left out).
+  static std::string R(Client& C, const std::string& File, int Line, int Column) {
+    const std::vector<std::string> Reply =
+        C.Request("R " + File + "<" + std::to_string(Line) + "," + std::to_string(Column) + ">");
+    return !Reply.empty() && Reply.front().rfind("> ", 0) == 0 ? Reply.front() : ".";
+  }
+  // The location line of Line, Column in File.
+  static std::string At(const std::string& File, int Line, int Column) {
+    return "> " + File + "/" + std::to_string(Line) + "/" + std::to_string(Column);
+  }
 
   std::optional<Server_Process> Server;
   bool Stopped = false;

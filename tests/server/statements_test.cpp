@@ -230,15 +230,6 @@ class Statement_Names : public Statements_Test {
     Path = Root.string() + (With_Predefined ? ";" ADA95_SOURCE_DIR "/predefined" : "");
     return (Root / Name).string();
   }
-  // R's location line for the name at Line, Column of File: "> FILE/L/C",
-  // or "." when it denotes nothing (the error lines after it left out).
-  static std::string R(Client& C, const std::string& File, int Line, int Column) {
-    const Replies Reply = C.Request("R " + File + "<" + std::to_string(Line) + "," + std::to_string(Column) + ">");
-    return !Reply.empty() && Reply.front().rfind("> ", 0) == 0 ? Reply.front() : ".";
-  }
-  static std::string At(const std::string& File, int Line, int Column) {
-    return "> " + File + "/" + std::to_string(Line) + "/" + std::to_string(Column);
-  }
   std::string Path;
 };
 
