@@ -49,14 +49,6 @@ class Type_Definitions : public Testing::Served_Tree {
     EXPECT_EQ(C.Request("P " + Path + (Mode == 0 ? "" : "/")), End);
     EXPECT_EQ(C.Request("E 1"), End);
   }
-  // S's error line for File itself, or "No errors found" when it has none.
-  static std::string First_Line(Client& C, const std::string& File) {
-    const Replies Reply = C.Request("S " + File);
-    for (const std::string& Line : Reply) {
-      if (Line.find("> " + File + "/") != std::string::npos) return Line;
-    }
-    return "No errors found";
-  }
 
   fs::path Root;
   std::string Path;
@@ -107,11 +99,7 @@ TEST_F(Type_Definitions, FirstErrors) {
       ++N;
       if (S.Mode != Mode) continue;
       const std::string File = Package("P" + std::to_string(N), S.Items);
-      const std::string Error = S.Error;
-      const auto Blank = Error.rfind(' ');
-      const std::string Expected =
-          Error == "none" ? "No errors found" : "<" + Error.substr(0, Blank) + "> " + File + "/" + Error.substr(Blank + 1);
-      EXPECT_EQ(First_Line(C, File), Expected) << "mode " << Mode << ":\n" << S.Items;
+      EXPECT_EQ(First_Line(C, File), Error_Line(File, S.Error)) << "mode " << Mode << ":\n" << S.Items;
     }
   }
   Stop();
