@@ -10,16 +10,6 @@ namespace Ada_95::Token::Parser {
 using Kind = Lexeme_Kind;
 
 
-// -- Chapter 6 ---------------------------------------------------------------
-
-void Rules::Parse_Subprogram_Renaming(Identifier*, Data::Unit_Type*, Data::Profile*) {
-  Not_Implemented("Parse_Subprogram_Renaming");
-}
-
-// -- Chapter 8 ---------------------------------------------------------------
-
-void Rules::Parse_Package_Renaming(Identifier*, Data::Unit_Type*) { Not_Implemented("Parse_Package_Renaming"); }
-
 // -- Chapter 9 ---------------------------------------------------------------
 
 void Rules::Parse_Task_Type_Declaration(Data::Unit_Type*) { Not_Implemented("Parse_Task_Type_Declaration"); }
@@ -36,8 +26,5 @@ void Rules::Parse_Protected_Body(Data::Unit_Type*) { Not_Implemented("Parse_Prot
 void Rules::Parse_Accept_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Accept_Statement"); }
 void Rules::Parse_Select_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Select_Statement"); }
 
-// -- Chapter 13 --------------------------------------------------------------
-
-void Rules::Parse_Representation_Clause(Data::Unit_Type*) { Not_Implemented("Parse_Representation_Clause"); }
 
 }  // namespace Ada_95::Token::Parser
