@@ -504,6 +504,8 @@ TEST_F(Generics_Test, GenericDeclarationErrors) {
       {"   generic\n   package P;", "Syntax Error 3/13"},
       {"   generic\n   package \"+\" is end;", "Syntax Error 3/12"},
       {"--> Style : Quillmoor\n   generic\n   package bad_Name is\n   end bad_Name;", "Style Error 4/12"},
+      {"--> Style : Quillmoor\n   generic\n   package bad_Name renames Q;", "none"},
+      {"   generic\n      use Q;\n      pragma Page;\n   package P renames Q;", "none"},
       {"--> Style : Quillmoor\n   generic\n   procedure bad_Name;", "Style Error 4/14"},
   };
   Expect_First_Errors("D", Snippets, "", "");
@@ -553,8 +555,8 @@ TEST_F(Generics_Test, GenericUnitsCompletedInOneDeclarativePart) {
 
 // A generic subprogram renamed in a declarative part (no error, the renamed
 // name linked) and instantiated through its renaming (the generic's
-// instance profile); a generic library package renaming instantiated like
-// the generic.
+// instance profile); generic package renamings, library and nested,
+// instantiated like the generic.
 TEST_F(Generics_Test, GenericRenamings) {
   File("lg.ads", "generic\n   type T is private;\n   X : T;\npackage LG is\nend LG;\n");
   const std::string LR = File("lr.ads", "with LG;\ngeneric package LR renames LG;\n");
@@ -579,6 +581,8 @@ TEST_F(Generics_Test, GenericRenamings) {
                              "   function G return T is begin return G; end G;\n"
                              "   procedure PQ is new LRQ (Float);\n"
                              "   procedure PQ (X : Integer) is begin null; end PQ;\n"
+                             "   generic package NR renames LG;\n"
+                             "   package I3 is new NR (Integer, 1);\n"
                              "begin\n"
                              "   P (1);\n"
                              "   PQ (1.0);\n"
@@ -594,6 +598,9 @@ TEST_F(Generics_Test, GenericRenamings) {
             "Package_Instantiation 4 /m.adb:13:12 unused generic Generic_Library_Package_Declaration:LG" + Actuals);
   EXPECT_EQ(Denotes(Output, "/m.adb", "14:12 I2"),
             "Package_Instantiation 4 /m.adb:14:12 unused generic Generic_Library_Package_Declaration:LG" + Actuals);
+  EXPECT_EQ(Denotes(Output, "/m.adb", "20:12 I3"),
+            "Package_Instantiation 4 /m.adb:20:12 unused generic Generic_Library_Package_Declaration:LG" + Actuals);
+  EXPECT_EQ(Denotes(Output, "/m.adb", "19:20 NR").substr(0, 17), "Package_Renaming ");
   EXPECT_EQ(Line_Starting(Output, "/m.adb", "error"), "error none");
   {
     Client C("Generics");
@@ -601,8 +608,8 @@ TEST_F(Generics_Test, GenericRenamings) {
     EXPECT_EQ(First_Line(C, M), "No errors found");
     EXPECT_EQ(First_Line(C, LR), "No errors found");
     EXPECT_EQ(R(C, M, 9, 32), At(M, 5, 14)) << "R renames Q";
-    EXPECT_EQ(R(C, M, 20, 4), At(M, 11, 14)) << "P (1) calls the instance, whose profile is (Integer)";
-    EXPECT_EQ(R(C, M, 21, 4), At(M, 17, 14)) << "PQ (1.0) calls the instance through the library renaming";
+    EXPECT_EQ(R(C, M, 22, 4), At(M, 11, 14)) << "P (1) calls the instance, whose profile is (Integer)";
+    EXPECT_EQ(R(C, M, 23, 4), At(M, 17, 14)) << "PQ (1.0) calls the instance through the library renaming";
     EXPECT_EQ(R(C, LRQ, 2, 31), At(Root + "/lq.ads", 3, 11));
   }
   Stop();
