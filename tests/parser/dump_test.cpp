@@ -114,7 +114,8 @@ TEST_F(Parse_Dump, LinksErrorsRecordsAndLoadedUnits) {
     const auto Lines = Section_Of(Output, R.Heading);
     EXPECT_TRUE(Has_In_Order(Lines, R.Lines)) << R.Heading << ":\n" << Joined(Lines);
   }
-  EXPECT_EQ(Section_Of(Output, Root + "/q.ads"), (std::vector<std::string>{"unit none", "error none"}));
+  EXPECT_EQ(Section_Of(Output, Root + "/q.ads"),
+            (std::vector<std::string>{"unit none", "error none", "log +++ add File - " + Root + "/q.ads"}));
   for (const std::string& Line : Section_Of(Output, Root + "/a.ads")) {
     EXPECT_FALSE(Line.starts_with("log ")) << Line;
   }
@@ -323,6 +324,9 @@ TEST_F(Parse_Dump, RefusesWrongCommandLines) {
   EXPECT_EQ(Output_Of(Tool + " -u" + File + " 2>/dev/null"), "exit 2\n") << "-u needs the parse mode";
   EXPECT_EQ(Output_Of(Tool + " -p '" + Root + "' -m 3" + File + " 2>/dev/null"), "exit 2\n");
   EXPECT_EQ(Output_Of(Tool + " -p ';'" + File + " 2>/dev/null"), "exit 1\n") << "an empty path entry";
+  // The file must lie on the search path, as for the server.
+  std::filesystem::create_directory(Root + "/elsewhere");
+  EXPECT_EQ(Output_Of(Tool + " -p '" + Root + "/elsewhere'" + File + " 2>/dev/null"), "exit 1\n");
 }
 
 }  // namespace
