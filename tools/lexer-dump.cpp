@@ -75,6 +75,7 @@
 #include <string_view>
 #include <vector>
 
+#include "declarations/ada_95-token-data-declaration_trees.hpp"
 #include "declarations/ada_95-token-data-unit_trees.hpp"
 #include "declarations/ada_95-token-data.hpp"
 #include "platform/log.hpp"
@@ -289,6 +290,103 @@ std::string Generic_Fields(const Token::Data_Type* Item) {
   return Text;
 }
 
+// -- Task and protected units in the parse dump -------------------------------
+
+// A declaration as CLASS@FILE:LINE:COLUMN of its name token; "-" for none.
+std::string Unit_Place(const Token::Data_Type* D) {
+  if (D == nullptr) {
+    return "-";
+  }
+  std::string Text(Data::Class_Name_Of(D));
+  Text += "@";
+  Text += D->Name == nullptr ? std::string("-") : Token::File_Name_Of(D->Name) + ":" + Place_Of(D->Name);
+  return Text;
+}
+
+// "in" when the region of D's Parent answers D's name with D itself (the
+// newest of homographs), else "out".
+std::string Membership(const Token::Data_Type* D) {
+  const auto* Declaration = Data::As<Data::Declaration_Type>(D);
+  if (Declaration == nullptr || Declaration->Parent == nullptr || D->Name == nullptr) {
+    return "out";
+  }
+  return Declaration->Parent->Find_Inside(D->Name->Name) == D ? "in" : "out";
+}
+
+// The names the region of a task or protected declaration holds, in the
+// tree's order, joined by ","; "-" for none.
+std::string Holdings(const Data::Active_Declaration& D) {
+  std::string Text;
+  Data::Visit_In_Order(D.Declarations, [&](const Data::Declaration_Trees::Node& N) {
+    Text += (Text.empty() ? "" : ",") + (N.Declaration->Name == nullptr ? "?" : N.Declaration->Name->Image());
+    return false;
+  });
+  return Text.empty() ? "-" : Text;
+}
+
+// The parameter types of a profile, "(T1,T2)"; "-" for none.
+std::string Profile_Image(const Data::Profile* P) {
+  if (P == nullptr) {
+    return "-";
+  }
+  std::string Text = "(";
+  for (std::int32_t I = 1; I <= P->Count; ++I) {
+    const Data::Object* Parameter = Data::Parameter_At(P, I);
+    const std::string Type = Parameter == nullptr ? std::string() : Data::Full_Name_Of(Parameter->Type);
+    Text += (I > 1 ? "," : "") + (Type.empty() ? std::string("-") : Type);
+  }
+  return Text + ")";
+}
+
+// The fields of task and protected units, their entries and operations,
+// and the bodies that complete them, at the end of an identifier line:
+//   task or protected type:  region in|out declaration PLACE region in|out
+//                            holds NAMES body PLACE
+//   task or protected unit:  region in|out holds NAMES body PLACE
+//   entry:                   family TYPE|- profile (TYPES) overload PLACE
+//                            (a type without a name by its class)
+//   accept's region:         profile (TYPES)
+//   subprogram or entry declaration: ... body PLACE
+//   body:                    specification PLACE [type PLACE]
+// (operations only when they belong to such a unit or its body).
+std::string Task_Fields(const Token::Data_Type* D) {
+  std::string Text;
+  const auto* Declaration = Data::As<Data::Declaration_Type>(D);
+  const bool In_A_Unit = Declaration != nullptr && (Data::Is<Data::Active_Declaration>(Declaration->Parent) ||
+                                                     Data::Is<Data::Active_Body>(Declaration->Parent));
+  if (!In_A_Unit && !Data::Is<Data::Active_Type>(D) && !Data::Is<Data::Active_Declaration>(D) &&
+      !Data::Is<Data::Active_Body>(D) && !Data::Is<Data::Accept_Declaration>(D)) {
+    return Text;
+  }
+  const Data::Active_Declaration* Active = Data::As<Data::Active_Declaration>(D);
+  if (const auto* T = Data::As<Data::Active_Type>(D)) {
+    Active = T->Declaration;
+    Text += " region " + Membership(D) + " declaration " + Unit_Place(Active);
+  }
+  if (Active != nullptr) {
+    Text += " region " + Membership(Active) + " holds " + Holdings(*Active) + " body " + Unit_Place(Active->Body);
+  }
+  if (Data::Is<Data::Entry_Declaration>(D) || Data::Is<Data::Entry_Body>(D)) {
+    const Token::Data_Type* Family = Data::Entry_Family_Of(D);
+    const std::string Name = Data::Full_Name_Of(Family);
+    Text += " family " + (Family == nullptr ? std::string("-") : Name.empty() ? std::string(Data::Class_Name_Of(Family)) : Name);
+    Text += " profile " + Profile_Image(Data::Profile_Of(D));
+    Text += " overload " + Unit_Place(Data::Overload_Of(D));
+  } else if (Data::Is<Data::Accept_Declaration>(D)) {
+    Text += " profile " + Profile_Image(Data::Profile_Of(D));
+  }
+  if (const auto* S = Data::As<Data::Subprogram_Declaration>(D)) {
+    Text += " body " + Unit_Place(S->Body);
+  }
+  if (const auto* B = Data::As<Data::Unit_Body>(D)) {
+    Text += " specification " + Unit_Place(B->Specification);
+  }
+  if (const auto* B = Data::As<Data::Active_Body>(D)) {
+    Text += " type " + Unit_Place(B->Type);
+  }
+  return Text;
+}
+
 // The names of a list's elements joined by ",", "-" for none.
 std::string Names_Image(const Data::List& Items) {
   std::string Text;
@@ -349,6 +447,7 @@ std::string Identifier_Line(const Token::Identifier& T, int Line) {
   } else if (const auto* B = Data::As<Data::Block>(T.Data)) {
     Text += " parent " + Region_Image(B->Parent);
   }
+  Text += Task_Fields(T.Data);
   Text += Type_Fields(T);
   Text += Generic_Fields(T.Data);
   return Text + "\n";

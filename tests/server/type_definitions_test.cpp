@@ -49,7 +49,6 @@ class Type_Definitions : public Testing::Served_Tree {
     EXPECT_EQ(C.Request("P " + Path + (Mode == 0 ? "" : "/")), End);
     EXPECT_EQ(C.Request("E 1"), End);
   }
-
   fs::path Root;
   std::string Path;
 };
