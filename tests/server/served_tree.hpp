@@ -48,14 +48,6 @@ class Served_Tree : public ::testing::Test {
         C.Request("R " + File + "<" + std::to_string(Line) + "," + std::to_string(Column) + ">");
     return !Reply.empty() && Reply.front().rfind("> ", 0) == 0 ? Reply.front() : ".";
   }
-  // S's error line for File itself (a line that names File), or "No errors
-  // found" when it has none.
-  static std::string First_Line(Client& C, const std::string& File) {
-    for (const std::string& Line : C.Request("S " + File)) {
-      if (Line.find("> " + File + "/") != std::string::npos) return Line;
-    }
-    return "No errors found";
-  }
   // S's line for File of an error written "Kind Words LINE/COLUMN" ("Syntax
   // Error 3/4"), or "No errors found" for "none".
   static std::string Error_Line(const std::string& File, const std::string& Error) {
