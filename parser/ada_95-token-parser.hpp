@@ -42,6 +42,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -664,6 +665,8 @@ class Rules : public Parse_State {
   // The Advances of this parse so far, and how many it may make.
   std::int64_t Advances() const { return Advances_; }
   std::int64_t Reading_Budget() const { return Budget_; }
+  // The lexical tokens of the unit's list when the parse began.
+  std::int64_t Lexical_Tokens() const { return Lexical_Tokens_; }
 
  private:
   // -- Profiles, discriminants and components: steps -------------------------------
@@ -781,7 +784,24 @@ class Rules : public Parse_State {
 
   std::int64_t Advances_ = 0;
   std::int64_t Budget_ = 0;
+  std::int64_t Lexical_Tokens_ = 0;
 };
+
+// ---------------------------------------------------------------------------
+// Reading statistics, for the benchmarks
+
+// The parse that made the most Advances per lexical token of its unit since
+// the last reset (finished or stopped at an error alike), and its file.
+struct Reading_Peak {
+  std::int64_t Advances = 0;
+  std::int64_t Lexical_Tokens = 0;
+  std::string File;
+  double Ratio() const {
+    return Lexical_Tokens > 0 ? static_cast<double>(Advances) / static_cast<double>(Lexical_Tokens) : 0.0;
+  }
+};
+const Reading_Peak& Highest_Reading();
+void Reset_Highest_Reading();
 
 // ---------------------------------------------------------------------------
 // Test hooks
