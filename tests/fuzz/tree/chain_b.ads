@@ -1,0 +1,5 @@
+with Chain_C;
+package Chain_B is
+   subtype T is Chain_C.T;
+   First : T := Chain_C.Last;
+end Chain_B;

@@ -1,0 +1,12 @@
+package Shapes is
+
+   type Length is range 0 .. 10_000;
+   type Color is (Red, Green, Blue);
+
+   Origin : constant Length := 0;
+   Count  : Natural := 0;
+
+   procedure Grow (Size : in out Length; By : Length := 1);
+   function Area (Side : Length) return Length;
+
+end Shapes;
