@@ -2,7 +2,7 @@ package body Shapes is
 
    Calls : Natural := 0;
 
-   procedure Grow (Size : in out Length; By : Length := 1) is
+   procedure Grow (Size : in out Length; By : Length := Default_Size) is
    begin
       Size := Size + By;
       Calls := Calls + 1;

@@ -5,8 +5,9 @@ package Shapes is
 
    Origin : constant Length := 0;
    Count  : Natural := 0;
+   Default_Size : constant Length := 1;
 
-   procedure Grow (Size : in out Length; By : Length := 1);
+   procedure Grow (Size : in out Length; By : Length := Default_Size);
    function Area (Side : Length) return Length;
 
 end Shapes;
