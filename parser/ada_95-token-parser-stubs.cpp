@@ -16,31 +16,6 @@ void Rules::Parse_Generic_Library_Subprogram(bool, Data::Formal_Block*) {
 }
 void Rules::Parse_Generic_Library_Package(Data::Formal_Block*) { Not_Implemented("Parse_Generic_Library_Package"); }
 
-// -- Chapter 3 ---------------------------------------------------------------
-
-
-void Rules::Parse_Record_Definition(Type_Declaration_State&, bool, bool, Data_Type*) {
-  Not_Implemented("Parse_Record_Definition");
-}
-void Rules::Parse_Null_Record_Definition(Type_Declaration_State&, bool, bool, Data_Type*) {
-  Not_Implemented("Parse_Null_Record_Definition");
-}
-void Rules::Parse_Derived_Type_Definition(Type_Declaration_State&, bool) {
-  Not_Implemented("Parse_Derived_Type_Definition");
-}
-void Rules::Parse_Private_Type_Definition(Type_Declaration_State&, bool) {
-  Not_Implemented("Parse_Private_Type_Definition");
-}
-void Rules::Parse_Limited_Type_Definition(Type_Declaration_State&, bool, bool) {
-  Not_Implemented("Parse_Limited_Type_Definition");
-}
-void Rules::Parse_Tagged_Type_Definition(Type_Declaration_State&, bool) {
-  Not_Implemented("Parse_Tagged_Type_Definition");
-}
-void Rules::Parse_Abstract_Type_Definition(Type_Declaration_State&) {
-  Not_Implemented("Parse_Abstract_Type_Definition");
-}
-
 // -- Chapter 6 ---------------------------------------------------------------
 
 void Rules::Parse_Subprogram_Renaming(Identifier*, Data::Unit_Type*, Data::Profile*) {

@@ -1,7 +1,10 @@
 // Package Ada_95.Token.Parser: the parts of type declarations that other
 // rules share (chapter 3 of the Ada reference manual, with the components of
 // protected units from chapter 9): discriminant parts, component
-// declarations, access type definitions and array type definitions.
+// declarations, access type definitions and array type definitions; and the
+// type definitions that begin with "record", "null", "new", "private",
+// "limited", "tagged" and "abstract": records with their variant parts,
+// derived types, record and private extensions, private types.
 #include "parser/ada_95-token-parser.hpp"
 
 namespace Ada_95::Token::Parser {
@@ -258,6 +261,322 @@ Data::Array_Definition* Rules::Parse_Array_Type_Definition(Data_Type* Region) {
   Expression_Context Component_Context{Region, nullptr};
   Data_Type* const Component = Parse_Subtype_Indication(Component_Context);
   return Data::To_Function_Profile(Indexes, Component);
+}
+
+// ---------------------------------------------------------------------------
+// Record type definitions
+//
+//   record_type_definition ::= [ [ "abstract" ] "tagged" ] [ "limited" ] record_definition
+//   record_definition ::= "record" component_list "end" "record" | "null" "record"
+//   record_extension_part ::= "with" record_definition
+//
+// Current is "record" on entry (not tested); the token after "end" "record"
+// on return. The record type is made and declared (completing a partial
+// view of its name) before its components are read: its class from the
+// flags and the parent (tagged also when the parent is a tagged record, a
+// tagged private type or a private extension), the declaration's
+// discriminants kept. Current_Record is the new record while the component
+// list is read, so a default or constraint naming a discriminant resolves;
+// the record receives its components, one flat list in source order across
+// every variant, once the list is over, and Current_Record is null again.
+//
+// Errors: those of the component list; SYNTAX_ERROR at a token after the
+// list other than "end" "record"; END_OF_FILE_ERROR when no token is left.
+// After an error the record stays declared, without components.
+
+void Rules::Parse_Record_Definition(Type_Declaration_State& Type, bool Is_Abstract, bool Is_Tagged,
+                                    Data_Type* Parent_Type) {
+  Advance();
+  Data::Record_Type* const Record =
+      Data::New_Record_Type(Type.Name, Is_Abstract, Is_Tagged, Type.Region, Parent_Type, Type.Discriminants);
+  Type.Declared_Type = Record;
+  Current_Record = Record;
+  Record->Components = Parse_Record_Components(Type);
+  Current_Record = nullptr;
+}
+
+// The form "null" "record": the record type of the flags and parent,
+// without components, made before any token is consumed; Current_Record is
+// not touched.
+//
+// Errors: SYNTAX_ERROR at a token after "null" other than "record";
+// END_OF_FILE_ERROR when no token is left.
+
+void Rules::Parse_Null_Record_Definition(Type_Declaration_State& Type, bool Is_Abstract, bool Is_Tagged,
+                                         Data_Type* Parent_Type) {
+  Type.Declared_Type =
+      Data::New_Record_Type(Type.Name, Is_Abstract, Is_Tagged, Type.Region, Parent_Type, Type.Discriminants);
+  Advance();
+  Expect_And_Advance(Kind::IS_RECORD);
+}
+
+// The component list and "end" "record": the components collected.
+Data::List Rules::Parse_Record_Components(Type_Declaration_State& Type) {
+  Data::List Components;
+  Parse_Component_List(Type, Components);
+  Expect_And_Advance(Kind::IS_END);
+  Expect_And_Advance(Kind::IS_RECORD);
+  return Components;
+}
+
+// ---------------------------------------------------------------------------
+// Component lists
+//
+//   component_list ::= component_item { component_item }
+//                    | { component_item } variant_part
+//                    | "null" ";"
+//   component_item ::= component_declaration | representation_clause
+//
+// Current is the list's first token on entry; the first token that
+// continues no list on return. Items (component declarations, whose
+// objects are appended to Components, and representation clauses, read in
+// the enclosing region) and pragmas among them; a variant part ends the
+// list. A list that begins with a pragma is that pragma alone; "null" ";"
+// stands alone.
+//
+// Errors: SYNTAX_ERROR at a first token that is none of an identifier,
+// "for", "case", "null", "pragma" (so at "end" in "record end record"), at
+// a token after "null" other than ";"; the items' errors;
+// END_OF_FILE_ERROR when no token is left.
+
+void Rules::Parse_Component_List(Type_Declaration_State& Type, Data::List& Components) {
+  switch (Direct_Kind()) {
+    case Kind::IDENTIFIER:
+    case Kind::IS_FOR:
+      Parse_Component_Item(Type, Components);
+      for (;;) {
+        switch (Direct_Kind()) {
+          case Kind::IDENTIFIER:
+          case Kind::IS_FOR:
+            Parse_Component_Item(Type, Components);
+            break;
+          case Kind::IS_PRAGMA:
+            Parse_Pragma(Type.Region);
+            break;
+          case Kind::IS_CASE:
+            Parse_Variant_Part(Type, Components);
+            return;
+          default:
+            return;
+        }
+      }
+    case Kind::IS_CASE:
+      Parse_Variant_Part(Type, Components);
+      return;
+    case Kind::IS_NULL:
+      Advance();
+      Expect_And_Advance(Kind::SEMICOLON);
+      return;
+    case Kind::IS_PRAGMA:
+      Parse_Pragma(Type.Region);
+      return;
+    default:
+      Syntax_Error();
+  }
+}
+
+// One component declaration (with the record expected) or representation
+// clause (in the enclosing region, adding nothing to Components).
+void Rules::Parse_Component_Item(Type_Declaration_State& Type, Data::List& Components) {
+  switch (Direct_Kind()) {
+    case Kind::IDENTIFIER: {
+      Expression_Context Context{Type.Region, Type.Declared_Type};
+      Data::List::Append_List(Parse_Component_Declaration(Context), Components);
+      return;
+    }
+    case Kind::IS_FOR:
+      Parse_Representation_Clause(Type.Region);
+      return;
+    default:
+      Syntax_Error();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Variant parts
+//
+//   variant_part ::= "case" discriminant_direct_name "is" variant { variant }
+//                    "end" "case" ";"
+//   variant ::= "when" discrete_choice_list "=>" component_list
+//
+// Current is "case" on entry (not tested); the token after ";" on return.
+// The name is linked to the record's discriminant of that name and marks it
+// used (it selects the variants); the choices are read with the
+// discriminant's type expected (none when the name names no discriminant:
+// no error). Every variant's components go to Components; a variant may
+// hold a variant part of its own, one nesting level each.
+//
+// Errors: SYNTAX_ERROR at a name that is no identifier, at a missing "is",
+// "when", "=>", "end", "case" or ";", at a "when" after a "when others"
+// variant; the choices' and the lists' errors; END_OF_FILE_ERROR when no
+// token is left.
+
+void Rules::Parse_Variant_Part(Type_Declaration_State& Type, Data::List& Components) {
+  const Nesting Level(*this);
+  Advance();
+  Identifier* const Name = Expect_Identifier();
+  Data_Type* const Discriminant = Data::Resolve_Discriminant(Name, Type.Declared_Type);
+  if (Discriminant != nullptr) {
+    Data::Set_Used(Discriminant);
+  }
+  Expect_And_Advance(Kind::IS_IS);
+  const auto* const Object = Data::As<Data::Object>(Discriminant);
+  Expression_Context Choices{Type.Region, Object == nullptr ? nullptr : Object->Type};
+  for (;;) {
+    Expect_And_Advance(Kind::IS_WHEN);
+    const bool Others_Seen = Parse_Discrete_Choice_List(Choices);
+    Expect_And_Advance(Kind::ASSOCIATION);
+    Parse_Component_List(Type, Components);
+    if (Direct_Kind() != Kind::IS_WHEN) {
+      break;
+    }
+    if (Others_Seen) {
+      Syntax_Error();
+    }
+  }
+  Expect_And_Advance(Kind::IS_END);
+  Expect_And_Advance(Kind::IS_CASE);
+  Expect_And_Advance(Kind::SEMICOLON);
+}
+
+// ---------------------------------------------------------------------------
+// Derived types and extensions
+//
+//   derived_type_definition ::= [ "abstract" ] "new" parent_subtype_indication
+//                               [ record_extension_part ]
+//   private_extension_declaration's definition ::=
+//       [ "abstract" ] "new" ancestor_subtype_indication "with" "private"
+//
+// Current is "new" on entry (not tested); the first token after the
+// definition on return. The parent is the mark (with its attribute and its
+// constraint, read with the mark's type expected), or none when no
+// identifier follows "new". Without "with": a derived type of the parent (a
+// derived enumeration type for an enumeration parent); none at all when
+// the parent denotes no type (a trace record, the name left unlinked).
+// With "with": a private extension (abstract after "abstract"), or a tagged
+// record whose parent is the mark's type (also for an untagged parent).
+// The declaration's discriminants are dropped, except by a record.
+//
+// Errors: SYNTAX_ERROR at a token after "with" other than "private", "null",
+// "record"; the mark's and the record's errors; END_OF_FILE_ERROR when no
+// token is left.
+
+void Rules::Parse_Derived_Type_Definition(Type_Declaration_State& Type, bool Is_Abstract) {
+  Advance();
+  Expression_Context Context{Type.Region, nullptr};
+  Data_Type* const Parent = Parse_Subtype_Mark_And_Constraint(Context);
+  if (Direct_Kind() != Kind::IS_WITH) {
+    Type.Declared_Type = Data::New_Derived_Type(Type.Name, Type.Region, Parent);
+    return;
+  }
+  Advance();
+  switch (Direct_Kind()) {
+    case Kind::IS_PRIVATE:
+      Advance();
+      Type.Declared_Type = Data::New_Private_Extension_Type(Type.Name, Is_Abstract, Type.Region, Parent);
+      return;
+    case Kind::IS_NULL:
+      Parse_Null_Record_Definition(Type, Is_Abstract, true, Parent);
+      return;
+    case Kind::IS_RECORD:
+      Parse_Record_Definition(Type, Is_Abstract, true, Parent);
+      return;
+    default:
+      Syntax_Error();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Private types
+//
+//   private_type_declaration's definition ::= [ [ "abstract" ] "tagged" ] [ "limited" ] "private"
+//
+// Current is "private" on entry (not tested); the token after it on
+// return. A private type (tagged after "tagged"; there is no abstract
+// private class and "limited" leaves no trace) keeping the declaration's
+// discriminants.
+//
+// Errors: SYNTAX_ERROR at "private" in the private part of a package (a
+// private extension is accepted there).
+
+void Rules::Parse_Private_Type_Definition(Type_Declaration_State& Type, bool Is_Tagged) {
+  if (Data::Is<Data::Private_Block>(Type.Region)) {
+    Syntax_Error();
+  }
+  Advance();
+  Type.Declared_Type = Data::New_Private_Type(Type.Name, Is_Tagged, Type.Region, Type.Discriminants);
+}
+
+// ---------------------------------------------------------------------------
+// "limited", "tagged" and "abstract" before a definition
+//
+//   after "limited":  "private" | record_definition
+//   after "tagged":   "limited" ... | "private" | record_definition | ";" (mode 2)
+//   after "abstract": "tagged" ... | "new" ...
+//
+// Current is the word on entry (not tested); each passes it and goes on
+// with the definition that follows, handing on its flags. "tagged" ";"
+// (an incomplete tagged type, mode 2 only) consumes nothing after "tagged".
+//
+// Errors: SYNTAX_ERROR at the token after the word that begins none of its
+// forms (so at ";" after "tagged" in modes 0 and 1); the definitions'
+// errors; END_OF_FILE_ERROR when no token is left.
+
+void Rules::Parse_Limited_Type_Definition(Type_Declaration_State& Type, bool Is_Abstract, bool Is_Tagged) {
+  Advance();
+  switch (Direct_Kind()) {
+    case Kind::IS_PRIVATE:
+      Parse_Private_Type_Definition(Type, Is_Tagged);
+      return;
+    case Kind::IS_RECORD:
+      Parse_Record_Definition(Type, Is_Abstract, Is_Tagged, nullptr);
+      return;
+    case Kind::IS_NULL:
+      Parse_Null_Record_Definition(Type, Is_Abstract, Is_Tagged, nullptr);
+      return;
+    default:
+      Syntax_Error();
+  }
+}
+
+void Rules::Parse_Tagged_Type_Definition(Type_Declaration_State& Type, bool Is_Abstract) {
+  Advance();
+  switch (Direct_Kind()) {
+    case Kind::IS_RECORD:
+      Parse_Record_Definition(Type, Is_Abstract, true, nullptr);
+      return;
+    case Kind::IS_NULL:
+      Parse_Null_Record_Definition(Type, Is_Abstract, true, nullptr);
+      return;
+    case Kind::IS_LIMITED:
+      Parse_Limited_Type_Definition(Type, Is_Abstract, true);
+      return;
+    case Kind::IS_PRIVATE:
+      Parse_Private_Type_Definition(Type, true);
+      return;
+    case Kind::SEMICOLON:
+      if (Mode == 2) {
+        Declare_Incomplete_Type(Type);
+        return;
+      }
+      Syntax_Error();
+    default:
+      Syntax_Error();
+  }
+}
+
+void Rules::Parse_Abstract_Type_Definition(Type_Declaration_State& Type) {
+  Advance();
+  switch (Direct_Kind()) {
+    case Kind::IS_TAGGED:
+      Parse_Tagged_Type_Definition(Type, true);
+      return;
+    case Kind::IS_NEW:
+      Parse_Derived_Type_Definition(Type, true);
+      return;
+    default:
+      Syntax_Error();
+  }
 }
 
 }  // namespace Ada_95::Token::Parser

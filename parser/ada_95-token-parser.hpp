@@ -655,6 +655,21 @@ class Rules : public Parse_State {
   // type left in Last_Operand_Type; whether ":=" was there.
   bool Parse_Default(Expression_Context& Context);
 
+  // -- Records: steps ---------------------------------------------------------------
+  //
+  // The steps of a record definition, on its type declaration's state;
+  // Components collects the objects of every component declaration read,
+  // at any depth of variant parts.
+
+  // The component list, then "end" "record": the components collected.
+  Data::List Parse_Record_Components(Type_Declaration_State& Type);
+  // Component items, pragmas, a variant part, or "null" ";".
+  void Parse_Component_List(Type_Declaration_State& Type, Data::List& Components);
+  // One component declaration or representation clause.
+  void Parse_Component_Item(Type_Declaration_State& Type, Data::List& Components);
+  // From "case" to the ";" after "end" "case"; one nesting level.
+  void Parse_Variant_Part(Type_Declaration_State& Type, Data::List& Components);
+
   // -- Declarations and types: helpers ------------------------------------------
 
   // The bounds of a type's range: simple expression ".." simple expression.

@@ -32,6 +32,15 @@
 //                                   or handler) the region it lies in:
 //                                   "block[:NAME]@" and the block's own
 //                                   region for a block, else the full name
+//     [parent_type TYPE discriminants NAMES components NAMES]
+//                                   at the defining name of a record,
+//                                   private, derived or private extension
+//                                   type (of the full type, where the name
+//                                   denotes the partial view it completes):
+//                                   its parent type (full name), its
+//                                   discriminants and its components (the
+//                                   names joined by ",", in order; "-" for
+//                                   none or for a field the class lacks)
 //   error LINE:COLUMN KIND TEXT     the file's first error ("error none")
 //   log TEXT                        each log record the analysis wrote
 // A file is analysed once: one that an earlier analysis loaded shows no log
@@ -301,6 +310,49 @@ std::string Region_Image(const Token::Data_Type* Region) {
   return Text + (Name.empty() ? "-" : Name);
 }
 
+// The names of a list's elements joined by ",", "-" for none.
+std::string Names_Image(const Data::List& Items) {
+  std::string Text;
+  for (const Token::Data_Type* Item : Data::List::To_Array(Items)) {
+    Text += (Text.empty() ? "" : ",") + (Item == nullptr || Item->Name == nullptr ? std::string("?") : Item->Name->Image());
+  }
+  return Text.empty() ? "-" : Text;
+}
+
+// At the defining name of a record, private, derived or private extension
+// type: its parent type, discriminants and components; nothing elsewhere.
+// The name of a full type that completes a partial view denotes the partial
+// view, whose own name denotes the full type: the fields are the full
+// type's.
+std::string Type_Fields(const Token::Identifier& T) {
+  const Token::Data_Type* Type = T.Data;
+  if (Type->Name != &T) {
+    const Token::Identifier* Other = Type->Name;
+    if (Other == nullptr || Other->Data == nullptr || Other->Data->Name != &T) {
+      return {};
+    }
+    Type = Other->Data;
+  }
+  const Token::Data_Type* Parent = nullptr;
+  std::string Discriminants = "-";
+  std::string Components = "-";
+  if (const auto* R = Data::As<Data::Record_Type>(Type)) {
+    Parent = R->Parent_Type;
+    Discriminants = Names_Image(R->Discriminants);
+    Components = Names_Image(R->Components);
+  } else if (const auto* P = Data::As<Data::Private_Type>(Type)) {
+    Parent = P->Parent_Type;
+    Discriminants = Names_Image(P->Discriminants);
+  } else if (const auto* D = Data::As<Data::Derived_Type>(Type)) {
+    Parent = D->Parent_Type;
+  } else {
+    return {};
+  }
+  const std::string Parent_Name = Parent == nullptr ? std::string() : Data::Full_Name_Of(Parent);
+  return " parent_type " + (Parent_Name.empty() ? "-" : Parent_Name) + " discriminants " + Discriminants +
+         " components " + Components;
+}
+
 // The identifier line: what T denotes.
 std::string Identifier_Line(const Token::Identifier& T, int Line) {
   std::string Text = std::to_string(Line) + ":" + std::to_string(T.Column) + " " + T.Image();
@@ -318,6 +370,7 @@ std::string Identifier_Line(const Token::Identifier& T, int Line) {
   } else if (const auto* B = Data::As<Data::Block>(T.Data)) {
     Text += " parent " + Region_Image(B->Parent);
   }
+  Text += Type_Fields(T);
   return Text + "\n";
 }
 

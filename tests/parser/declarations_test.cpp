@@ -3,6 +3,7 @@
 // the real unit library over small files of the test's own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -45,10 +46,6 @@ TEST_P(Declaration_Forms, FirstError) {
   for (const auto& R : Records) EXPECT_EQ(R.find("EXCEPTION"), std::string::npos) << R;
 }
 
-std::vector<std::string> Stubbed(const char* Rule, const char* Mark) {
-  return {std::string("!!! ") + Rule, std::string("!!! NOT_IMPLEMENTED: MARK -> ") + Mark};
-}
-
 const Declaration_Case Declaration_Cases[] = {
     {"Exceptions", "   A, B : exception;\n", 0, "none"},
     {"NumberWithoutConstant", "   X : := 5;\n", 0, "SYNTAX_ERROR ':=' 2:8"},
@@ -78,25 +75,18 @@ const Declaration_Case Declaration_Cases[] = {
     {"Floating", "   type Real is digits 8;\n", 0, "none"},
     {"FloatingWithRange", "   type Real is digits 8 range 0.0 .. 1.0;\n", 0, "none"},
     {"Numbers", "   X : constant := 5;\n   Y, Z : aliased constant := 2.5;\n", 0, "none"},
-    // The definitions that other work builds, each from its first word;
-    // unknown names are skipped.
+    // The other definitions, each from its first word; unknown names are
+    // skipped.
     {"Array", "   type T is array (1 .. 2) of Integer;\n", 0, "none"},
     {"ObjectOfAnAnonymousArray", "   X : array (1 .. 2) of Integer;\n", 0, "none"},
     {"Access", "   type T is access Integer;\n", 0, "none"},
-    {"Record", "   type T is record null; end record;\n", 0, "NOT_IMPLEMENTED 'record' 2:14",
-     Stubbed("Parse_Record_Definition", "record")},
-    {"NullRecord", "   type T is null record;\n", 0, "NOT_IMPLEMENTED 'null' 2:14",
-     Stubbed("Parse_Null_Record_Definition", "null")},
-    {"Derived", "   type T is new Integer;\n", 0, "NOT_IMPLEMENTED 'new' 2:14",
-     Stubbed("Parse_Derived_Type_Definition", "new")},
-    {"Private", "   type T is private;\n", 0, "NOT_IMPLEMENTED 'private' 2:14",
-     Stubbed("Parse_Private_Type_Definition", "private")},
-    {"Limited", "   type T is limited private;\n", 0, "NOT_IMPLEMENTED 'limited' 2:14",
-     Stubbed("Parse_Limited_Type_Definition", "limited")},
-    {"Tagged", "   type T is tagged null record;\n", 0, "NOT_IMPLEMENTED 'tagged' 2:14",
-     Stubbed("Parse_Tagged_Type_Definition", "tagged")},
-    {"Abstract", "   type T is abstract tagged null record;\n", 0, "NOT_IMPLEMENTED 'abstract' 2:14",
-     Stubbed("Parse_Abstract_Type_Definition", "abstract")},
+    {"Record", "   type T is record null; end record;\n", 0, "none"},
+    {"NullRecord", "   type T is null record;\n", 0, "none"},
+    {"Derived", "   type T is new Integer;\n", 0, "none"},
+    {"Private", "   type T is private;\n", 0, "none"},
+    {"Limited", "   type T is limited private;\n", 0, "none"},
+    {"Tagged", "   type T is tagged null record;\n", 0, "none"},
+    {"Abstract", "   type T is abstract tagged null record;\n", 0, "none"},
     {"SubtypeOfANamedType", "   subtype S is Integer range 0 .. 9;\n", 0, "none"},
     {"SubtypeWithoutIs", "   subtype S Integer;\n", 0, "SYNTAX_ERROR 'Integer' 2:14"},
     {"SubtypeWithoutName", "   subtype is Integer;\n", 0, "SYNTAX_ERROR 'is' 2:12"},
@@ -306,6 +296,43 @@ TEST_F(Units, DeclarationsOverNames) {
 TEST_F(Units, RenamingOfTwoObjects) {
   Load({Standard_With_Integer, {"p.ads", "package P is\n   X : Integer;\n   A, B : Integer renames X;\nend P;\n"}});
   EXPECT_EQ(First_Error(), "SYNTAX_ERROR 'X' 3:27");
+}
+
+// A record's discriminants are found by the names of its component list
+// only: after the record a discriminant's name denotes nothing. A private
+// type completed by a record in the private part: the two names denote
+// each other.
+TEST_F(Units, RecordsAndTheirPartialViews) {
+  Load({Standard_With_Integer,
+        {"p.ads",
+         "package P is\n   type T is private;\n   type R (D : Integer) is record\n      L : Integer := D;\n"
+         "   end record;\n   X : Integer := D;\nprivate\n   type T is tagged record\n      C : Integer;\n"
+         "   end record;\nend P;\n"}});
+  ASSERT_EQ(First_Error(), "none");
+  const auto D = Identifiers("D");
+  ASSERT_EQ(D.size(), 3u);
+  EXPECT_EQ(D[1]->Data, D[0]->Data) << "in the default";
+  EXPECT_EQ(D[2]->Data, nullptr) << "after the record";
+  const auto T = Identifiers("T");
+  ASSERT_EQ(T.size(), 2u);
+  EXPECT_EQ(Classes("T"), (std::vector<std::string>{"Tagged_Record_Type", "Private_Type"}));
+  auto* Full = dynamic_cast<Data::Record_Type*>(T[0]->Data);
+  ASSERT_NE(Full, nullptr);
+  EXPECT_EQ(Full->Components.Count, 1);
+  EXPECT_EQ(Data::List::Element_At(1, Full->Components), Identifiers("C").at(0)->Data);
+}
+
+// Variant parts nested far past the nesting limit: the parse ends "Not
+// Implemented" at the level past it and nothing fails.
+TEST_F(Units, NestedVariantPartsEndAtTheNestingLimit) {
+  std::string Text = "package P is\n   type R (D : Integer) is record\n";
+  for (int I = 0; I < 5'000; ++I) Text += "case D is when 0 =>\n";
+  Text += "null;\n";
+  for (int I = 0; I < 5'000; ++I) Text += "end case;\n";
+  const auto Records = Load({{"p.ads", Text + "end record;\nend P;\n"}});
+  EXPECT_EQ(First_Error().rfind("NOT_IMPLEMENTED ", 0), 0u) << First_Error();
+  EXPECT_NE(std::find(Records.begin(), Records.end(), "!!! Nesting limit"), Records.end());
+  for (const auto& R : Records) EXPECT_EQ(R.find("EXCEPTION"), std::string::npos) << R;
 }
 
 }  // namespace

@@ -242,6 +242,81 @@ TEST_F(Parse_Dump, DefinitionsAndPragmas) {
       << Joined(Mode_2);
 }
 
+// The class each type definition makes, with its parent type, the
+// discriminants it keeps and its components: one flat list in source order
+// across the variants, a nested variant's included; a private type and
+// the record extension that completes it.
+TEST_F(Parse_Dump, TypeClassesParentsDiscriminantsAndComponents) {
+  Write("types.ads",
+        "package Types is\n"
+        "   type TP is tagged private;\n"
+        "   type P is private;\n"
+        "   type LP is limited private;\n"
+        "   type ATLP is abstract tagged limited private;\n"
+        "   type TN is tagged null record;\n"
+        "   type ATL is abstract tagged limited record X : Integer; end record;\n"
+        "   type U is record C : Integer; end record;\n"
+        "   type NU is new U with null record;\n"
+        "   type APE is abstract new TN with private;\n"
+        "   type Color is (Red, Green);\n"
+        "   type DE is new Color;\n"
+        "   type DE2 is new DE;\n"
+        "   type DI is new Integer range 1 .. 10;\n"
+        "   type PD (D : Integer) is private;\n"
+        "   type RE is new TN with record Z : Integer; end record;\n"
+        "   type R (D : Boolean; K : Natural) is record\n"
+        "      case D is\n"
+        "         when True =>\n"
+        "            A : Integer;\n"
+        "         when False =>\n"
+        "            B, E : Float;\n"
+        "            case K is\n"
+        "               when 0 => F : Integer;\n"
+        "               when others => G : Integer;\n"
+        "            end case;\n"
+        "      end case;\n"
+        "   end record;\n"
+        "   type PV is private;\n"
+        "private\n"
+        "   type PV is new TN with record V : Integer; end record;\n"
+        "end Types;\n");
+  const std::string Output = Output_Of(Tool + " -p '" + Root + ";" ADA95_SOURCE_DIR "/predefined' " + Root + "/types.ads");
+  const std::string Spec = Root + "/types.ads:";
+  const auto Line = [&Spec](const std::string& Place, const std::string& Name, const std::string& Class,
+                            const std::string& Used, const std::string& Fields) {
+    return Place + " " + Name + " " + Class + " " + Spec + Place + " " + Used + " " + Fields;
+  };
+  const auto Lines = Section_Of(Output, Root + "/types.ads");
+  EXPECT_TRUE(Has_In_Order(
+      Lines,
+      {Line("2:9", "TP", "Tagged_Private_Type 37", "unused", "parent_type - discriminants - components -"),
+       Line("3:9", "P", "Private_Type 37", "unused", "parent_type - discriminants - components -"),
+       Line("4:9", "LP", "Private_Type 37", "unused", "parent_type - discriminants - components -"),
+       Line("5:9", "ATLP", "Tagged_Private_Type 37", "unused", "parent_type - discriminants - components -"),
+       Line("6:9", "TN", "Tagged_Record_Type 42", "used", "parent_type - discriminants - components -"),
+       Line("7:9", "ATL", "Abstract_Tagged_Record_Type 42", "unused", "parent_type - discriminants - components X"),
+       Line("8:9", "U", "Record_Type 42", "used", "parent_type - discriminants - components C"),
+       Line("9:9", "NU", "Tagged_Record_Type 42", "unused", "parent_type Types.U discriminants - components -"),
+       Line("10:9", "APE", "Abstract_Private_Extension_Type 35", "unused",
+            "parent_type Types.TN discriminants - components -"),
+       Line("12:9", "DE", "Derived_Enumeration_Type 18", "used",
+            "parent_type Types.Color discriminants - components -"),
+       Line("13:9", "DE2", "Derived_Type 18", "unused", "parent_type Types.DE discriminants - components -"),
+       Line("14:9", "DI", "Derived_Type 18", "unused", "parent_type Integer discriminants - components -"),
+       Line("15:9", "PD", "Private_Type 37", "unused", "parent_type - discriminants D components -"),
+       Line("16:9", "RE", "Tagged_Record_Type 42", "unused", "parent_type Types.TN discriminants - components Z"),
+       Line("17:9", "R", "Record_Type 42", "unused", "parent_type - discriminants D,K components A,B,E,F,G"),
+       "18:12 D Object 33 " + Spec + "17:12 used type Boolean parent Types",
+       "23:18 K Object 33 " + Spec + "17:25 used type Integer parent Types",
+       // A completion's name denotes the partial view, and the partial
+       // view's name the full type; each shows the type it declares.
+       "29:9 PV Tagged_Record_Type 42 " + Spec + "31:9 used parent_type - discriminants - components -",
+       "31:9 PV Private_Type 37 " + Spec + "29:9 used parent_type Types.TN discriminants - components V",
+       "error none"}))
+      << Joined(Lines);
+  EXPECT_TRUE(Output.ends_with("exit 0\n")) << Output;
+}
+
 TEST_F(Parse_Dump, RefusesWrongCommandLines) {
   Write("a.ads", "package A is end A;\n");
   const std::string File = " " + Root + "/a.ads";
