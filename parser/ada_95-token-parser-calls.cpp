@@ -28,17 +28,6 @@ Data_Type* Read_Expression(Rules& P, Data_Type* Region, Data_Type* Expected) {
   return P.Parse_Expression(Context);
 }
 
-// The lexical token before T (lines and comments stepped over); null when
-// there is none.
-Lexical_Object* Previous_Lexical(const Token::Object* T) {
-  for (Token::Object* Each = T == nullptr ? nullptr : T->Previous; Each != nullptr; Each = Each->Previous) {
-    if (auto* L = As<Lexical_Object>(Each)) {
-      return L;
-    }
-  }
-  return nullptr;
-}
-
 Data_Type* Through_Of(const Data_Type* Instance) {
   const auto* I = Data::As<Data::Package_Instantiation>(Instance);
   return I == nullptr ? nullptr : I->Through;

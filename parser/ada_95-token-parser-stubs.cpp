@@ -16,16 +16,6 @@ void Rules::Parse_Generic_Library_Subprogram(bool, Data::Formal_Block*) {
 }
 void Rules::Parse_Generic_Library_Package(Data::Formal_Block*) { Not_Implemented("Parse_Generic_Library_Package"); }
 
-// -- Chapter 6 ---------------------------------------------------------------
-
-void Rules::Parse_Subprogram_Renaming(Identifier*, Data::Unit_Type*, Data::Profile*) {
-  Not_Implemented("Parse_Subprogram_Renaming");
-}
-
-// -- Chapter 8 ---------------------------------------------------------------
-
-void Rules::Parse_Package_Renaming(Identifier*, Data::Unit_Type*) { Not_Implemented("Parse_Package_Renaming"); }
-
 // -- Chapter 9 ---------------------------------------------------------------
 
 void Rules::Parse_Task_Type_Declaration(Data::Unit_Type*) { Not_Implemented("Parse_Task_Type_Declaration"); }
@@ -71,9 +61,5 @@ void Rules::Parse_Package_Instantiation(Identifier*, Data::Unit_Type*) { Not_Imp
 void Rules::Parse_Subprogram_Instantiation(Identifier*, Data::Unit_Type*) {
   Not_Implemented("Parse_Subprogram_Instantiation");
 }
-
-// -- Chapter 13 --------------------------------------------------------------
-
-void Rules::Parse_Representation_Clause(Data::Unit_Type*) { Not_Implemented("Parse_Representation_Clause"); }
 
 }  // namespace Ada_95::Token::Parser

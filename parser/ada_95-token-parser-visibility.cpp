@@ -1,5 +1,5 @@
 // Package Ada_95.Token.Parser: the rules of visibility (chapter 8 of the Ada
-// reference manual): use clauses.
+// reference manual): use clauses, package and subprogram renamings.
 #include "parser/ada_95-token-parser.hpp"
 
 namespace Ada_95::Token::Parser {
@@ -62,6 +62,80 @@ void Rules::Parse_Use_Type_Clause(Data::Unit_Type* Region) {
     Last_Operand_Type = Parse_Subtype_Mark(Region);
   }
   Expect_And_Advance(Lexeme_Kind::SEMICOLON);
+}
+
+// ---------------------------------------------------------------------------
+// Package renamings
+//
+//   package_renaming_declaration ::=
+//       "package" defining_program_unit_name "renames" package_name ";"
+//     from "renames"; the caller has read and style-checked the new name
+//
+// The renamed name is read and linked by the name rules (an unresolved one
+// skipped with its trace); the renaming is declared in Region whatever it
+// denotes (nothing: a null Renamed), and what it denotes is marked used.
+// No check that it is a package.
+//
+// Errors: SYNTAX_ERROR at a missing ";"; END_OF_FILE_ERROR when no token is
+// left; the name's errors.
+
+void Rules::Parse_Package_Renaming(Identifier* Name, Data::Unit_Type* Region) {
+  Data_Type* const Renamed = Parse_Next_Name(Region);
+  Data::New_Package_Renaming(Name, Region, Renamed);
+  Expect_And_Advance(Lexeme_Kind::SEMICOLON);
+}
+
+// ---------------------------------------------------------------------------
+// Subprogram renamings
+//
+//   subprogram_renaming_declaration ::= subprogram_specification "renames" callable_entity_name ";"
+//     from "renames"; Profile is the specification's, its parameters used
+//
+// The renamed name is read quietly: a name of a subprogram stops in front of
+// its last designator, which is then linked to the homograph whose profile
+// is equivalent to Profile (marked used) and the renaming is declared in
+// Region among the overloads of its name. When the name resolves to
+// nothing:
+//   - an operator symbol renames a predefined operator: the symbol denotes
+//     the model's predefined operator object, and a renaming with no
+//     Renamed is declared;
+//   - otherwise the name is read a second time in the region that declares
+//     the parent type of the profile's first specific type (the operations
+//     that type inherits), when there is one.
+// A name found nowhere, or one that denotes no unit (an attribute such as
+// Integer'Image, an object, a literal, a type), declares nothing and leaves
+// Name unlinked; the ";" after such a name is the one that ends the
+// declaration.
+//
+// Errors: SYNTAX_ERROR at a missing ";"; END_OF_FILE_ERROR when no token is
+// left, also right after an unresolved name; the name's errors.
+
+void Rules::Parse_Subprogram_Renaming(Identifier* Name, Data::Unit_Type* Region, Data::Profile* Profile) {
+  using Kind = Lexeme_Kind;
+  Advance();
+  Lexical_Object* const Start = Current;
+  Expression_Context Context{Region, nullptr};
+  Data_Type* Renamed = Parse_Name(Context, false, true);
+  if (Renamed == nullptr) {
+    if (auto* Symbol = Token::As<Operator_Symbol>(Previous_Lexical(Current))) {
+      Symbol->Data = Data::Predefined_Operator();
+      Data::New_Subprogram_Renaming(Name, Region, Profile, nullptr, nullptr);
+      Expect_And_Advance(Kind::SEMICOLON);
+      return;
+    }
+    if (const auto* T = Data::As<Data::Type_Declaration>(Data::First_Specific_Type_Of(Profile));
+        T != nullptr && T->Parent_Type != nullptr) {
+      const auto* Parent = Data::As<Data::Declaration_Type>(T->Parent_Type);
+      Current = Start;
+      Expression_Context Inherited{Parent == nullptr ? nullptr : Parent->Parent, nullptr};
+      Renamed = Parse_Name(Inherited, false, true);
+    }
+  }
+  if (Data::Is<Data::Unit_Type>(Renamed) && Current_Is(Kind::IDENTIFIER)) {
+    Data::New_Subprogram_Renaming(Name, Region, Profile, Renamed, static_cast<Identifier*>(Current));
+    Advance();
+  }
+  Expect_And_Advance(Kind::SEMICOLON);
 }
 
 }  // namespace Ada_95::Token::Parser

@@ -560,7 +560,8 @@ class Rules : public Parse_State {
   Data::List Parse_Parameter_Specification(Data_Type* Region);
   // From "is" after a subprogram specification to the final ";".
   void Parse_Body_Part(Data::Unit_Type* Body);
-  // From "renames" after a subprogram specification.
+  // From "renames" after a subprogram specification (with the package
+  // renaming among the rules of chapter 8, where renamings are).
   void Parse_Subprogram_Renaming(Identifier* Name, Data::Unit_Type* Region, Data::Profile* Profile);
 
   // -- Packages (chapter 7) ---------------------------------------------------------

@@ -578,6 +578,17 @@ inline Lexical_Object* Next_Lexical(const Object* T) {
   return nullptr;
 }
 
+// The last lexical token before T, stepping over line, comment and file
+// tokens; null when the list begins first, and for a null T.
+inline Lexical_Object* Previous_Lexical(const Object* T) {
+  for (Object* Each = T == nullptr ? nullptr : T->Previous; Each != nullptr; Each = Each->Previous) {
+    if (auto* L = As<Lexical_Object>(Each)) {
+      return L;
+    }
+  }
+  return nullptr;
+}
+
 // ---------------------------------------------------------------------------
 // The token list of one file
 

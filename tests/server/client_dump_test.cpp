@@ -25,12 +25,19 @@ struct Fixture_File {
   const char* Text;
 };
 
-// Declarations that need no names: types and their completions, literals,
-// exceptions, Standard's Boolean and Character, and errors.
+// Declarations that need few names: types and their completions, literals,
+// exceptions, Standard's Boolean and Character, records with a variant part,
+// derived and private types, and errors (the files without errors first:
+// S on a file without errors answers the errors of the other loaded units).
 const Fixture_File Files[] = {
     {"standard.ads",
      "package Standard is\n   type Boolean is (False, True);\n   type Character;\nend Standard;\n"},
     {"p.ads", "package P is\n   type T;\n   type T is (A, B);\n   X, Y : exception;\nend P;\n"},
+    {"t.ads",
+     "package T is\n   type P is private;\n   type R (D : Boolean) is record\n      case D is\n"
+     "         when True => A : Boolean;\n         when False => B, C : Boolean := D;\n      end case;\n"
+     "   end record;\n   type N is new R;\n   X : R;\n   Y : Boolean := X.B;\nprivate\n"
+     "   type P is new R with null record;\nend T;\n"},
     {"q.ads", "--> Style : Quillmoor\npackage Q is\n   type Color is (Red, 'x', Green);\n   type E is (Ok, bad);\nend Q;\n"},
     {"r.ads", "package R is\n   A, B : exception renames E;\nend R;\n"},
     {"s.ads", "package S is\n   type E is ();\nend S;\n"},

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -39,6 +41,33 @@ class Served_Tree : public ::testing::Test {
     EXPECT_EQ(Server->Wait(), 0);
   }
   static void Write(const std::filesystem::path& File, const std::string& Text) { std::ofstream(File) << Text; }
+  // R's location line for the name at Line, Column of File ("> FILE/L/C"),
+  // or "." when it denotes nothing (the error lines after it left out).
+  static std::string R(Client& C, const std::string& File, int Line, int Column) {
+    const std::vector<std::string> Reply =
+        C.Request("R " + File + "<" + std::to_string(Line) + "," + std::to_string(Column) + ">");
+    return !Reply.empty() && Reply.front().rfind("> ", 0) == 0 ? Reply.front() : ".";
+  }
+  // The location line of Line, Column in File.
+  static std::string At(const std::string& File, int Line, int Column) {
+    return "> " + File + "/" + std::to_string(Line) + "/" + std::to_string(Column);
+  }
+
+  // The places in From .. To - 1 where Text can be cut right after a token:
+  // after a word, and after a delimiter other than the first characters of
+  // "..", ":=", "<=", "<<", "=>" and "<>" (a blank or a line end is no token).
+  static std::vector<std::size_t> Token_Ends(const std::string& Text, std::size_t From, std::size_t To) {
+    const auto Is_Word = [](char C) { return std::isalnum(static_cast<unsigned char>(C)) || C == '_'; };
+    std::vector<std::size_t> Cuts;
+    for (std::size_t I = std::max<std::size_t>(From, 1); I < To && I < Text.size(); ++I) {
+      const char Here = Text[I - 1];
+      if (Is_Word(Here) ? !Is_Word(Text[I])
+                        : Here != ' ' && Here != '\n' && Here != '.' && Here != ':' && Here != '<' && Here != '=') {
+        Cuts.push_back(I);
+      }
+    }
+    return Cuts;
+  }
 
   std::optional<Server_Process> Server;
   bool Stopped = false;

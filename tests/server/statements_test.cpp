@@ -158,18 +158,7 @@ TEST_F(Statements_Test, CutOffBodies) {
       "   pragma Page;\n   raise Program_Error;\n   raise;\n   return;\n"
       "exception\n   when E : Constraint_Error | Program_Error => null;\n   when others => null;";
   const std::string Whole = "procedure Cut is\nbegin\n" + Statements + "\nend Cut;\n";
-  // The cuts: after each token (a blank, a line end or a delimiter follows).
-  std::vector<std::size_t> Cuts;
-  for (std::size_t I = Whole.find(" is"); I < Whole.size() - 6; ++I) {
-    const char Here = Whole[I - 1];
-    const char Next = Whole[I];
-    const bool Word = std::isalnum(static_cast<unsigned char>(Here)) || Here == '_';
-    const bool Next_Word = std::isalnum(static_cast<unsigned char>(Next)) || Next == '_';
-    if ((Word && !Next_Word) || (!Word && Here != ' ' && Here != '\n' && Here != '.' && Here != ':' &&
-                                 Here != '<' && Here != '=')) {
-      Cuts.push_back(I);
-    }
-  }
+  const std::vector<std::size_t> Cuts = Token_Ends(Whole, Whole.find(" is"), Whole.size() - 6);
   {
   Client C("Statements");
   EXPECT_EQ(C.Request("P " + Root.string()), End);
@@ -229,15 +218,6 @@ class Statement_Names : public Statements_Test {
     Write(Name, Text);
     Path = Root.string() + (With_Predefined ? ";" ADA95_SOURCE_DIR "/predefined" : "");
     return (Root / Name).string();
-  }
-  // R's location line for the name at Line, Column of File: "> FILE/L/C",
-  // or "." when it denotes nothing (the error lines after it left out).
-  static std::string R(Client& C, const std::string& File, int Line, int Column) {
-    const Replies Reply = C.Request("R " + File + "<" + std::to_string(Line) + "," + std::to_string(Column) + ">");
-    return !Reply.empty() && Reply.front().rfind("> ", 0) == 0 ? Reply.front() : ".";
-  }
-  static std::string At(const std::string& File, int Line, int Column) {
-    return "> " + File + "/" + std::to_string(Line) + "/" + std::to_string(Column);
   }
   std::string Path;
 };

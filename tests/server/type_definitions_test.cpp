@@ -57,15 +57,6 @@ class Type_Definitions : public Testing::Served_Tree {
     }
     return "No errors found";
   }
-  // R's location line for the name at Line, Column of File, or "." when it
-  // denotes nothing.
-  static std::string R(Client& C, const std::string& File, int Line, int Column) {
-    const Replies Reply = C.Request("R " + File + "<" + std::to_string(Line) + "," + std::to_string(Column) + ">");
-    return !Reply.empty() && Reply.front().rfind("> ", 0) == 0 ? Reply.front() : ".";
-  }
-  static std::string At(const std::string& File, int Line, int Column) {
-    return "> " + File + "/" + std::to_string(Line) + "/" + std::to_string(Column);
-  }
 
   fs::path Root;
   std::string Path;
