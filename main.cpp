@@ -29,13 +29,6 @@
 
 namespace {
 
-// The stack of the thread that serves every request. The analysis recurses
-// on the source: nested unit loads (at most 256 deep) and nested constructs
-// (the parser's nesting limit counts them across nested parses), each a
-// chain of rule frames, and the reports' walks on top of a load. Only what
-// is touched is ever mapped, so the reservation costs address space alone.
-constexpr std::size_t Analysis_Stack_Bytes = std::size_t{512} << 20;
-
 struct Log_Closer {
   ~Log_Closer() { Log::Close(); }
 };
@@ -68,7 +61,7 @@ int main(int argc, char** argv) {
 
     std::vector<std::string_view> Arguments;
     for (int I = 1; I < argc; ++I) Arguments.emplace_back(argv[I]);
-    Windows::Run_On_Own_Stack(Analysis_Stack_Bytes,
+    Windows::Run_On_Own_Stack(Command::Analysis_Stack_Bytes,
                               [&] { Status = Command::Execute(Arguments); });
   } catch (const std::exception& X) {
     if (!Early_Failure.empty()) Command::Report_Failure(Early_Failure);

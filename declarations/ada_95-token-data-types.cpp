@@ -344,14 +344,12 @@ Unit_Type* Resolve_In_Specification(Identifier* Name, const Data_Type* Scope) {
   if (B == nullptr) {
     return nullptr;
   }
-  Data_Type* D = Find_In_Specification(Name, B);
-  if (D == nullptr) {
+  auto* U = As<Unit_Type>(Find_In_Specification(Name, B));
+  if (U == nullptr) {
     return nullptr;
   }
-  Unit_Type& U = To<Unit_Type>(D);
-  Name->Data = &U;
-  U.Used = true;
-  return &U;
+  Name->Data = U;
+  return U;
 }
 
 Data_Type* Entry_Family_Of(const Data_Type* Item) {

@@ -1514,9 +1514,10 @@ Data_Type* Discriminant_Type_At(std::int32_t Position, const Data_Type* Type);
 Data_Type* Find_In_Specification(const Identifier* Name, const Data_Type* Body);
 
 // The entry (or other unit) named Name in the specification of the nearest
-// body enclosing Scope (along Parent); Name is linked to it and it is marked
-// used. Null when there is no enclosing body or nothing of that name.
-// Constraint_Error when the declaration found is not a unit.
+// body enclosing Scope (along Parent); Name is linked to it, nothing is
+// marked used (the caller marks the homograph it settles on). Null, with
+// Name left as it was, when there is no enclosing body, nothing of that
+// name, or a declaration that is no unit (a discriminant, an object).
 Unit_Type* Resolve_In_Specification(Identifier* Name, const Data_Type* Scope);
 
 // The Family of an entry body or entry declaration; null for any other item.

@@ -255,8 +255,9 @@ Data_Type* Rules::Parse_Value_List(Data_Type* Region) {
 // actuals are read, eligible or not. False: nothing fits, Current back on the
 // first token after the name.
 // Errors: those of the actual parameter parts. A Result that is no unit, a
-// homograph without a profile, no subprogram token, or an exhausted list
-// after a fitting ineligible call are internal failures.
+// homograph without a profile or no subprogram token are internal failures.
+// A fitting call that ends the list is not dereferenced (the reading goes on
+// to the end-of-file error of the rule that wanted more).
 bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   constexpr std::string_view Rule = "Resolve_Overloaded_Call";
   Lexical_Object* const Start = Current;
@@ -306,11 +307,10 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
           return true;
         }
         if (Fits) {
-          if (Current == nullptr) {
-            Internal_Failure(Rule, "no token after a call");
-          }
+          // A call that ends the text (a file cut after it) is followed by
+          // nothing that could dereference its result.
           const bool Dereferenced =
-              (Current->Kind == Kind::LEFT_PARENTHESIS || Current->Kind == Kind::PERIOD) &&
+              Current != nullptr && (Current->Kind == Kind::LEFT_PARENTHESIS || Current->Kind == Kind::PERIOD) &&
               Data::Is<Data::Access_Type>(R) &&
               Data::Types_Match(static_cast<Data::Access_Type*>(R)->Parent_Type, Name.Suffix.Expected_Type, Name.Suffix.Instance);
           if (Dereferenced && !Data::Is<Data::Used_Subprogram>(Candidate)) {

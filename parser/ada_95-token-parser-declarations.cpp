@@ -155,10 +155,12 @@ void Rules::Parse_Declarative_Part(Data::Unit_Type* Region, bool In_Specificatio
             Is_Task ? Parse_Task_Body(Region) : Parse_Protected_Body(Region);
             break;
           case Kind::IS_TYPE:
-            Is_Task ? Parse_Task_Type_Declaration(Region) : Parse_Protected_Type_Declaration(Region);
+            Is_Task ? Parse_Task_Type_Declaration(Region)
+                    : Parse_Protected_Type_Declaration(Region, In_Specification);
             break;
           default:
-            Is_Task ? Parse_Single_Task_Declaration(Region) : Parse_Single_Protected_Declaration(Region);
+            Is_Task ? Parse_Single_Task_Declaration(Region)
+                    : Parse_Single_Protected_Declaration(Region, In_Specification);
         }
         break;
       }

@@ -16,22 +16,6 @@ void Rules::Parse_Generic_Library_Subprogram(bool, Data::Formal_Block*) {
 }
 void Rules::Parse_Generic_Library_Package(Data::Formal_Block*) { Not_Implemented("Parse_Generic_Library_Package"); }
 
-// -- Chapter 9 ---------------------------------------------------------------
-
-void Rules::Parse_Task_Type_Declaration(Data::Unit_Type*) { Not_Implemented("Parse_Task_Type_Declaration"); }
-void Rules::Parse_Single_Task_Declaration(Data::Unit_Type*) { Not_Implemented("Parse_Single_Task_Declaration"); }
-void Rules::Parse_Protected_Type_Declaration(Data::Unit_Type*) { Not_Implemented("Parse_Protected_Type_Declaration"); }
-void Rules::Parse_Single_Protected_Declaration(Data::Unit_Type*) {
-  Not_Implemented("Parse_Single_Protected_Declaration");
-}
-void Rules::Parse_Task_Definition(Data::Unit_Type*) { Not_Implemented("Parse_Task_Definition"); }
-void Rules::Parse_Protected_Definition(Data::Unit_Type*) { Not_Implemented("Parse_Protected_Definition"); }
-void Rules::Parse_Entry_Declaration(Data::Unit_Type*) { Not_Implemented("Parse_Entry_Declaration"); }
-void Rules::Parse_Task_Body(Data::Unit_Type*) { Not_Implemented("Parse_Task_Body"); }
-void Rules::Parse_Protected_Body(Data::Unit_Type*) { Not_Implemented("Parse_Protected_Body"); }
-void Rules::Parse_Accept_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Accept_Statement"); }
-void Rules::Parse_Select_Statement(Data::Unit_Type*) { Not_Implemented("Parse_Select_Statement"); }
-
 // -- Chapter 12 --------------------------------------------------------------
 
 Data::Formal_Block* Rules::Parse_Generic_Formal_Part(Data::Unit_Type*) { Not_Implemented("Parse_Generic_Formal_Part"); }

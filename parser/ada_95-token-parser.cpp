@@ -24,6 +24,30 @@ thread_local int Depth = 0;
 // The budget of the parses made from now on; 0: the real one.
 std::int64_t Budget_Override = 0;
 
+Reading_Peak Peak;
+
+// Keeps the parse's reading in Peak when it is the highest so far, however
+// the parse ends.
+struct Reading_Record {
+  const Rules& Parser;
+  ~Reading_Record() {
+    const std::int64_t Tokens = Parser.Lexical_Tokens();
+    if (Tokens == 0) return;
+    // Advances / Tokens > Peak.Advances / Peak.Tokens, without division.
+    if (Peak.Lexical_Tokens == 0 || static_cast<double>(Parser.Advances()) * static_cast<double>(Peak.Lexical_Tokens) >
+                                        static_cast<double>(Peak.Advances) * static_cast<double>(Tokens)) {
+      Peak.Advances = Parser.Advances();
+      Peak.Lexical_Tokens = Tokens;
+      const Data::Library::Library_Entry* Entry = Data::Library_Entry_Of(Parser.Unit);
+      try {  // this runs while a reported error unwinds: it must not throw
+        Peak.File = Entry != nullptr && Entry->File != nullptr ? std::string(Entry->File->Name()) : std::string();
+      } catch (...) {
+        Peak.File.clear();
+      }
+    }
+  }
+};
+
 std::int64_t Lexical_Count(const Data::Library::Library_Entry& Entry) {
   std::int64_t Count = 0;
   for (Token::Object* Walk = Entry.First_Token; Walk != nullptr; Walk = Walk->Next) {
@@ -38,6 +62,7 @@ std::int64_t Lexical_Count(const Data::Library::Library_Entry& Entry) {
 void Guarded_Parse(Data::Unit_Type* Unit, Language_Mode Mode, const std::function<void(Rules&)>& Rule) {
   try {
     Rules Parser(Unit, Mode);
+    const Reading_Record Record{Parser};
     Rule(Parser);
     if (Parser.Current != nullptr) {
       Parser.Error(Error_Kind::END_OF_FILE_EXPECTED, Parser.Current);
@@ -68,9 +93,9 @@ Rules::Rules(Data::Unit_Type* Unit, Language_Mode Mode) {
   if (Entry == nullptr) {
     throw Constraint_Error("Parser: a unit without a library entry");
   }
-  Budget_ = Budget_Override > 0
-                ? Budget_Override
-                : std::max(Minimum_Reading_Budget, Readings_Per_Token * Lexical_Count(*Entry));
+  Lexical_Tokens_ = Lexical_Count(*Entry);
+  Budget_ = Budget_Override > 0 ? Budget_Override
+                                : std::max(Minimum_Reading_Budget, Readings_Per_Token * Lexical_Tokens_);
 }
 
 // ---------------------------------------------------------------------------
@@ -183,6 +208,12 @@ Rules::Nesting::Nesting(Rules& P) {
 }
 
 Rules::Nesting::~Nesting() { --Depth; }
+
+// ---------------------------------------------------------------------------
+// Reading statistics
+
+const Reading_Peak& Highest_Reading() { return Peak; }
+void Reset_Highest_Reading() { Peak = Reading_Peak(); }
 
 // ---------------------------------------------------------------------------
 // Test hooks

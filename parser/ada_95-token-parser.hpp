@@ -42,6 +42,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -588,15 +589,21 @@ class Rules : public Parse_State {
 
   // -- Tasks and protected units (chapter 9) -------------------------------------
 
-  // From "task" / "protected" in a declarative part.
+  // From "type" after "task" / "protected", and from the token after
+  // "task" / "protected" (the single forms), in the declarative part of
+  // Region; In_Specification: that part is a package specification's.
   void Parse_Task_Type_Declaration(Data::Unit_Type* Region);
   void Parse_Single_Task_Declaration(Data::Unit_Type* Region);
-  void Parse_Protected_Type_Declaration(Data::Unit_Type* Region);
-  void Parse_Single_Protected_Declaration(Data::Unit_Type* Region);
-  // From "is" of a task or protected declaration.
-  void Parse_Task_Definition(Data::Unit_Type* Declaration);
-  void Parse_Protected_Definition(Data::Unit_Type* Declaration);
-  void Parse_Entry_Declaration(Data::Unit_Type* Declaration);
+  void Parse_Protected_Type_Declaration(Data::Unit_Type* Region, bool In_Specification);
+  void Parse_Single_Protected_Declaration(Data::Unit_Type* Region, bool In_Specification);
+  // From the first item after "is" of a task or protected declaration to
+  // the token after the end designator; the items go into Declaration, the
+  // names of entry families and profiles are resolved in Region.
+  void Parse_Task_Definition(Data::Active_Declaration* Declaration, Data::Unit_Type* Region);
+  void Parse_Protected_Definition(Data::Active_Declaration* Declaration, Data::Unit_Type* Region,
+                                  bool In_Specification);
+  // From "entry" to the token after ";".
+  void Parse_Entry_Declaration(Data::Active_Declaration* Declaration, Data::Unit_Type* Region);
   // Built: from the first name to the token after ";", objects in Declaration.
   void Parse_Protected_Component_Declaration(Data::Unit_Type* Declaration);
   void Parse_Task_Body(Data::Unit_Type* Region);
@@ -648,6 +655,8 @@ class Rules : public Parse_State {
   // The Advances of this parse so far, and how many it may make.
   std::int64_t Advances() const { return Advances_; }
   std::int64_t Reading_Budget() const { return Budget_; }
+  // The lexical tokens of the unit's list when the parse began.
+  std::int64_t Lexical_Tokens() const { return Lexical_Tokens_; }
 
  private:
   // -- Profiles, discriminants and components: steps -------------------------------
@@ -682,6 +691,30 @@ class Rules : public Parse_State {
   // Item is a type declaration, a formal type or a type seen through an
   // instance (a task or protected body is none of them).
   static bool Is_Type(const Data_Type* Item);
+
+  // -- Tasks and protected units: steps ----------------------------------------------
+
+  // The items of a task or protected definition (Is_Protected: operations
+  // and, after "private", components too), from the first to the token
+  // after the end designator.
+  void Parse_Definition_Items(Data::Active_Declaration* Declaration, Data::Unit_Type* Region,
+                              bool In_Specification, bool Is_Protected);
+  // After "end" of a task or protected definition: the optional name of the
+  // unit, linked to what the unit's name denotes (the type of a type form).
+  void Parse_Definition_End(const Data::Active_Declaration* Declaration);
+  // From "procedure" / "function" among the items of a protected definition
+  // or body: a declaration or (unless In_Specification) a body in Scope,
+  // its profile read in Profile_Region.
+  void Parse_Protected_Operation(Data::Unit_Type* Scope, Data::Unit_Type* Profile_Region,
+                                 bool In_Specification, bool Is_Function);
+  // From "entry" in a protected body to the token after its ";".
+  void Parse_Entry_Body(Data::Unit_Type* Protected_Body);
+  // The parts of a select statement, all read in Region.
+  void Parse_Guard(Data::Unit_Type* Region);
+  void Parse_Select_Alternative(Data::Unit_Type* Region);
+  void Parse_Or_Alternatives(Data::Unit_Type* Region);
+  void Parse_Accept_Alternatives(Data::Unit_Type* Region);
+  void Parse_Entry_Call_Alternative(Data::Unit_Type* Region);
 
   // -- Statements: steps ----------------------------------------------------------
 
@@ -727,7 +760,24 @@ class Rules : public Parse_State {
 
   std::int64_t Advances_ = 0;
   std::int64_t Budget_ = 0;
+  std::int64_t Lexical_Tokens_ = 0;
 };
+
+// ---------------------------------------------------------------------------
+// Reading statistics, for the benchmarks
+
+// The parse that made the most Advances per lexical token of its unit since
+// the last reset (finished or stopped at an error alike), and its file.
+struct Reading_Peak {
+  std::int64_t Advances = 0;
+  std::int64_t Lexical_Tokens = 0;
+  std::string File;
+  double Ratio() const {
+    return Lexical_Tokens > 0 ? static_cast<double>(Advances) / static_cast<double>(Lexical_Tokens) : 0.0;
+  }
+};
+const Reading_Peak& Highest_Reading();
+void Reset_Highest_Reading();
 
 // ---------------------------------------------------------------------------
 // Test hooks

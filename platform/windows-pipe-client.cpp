@@ -57,6 +57,17 @@ void Session::Send(std::string_view Message) {
   Write(pipe_, Message.data(), Message.size());
 }
 
+void Session::Send_Cut(std::string_view Message, std::size_t Sent) {
+  Connect();
+  try {
+    Write_Cut(pipe_, Message.data(), Message.size(), Sent);
+  } catch (...) {
+    Close();
+    throw;
+  }
+  Close();
+}
+
 std::string Session::Receive() {
   std::size_t last = 0;
   Read(pipe_, buffer_.get(), last, Duration());

@@ -54,6 +54,10 @@ class Session {
   // One message each way, for callers that run the exchange themselves.
   void Send(std::string_view Message);
   std::string Receive();
+  // Sends the length of Message and only its first Sent bytes (Sent <
+  // Message's length), then closes the connection: a client that breaks off
+  // in mid-message.
+  void Send_Cut(std::string_view Message, std::size_t Sent);
 
   // Opens the connection now when it is not open.
   void Connect();

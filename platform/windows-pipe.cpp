@@ -483,15 +483,19 @@ void Read(Handle Pipe, void* Buffer, std::size_t& Last, Duration Timeout) {
   }
 }
 
-void Write(Handle Pipe, const void* Buffer, std::size_t Count, Duration Timeout) {
+namespace {
+
+// Writes the length Declared and the first Count bytes of Buffer (Count <=
+// Declared): the whole message, or a message broken off.
+void Write_Message(Handle Pipe, const void* Buffer, std::size_t Declared, std::size_t Count, Duration Timeout) {
   if (Pipe == nullptr) throw No_Handle();
   Check_Direction(*Pipe, false);
-  if (Count > 0xFFFFFFFFu) throw Constraint_Error("pipe message too long");
+  if (Declared > 0xFFFFFFFFu) throw Constraint_Error("pipe message too long");
   // After a cut message the reader would take the next length for bytes of it.
   if (Pipe->Write_Cut) throw No_Data(Pipe->Name + ": a message was cut");
   unsigned char header[Header_Size] = {
-      static_cast<unsigned char>(Count), static_cast<unsigned char>(Count >> 8),
-      static_cast<unsigned char>(Count >> 16), static_cast<unsigned char>(Count >> 24)};
+      static_cast<unsigned char>(Declared), static_cast<unsigned char>(Declared >> 8),
+      static_cast<unsigned char>(Declared >> 16), static_cast<unsigned char>(Declared >> 24)};
   iovec parts[2] = {{header, Header_Size}, {const_cast<void*>(Buffer), Count}};
   msghdr message{};
   message.msg_iov = parts;
@@ -544,6 +548,18 @@ void Write(Handle Pipe, const void* Buffer, std::size_t Count, Duration Timeout)
         Raise_Error(errno, Pipe->Name);
     }
   }
+}
+
+}  // namespace
+
+void Write(Handle Pipe, const void* Buffer, std::size_t Count, Duration Timeout) {
+  Write_Message(Pipe, Buffer, Count, Count, Timeout);
+}
+
+void Write_Cut(Handle Pipe, const void* Buffer, std::size_t Count, std::size_t Sent) {
+  if (Sent >= Count) throw Constraint_Error("Write_Cut: nothing to leave out");
+  Write_Message(Pipe, Buffer, Count, Sent, Duration());
+  if (Pipe != nullptr) Pipe->Write_Cut = true;
 }
 
 void Close(Handle& Pipe) noexcept {

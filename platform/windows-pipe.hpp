@@ -88,6 +88,13 @@ void Read(Handle Pipe, void* Buffer, std::size_t& Last, Duration Timeout);
 // No_Data.
 void Write(Handle Pipe, const void* Buffer, std::size_t Count, Duration Timeout = Duration());
 
+// Writes the length of a Count-byte message but only its first Sent bytes
+// (Sent < Count, else Constraint_Error), waiting for room as long as needed:
+// a writer that breaks off in mid-message, as the soak's clients do. Every
+// later Write of the end raises No_Data; the peer sees the rest missing
+// once the end is closed.
+void Write_Cut(Handle Pipe, const void* Buffer, std::size_t Count, std::size_t Sent);
+
 // Closes the end (removing a server's socket file first) and sets Pipe to
 // none; nothing for none. Never raises.
 void Close(Handle& Pipe) noexcept;

@@ -4,6 +4,7 @@
 // commands, the end marker ".".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -12,6 +13,15 @@
 #include "server/server.hpp"
 
 namespace Command {
+
+// The stack of the thread that serves every request (main runs Execute on
+// such a thread). The analysis recurses on the source: nested unit loads
+// (at most 256 deep) and nested constructs (the parser's nesting limit
+// counts them across nested parses), each a chain of rule frames, and the
+// reports' walks on top of a load. Only what is touched is ever mapped, so
+// the reservation costs address space alone. Programs that run analyses
+// outside the server run them on a thread of this stack too.
+inline constexpr std::size_t Analysis_Stack_Bytes = std::size_t{512} << 20;
 
 // Raised after N and D, whose single reply message has no end marker.
 ADA95_EXCEPTION(Next, "COMMAND.SERVE.NEXT");

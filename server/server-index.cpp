@@ -53,6 +53,7 @@ void Start_Index_Server() {
   } catch (const No_Index_Server&) {
     throw;
   } catch (const std::exception& X) {
+    Pass_Allocation_Failure();
     throw No_Index_Server(Standard::Information_Of(X));
   }
 }

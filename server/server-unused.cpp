@@ -176,6 +176,7 @@ std::string Show_Unused(std::string_view File_Name) {
     R.Findings.End();
     return "Found Unused Declarations" + Unresolved_Summary(R.Unresolved) + ".";
   } catch (const std::exception& X) {
+    Pass_Allocation_Failure();
     return Report_Failure("!!! Server.Show_Unused", X);
   }
 }

@@ -67,6 +67,7 @@ std::string Locations_Of_Usage(std::string_view Argument) {
     if (At.Column < 1) throw Constraint_Error("L: column 0");
     return Find_Usages(At);
   } catch (const std::exception& X) {
+    Pass_Allocation_Failure();
     return Report_Failure("Locations_Of_Usage", X);
   }
 }

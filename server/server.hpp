@@ -180,7 +180,7 @@ inline Windows::Pipe::Handle Index_Pipe = nullptr;
 // Server - retry N" logged after each failed attempt). No_Index_Server when
 // the program directory is unknown, the program cannot be started, the
 // attempts fail, or the pipe fails otherwise (a busy pipe, a peer of
-// another user): at once, without retry.
+// another user): at once, without retry. An allocation failure propagates.
 void Start_Index_Server();
 // One text message (Protocol_Error for more than Index_Buffer_Size bytes,
 // before anything is written); then, unless No_Acknowledge, Wait_Acknowledge.
@@ -254,7 +254,8 @@ std::string Report_Failure(std::string_view Where, const std::exception& Failure
 // "Declaration used", or "Declaration not used" without findings. A
 // position on no declaration: "Declaration not used". Every failure (a
 // malformed argument, column 0, the index server) gives its reply as
-// Report_Failure makes it.
+// Report_Failure makes it, except an allocation failure, which propagates
+// (Pass_Allocation_Failure): the request fails.
 std::string Locations_Of_Usage(std::string_view Argument);
 
 // -- A ---------------------------------------------------------------------------------
@@ -266,7 +267,7 @@ std::string Locations_Of_Usage(std::string_view Argument);
 // reply: "" in client mode; in index mode "Found Unused Declarations" or
 // "No Unused Declarations", with " (Number of unresolved references: N)"
 // when there are any, and ".". Every failure gives its reply as
-// Report_Failure makes it.
+// Report_Failure makes it, except an allocation failure, which propagates.
 std::string Show_Unused(std::string_view File_Name);
 
 // -- O, N, D -------------------------------------------------------------------------

@@ -12,13 +12,14 @@
 //   LINE:COLUMN FIRST-LAST+BREAKS CLASS KIND [ERROR] [#IDENTITY] [IMAGE]
 // -c prints the compact form (no span, no identity).
 //
-// Parse mode (-p): each file is lexed, pre-parsed and parsed into a unit of
-// its own. SEARCH_PATH (directories separated by ";", "dir*" adding every
-// directory below dir) is where the units that an analysis asks for (a
-// child's parent, the package Standard) are found: each is analysed
-// once, on first demand, specification before body; a unit
-// found nowhere is reported to the analysis as not found. Then come, one a
-// line:
+// Parse mode (-p): the files are analysed by the server's unit library, as
+// the server's requests analyse them, each file a request of its own:
+// SEARCH_PATH (directories separated by ";", "dir*" adding every directory
+// below dir) is the search path, on which each file named must be found (a
+// file of the same unit earlier on the path stands for it), and where the
+// units that an analysis asks for (a child's parent, the package Standard,
+// with-ed units) are found and analysed once, on first demand. Then come,
+// one a line:
 //   unit CLASS KIND NAME            the file's library unit ("unit none")
 //   LINE:COLUMN IMAGE CLASS KIND DECLARATION USE
 //                                   each identifier: what it denotes (its
@@ -43,17 +44,19 @@
 //                                   none or for a field the class lacks)
 //   error LINE:COLUMN KIND TEXT     the file's first error ("error none")
 //   log TEXT                        each log record the analysis wrote
-// A file is analysed once: one that an earlier analysis loaded shows no log
-// records of its own (they are in the section of the file whose analysis
-// loaded it), and a specification named on the command line answers the
-// lookups of its unit. -u adds, after the files, a section
-// "== PATH (loaded)" in the same form for every other unit loaded from the
-// search path. This is the one parse-dump
-// format: later fields go at the ends of these lines.
+// A file is analysed once, unless it holds a unit whose parse stopped before
+// its context (the server reads such a file at each request): one that an
+// earlier analysis loaded shows no log records of its own (they are in the
+// section of the file whose analysis loaded it). -u adds, after the files,
+// a section "== PATH (loaded)" in the same form for every other unit the
+// library holds, in the order of unit names (a body after its
+// specification). This is the one parse-dump format: later fields go at the
+// ends of these lines.
 //
 // A file that cannot be read (missing, unreadable, no regular file) is
-// named on standard error ("lexer-dump: cannot read PATH") and the others
-// are dumped; the exit status is then 1 (2 for a wrong command line, 0
+// named on standard error ("lexer-dump: cannot read PATH"), and so is one
+// that the search path does not reach ("lexer-dump: PATH is not found on
+// the search path"); the others are dumped; the exit status is then 1 (2 for a wrong command line, 0
 // otherwise).
 //
 // A development aid: not installed with the server; like the server, it
@@ -68,15 +71,15 @@
 #include <string_view>
 #include <vector>
 
+#include "declarations/ada_95-token-data-declaration_trees.hpp"
 #include "declarations/ada_95-token-data-unit_trees.hpp"
 #include "declarations/ada_95-token-data.hpp"
-#include "parser/ada_95-token-parser.hpp"
-#include "parser/ada_95-token-pre_parser.hpp"
 #include "platform/log.hpp"
 #include "platform/pools.hpp"
 #include "platform/text.hpp"
 #include "platform/windows-files-identity.hpp"
 #include "platform/windows-files.hpp"
+#include "server/ada_95-server.hpp"
 #include "server/library.hpp"
 #include "source/ada_95-source-file.hpp"
 #include "source/file_search.hpp"
@@ -133,11 +136,10 @@ int Usage() {
   std::fputs(
       "usage: lexer-dump [-m MODE] [-c] PATH...\n"
       "       lexer-dump -p SEARCH_PATH [-m MODE] [-u] PATH...\n"
-      "  -p  parse mode: lex, pre-parse and parse each file, then print what each\n"
-      "      identifier denotes, the first error and the log records; units the\n"
-      "      analysis asks for are analysed the same way from SEARCH_PATH, once each\n"
-      "      (specification first), or reported to it as not found\n"
-      "  -u  also print every unit loaded from SEARCH_PATH\n",
+      "  -p  parse mode: analyse each file as the server does, with SEARCH_PATH as\n"
+      "      its search path (the files must lie on it), then print what each\n"
+      "      identifier denotes, the first error and the log records\n"
+      "  -u  also print every other unit the analyses loaded\n",
       stderr);
   return 2;
 }
@@ -156,130 +158,51 @@ void Report_Unreadable(const std::string& Name) {
 
 // -- Parse mode ---------------------------------------------------------------
 
-// One analysed file: its entry (token list and first error) and its unit.
+// The language mode of every analysis.
+Language_Mode Analysis_Mode = 0;
+
+// One analysed file: its entry (token list and first error) and its unit
+// (null when the file holds none).
 struct Analysis {
   std::string File;
   Library::Library_Entry* Entry = nullptr;
   Data::Unit_Type* Unit = nullptr;
 };
 
-// The language mode of every analysis.
-Language_Mode Analysis_Mode = 0;
-
-// The library nodes of the analysed units, by the unit name of their file
-// (a specification and its body share one, as in the server's library).
-Data::Unit_Trees::Tree Unit_Nodes = nullptr;
-
-// Lexes, pre-parses and parses Source into an entry of its own.
-Analysis Analyse(Ada_95::Source::Object& Source) {
-  Analysis A;
-  A.File = std::string(Source.Name());
-  A.Entry = Storage::New<Library::Library_Entry>(Pools::Object_Pool);
-  const File_Search::Unit_File Unit_Name = File_Search::Unit_Of_File(A.File);
-  if (Unit_Name.Count > 0) {
-    Data::Unit_Trees::Insert_Or_Find(Unit_Name.Parts, Unit_Nodes, A.Entry->Node);
-  }
-  const Token::Token_List List = Ada_95::Lexer::Tokens_For(Source);
-  A.Entry->File = Source.Copy_Into(Pools::Name_Pool);
-  A.Entry->First_Token = List.First;
-  A.Entry->Last_Token = List.Last;
-  A.Entry->Last_Line = List.Last_Line;
-  A.Entry->Error = List.First_Error;
-  A.Unit = Token::Pre_Parser::Process(A.Entry);
-  if (A.Unit != nullptr) {
-    Token::Parser::Process(A.Unit, Analysis_Mode);
-  }
-  return A;
+// The entries of every unit that the library holds now.
+std::set<const Library::Library_Entry*> Held_Entries() {
+  std::set<const Library::Library_Entry*> Held;
+  Data::Visit_In_Order(Library::Unit_Tree, [&Held](Data::Unit_Trees::Node& N) {
+    if (Data::Unit_Type* Unit = N.Element.Unit; Unit != nullptr) {
+      Held.insert(Library::Entry_Of(Unit));
+      if (const auto* Declaration = Data::As<Data::Unit_Declaration>(Unit); Declaration && Declaration->Body) {
+        Held.insert(Library::Entry_Of(Declaration->Body));
+      }
+    }
+    return false;
+  });
+  return Held;
 }
 
-// Every analysis of the run, of the files named and of the units that
-// analyses ask for (found on the search path). A file is analysed once,
-// however it is reached; a unit being analysed answers null to the lookups
-// it causes itself.
-class Search_Path_Lookup final : public Library::Unit_Lookup {
- public:
-  Data::Unit_Type* Unit_For(const Compound_Names::Name_Array& Name) override {
-    return Load(Name, File_Search::File_Kind::No_Kind);
-  }
-  Data::Unit_Type* Spec_Unit_For(const Compound_Names::Name_Array& Name) override {
-    return Load(Name, File_Search::File_Kind::Spec_Kind);
-  }
-
-  // The analysis of the file Path, made now unless an earlier one reached
-  // it (Fresh tells which). A specification answers lookups of its name.
-  const Analysis& Named(const std::string& Path, bool& Fresh) {
-    const std::string File = File_Search::Normalized(Path);
-    for (std::size_t I = 0; I < analyses_.size(); ++I) {
-      if (File_Search::Normalized(analyses_[I].File) == File) {
-        named_[I] = true;
-        Fresh = false;
-        return analyses_[I];
+// The units the library holds, in the order of its tree (a specification's
+// body after it).
+std::vector<Analysis> Held_Analyses() {
+  std::vector<Analysis> Result;
+  const auto Add = [&Result](Data::Unit_Type* Unit) {
+    Library::Library_Entry* Entry = Library::Entry_Of(Unit);
+    Result.push_back({Entry->File == nullptr ? std::string() : std::string(Entry->File->Name()), Entry, Unit});
+  };
+  Data::Visit_In_Order(Library::Unit_Tree, [&Add](Data::Unit_Trees::Node& N) {
+    if (Data::Unit_Type* Unit = N.Element.Unit; Unit != nullptr) {
+      Add(Unit);
+      if (auto* Declaration = Data::As<Data::Unit_Declaration>(Unit); Declaration && Declaration->Body) {
+        Add(Declaration->Body);
       }
     }
-    const File_Search::Unit_File Unit = File_Search::Unit_Of_File(Path);
-    const bool Is_Spec = Unit.Kind == File_Search::File_Kind::Spec_Kind && !Is_Known(Unit.Parts);
-    const std::size_t Index = known_.size();
-    if (Is_Spec) {
-      known_.emplace_back(Unit.Parts, nullptr);
-    }
-    auto Source = Ada_95::Source::File::Create(Path);
-    const std::size_t Slot = Add(*Source);
-    named_[Slot] = true;
-    if (Is_Spec) {
-      known_[Index].second = analyses_[Slot].Unit;
-    }
-    Fresh = true;
-    return analyses_[Slot];
-  }
-
-  // The analyses that no file named on the command line asked for.
-  std::vector<Analysis> Loaded() const {
-    std::vector<Analysis> Result;
-    for (std::size_t I = 0; I < analyses_.size(); ++I) {
-      // A file that could not be read left a slot without an entry.
-      if (!named_[I] && analyses_[I].Entry != nullptr) {
-        Result.push_back(analyses_[I]);
-      }
-    }
-    return Result;
-  }
-
- private:
-  bool Is_Known(const Compound_Names::Name_Array& Name) const {
-    return std::any_of(known_.begin(), known_.end(), [&Name](const auto& K) { return K.first == Name; });
-  }
-
-  // Analyses Source into the next slot, which it returns.
-  std::size_t Add(Ada_95::Source::Object& Source) {
-    const std::size_t Slot = analyses_.size();
-    analyses_.emplace_back();
-    named_.push_back(false);
-    const Analysis Made = Analyse(Source);  // may analyse more units
-    analyses_[Slot] = Made;
-    return Slot;
-  }
-
-  Data::Unit_Type* Load(const Compound_Names::Name_Array& Name, File_Search::File_Kind Kind) {
-    for (const auto& [Known_Name, Unit] : known_) {
-      if (Known_Name == Name) {
-        return Unit;
-      }
-    }
-    const File_Search::Source_Location Where = File_Search::Locate_Unit(Name, Kind);
-    if (!Where.Is_Found()) {
-      return nullptr;
-    }
-    const std::size_t Index = known_.size();
-    known_.emplace_back(Name, nullptr);
-    const std::size_t Slot = Add(*Where.Source);
-    known_[Index].second = analyses_[Slot].Unit;
-    return analyses_[Slot].Unit;
-  }
-
-  std::vector<Analysis> analyses_;  // in the order they began
-  std::vector<bool> named_;         // per analysis: a file named on the command line
-  std::vector<std::pair<Compound_Names::Name_Array, Data::Unit_Type*>> known_;
-};
+    return false;
+  });
+  return Result;
+}
 
 // The records the log echoes while a file is analysed.
 std::vector<std::string> Records;
@@ -308,6 +231,103 @@ std::string Region_Image(const Token::Data_Type* Region) {
   }
   const std::string Name = Data::Full_Name_Of(Region);
   return Text + (Name.empty() ? "-" : Name);
+}
+
+// -- Task and protected units in the parse dump -------------------------------
+
+// A declaration as CLASS@FILE:LINE:COLUMN of its name token; "-" for none.
+std::string Unit_Place(const Token::Data_Type* D) {
+  if (D == nullptr) {
+    return "-";
+  }
+  std::string Text(Data::Class_Name_Of(D));
+  Text += "@";
+  Text += D->Name == nullptr ? std::string("-") : Token::File_Name_Of(D->Name) + ":" + Place_Of(D->Name);
+  return Text;
+}
+
+// "in" when the region of D's Parent answers D's name with D itself (the
+// newest of homographs), else "out".
+std::string Membership(const Token::Data_Type* D) {
+  const auto* Declaration = Data::As<Data::Declaration_Type>(D);
+  if (Declaration == nullptr || Declaration->Parent == nullptr || D->Name == nullptr) {
+    return "out";
+  }
+  return Declaration->Parent->Find_Inside(D->Name->Name) == D ? "in" : "out";
+}
+
+// The names the region of a task or protected declaration holds, in the
+// tree's order, joined by ","; "-" for none.
+std::string Holdings(const Data::Active_Declaration& D) {
+  std::string Text;
+  Data::Visit_In_Order(D.Declarations, [&](const Data::Declaration_Trees::Node& N) {
+    Text += (Text.empty() ? "" : ",") + (N.Declaration->Name == nullptr ? "?" : N.Declaration->Name->Image());
+    return false;
+  });
+  return Text.empty() ? "-" : Text;
+}
+
+// The parameter types of a profile, "(T1,T2)"; "-" for none.
+std::string Profile_Image(const Data::Profile* P) {
+  if (P == nullptr) {
+    return "-";
+  }
+  std::string Text = "(";
+  for (std::int32_t I = 1; I <= P->Count; ++I) {
+    const Data::Object* Parameter = Data::Parameter_At(P, I);
+    const std::string Type = Parameter == nullptr ? std::string() : Data::Full_Name_Of(Parameter->Type);
+    Text += (I > 1 ? "," : "") + (Type.empty() ? std::string("-") : Type);
+  }
+  return Text + ")";
+}
+
+// The fields of task and protected units, their entries and operations,
+// and the bodies that complete them, at the end of an identifier line:
+//   task or protected type:  region in|out declaration PLACE region in|out
+//                            holds NAMES body PLACE
+//   task or protected unit:  region in|out holds NAMES body PLACE
+//   entry:                   family TYPE|- profile (TYPES) overload PLACE
+//                            (a type without a name by its class)
+//   accept's region:         profile (TYPES)
+//   subprogram or entry declaration: ... body PLACE
+//   body:                    specification PLACE [type PLACE]
+// (operations only when they belong to such a unit or its body).
+std::string Task_Fields(const Token::Data_Type* D) {
+  std::string Text;
+  const auto* Declaration = Data::As<Data::Declaration_Type>(D);
+  const bool In_A_Unit = Declaration != nullptr && (Data::Is<Data::Active_Declaration>(Declaration->Parent) ||
+                                                     Data::Is<Data::Active_Body>(Declaration->Parent));
+  if (!In_A_Unit && !Data::Is<Data::Active_Type>(D) && !Data::Is<Data::Active_Declaration>(D) &&
+      !Data::Is<Data::Active_Body>(D) && !Data::Is<Data::Accept_Declaration>(D)) {
+    return Text;
+  }
+  const Data::Active_Declaration* Active = Data::As<Data::Active_Declaration>(D);
+  if (const auto* T = Data::As<Data::Active_Type>(D)) {
+    Active = T->Declaration;
+    Text += " region " + Membership(D) + " declaration " + Unit_Place(Active);
+  }
+  if (Active != nullptr) {
+    Text += " region " + Membership(Active) + " holds " + Holdings(*Active) + " body " + Unit_Place(Active->Body);
+  }
+  if (Data::Is<Data::Entry_Declaration>(D) || Data::Is<Data::Entry_Body>(D)) {
+    const Token::Data_Type* Family = Data::Entry_Family_Of(D);
+    const std::string Name = Data::Full_Name_Of(Family);
+    Text += " family " + (Family == nullptr ? std::string("-") : Name.empty() ? std::string(Data::Class_Name_Of(Family)) : Name);
+    Text += " profile " + Profile_Image(Data::Profile_Of(D));
+    Text += " overload " + Unit_Place(Data::Overload_Of(D));
+  } else if (Data::Is<Data::Accept_Declaration>(D)) {
+    Text += " profile " + Profile_Image(Data::Profile_Of(D));
+  }
+  if (const auto* S = Data::As<Data::Subprogram_Declaration>(D)) {
+    Text += " body " + Unit_Place(S->Body);
+  }
+  if (const auto* B = Data::As<Data::Unit_Body>(D)) {
+    Text += " specification " + Unit_Place(B->Specification);
+  }
+  if (const auto* B = Data::As<Data::Active_Body>(D)) {
+    Text += " type " + Unit_Place(B->Type);
+  }
+  return Text;
 }
 
 // The names of a list's elements joined by ",", "-" for none.
@@ -370,13 +390,14 @@ std::string Identifier_Line(const Token::Identifier& T, int Line) {
   } else if (const auto* B = Data::As<Data::Block>(T.Data)) {
     Text += " parent " + Region_Image(B->Parent);
   }
+  Text += Task_Fields(T.Data);
   Text += Type_Fields(T);
   return Text + "\n";
 }
 
 std::string Parse_Image(const Analysis& A, const std::string& Heading) {
   std::string Text = "== " + Heading + "\n";
-  if (A.Unit == nullptr) {
+  if (A.Unit == nullptr || Data::Is<Data::Unknown_Library>(A.Unit)) {
     Text += "unit none\n";
   } else {
     Text += "unit " + std::string(Data::Class_Name_Of(A.Unit)) + " " + std::to_string(Data::Kind_Of(A.Unit)) +
@@ -397,23 +418,46 @@ std::string Parse_Image(const Analysis& A, const std::string& Heading) {
   return Text;
 }
 
+// Whether the file Name can be opened and read.
+bool Is_Readable(const std::string& Name) {
+  try {
+    auto Source = Ada_95::Source::File::Create(Name);
+    Source->Open();
+    Source->Close();
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 int Parse_Mode(const std::string& Search_Path, bool All_Units, const std::vector<std::string>& Files) {
-  File_Search::Set_Path_List(1, File_Search::Path_List_Of(Search_Path));
-  Library::Initialize(Analysis_Mode);
-  Search_Path_Lookup Lookup;
-  Library::Unit_Lookup* const Previous = Library::Install(&Lookup);
+  // The server's own loader: each file named is a request of its own.
+  Library::Unit_Lookup* const Previous = Library::Install(&Library::Loader());
+  Ada_95::Server::Set_Up(Search_Path, "", "", Analysis_Mode);
+  std::set<const Library::Library_Entry*> Named;
+  std::set<const Library::Library_Entry*> Shown;
   Log::Set_Echo(Keep_Record);
   for (const std::string& Name : Files) {
-    Records.clear();
-    bool Fresh = false;
-    Analysis A;
-    try {
-      A = Lookup.Named(Name, Fresh);
-    } catch (const Windows::Files::File_Not_Found&) {
+    if (!Is_Readable(Name)) {
       Report_Unreadable(Name);
       continue;
     }
-    std::string Text = Parse_Image(A, Name);
+    Records.clear();
+    const std::set<const Library::Library_Entry*> Before = Held_Entries();
+    Library::Begin_Request();
+    Data::Unit_Type* Unit = Library::Added(*Ada_95::Source::File::Create(Name));
+    if (Unit == nullptr) {
+      std::fflush(stdout);
+      std::fprintf(stderr, "lexer-dump: %s is not found on the search path\n", Name.c_str());
+      Exit_Status = 1;
+      continue;
+    }
+    Library::Library_Entry* Entry = Library::Entry_Of(Unit);
+    // A unit that an earlier analysis loaded shows no records of its own.
+    const bool Fresh = !Before.contains(Entry) && !Shown.contains(Entry);
+    Named.insert(Entry);
+    Shown.insert(Entry);
+    std::string Text = Parse_Image({Name, Entry, Unit}, Name);
     for (const std::string& Record : Fresh ? Records : std::vector<std::string>{}) {
       Text += "log " + Log::Escaped(Record) + "\n";
     }
@@ -421,8 +465,8 @@ int Parse_Mode(const std::string& Search_Path, bool All_Units, const std::vector
   }
   Log::Set_Echo(nullptr);
   if (All_Units) {
-    for (const Analysis& A : Lookup.Loaded()) {
-      Put(Parse_Image(A, A.File + " (loaded)"));
+    for (const Analysis& A : Held_Analyses()) {
+      if (!Named.contains(A.Entry)) Put(Parse_Image(A, A.File + " (loaded)"));
     }
   }
   Library::Install(Previous);

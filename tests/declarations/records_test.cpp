@@ -168,11 +168,10 @@ class Entries : public Records {
 
 TEST_F(Entries, AnAcceptStatementFindsItsEntryInTheEnclosingTaskBodysSpecification) {
   for (Unit_Type* Scope : {static_cast<Unit_Type*>(Task_Body_Object), static_cast<Unit_Type*>(Inner)}) {
-    Go->Used = false;
     Identifier* Name = Ident("go");
     EXPECT_EQ(Resolve_In_Specification(Name, Scope), Go);
     EXPECT_EQ(Name->Data, Go);
-    EXPECT_TRUE(Go->Used);
+    EXPECT_FALSE(Go->Used) << "the caller marks the homograph the profile selects";
   }
   EXPECT_EQ(Find_In_Specification(Ident("Fam"), Task_Body_Object), Family);
   EXPECT_EQ(Resolve_In_Specification(Ident("Other"), Inner), nullptr);
@@ -192,10 +191,13 @@ TEST_F(Entries, APackageBodySearchesTheVisiblePartOfItsSpecificationOnly) {
   EXPECT_EQ(Find_In_Specification(Ident("V"), Body), nullptr);
 }
 
-TEST_F(Entries, FailuresOfTheCallersContract) {
+// A name of the specification that denotes no unit (an object, a
+// discriminant) is no entry: nothing is linked or marked.
+TEST_F(Entries, ANameThatDenotesNoUnitIsNotFound) {
   Identifier* Name = Ident("Item");
-  EXPECT_THROW(Resolve_In_Specification(Name, Inner), Constraint_Error) << "no unit";
+  EXPECT_EQ(Resolve_In_Specification(Name, Inner), nullptr);
   EXPECT_EQ(Name->Data, nullptr);
+  EXPECT_FALSE(Not_An_Entry->Used);
   EXPECT_THROW(Entry_Family_Of(nullptr), Constraint_Error);
 }
 

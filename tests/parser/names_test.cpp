@@ -287,6 +287,27 @@ TEST_F(Names, NamesThroughAnInstanceGiveViews) {
   EXPECT_EQ(View->Item, Generic);
 }
 
+// A generic unit's name in front of ";" (as after "is new"): for a generic
+// procedure the declaration itself, Last_Identifier its token, which stays
+// unlinked, and the reading past it.
+TEST_F(Names, AGenericSubprogramNameBeforeTheSemicolon) {
+  Data::New_Generic_Subprogram_Declaration(Kit::Ident("G"), Region, Data::New_Formal_Block(Region),
+                                           Data::To_Profile(Data::List{}));
+  Data_Type* const G = Declared("G");
+  ASSERT_TRUE(Data::Is<Data::Generic_Subprogram_Declaration>(G));
+  Identifier* Last = nullptr;
+  const Reading R = Read("G;", [&](Rules& P) {
+    Data_Type* const Found = P.Parse_Generic_Unit_Name(Region);
+    Last = P.Last_Identifier;
+    return Found;
+  });
+  EXPECT_EQ(R.Result, G);
+  EXPECT_EQ(R.Next, ";");
+  EXPECT_EQ(R.Error, "none");
+  EXPECT_EQ(Last, Kit::Find_Identifier(Data::Library::Tokens_Of(*Entry), "G"));
+  EXPECT_EQ(Link("G"), nullptr);
+}
+
 TEST_F(Names, ExceptionsAndTaskObjects) {
   auto* const Oops = Kit::Declare<Data::Exception_Object>("Oops", Region);
   const Reading Exception = Read_Name("Oops;");

@@ -74,6 +74,21 @@ TEST_F(Overloads, TheExpectedResultTypeChoosesAndAFunctionWhoseActualsAloneFitIs
   EXPECT_FALSE(Used(Returns_Integer));
 }
 
+// A file cut right after a call that fits but returns another type than
+// the one expected: the call is the fallback and the reading ends at the
+// end of the file like any other, no internal failure.
+TEST_F(Overloads, AFittingCallThatEndsTheTextEndsAtTheEndOfTheFile) {
+  Data_Type* const Integer = Integer_Type("Integer");
+  Data_Type* const Boolean = Enumeration_Type("Boolean", {"False", "True"});
+  Object("X", Integer);
+  Data_Type* const Fallback = Subprogram("G", {{"A", Integer}}, Integer);
+  Subprogram("G", {{"A", Integer_Type("Other")}}, Boolean);
+  Reading R;
+  ASSERT_NO_THROW(R = Read_Name("G (X)", Boolean));
+  EXPECT_EQ(Link("G"), Fallback);
+  EXPECT_THAT(R.Error, ::testing::StartsWith("END_OF_FILE_ERROR")) << R.Error;
+}
+
 TEST_F(Overloads, ARejectedReadingsLinksAndMarksStay) {
   // Red of Color and of Shade; the newer F takes a Color, the older a Shade.
   Data_Type* const Integer = Integer_Type("Integer");

@@ -42,12 +42,7 @@ TEST_P(Stub, ReportsItsName) {
 
 Parser::Expression_Context Context;
 
-std::vector<std::string> Stubbed(const char* Rule, const char* Mark) {
-  return {std::string("!!! ") + Rule, std::string("!!! NOT_IMPLEMENTED: MARK -> ") + Mark};
-}
-
 const Stub_Case Stub_Cases[] = {
-    {"TaskBody", "task body T is", [](Rules& P) { P.Parse_Task_Body(P.Unit); }, Stubbed("Parse_Task_Body", "task")},
     {"NoConstraint", "; X", [](Rules& P) { P.Conditional_Constraint(Context); }, {}},
     {"NoDiscriminantPart", "is record", [](Rules& P) { EXPECT_EQ(P.Parse_Discriminant_Part(P.Unit).Count, 0); }, {}},
     {"NoFormalPart", "; X",

@@ -52,7 +52,7 @@ const Unit_Case Unit_Cases[] = {
     {"Subunit", {{"p-a.adb", "separate (P)\nprocedure A is\nbegin\nend A;\n"}}, 0, "NOT_IMPLEMENTED 'separate' 1:1"},
     {"StatementAmongDeclarations", {{"p.ads", "package P is\n   null;\nend P;\n"}}, 0,
      "SYNTAX_ERROR 'null' 2:4"},
-    {"StubbedItem", {{"p.ads", "package P is\n   task T;\nend P;\n"}}, 0, "NOT_IMPLEMENTED 'T' 2:9"},
+    {"UnreadItem", {{"p.ads", "package P is\n   protected T;\nend P;\n"}}, 0, "NOT_IMPLEMENTED ';' 2:15"},
 };
 
 class Unit_Forms : public Units, public ::testing::WithParamInterface<Unit_Case> {};
@@ -71,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Parser, Unit_Forms, ::testing::ValuesIn(Unit_Cases),
 // with-ed unit, whose parse would leave a record, is not loaded; without the
 // error it is.
 TEST_F(Units, StyleErrorLoadsNoWithedUnit) {
-  Write("q.ads", "package Q is\n   task T;\nend Q;\n");
-  const std::vector<std::string> Loaded{"!!! Parse_Single_Task_Declaration", "!!! NOT_IMPLEMENTED: MARK -> T"};
+  Write("q.ads", "package Q is\n   protected T;\nend Q;\n");
+  const std::vector<std::string> Loaded{"!!! Incomplete protected definition", "!!! NOT_IMPLEMENTED: MARK -> ;"};
   EXPECT_EQ(Load({{"p.ads", "with Q;\npackage P is\nend P;\n"}}), Loaded);
   EXPECT_EQ(First_Error(), "none");
   EXPECT_EQ(Load({{"p.ads", Quillmoor + "with Q;\npackage p is\nend p;\n"}}),

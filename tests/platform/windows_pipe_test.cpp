@@ -227,6 +227,18 @@ TEST_F(PipeTest, ClientGoneBreaksReadAndWrite) {
   }
 }
 
+// A writer that breaks off in mid-message: the reader sees the message
+// incomplete once the writer closes, and the writer's end writes no more.
+TEST_F(PipeTest, AMessageBrokenOffIsNeverAMessage) {
+  Pair pair("Cut", 64);
+  Pipe::Write_Cut(pair.Client, "abcdef", 6, 2);
+  EXPECT_THROW(Send(pair.Client, "x"), Pipe::No_Data);
+  EXPECT_THROW(Pipe::Write_Cut(pair.Client, "abc", 3, 3), Constraint_Error);
+  Pipe::Close(pair.Client);
+  EXPECT_THROW(Take(pair.Server, 64, Seconds(5)), Pipe::Broken);
+  Pipe::Close(pair.Server);
+}
+
 TEST_F(PipeTest, ServerGoneBreaksTheClient) {
   Pair pair("Vanishing", 64);
   Pipe::Close(pair.Server);

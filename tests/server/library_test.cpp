@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -372,6 +373,55 @@ TEST_F(Library_Test, AnAllocationFailureDuringAScanFailsTheRequest) {
   EXPECT_NE(Added("user.ads"), nullptr);
   EXPECT_NE(Held("Big"), nullptr);
   EXPECT_NE(Added("big.ads"), nullptr);
+}
+
+// The commands that analyse a file let an allocation failure through as the
+// library does, so the command loop answers "<Unexpected internal error":
+// S and R, and L and A, whose own handlers turn every other failure into a
+// reply of the report. A's failure also strikes in its own walk, at the load
+// of a body of the closure.
+TEST_F(Library_Test, AnAllocationFailureFailsEveryAnalysingCommand) {
+  std::string Items;
+  for (int I = 0; I < 2'000; ++I) Items += "   X" + std::to_string(I) + " : Integer; -- a comment\n";
+  Write("big.ads", "package Big is\n" + Items + "end Big;");
+  Write("big.adb", "package body Big is\n" + Items + "end Big;");
+  const std::string Spec = (Directory_ / "big.ads").string();
+  const struct {
+    const char* Command;
+    std::function<std::string()> Run;
+  } Commands[] = {
+      {"S", [&] { Server::Select_Errors(Spec); return std::string(); }},
+      {"R", [&] { return Server::Reference_Of(Spec + "<1,9>"); }},
+      {"L", [&] { return Server::Locations_Of_Usage(Spec + "<1,9>"); }},
+      {"A", [&] { return Server::Show_Unused(Spec); }},
+  };
+  const auto Fails_As_Allocation = [&](const char* Command, const std::function<std::string()>& Run) {
+    Library::Begin_Request();
+    Storage::Testing::Refuse_Heap_Requests(1, 2);
+    try {
+      const std::string Reply = Run();
+      ADD_FAILURE() << Command << ": answered \"" << Reply << '"';
+    } catch (const Bound_Storage_Error&) {
+      ADD_FAILURE() << Command << ": the library's own bound";
+    } catch (const Storage_Error&) {
+    }
+    Storage::Testing::Refuse_Heap_Requests(0);
+    EXPECT_EQ(Held("Big"), nullptr) << Command;
+  };
+  for (const auto& C : Commands) Fails_As_Allocation(C.Command, C.Run);
+  // A on a unit that withs Big, both loaded: A's load of Big's body fails.
+  Write("user.ads", "with Big; package User is end User;");
+  ASSERT_NE(Added("user.ads"), nullptr);
+  ASSERT_NE(Held("Big"), nullptr);
+  Library::Begin_Request();
+  Storage::Testing::Refuse_Heap_Requests(1, 2);
+  EXPECT_THROW(Server::Show_Unused((Directory_ / "user.ads").string()), Storage_Error);
+  Storage::Testing::Refuse_Heap_Requests(0);
+  EXPECT_TRUE(Log.Starting_With("!!! Server.Show_Unused").empty());
+  EXPECT_TRUE(Log.Starting_With("Locations_Of_Usage").empty());
+  // Storage again: the body is loaded.
+  Library::Begin_Request();
+  EXPECT_NE(Library::Body_Of(Held("Big")), nullptr);
 }
 
 TEST_F(Library_Test, AFileWithoutAUnitIsReadOnceUnlessItsPrePareFailed) {

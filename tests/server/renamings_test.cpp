@@ -40,13 +40,6 @@ class Renamings_Test : public Testing::Served_Tree {
     EXPECT_EQ(C.Request("E 1"), End);
   }
 
-  // S's error line for File itself, or "No errors found".
-  static std::string First_Line(Client& C, const std::string& File) {
-    for (const std::string& Line : C.Request("S " + File)) {
-      if (Line.find("> " + File + "/") != std::string::npos) return Line;
-    }
-    return "No errors found";
-  }
   // R's location line for the Nth (from 1) Word on Line of File, "." when
   // it denotes nothing; the location line of that word.
   static std::string R(Client& C, const std::string& File, const std::string& Text, int Line,

@@ -65,6 +65,13 @@ class Reports_Test : public ::testing::Test {
     }
     EXPECT_EQ(Server->Wait(), 0);
   }
+  // Stops the server and starts a fresh one in a fresh directory.
+  void Restart() {
+    Stop();
+    Server.reset();
+    Stopped = false;
+    Start();
+  }
   void Write(const std::string& Name, const std::string& Text) const { std::ofstream(Root / Name) << Text; }
   // p.ads declares X, used by no one; q.ads and q.adb name P in their with
   // clauses.
@@ -251,12 +258,9 @@ TEST_F(Reports_Test, UsesAcrossUnits) {
     ASSERT_TRUE(Wait_For("end of session"));
     EXPECT_EQ(Messages()[0], "Usage of P.X");
   }
-  Stop();
   // A fresh server: A on p.ads does not load p.adb, so X counts as unused
   // there; A on p.adb loads it.
-  Server.reset();
-  Stopped = false;
-  Start();
+  Restart();
   Write_P();
   Client C("Reports");
   Check(C, {{"P " + Root.string(), End}, {"E 0", End}, {"F %f|%r|%c", End}});
@@ -265,6 +269,60 @@ TEST_F(Reports_Test, UsesAcrossUnits) {
   EXPECT_EQ(Names_Of(With_Body), (std::vector<std::string>{"p.ads"}));
   EXPECT_FALSE(Has(With_Body, "p.ads", "2|14"));
   EXPECT_TRUE(Has(With_Body, "p.ads", "3|14"));
+}
+
+// The same over objects: p.ads declares X, Y := X and a procedure Q; p.adb
+// assigns X twice over and has an object V of its own, used once; m.adb
+// assigns P.X. L at X: its four uses, p.ads's (the spec) before p.adb's;
+// never the defining name. A on p.ads alone counts only the uses of p.ads;
+// with p.adb loaded, Y's and V's uses count.
+TEST_F(Reports_Test, UsesOfObjects) {
+  const auto Write_Tree = [this] {
+    Write("standard.ads", "package Standard is\n   type Integer is range -2147483648 .. 2147483647;\nend Standard;\n");
+    Write("p.ads", "package P is\n   X : Integer := 1;\n   Y : Integer := X;\n   procedure Q;\nend P;\n");
+    Write("p.adb",
+          "package body P is\n   V : Integer := 2;\n   procedure Q is\n   begin\n      X := V;\n      Y := X;\n"
+          "   end Q;\nend P;\n");
+    Write("m.adb", "with P;\nprocedure M is\nbegin\n   P.X := 0;\nend M;\n");
+  };
+  Start();
+  Write_Tree();
+  const std::string At_X = "L " + File("p.ads") + "<2,4>";
+  const std::string In_Spec = "> " + File("p.ads") + "/3/19";
+  const std::string In_Body_1 = "> " + File("p.adb") + "/5/7";
+  const std::string In_Body_2 = "> " + File("p.adb") + "/6/12";
+  const std::string In_M = "> " + File("m.adb") + "/4/6";
+  {
+    Client C("Reports");
+    Check(C, {{"P " + Root.string(), End},
+              {"E 0", End},
+              {"S " + File("p.adb"), {"No errors found", "."}},
+              {"S " + File("m.adb"), {"No errors found", "."}}});
+    const Replies Uses = C.Request(At_X);
+    EXPECT_TRUE(Uses == (Replies{In_Spec, In_Body_1, In_Body_2, In_M, "."}) ||
+                Uses == (Replies{In_M, In_Spec, In_Body_1, In_Body_2, "."}))
+        << ::testing::PrintToString(Uses);
+    Check(C, {// V: its body's line only; a use and a reserved word find nothing.
+              {"L " + File("p.adb") + "<2,4>", {"> " + File("p.adb") + "/5/12", "."}},
+              {"L " + File("p.adb") + "<5,7>", End},
+              {"L " + File("p.ads") + "<1,1>", {"Declaration not used", "."}},
+              {"I x", End},
+              {"L " + File("p.adb") + "<2,4>", {"Declaration used", "."}}});
+    ASSERT_TRUE(Wait_For("end of session"));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Local usage of P.V", Windows::Files::Real_Path(File("p.adb")),
+                                                    "\x01", "      X := V;", Integer(5), Integer(12), "", ""}));
+  }
+  Restart();
+  Write_Tree();
+  Client C("Reports");
+  Check(C, {{"P " + Root.string(), End}, {"E 0", End}, {"F %f|%r|%c", End}});
+  const auto Alone = By_File(C.Request("A " + File("p.ads")));
+  EXPECT_FALSE(Has(Alone, "p.ads", "2|4")) << "X is used by Y";
+  EXPECT_TRUE(Has(Alone, "p.ads", "3|4")) << "Y is used only in p.adb";
+  const auto With_Body = By_File(C.Request("A " + File("p.adb")));
+  EXPECT_FALSE(Has(With_Body, "p.ads", "2|4"));
+  EXPECT_FALSE(Has(With_Body, "p.ads", "3|4"));
+  EXPECT_FALSE(Has(With_Body, "p.adb", "2|4")) << "V";
 }
 
 TEST_F(Reports_Test, UnusedDeclarationsInTheOrderOfTheClosure) {

@@ -53,6 +53,19 @@ class Served_Tree : public ::testing::Test {
     return "> " + File + "/" + std::to_string(Line) + "/" + std::to_string(Column);
   }
 
+  // S's error line for File itself (the first of the reply, when it names
+  // File), or "No errors found" when it has none; the lines of the other
+  // loaded units are not File's.
+  static std::string First_Line(Client& C, const std::string& File) {
+    const std::vector<std::string> Reply = C.Request("S " + File);
+    if (Reply.empty()) return "(nothing)";
+    if (Reply.front().find("> " + File + "/") != std::string::npos) return Reply.front();
+    for (const std::string& Line : Reply) {
+      if (Line.find("> " + File + "/") != std::string::npos) return "(not first) " + Line;
+    }
+    return "No errors found";
+  }
+
   // The places in From .. To - 1 where Text can be cut right after a token:
   // after a word, and after a delimiter other than the first characters of
   // "..", ":=", "<=", "<<", "=>" and "<>" (a blank or a line end is no token).

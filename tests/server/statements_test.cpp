@@ -48,19 +48,6 @@ class Statements_Test : public Testing::Served_Tree {
     return (Root / File).string();
   }
 
-  // S's error line for File itself (the first of the reply, when it names
-  // File), or "No errors found" when it has none; the lines of the other
-  // loaded units are not File's.
-  static std::string First_Line(Client& C, const std::string& File) {
-    const Replies Reply = C.Request("S " + File);
-    if (Reply.empty()) return "(nothing)";
-    if (Reply.front().find("> " + File + "/") != std::string::npos) return Reply.front();
-    for (const std::string& Line : Reply) {
-      if (Line.find("> " + File + "/") != std::string::npos) return "(not first) " + Line;
-    }
-    return "No errors found";
-  }
-
   fs::path Root;
 };
 

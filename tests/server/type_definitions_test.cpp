@@ -49,15 +49,6 @@ class Type_Definitions : public Testing::Served_Tree {
     EXPECT_EQ(C.Request("P " + Path + (Mode == 0 ? "" : "/")), End);
     EXPECT_EQ(C.Request("E 1"), End);
   }
-  // S's error line for File itself, or "No errors found" when it has none.
-  static std::string First_Line(Client& C, const std::string& File) {
-    const Replies Reply = C.Request("S " + File);
-    for (const std::string& Line : Reply) {
-      if (Line.find("> " + File + "/") != std::string::npos) return Line;
-    }
-    return "No errors found";
-  }
-
   fs::path Root;
   std::string Path;
 };

@@ -1,0 +1,179 @@
+// The whole analysis in process, over real corpora: cold analysis of every
+// unit file of a corpus through Library::Added (the library cleared before
+// each pass), and the questions of S and R (First_Error_Of, Reference_At)
+// over the loaded corpus, without the pipe.
+//
+// Corpora: range 0 the generated project that bench/run writes
+// (build/bench-run/generated, or $ADA95_BENCH_GENERATED), range 1 the
+// runtime copy of scripts/copy-runtime (build/runtime, or
+// $ADA95_BENCH_RUNTIME), analysed in language mode 2. A corpus that is
+// missing skips its benchmark. predefined/ comes last on the path.
+//
+// Reported: lines per second (lines as newline characters), the units that
+// stopped at an error of their own, the highest ratio of Advances to lexical
+// tokens that a parse reached (its file as the label), and for S and R
+// requests per second.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "parser/ada_95-token-parser.hpp"
+#include "platform/pools.hpp"
+#include "platform/windows.hpp"
+#include "server/ada_95-server.hpp"
+#include "server/library-analysis.hpp"
+#include "server/library.hpp"
+#include "server/server.hpp"
+#include "source/ada_95-source-file.hpp"
+#include "tokens/ada_95-token.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace Token = Ada_95::Token;
+
+// The analysis runs on a stack as large as the server's (on a thread of its
+// own, so the timings are real time, not the main thread's CPU time).
+constexpr std::size_t Stack_Bytes = std::size_t{512} << 20;
+// Requests per timed batch (one thread per batch).
+constexpr int Batch = 1000;
+
+struct Corpus {
+  std::string Folder;
+  std::vector<std::string> Files;
+  std::int64_t Lines = 0;
+  Language_Mode Mode = 0;
+};
+
+const Corpus& Corpus_Of(std::int64_t Which) {
+  static Corpus Corpora[2];
+  static bool Made = false;
+  if (!Made) {
+    Made = true;
+    const char* Generated = getenv("ADA95_BENCH_GENERATED");
+    const char* Runtime = getenv("ADA95_BENCH_RUNTIME");
+    Corpora[0].Folder = Generated ? Generated : ADA95_BINARY_DIR "/../bench-run/generated";
+    Corpora[1].Folder = Runtime ? Runtime : ADA95_BINARY_DIR "/../runtime";
+    Corpora[1].Mode = 2;
+    for (Corpus& C : Corpora) {
+      std::error_code Error;
+      for (const auto& Entry : fs::directory_iterator(C.Folder, Error)) {
+        const std::string Extension = Entry.path().extension().string();
+        if (Entry.is_regular_file() && (Extension == ".ads" || Extension == ".adb")) {
+          C.Files.push_back(Entry.path().string());
+          std::ifstream In(Entry.path(), std::ios::binary);
+          C.Lines += std::count(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>(), '\n');
+        }
+      }
+      std::sort(C.Files.begin(), C.Files.end());
+    }
+  }
+  return Corpora[Which];
+}
+
+// The server's set-up as main makes it, once.
+void Start() {
+  static bool Started = false;
+  if (Started) return;
+  Started = true;
+  Pools::Initialize();
+  Library::Install(&Library::Loader());
+  Server::Initialize();
+}
+
+// Clears the library, sets the corpus's path and analyses every file; the
+// files whose unit has an error of its own.
+std::int64_t Analyse(const Corpus& C) {
+  std::int64_t Stopped = 0;
+  Windows::Run_On_Own_Stack(Stack_Bytes, [&] {
+    Ada_95::Server::Clear_Library();
+    Ada_95::Server::Set_Up(C.Folder + ";" ADA95_SOURCE_DIR "/predefined", "", "", C.Mode);
+    for (const std::string& Name : C.Files) {
+      Library::Begin_Request();
+      const auto Unit = Library::Added(*Ada_95::Source::File::Create(Name));
+      if (Unit == nullptr || Library::Entry_Of(Unit)->Error != nullptr) ++Stopped;
+    }
+  });
+  return Stopped;
+}
+
+void BM_Cold_Analysis(benchmark::State& State) {
+  const Corpus& C = Corpus_Of(State.range(0));
+  if (C.Files.empty()) {
+    State.SkipWithError(("no corpus in " + C.Folder).c_str());
+    return;
+  }
+  Start();
+  std::int64_t Stopped = 0;
+  Ada_95::Token::Parser::Reset_Highest_Reading();
+  for (auto _ : State) Stopped = Analyse(C);
+  const Ada_95::Token::Parser::Reading_Peak& Peak = Ada_95::Token::Parser::Highest_Reading();
+  State.counters["advances/token"] = Peak.Ratio();
+  State.SetLabel(Peak.File);
+  State.counters["units"] = static_cast<double>(C.Files.size());
+  State.counters["stopped"] = static_cast<double>(Stopped);
+  State.counters["lines/s"] =
+      benchmark::Counter(static_cast<double>(C.Lines * State.iterations()), benchmark::Counter::kIsRate);
+  Ada_95::Server::Clear_Library();
+}
+BENCHMARK(BM_Cold_Analysis)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+struct Position {
+  std::string File;
+  std::int32_t Line, Column;
+};
+
+// Range 0: S (the first error of a file), range 1: R (the declaration at an
+// identifier), over the generated project, loaded once.
+void BM_Warm_Request(benchmark::State& State) {
+  const Corpus& C = Corpus_Of(0);
+  if (C.Files.empty()) {
+    State.SkipWithError(("no corpus in " + C.Folder).c_str());
+    return;
+  }
+  Start();
+  Analyse(C);
+  std::vector<Position> Positions;
+  Windows::Run_On_Own_Stack(Stack_Bytes, [&] {
+    for (std::size_t I = 0; I < C.Files.size(); I += 7) {
+      Library::Begin_Request();
+      const auto Unit = Library::Added(*Ada_95::Source::File::Create(C.Files[I]));
+      if (Unit == nullptr) continue;
+      int Taken = 0;
+      for (Token::Object* T = Library::Entry_Of(Unit)->First_Token; T != nullptr && Taken < 64; T = T->Next) {
+        if (Token::Is<Token::Identifier>(T)) {
+          Positions.push_back({C.Files[I], Token::Line_Of(T), Token::Column_Of(T)});
+          ++Taken;
+        }
+      }
+    }
+  });
+  std::size_t Next = 0;
+  for (auto _ : State) {
+    Windows::Run_On_Own_Stack(Stack_Bytes, [&] {
+      for (int I = 0; I < Batch; ++I) {
+        Library::Begin_Request();
+        if (State.range(0) == 0) {
+          benchmark::DoNotOptimize(Ada_95::Server::First_Error_Of(C.Files[Next % C.Files.size()]));
+        } else {
+          const Position& P = Positions[Next % Positions.size()];
+          benchmark::DoNotOptimize(Ada_95::Server::Reference_At(P.File, P.Line, P.Column));
+        }
+        ++Next;
+      }
+    });
+  }
+  State.counters["requests/s"] =
+      benchmark::Counter(static_cast<double>(State.iterations() * Batch), benchmark::Counter::kIsRate);
+  Ada_95::Server::Clear_Library();
+}
+BENCHMARK(BM_Warm_Request)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,281 @@
+// The unit library through the real server: which files are parsed again
+// (told by the log's "*** new" traces), the order of other units' error
+// lines, the guards on long chains, and references between a unit's
+// specification, its body and its users.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "served_tree.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Testing::Client;
+using Replies = std::vector<std::string>;
+
+const Replies End{"."};
+const Replies No_Errors{"No errors found", "."};
+
+class Unit_Library : public Testing::Served_Tree {
+ protected:
+  Unit_Library() : Served_Tree("Units") {}
+  void SetUp() override {
+    Served_Tree::SetUp();
+    Root = fs::path(Server->Directory()) / "src";
+    fs::create_directories(Root);
+    Write(Root / "standard.ads",
+          "package Standard is\n   type Boolean is (False, True);\n"
+          "   type Integer is range -2_147_483_648 .. 2_147_483_647;\nend Standard;\n");
+  }
+  void Put(const std::string& Name, const std::string& Text) { Write(Root / Name, Text); }
+  static void Touch(const fs::path& File) {
+    fs::last_write_time(File, fs::last_write_time(File) + std::chrono::seconds(5));
+  }
+  std::string At(const std::string& Name) const { return (Root / Name).string(); }
+  // R's location line for the name at Line, Column of File, or "." for none.
+  std::string R(Client& C, const std::string& Name, int Line, int Column) const {
+    const Replies Reply = C.Request("R " + At(Name) + "<" + std::to_string(Line) + "," + std::to_string(Column) + ">");
+    return !Reply.empty() && Reply.front().rfind("> ", 0) == 0 ? Reply.front() : ".";
+  }
+  std::string Place(const std::string& Name, int Line, int Column) const {
+    return "> " + At(Name) + "/" + std::to_string(Line) + "/" + std::to_string(Column);
+  }
+  // The number of parses of the unit Name so far, of the class Kind.
+  long Parses(const std::string& Kind, const std::string& Name) const {
+    long Count = 0;
+    for (const std::string& Record : Server->Log_Records()) Count += Record == "*** new " + Kind + " " + Name;
+    return Count;
+  }
+
+  fs::path Root;
+};
+
+// What is parsed again: nothing unchanged; after a specification changes,
+// its users, its children and their users; a body that alone depends on it
+// loses only itself; a changed body alone is replaced; a unit whose file
+// changed is answered as loaded to its users until a request names its file.
+TEST_F(Unit_Library, WhatIsParsedAgain) {
+  Put("p.ads", "package P is\n   X : Integer;\nend P;\n");
+  Put("p-c.ads", "package P.C is\n   Y : Integer := X;\nend P.C;\n");
+  Put("u.ads", "with P;\npackage U is\n   Z : Integer := P.X;\nend U;\n");
+  Put("w.ads", "with U;\npackage W is\n   V : Integer := U.Z;\nend W;\n");
+  Put("k.ads", "package K is\n   V : Integer;\nend K;\n");
+  Put("k.adb", "with P;\npackage body K is\n   T : Integer := P.X;\nend K;\n");
+  const std::string Spec = "Library_Package_Specification";
+  const std::string Body = "Library_Package_Body";
+  {
+    Client C("Units");
+    ASSERT_EQ(C.Request("P " + Root.string()), End);
+    for (const char* File : {"p.ads", "p.ads", "p-c.ads", "w.ads", "k.adb", "k.ads", "w.ads"}) {
+      EXPECT_EQ(C.Request("S " + At(File)), No_Errors) << File;
+    }
+    EXPECT_EQ(R(C, "p-c.ads", 2, 19), Place("p.ads", 2, 4));
+    Touch(Root / "p.ads");
+    for (const char* File : {"p.ads", "k.ads", "p-c.ads", "w.ads"}) EXPECT_EQ(C.Request("S " + At(File)), No_Errors);
+    EXPECT_EQ(R(C, "w.ads", 3, 21), Place("u.ads", 3, 4));
+    EXPECT_EQ(C.Request("S " + At("k.adb")), No_Errors);
+    // A changed body alone is replaced.
+    Touch(Root / "k.adb");
+    EXPECT_EQ(C.Request("S " + At("k.adb")), No_Errors);
+    // U's file changes: W's request answers the loaded U, until U's own.
+    Touch(Root / "u.ads");
+    EXPECT_EQ(C.Request("S " + At("w.ads")), No_Errors);
+    EXPECT_EQ(R(C, "w.ads", 3, 21), Place("u.ads", 3, 4));
+    EXPECT_EQ(C.Request("S " + At("u.ads")), No_Errors);
+    EXPECT_EQ(C.Request("S " + At("w.ads")), No_Errors);
+  }
+  Stop();
+  EXPECT_EQ(Parses(Spec, "P"), 2);
+  EXPECT_EQ(Parses(Spec, "P.C"), 2);
+  EXPECT_EQ(Parses(Spec, "U"), 3);
+  EXPECT_EQ(Parses(Spec, "W"), 3);
+  EXPECT_EQ(Parses(Spec, "K"), 1);
+  EXPECT_EQ(Parses(Body, "K"), 3);
+}
+
+// A with of a body-only unit, and of a missing one, through the log; the
+// main body goes when a specification file for it appears, and its user
+// with it; a body re-read into a changed main unit re-reads its user.
+TEST_F(Unit_Library, MainBodiesAndMissingUnits) {
+  Put("util.adb", "procedure Util is\nbegin\n   null;\nend Util;\n");
+  Put("m.adb", "with Util;\nwith Missing;\nprocedure M is\nbegin\n   Util;\nend M;\n");
+  {
+    Client C("Units");
+    ASSERT_EQ(C.Request("P " + Root.string()), End);
+    EXPECT_EQ(C.Request("S " + At("m.adb")), No_Errors);
+    EXPECT_EQ(R(C, "m.adb", 5, 4), Place("util.adb", 1, 11));
+    // Util's file changes and is analysed again: M, its user, is read again.
+    Touch(Root / "util.adb");
+    EXPECT_EQ(C.Request("S " + At("util.adb")), No_Errors);
+    EXPECT_EQ(R(C, "m.adb", 5, 4), Place("util.adb", 1, 11));
+    // A specification appears: the main body and its user go.
+    Put("util.ads", "procedure Util;\n");
+    EXPECT_EQ(C.Request("S " + At("util.ads")), No_Errors);
+    EXPECT_EQ(R(C, "m.adb", 5, 4), Place("util.ads", 1, 11));
+  }
+  Stop();
+  EXPECT_GE(Server->Count_Starting("+++ add Main Body - Util"), 1);
+  EXPECT_GE(Server->Count_Starting("### add Library Unit - Missing not found"), 1);
+  EXPECT_EQ(Parses("Library_Subprogram_Body", "M"), 3);
+}
+
+// Other units' error lines follow the file's own in the order of the names'
+// identities, one per unit, up to E lines: here T, Z, Y, X (the identities
+// of source names come from a shift register, so neither the alphabet nor
+// the order of loading); O answers the first of them and leaves the stream
+// it had.
+TEST_F(Unit_Library, OtherUnitsErrorsInIdentityOrder) {
+  Put("z.ads", "package Z is\n   A :$ 1;\n   B :$ 2;\nend Z;\n");
+  Put("y.ads", "package Y is\n   A :$ 1;\nend Y;\n");
+  Put("x.ads", "package X is\n   A :$ 1;\nend X;\n");
+  Put("t.ads", "package T is\n   A : Integer;\n   B :$ 1;\nend T;\n");
+  Put("c.ads", "package C is\nend C;\n");
+  const auto Line = [&](const std::string& File, int Row) {
+    return "<Unknown Character> " + At(File) + "/" + std::to_string(Row) + "/7";
+  };
+  Client C("Units");
+  ASSERT_EQ(C.Request("P " + Root.string()), End);
+  ASSERT_EQ(C.Request("E 3"), End);
+  EXPECT_EQ(C.Request("O " + At("c.ads")), (Replies{"NONE", "."}));
+  EXPECT_EQ(C.Request("N"), Replies{"22,1,package"});
+  EXPECT_EQ(C.Request("S " + At("z.ads")), (Replies{Line("z.ads", 2), "."}));
+  EXPECT_EQ(C.Request("S " + At("y.ads")), (Replies{Line("y.ads", 2), Line("z.ads", 2), "."}));
+  EXPECT_EQ(C.Request("S " + At("x.ads")), (Replies{Line("x.ads", 2), Line("z.ads", 2), Line("y.ads", 2), "."}));
+  EXPECT_EQ(C.Request("S " + At("t.ads")), (Replies{Line("t.ads", 3), Line("z.ads", 2), Line("y.ads", 2), "."}));
+  EXPECT_EQ(C.Request("S " + At("c.ads")), (Replies{Line("t.ads", 3), Line("z.ads", 2), Line("y.ads", 2), "."}));
+  // O while other units are in error: the first line, and N goes on with
+  // the stream it had.
+  EXPECT_EQ(C.Request("O " + At("c.ads")), (Replies{Line("t.ads", 3), "."}));
+  EXPECT_EQ(C.Request("N"), Replies{"104,9,C"});
+}
+
+// A chain of 1,000 units, each withing the next: the load past 256 nested
+// ones fails alone, the outer ones keep their declarations.
+TEST_F(Unit_Library, AChainOfAThousandUnits) {
+  const auto Name = [](int N) {
+    std::string Digits = std::to_string(N);
+    return "U" + std::string(4 - Digits.size(), '0') + Digits;
+  };
+  const auto File = [&](int N) {
+    std::string Lower = Name(N);
+    Lower[0] = 'u';
+    return Lower + ".ads";
+  };
+  for (int N = 1; N < 1000; ++N) {
+    Put(File(N), "with " + Name(N + 1) + ";\npackage " + Name(N) + " is\n   X : Integer := " + Name(N + 1) +
+                     ".X;\nend " + Name(N) + ";\n");
+  }
+  Put(File(1000), "package U1000 is\n   X : Integer;\nend U1000;\n");
+  {
+    Client C("Units");
+    ASSERT_EQ(C.Request("P " + Root.string()), End);
+    EXPECT_EQ(C.Request("S " + At(File(1))), No_Errors);
+    EXPECT_EQ(R(C, File(1), 3, 25), Place(File(2), 3, 4));
+    EXPECT_EQ(R(C, File(255), 3, 25), Place(File(256), 3, 4));
+    EXPECT_EQ(R(C, File(256), 3, 25), ".");
+    EXPECT_EQ(C.Request("S " + At(File(1))), No_Errors);
+  }
+  Stop();
+  long Deep = 0;
+  for (const std::string& Record : Server->Log_Records()) {
+    Deep += Record.rfind("??? Library.Add", 0) == 0 && Record.find("loads nested too deeply") != std::string::npos;
+  }
+  EXPECT_EQ(Deep, 1);
+  EXPECT_EQ(Server->Count_Starting("*** new Library_Package_Specification U0257"), 0);
+}
+
+// A child whose parent's file holds no unit is analysed once that file is
+// mended.
+TEST_F(Unit_Library, AChildAfterItsParentIsMended) {
+  Put("a.ads", "package A is\nend A;\n");
+  Put("a-b.ads", "--  nothing yet\n");
+  Put("a-b-c.ads", "package A.B.C is\n   X : Integer := Y;\nend A.B.C;\n");
+  Client C("Units");
+  ASSERT_EQ(C.Request("P " + Root.string()), End);
+  const Replies Before = C.Request("S " + At("a-b-c.ads"));
+  EXPECT_EQ(R(C, "a-b-c.ads", 2, 19), ".");
+  Put("a-b.ads", "package A.B is\n   Y : Integer;\nend A.B;\n");
+  Touch(Root / "a-b.ads");
+  EXPECT_EQ(C.Request("S " + At("a-b.ads")), No_Errors);
+  EXPECT_EQ(C.Request("S " + At("a-b-c.ads")), No_Errors) << "before: " << Before.front();
+  EXPECT_EQ(R(C, "a-b-c.ads", 2, 19), Place("a-b.ads", 2, 4));
+}
+
+// R between a specification, its body and a user; N spells a used
+// identifier as its declaration does; a body emptied leaves its
+// specification's names answering themselves.
+TEST_F(Unit_Library, ReferencesBetweenSpecificationBodyAndUser) {
+  Put("p.ads", "package P is\n   X : Integer;\n   procedure Q;\nend P;\n");
+  Put("p.adb", "package body P is\n   procedure Q is\n   begin\n      null;\n   end Q;\nend P;\n");
+  Put("m.adb", "with P;\nprocedure M is\nbegin\n   P.X := 1;\n   P.Q;\n   p.x := 2;\nend M;\n");
+  Client C("Units");
+  ASSERT_EQ(C.Request("P " + Root.string()), End);
+  EXPECT_EQ(C.Request("S " + At("m.adb")), No_Errors);
+  EXPECT_EQ(R(C, "m.adb", 4, 6), Place("p.ads", 2, 4));
+  EXPECT_EQ(R(C, "m.adb", 4, 7), Place("p.ads", 2, 4)) << "one column after the name";
+  EXPECT_EQ(R(C, "m.adb", 5, 6), Place("p.ads", 3, 14)) << "a use of Q: its declaration";
+  EXPECT_EQ(R(C, "p.ads", 3, 14), Place("p.adb", 2, 14));
+  EXPECT_EQ(R(C, "p.adb", 2, 14), Place("p.ads", 3, 14));
+  EXPECT_EQ(R(C, "p.ads", 1, 9), Place("p.adb", 1, 14));
+  EXPECT_EQ(R(C, "p.ads", 2, 4), Place("p.ads", 2, 4));
+  EXPECT_EQ(C.Request("O " + At("m.adb")), (Replies{"NONE", "."}));
+  Replies Line_6;
+  for (int Lines = 1; Lines < 6;) {
+    const Replies Element = C.Request("N");
+    ASSERT_EQ(Element.size(), 1u);
+    ASSERT_NE(Element[0], "0");
+    Lines += Element[0].rfind("3,", 0) == 0;
+  }
+  for (int I = 0; I < 3; ++I) Line_6.push_back(C.Request("N").at(0));
+  EXPECT_EQ(Line_6, (Replies{"104,4,P", "77,5,.", "104,6,X"}));
+  // A name of p.ads that the body does not complete: the body's first
+  // error, when it has one.
+  Put("p.adb", "package body P is\n   procedure Q is\n   begin\n      null;$\n   end Q;\nend P;\n");
+  Touch(Root / "p.adb");
+  EXPECT_EQ(C.Request("S " + At("p.adb")).front(), "<Unknown Character> " + At("p.adb") + "/4/12");
+  EXPECT_EQ(C.Request("R " + At("p.ads") + "<2,4>"),
+            (Replies{Place("p.adb", 4, 12), "."}));
+  // The body emptied: P and Q in p.ads answer themselves.
+  Put("p.adb", "");
+  Touch(Root / "p.adb");
+  C.Request("S " + At("p.adb"));
+  EXPECT_EQ(R(C, "p.ads", 3, 14), Place("p.ads", 3, 14));
+  EXPECT_EQ(R(C, "p.ads", 1, 9), Place("p.ads", 1, 9));
+}
+
+// Standard and System (copies of predefined/'s) touched and analysed again:
+// every unit goes with Standard, and R over a user answers as before.
+TEST_F(Unit_Library, StandardAndSystemAnalysedAgain) {
+  for (const char* File : {"standard.ads", "system.ads"}) {
+    fs::copy_file(fs::path(ADA95_SOURCE_DIR "/predefined") / File, Root / File, fs::copy_options::overwrite_existing);
+  }
+  Put("f.adb", "with System;\nprocedure F is\n   N : Integer := System.Max_Digits;\nbegin\n   N := N + 1;\nend F;\n");
+  Client C("Units");
+  ASSERT_EQ(C.Request("P " + Root.string()), End);
+  ASSERT_EQ(C.Request("E 0"), End);
+  EXPECT_EQ(C.Request("S " + At("f.adb")), No_Errors);
+  const std::vector<std::pair<int, int>> Names{{3, 8}, {3, 26}, {5, 4}};
+  std::vector<std::string> Before;
+  for (const auto& [Line, Column] : Names) Before.push_back(R(C, "f.adb", Line, Column));
+  EXPECT_EQ(Before[2], Place("f.adb", 3, 4));
+  EXPECT_EQ(Before[0].rfind("> " + At("standard.ads") + "/", 0), 0u) << Before[0];
+  EXPECT_EQ(Before[1].rfind("> " + At("system.ads") + "/", 0), 0u) << Before[1];
+  for (const char* File : {"standard.ads", "system.ads"}) {
+    Touch(Root / File);
+    C.Request("S " + At(File));
+  }
+  EXPECT_EQ(C.Request("S " + At("f.adb")), No_Errors);
+  for (std::size_t I = 0; I < Names.size(); ++I) {
+    EXPECT_EQ(R(C, "f.adb", Names[I].first, Names[I].second), Before[I]);
+  }
+  C.Close();
+  Stop();
+  EXPECT_EQ(Server->Count_Starting("*** new Library_Subprogram_Body F"), 2);
+  EXPECT_EQ(Server->Count_Starting("!!! PARSER EXCEPTION"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,4 @@
+package Probe is
+   Count : Integer := 0;
+   procedure Step;
+end Probe;

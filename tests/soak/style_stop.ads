@@ -1,0 +1,4 @@
+--> Style : Quillmoor
+package style_stop is
+   X : Integer;
+end style_stop;
