@@ -115,6 +115,15 @@ void New_Subprogram_Renaming(Identifier* Name, Unit_Type* Parent, Profile* Profi
   Add_Overloadable(Name, Parent, Item);
 }
 
+void New_Generic_Subprogram_Renaming(Identifier* Name, Unit_Type* Parent, Data_Type* Renamed) {
+  Required(Name, "renaming name");
+  Required(Parent, "region");
+  Required(Renamed, "renamed generic unit");
+  auto* Item = Make<Generic_Subprogram_Renaming>(Name, Parent);
+  Item->Renamed = Renamed;
+  Declare(Name, Parent, Item);
+}
+
 void New_Entry_Declaration(Identifier* Name, Unit_Type* Parent, Profile* Profile,
                            Data_Type* Family) {
   Required(Name, "entry name");

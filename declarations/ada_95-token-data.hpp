@@ -1309,6 +1309,10 @@ Subprogram_Body* New_Subprogram_Body(Identifier* Name, Unit_Type* Parent, Profil
 // renaming's Renamed is Target itself. Target and Target_Name may be null.
 void New_Subprogram_Renaming(Identifier* Name, Unit_Type* Parent, Profile* Profile,
                              Data_Type* Target, Identifier* Target_Name);
+// A nested generic subprogram renaming of Renamed (a generic unit, never
+// null): unused, no profile; entered in Parent like any declaration (it is
+// not overloadable) and denoted by Name.
+void New_Generic_Subprogram_Renaming(Identifier* Name, Unit_Type* Parent, Data_Type* Renamed);
 // Family: the discrete subtype of an entry family, null for a single entry.
 void New_Entry_Declaration(Identifier* Name, Unit_Type* Parent, Profile* Profile,
                            Data_Type* Family);

@@ -1,8 +1,493 @@
 // Package Ada_95.Token.Parser: the rules of generic units (chapter 12 of the
-// Ada reference manual). So far: the name of a generic unit.
+// Ada reference manual): formal parts and their formals, generic
+// declarations in declarative parts, the names of generic units,
+// instantiations and their actual parts.
+//
+// The formals of one formal part are numbered 1, 2, 3 ... in the order of
+// their declaration, whatever their kind (the model's constructors number
+// them); an instantiation keeps its actuals by those Positions, nulls kept.
+// The Formal_Block being filled is passed to each formal rule: parses nest,
+// so it is never kept anywhere else.
 #include "parser/ada_95-token-parser.hpp"
 
+#include <cstddef>
+#include <string>
+
 namespace Ada_95::Token::Parser {
+
+using Kind = Lexeme_Kind;
+
+// ---------------------------------------------------------------------------
+// Generic formal parts
+//
+//   generic_formal_part ::= "generic" { generic_formal_parameter_declaration | use_clause | pragma }
+//   generic_formal_parameter_declaration ::= formal_object_declaration
+//       | formal_type_declaration | formal_subprogram_declaration
+//       | formal_package_declaration
+//
+// Makes the Formal_Block (its Parent the region that encloses the generic
+// declaration) and reads the formals into it. Use clauses and pragmas act on
+// Parent and number nothing. Ends, consuming nothing, at the first token
+// that begins no formal, use clause or pragma.
+//
+// Errors: SYNTAX_ERROR at the token after "with" that is neither
+// "procedure", "function" nor "package"; END_OF_FILE_ERROR when no token is
+// left; the formals' errors.
+
+Data::Formal_Block* Rules::Parse_Generic_Formal_Part(Data::Unit_Type* Parent) {
+  Data::Formal_Block* const Formal_Part = Data::New_Formal_Block(Parent);
+  Advance();
+  for (;;) {
+    switch (Direct_Kind()) {
+      case Kind::IDENTIFIER:
+        Parse_Formal_Object_Declaration(Formal_Part);
+        break;
+      case Kind::IS_TYPE:
+        Parse_Formal_Type_Declaration(Formal_Part);
+        break;
+      case Kind::IS_WITH:
+        Advance();
+        switch (Direct_Kind()) {
+          case Kind::IS_FUNCTION:
+            Parse_Formal_Subprogram_Declaration(Formal_Part, true);
+            break;
+          case Kind::IS_PROCEDURE:
+            Parse_Formal_Subprogram_Declaration(Formal_Part, false);
+            break;
+          case Kind::IS_PACKAGE:
+            Parse_Formal_Package_Declaration(Formal_Part);
+            break;
+          default:
+            Syntax_Error();
+        }
+        break;
+      case Kind::IS_USE:
+        Parse_Use_Clause(Parent, false);
+        break;
+      case Kind::IS_PRAGMA:
+        Parse_Pragma(Parent);
+        break;
+      default:
+        return Formal_Part;
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Formal objects
+//
+//   formal_object_declaration ::=
+//       defining_identifier_list ":" mode subtype_mark [ ":=" default_expression ] ";"
+//
+// The mode ("in", "in out", "out" or none) is read and dropped; the mark is
+// the shared subtype-mark step (a mark that denotes no type, or none at all,
+// gives the formals no type: no error). The default is read with the
+// formal's type expected and its type is not compared. One formal per name,
+// numbered in the order of the names, all with the same type and default
+// mark, made once ";" is read.
+//
+// Errors: SYNTAX_ERROR at a missing ":" or ";"; STYLE_ERROR at a name;
+// END_OF_FILE_ERROR when no token is left; the mark's and default's.
+
+void Rules::Parse_Formal_Object_Declaration(Data::Formal_Block* Formal_Part) {
+  const Identifier_Array Names = Parse_Defining_Identifier_List();
+  Expect_And_Advance(Kind::COLON);
+  if (Direct_Kind() == Kind::IS_IN) {
+    Advance();
+    if (Direct_Kind() == Kind::IS_OUT) {
+      Advance();
+    }
+  } else if (Current->Kind == Kind::IS_OUT) {
+    Advance();
+  }
+  Data_Type* const Type = Parse_Subtype_Mark(Formal_Part);
+  bool Has_Default = false;
+  if (Current_Is(Kind::ASSIGNMENT)) {
+    Advance();
+    Has_Default = true;
+    Expression_Context Context{Formal_Part, Type};
+    Last_Operand_Type = Parse_Expression(Context);
+  }
+  Expect_And_Advance(Kind::SEMICOLON);
+  Data::New_Formal_Objects(Names, Type, Has_Default, Formal_Part);
+}
+
+// ---------------------------------------------------------------------------
+// Formal types
+//
+//   formal_type_declaration ::= "type" defining_identifier [ discriminant_part ]
+//                               "is" formal_type_definition ";"
+//   formal_type_definition ::= [[ "abstract" ] "tagged" ] [ "limited" ] "private"
+//       | [ "abstract" ] "new" subtype_mark [ "with" "private" ]
+//       | "(" "<>" ")" | "range" "<>" | "mod" "<>" | "digits" "<>"
+//       | "delta" "<>" [ "digits" "<>" ]
+//       | array_type_definition | access_type_definition
+//
+// One Formal_Type per declaration, its Entity a type object of the class
+// the form selects; every private form gives the same untagged private type
+// and nothing records "tagged", "limited" or "abstract". A discriminant part
+// is read (its names linked to their objects) and attached to nothing. The
+// derived forms are traced, leave the parent's type in Last_Operand_Type
+// and declare nothing: no Position is taken and the name stays unlinked.
+//
+// Errors: SYNTAX_ERROR at a name that is no identifier, at a missing "is",
+// "<>", ")" or ";", at "private" missing after "limited" or after "with" of
+// a derived form, at a token after "is" that begins no form; STYLE_ERROR at
+// the name; NOT_IMPLEMENTED "Generic_Formal_Part (tagged)", "(abstract
+// tagged)", "(abstract)" and "(formal_access_type_definition)" at the token
+// that ends the supported forms; END_OF_FILE_ERROR when no token is left.
+
+void Rules::Parse_Formal_Type_Declaration(Data::Formal_Block* Formal_Part) {
+  Advance();
+  Identifier* const Name = Parse_Defining_Identifier();
+  Parse_Discriminant_Part(Formal_Part);
+  Expect_And_Advance(Kind::IS_IS);
+  switch (Direct_Kind()) {
+    case Kind::IS_PRIVATE:
+      Advance();
+      Data::New_Formal_Private_Type(Name, Formal_Part);
+      break;
+    case Kind::IS_LIMITED:
+      Advance();
+      Expect_And_Advance(Kind::IS_PRIVATE);
+      Data::New_Formal_Tagged_Or_Limited_Private_Type(Name, Formal_Part);
+      break;
+    case Kind::IS_TAGGED:
+      Advance();
+      Parse_Formal_Tagged_Private(Name, Formal_Part, "'tagged", "Generic_Formal_Part (tagged)");
+      break;
+    case Kind::IS_ABSTRACT:
+      Advance();
+      switch (Direct_Kind()) {
+        case Kind::IS_NEW:
+          Trace("%%% formal parameter 'abstract new'");
+          Parse_Formal_Derived_Type(Formal_Part);
+          break;
+        case Kind::IS_TAGGED:
+          Advance();
+          Parse_Formal_Tagged_Private(Name, Formal_Part, "'abstract tagged",
+                                      "Generic_Formal_Part (abstract tagged)");
+          break;
+        default:
+          Not_Implemented("Generic_Formal_Part (abstract)");
+      }
+      break;
+    case Kind::IS_NEW:
+      Trace("%%% formal parameter 'new'");
+      Parse_Formal_Derived_Type(Formal_Part);
+      break;
+    case Kind::LEFT_PARENTHESIS:
+      Advance();
+      Expect_And_Advance(Kind::UNCONSTRAINED);
+      Expect_And_Advance(Kind::RIGHT_PARENTHESIS);
+      Data::New_Formal_Discrete_Type(Name, Formal_Part);
+      break;
+    case Kind::IS_RANGE:
+      Advance();
+      Expect_And_Advance(Kind::UNCONSTRAINED);
+      Data::New_Formal_Signed_Integer_Type(Name, Formal_Part);
+      break;
+    case Kind::IS_MOD:
+      Advance();
+      Expect_And_Advance(Kind::UNCONSTRAINED);
+      Data::New_Formal_Modular_Type(Name, Formal_Part);
+      break;
+    case Kind::IS_DIGITS:
+      Advance();
+      Expect_And_Advance(Kind::UNCONSTRAINED);
+      Data::New_Formal_Floating_Point_Type(Name, Formal_Part);
+      break;
+    case Kind::IS_DELTA:
+      Advance();
+      Expect_And_Advance(Kind::UNCONSTRAINED);
+      if (Current_Is(Kind::IS_DIGITS)) {
+        Advance();
+        Expect_And_Advance(Kind::UNCONSTRAINED);
+        Data::New_Formal_Decimal_Fixed_Point_Type(Name, Formal_Part);
+      } else {
+        Data::New_Formal_Fixed_Point_Type(Name, Formal_Part);
+      }
+      break;
+    case Kind::IS_ARRAY:
+      Data::New_Formal_Array_Type(Name, Parse_Array_Type_Definition(Formal_Part), Formal_Part);
+      break;
+    case Kind::IS_ACCESS:
+      Advance();
+      switch (Direct_Kind()) {
+        case Kind::IS_ALL:
+          Advance();
+          [[fallthrough]];
+        case Kind::IDENTIFIER:
+          Parse_Formal_Access_Type(Name, Formal_Part);
+          break;
+        default:
+          Not_Implemented("Generic_Formal_Part (formal_access_type_definition)");
+      }
+      break;
+    default:
+      Syntax_Error();
+  }
+  Expect_And_Advance(Kind::SEMICOLON);
+}
+
+// After "tagged" (the words before it passed): an optional "limited", traced
+// with the words read (Words & "'" or Words & " limited'"), then "private"
+// makes the formal; anything else is not implemented (What).
+void Rules::Parse_Formal_Tagged_Private(Identifier* Name, Data::Formal_Block* Formal_Part,
+                                        std::string_view Words, std::string_view What) {
+  const bool Is_Limited = Current_Is(Kind::IS_LIMITED);
+  if (Is_Limited) {
+    Advance();
+  }
+  Trace("%%% formal parameter " + std::string(Words) + (Is_Limited ? " limited'" : "'"));
+  if (!Current_Is(Kind::IS_PRIVATE)) {
+    Not_Implemented(What);
+  }
+  Advance();
+  Data::New_Formal_Tagged_Or_Limited_Private_Type(Name, Formal_Part);
+}
+
+// From "new": the parent's mark (its type left in Last_Operand_Type), then
+// an optional "with private". Declares nothing.
+void Rules::Parse_Formal_Derived_Type(Data::Formal_Block* Formal_Part) {
+  Advance();
+  Last_Operand_Type = Parse_Subtype_Mark(Formal_Part);
+  if (Current_Is(Kind::IS_WITH)) {
+    Advance();
+    Expect_And_Advance(Kind::IS_PRIVATE);
+  }
+}
+
+// From the designated subtype's mark (after "access" and an optional
+// "all"): the mark, an optional constraint that leaves Is_Class_Wide as the
+// mark set it, then the formal access type. The class-wide mark is not
+// recorded in the type.
+void Rules::Parse_Formal_Access_Type(Identifier* Name, Data::Formal_Block* Formal_Part) {
+  Data_Type* const Designated = Parse_Subtype_Mark(Formal_Part);
+  const bool Saved = Is_Class_Wide;
+  Expression_Context Context{Formal_Part, Designated};
+  Conditional_Constraint(Context);
+  Is_Class_Wide = Saved;
+  Data::New_Formal_Access_Type(Name, Designated, Formal_Part);
+}
+
+// ---------------------------------------------------------------------------
+// Formal subprograms
+//
+//   formal_subprogram_declaration ::= "with" subprogram_specification [ "is" subprogram_default ] ";"
+//   subprogram_default ::= default_name | "<>"
+//
+// Read from "procedure" or "function" ("with" passed). The profile is read
+// in the formal part (formal types are found), its parameters marked used.
+// The default's last identifier is kept (a box and no default are alike:
+// none); a default that names nothing denotes the formal itself. Homograph
+// formal subprograms are chained in the formal part, newest first.
+//
+// Errors: SYNTAX_ERROR at a designator that is no identifier or operator
+// symbol, at a missing ";"; STYLE_ERROR at the designator; the profile's
+// and the default name's; END_OF_FILE_ERROR when no token is left.
+
+void Rules::Parse_Formal_Subprogram_Declaration(Data::Formal_Block* Formal_Part, bool Is_Function) {
+  Advance();
+  Identifier* const Name = Parse_Defining_Identifier();
+  Data::Profile* const Profile = Data::Profile_Used(Parse_Parameter_And_Result_Profile(Formal_Part, Is_Function));
+  Identifier* Default = nullptr;
+  if (Current_Is(Kind::IS_IS)) {
+    Advance();
+    if (Current_Is(Kind::UNCONSTRAINED)) {
+      Advance();
+    } else {
+      Expression_Context Context{Formal_Part, nullptr};
+      Last_Operand_Type = Parse_Name(Context, false, false);
+      Default = Last_Identifier;
+    }
+  }
+  Data::New_Formal_Subprogram(Name, Default, Profile, Formal_Part);
+  Expect_And_Advance(Kind::SEMICOLON);
+}
+
+// ---------------------------------------------------------------------------
+// Formal packages
+//
+//   formal_package_declaration ::= "with" "package" defining_identifier "is" "new"
+//                                  generic_package_name formal_package_actual_part ";"
+//   formal_package_actual_part ::= "(" "<>" ")" | [ generic_actual_part ]
+//
+// Read from "package" ("with" passed). The generic's name is looked up from
+// the region that encloses the generic declaration (the formal part's
+// Parent), so a name that only the formals declare is not found. The token
+// after the current one decides the box; Current is put back either way. An
+// actual part is read in the formal part, so that its names find the formals
+// declared before it, and then the enclosing regions.
+//
+// Errors: SYNTAX_ERROR at a name that is no identifier, at a missing "is",
+// "new", "(", "<>", ")" or ";"; STYLE_ERROR at the name; the generic name's
+// and the actual part's; END_OF_FILE_ERROR when no token is left.
+
+void Rules::Parse_Formal_Package_Declaration(Data::Formal_Block* Formal_Part) {
+  Advance();
+  Identifier* const Name = Parse_Defining_Identifier();
+  Expect_And_Advance(Kind::IS_IS);
+  Expect_And_Advance(Kind::IS_NEW);
+  Data_Type* const Generic = Parse_Generic_Unit_Name(Formal_Part->Parent);
+  if (Next_Is(Kind::UNCONSTRAINED)) {
+    Expect_And_Advance(Kind::LEFT_PARENTHESIS);
+    Expect_And_Advance(Kind::UNCONSTRAINED);
+    Expect_And_Advance(Kind::RIGHT_PARENTHESIS);
+    Data::New_Formal_Package(Name, Generic, nullptr, Formal_Part);
+  } else {
+    Generic_Actuals Actuals = Parse_Generic_Actual_Part(Generic, Formal_Part, nullptr);
+    const Data::Instance_Actuals View = Actuals.View();
+    Data::New_Formal_Package(Name, Generic, &View, Formal_Part);
+  }
+  Expect_And_Advance(Kind::SEMICOLON);
+}
+
+// ---------------------------------------------------------------------------
+// Generic declarations in declarative parts
+//
+//   generic_declaration ::= generic_subprogram_declaration | generic_package_declaration
+//   generic_subprogram_declaration ::= generic_formal_part subprogram_specification ";"
+//   generic_package_declaration ::= generic_formal_part package_specification ";"
+//   generic_renaming_declaration ::= "generic" "package" defining_program_unit_name
+//       "renames" generic_package_name ";"
+//     | "generic" ( "procedure" | "function" ) defining_program_unit_name
+//       "renames" generic_subprogram_name ";"
+//
+// The formal part's Parent is Region, where the generic unit is declared.
+// A generic subprogram's profile is read in the formal part; a generic
+// package's specification in the package, whose lookups reach its formals.
+// A renaming is read only after an empty formal part (use clauses and
+// pragmas number nothing): a package renaming is an ordinary package
+// renaming, with no style check of its name; a subprogram renaming links
+// the renamed name's last identifier to the generic, marks it used and
+// declares a generic subprogram renaming (none when the name denotes no
+// unit).
+//
+// Errors: SYNTAX_ERROR at the token after the formal part that is neither
+// "procedure", "function" nor "package", at a designator or name that is no
+// identifier, at "renames" after formals, at "is" or any other token after a
+// generic subprogram's profile, at a token after a generic package's name
+// that is neither "is" nor "renames"; STYLE_ERROR at a generic subprogram's
+// designator and at a generic package's name followed by "is";
+// END_OF_FILE_ERROR when no token is left; the parts' errors.
+
+void Rules::Parse_Generic_Declaration(Data::Unit_Type* Region) {
+  Data::Formal_Block* const Formal_Part = Parse_Generic_Formal_Part(Region);
+  switch (Direct_Kind()) {
+    case Kind::IS_FUNCTION:
+      Parse_Generic_Subprogram_Declaration(Region, Formal_Part, true);
+      break;
+    case Kind::IS_PROCEDURE:
+      Parse_Generic_Subprogram_Declaration(Region, Formal_Part, false);
+      break;
+    case Kind::IS_PACKAGE:
+      Parse_Generic_Package_Declaration(Region, Formal_Part);
+      break;
+    default:
+      Syntax_Error();
+  }
+}
+
+void Rules::Parse_Generic_Subprogram_Declaration(Data::Unit_Type* Region, Data::Formal_Block* Formal_Part,
+                                                 bool Is_Function) {
+  Advance();
+  Identifier* const Name = Parse_Defining_Identifier();
+  if (Current_Is(Kind::IS_RENAMES)) {
+    if (Formal_Part->Count != 0) {
+      Syntax_Error();
+    }
+    if (Data_Type* const Renamed = Parse_Renamed_Generic_Subprogram(Region)) {
+      Data::New_Generic_Subprogram_Renaming(Name, Region, Renamed);
+    }
+  } else {
+    Data::Profile* const Profile = Parse_Parameter_And_Result_Profile(Formal_Part, Is_Function);
+    Data::New_Generic_Subprogram_Declaration(Name, Region, Formal_Part, Profile);
+  }
+  Expect_And_Advance(Kind::SEMICOLON);
+}
+
+void Rules::Parse_Generic_Package_Declaration(Data::Unit_Type* Region, Data::Formal_Block* Formal_Part) {
+  Advance();
+  Identifier* const Name = Expect_Identifier();
+  switch (Direct_Kind()) {
+    case Kind::IS_IS:
+      Check_Name_Style(Name);
+      Parse_Package_Specification_Part(Data::New_Generic_Package_Declaration(Name, Region, Formal_Part));
+      break;
+    case Kind::IS_RENAMES:
+      if (Formal_Part->Count != 0) {
+        Syntax_Error();
+      }
+      Parse_Package_Renaming(Name, Region);
+      break;
+    default:
+      Syntax_Error();
+  }
+}
+
+// From "renames": the generic unit a generic subprogram renaming names, or
+// none. The name rule leaves a subprogram's last identifier unlinked (it is
+// overloadable): it is linked here, and the unit marked used.
+Data_Type* Rules::Parse_Renamed_Generic_Subprogram(Data_Type* Region) {
+  Data_Type* const Renamed = Parse_Next_Generic_Unit_Name(Region);
+  if (Renamed != nullptr) {
+    if (Last_Identifier == nullptr) {
+      Internal_Failure("Parse_Renamed_Generic_Subprogram", "no identifier for the renamed unit");
+    }
+    Last_Identifier->Data = Renamed;
+    Data::Set_Used(Renamed);
+  }
+  return Renamed;
+}
+
+// ---------------------------------------------------------------------------
+// Generic library units (after their formal part)
+//
+//   generic_subprogram_declaration | generic_package_declaration | generic_renaming_declaration
+//
+// The unit's dotted name is read, not used further: the pre-parser made the
+// unit, of the class of its form, and the completing operation links its
+// name. A subprogram's profile is read in the formal part. A renaming whose
+// name denotes no unit completes nothing.
+//
+// Errors: SYNTAX_ERROR at a token after a package's name that is neither
+// "is" nor "renames", at a missing ";"; END_OF_FILE_ERROR when no token is
+// left; the parts' errors. A unit of another class than its form's is an
+// internal failure of the completing operation.
+
+void Rules::Parse_Generic_Library_Subprogram(bool Is_Function, Data::Formal_Block* Formal_Part) {
+  Advance();
+  Parse_Identifier_List(Kind::PERIOD, false);
+  if (Direct_Kind() == Kind::IS_RENAMES) {
+    if (Data_Type* const Renamed = Parse_Renamed_Generic_Subprogram(Unit)) {
+      Data::Add_Generic_Library_Subprogram_Renaming(Unit, Renamed);
+    }
+  } else {
+    Data::Profile* const Profile = Parse_Parameter_And_Result_Profile(Formal_Part, Is_Function);
+    Data::Add_Generic_Library_Subprogram_Declaration(Unit, Formal_Part, Profile);
+  }
+  Expect_And_Advance(Kind::SEMICOLON);
+}
+
+void Rules::Parse_Generic_Library_Package(Data::Formal_Block* Formal_Part) {
+  Advance();
+  Parse_Identifier_List(Kind::PERIOD, false);
+  switch (Direct_Kind()) {
+    case Kind::IS_IS:
+      Data::Add_Generic_Library_Package_Declaration(Unit, Formal_Part);
+      Parse_Package_Specification_Part(Unit);
+      break;
+    case Kind::IS_RENAMES:
+      if (Data_Type* const Renamed = Parse_Next_Generic_Unit_Name(Unit)) {
+        Data::Add_Generic_Library_Package_Renaming(Unit, Renamed);
+      }
+      Expect_And_Advance(Kind::SEMICOLON);
+      break;
+    default:
+      Syntax_Error();
+  }
+}
 
 // ---------------------------------------------------------------------------
 // Generic unit names
@@ -37,6 +522,150 @@ Data_Type* Rules::Parse_Generic_Unit_Name(Data_Type* Region) {
 Data_Type* Rules::Parse_Next_Generic_Unit_Name(Data_Type* Region) {
   Advance();
   return Parse_Generic_Unit_Name(Region);
+}
+
+// From "new": the name of a generic package, read (and skipped when it
+// names nothing) as any name. A declaration seen through an instance gives
+// that declaration, and the instance becomes Through (which is not written
+// otherwise); Generic is the unit named, or none.
+//
+// Errors: END_OF_FILE_ERROR when no token is left; the name's.
+
+void Rules::Parse_Generic_Unit_Reference(Data_Type* Region, Data_Type*& Generic, Data_Type*& Through) {
+  Data_Type* Found = Parse_Next_Name(Region);
+  if (const auto* View = Data::As<Data::Instantiated_Item>(Found)) {
+    Through = View->Instance;
+    Found = View->Item;
+  }
+  Generic = Data::Is<Data::Unit_Type>(Found) ? Found : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Generic actual parts
+//
+//   generic_actual_part ::= "(" generic_association { "," generic_association } ")"
+//   generic_association ::= [ generic_formal_parameter_selector_name "=>" ] explicit_generic_actual_parameter
+//
+// One element per formal of the generic's formal part (of the declaration a
+// body completes, for a body), all null at first: the actual for the formal
+// at Position P goes to element P. Positional actuals fill Positions 1, 2,
+// 3 ...; named ones, after them in any order, the Position of the formal
+// they name (which the selector then denotes, marked used). A later actual
+// for a Position overwrites an earlier one. Each actual is read with its
+// formal as the expected entity (a formal object's type), a formal
+// subprogram seen through Instance when there is one; an actual that names
+// nothing but ends in an operator symbol is the predefined operator. An
+// actual with no formal (a surplus one, a selector that names no formal, a
+// literal selector) is read and dropped. No actual is checked against its
+// formal. Nothing is read when Current is not "(".
+//
+// Errors: SYNTAX_ERROR at a positional actual after a named one, at a
+// selector that is no identifier or literal, at a missing "=>" or ")";
+// END_OF_FILE_ERROR when no token is left; the actuals'.
+
+Data::Instance_Actuals Rules::Generic_Actuals::View() {
+  return Data::Instance_Actuals{1, static_cast<std::int32_t>(Elements.size()),
+                                Elements.empty() ? nullptr : Elements.data()};
+}
+
+Rules::Generic_Actuals Rules::Parse_Generic_Actual_Part(Data_Type* Generic, Data_Type* Region,
+                                                        Data_Type* Instance) {
+  const Data::Formal_Block* const Formal_Part = Data::Generic_Declaration_Of(Generic);
+  const std::int32_t Count = Formal_Part == nullptr ? 0 : Formal_Part->Count;
+  Generic_Actuals Actuals;
+  Actuals.Elements.assign(static_cast<std::size_t>(Count), nullptr);
+  if (!Current_Is(Kind::LEFT_PARENTHESIS)) {
+    return Actuals;
+  }
+  Advance();
+  std::int64_t Position = 0;
+  bool Positional_Allowed = true;
+  Data_Type* Expected = nullptr;
+  for (;;) {
+    if (Next_Is(Kind::ASSOCIATION)) {
+      Positional_Allowed = false;
+      if (Identifier* const Selector = Parse_Formal_Selector()) {
+        Position = Data::Resolve_Formal(Selector, Formal_Part);
+        Expected = Selector->Data;
+        if (const auto* Object = Data::As<Data::Formal_Object>(Expected)) {
+          Expected = Object->Entity;
+        }
+      } else {
+        Position = 0;
+      }
+      Expect_And_Advance(Kind::ASSOCIATION);
+    } else {
+      if (!Positional_Allowed) {
+        Syntax_Error();
+      }
+      ++Position;
+      Expected = Position <= Count ? Data::Formal_Type_At(static_cast<std::int32_t>(Position), Formal_Part)
+                                   : nullptr;
+    }
+    if (Instance != nullptr && Data::Is<Data::Formal_Subprogram>(Expected)) {
+      Expected = Data::New_Instantiated_Item(Expected, Instance);
+    }
+    Expression_Context Context{Region, Expected};
+    Data_Type* Actual = Parse_Expression(Context);
+    if (Position >= 1 && Position <= Count) {
+      if (Actual == nullptr && Token::Is<Operator_Symbol>(Last_Identifier)) {
+        Actual = Data::Predefined_Operator();
+        Last_Identifier->Data = Actual;
+      }
+      Actuals.Elements[static_cast<std::size_t>(Position - 1)] = Actual;
+    }
+    if (!Current_Is(Kind::COMMA)) {
+      break;
+    }
+    Advance();
+  }
+  Expect_And_Advance(Kind::RIGHT_PARENTHESIS);
+  return Actuals;
+}
+
+// ---------------------------------------------------------------------------
+// Instantiations in declarative parts
+//
+//   generic_instantiation ::= "package" defining_program_unit_name "is" "new" generic_package_name
+//                             [ generic_actual_part ] ";"
+//     | ( "procedure" | "function" ) defining_designator "is" "new" generic_subprogram_name
+//       [ generic_actual_part ] ";"
+//
+// Read from "new". A package instance is made whatever its name denotes
+// (no generic, no actuals when it denotes no generic unit), with the
+// instance it was named through. A subprogram instance is an ordinary
+// subprogram declaration whose profile is the generic's with the actuals
+// put in for the formal types; the generic's name is linked to the generic.
+// When the name denotes no unit with a profile nothing is declared and the
+// designator stays unlinked; the actuals are read all the same.
+//
+// Errors: SYNTAX_ERROR at a missing ";"; END_OF_FILE_ERROR when no token is
+// left; the name's and the actual part's.
+
+void Rules::Parse_Package_Instantiation(Identifier* Name, Data::Unit_Type* Region) {
+  Data_Type* Generic = nullptr;
+  Data_Type* Through = nullptr;
+  Parse_Generic_Unit_Reference(Region, Generic, Through);
+  Generic_Actuals Actuals = Parse_Generic_Actual_Part(Generic, Region, nullptr);
+  Data::New_Package_Instantiation(Name, Region, Generic, Through, Actuals.View());
+  Expect_And_Advance(Kind::SEMICOLON);
+}
+
+void Rules::Parse_Subprogram_Instantiation(Identifier* Name, Data::Unit_Type* Region) {
+  Advance();
+  Data_Type* const Generic = Parse_Generic_Unit_Name(Region);
+  Identifier* const Generic_Token = Last_Identifier;
+  Data_Type* const Instance = Generic_Token != nullptr && Data::Is<Data::Package_Instantiation>(Generic_Token->Data)
+                                  ? Generic_Token->Data
+                                  : nullptr;
+  Generic_Actuals Actuals = Parse_Generic_Actual_Part(Generic, Region, Instance);
+  // A unit without a profile (a package named as a subprogram's generic)
+  // has no instance profile: declared like a name that denotes nothing.
+  if (Generic != nullptr && Data::Profile_Of(Generic) != nullptr) {
+    Data::New_Subprogram_Declaration(Name, Region,
+                                     Data::Instance_Profile_Of(Generic, Generic_Token, Actuals.View()));
+  }
+  Expect_And_Advance(Kind::SEMICOLON);
 }
 
 }  // namespace Ada_95::Token::Parser

@@ -180,9 +180,8 @@ void Rules::Parse_Library_Package(bool Is_Private) {
         Data_Type* Generic = nullptr;
         Data_Type* Through = nullptr;
         Parse_Generic_Unit_Reference(Unit, Generic, Through);
-        Data::Instance_Actuals Actuals;
-        Parse_Generic_Actual_Part(Generic, Unit, nullptr, Actuals);
-        Data::Add_Library_Package_Instantiation(Unit, Generic, Through, Actuals);
+        Generic_Actuals Actuals = Parse_Generic_Actual_Part(Generic, Unit, nullptr);
+        Data::Add_Library_Package_Instantiation(Unit, Generic, Through, Actuals.View());
         Expect_And_Advance(Lexeme_Kind::SEMICOLON);
         return;
       }

@@ -615,8 +615,9 @@ class Rules : public Parse_State {
 
   // -- Generic units (chapter 12) -------------------------------------------------
 
-  // From "generic": the formal part's new region.
-  Data::Formal_Block* Parse_Generic_Formal_Part(Data::Unit_Type* Unit);
+  // From "generic": the formal part's new region, its Parent the region
+  // that encloses the generic declaration.
+  Data::Formal_Block* Parse_Generic_Formal_Part(Data::Unit_Type* Parent);
   // From "generic" in a declarative part, and its two forms.
   void Parse_Generic_Declaration(Data::Unit_Type* Region);
   void Parse_Generic_Subprogram_Declaration(Data::Unit_Type* Region, Data::Formal_Block* Formal_Part,
@@ -634,9 +635,18 @@ class Rules : public Parse_State {
   Data_Type* Parse_Next_Generic_Unit_Name(Data_Type* Region);
   // From "new": the generic unit and the instance it was named through.
   void Parse_Generic_Unit_Reference(Data_Type* Region, Data_Type*& Generic, Data_Type*& Through);
-  // The actuals after a generic unit's name; Actuals receives them.
-  void Parse_Generic_Actual_Part(Data_Type* Generic, Data_Type* Region, Data_Type* Instance,
-                                 Data::Instance_Actuals& Actuals);
+  // The actuals of an instantiation, a temporary of its reading: element
+  // P - 1 is the actual for the formal at Position P (null when none was
+  // given), one element per formal of the generic. View () shows them to
+  // the model's constructors (First 1, Last the count), which copy them.
+  struct Generic_Actuals {
+    std::vector<Data_Type*> Elements;
+    Data::Instance_Actuals View();
+  };
+  // The optional actual part after a generic unit's name, read in Region;
+  // Instance (or null): the instantiation through which formal subprograms
+  // are seen.
+  Generic_Actuals Parse_Generic_Actual_Part(Data_Type* Generic, Data_Type* Region, Data_Type* Instance);
 
   // -- Representation clauses (chapter 13) ---------------------------------------
 
@@ -691,6 +701,20 @@ class Rules : public Parse_State {
   // Item is a type declaration, a formal type or a type seen through an
   // instance (a task or protected body is none of them).
   static bool Is_Type(const Data_Type* Item);
+
+  // -- Generic units: steps ---------------------------------------------------------
+
+  // After "tagged" of a formal type: ["limited"] "private" (traced with
+  // Words), else NOT_IMPLEMENTED What.
+  void Parse_Formal_Tagged_Private(Identifier* Name, Data::Formal_Block* Formal_Part, std::string_view Words,
+                                   std::string_view What);
+  // From "new" of a formal derived type; declares nothing.
+  void Parse_Formal_Derived_Type(Data::Formal_Block* Formal_Part);
+  // From the designated mark of a formal access-to-object type.
+  void Parse_Formal_Access_Type(Identifier* Name, Data::Formal_Block* Formal_Part);
+  // From "renames" of a generic subprogram renaming: the renamed unit (its
+  // last identifier linked, marked used), or null.
+  Data_Type* Parse_Renamed_Generic_Subprogram(Data_Type* Region);
 
   // -- Tasks and protected units: steps ----------------------------------------------
 

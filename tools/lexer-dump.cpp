@@ -42,6 +42,9 @@
 //                                   discriminants and its components (the
 //                                   names joined by ",", in order; "-" for
 //                                   none or for a field the class lacks)
+//     [position P entity ENTITY ...] for a formal, and
+//     [generic G through I actuals P:ACTUAL ...] for an instantiation: see
+//                                   Generic_Fields
 //   error LINE:COLUMN KIND TEXT     the file's first error ("error none")
 //   log TEXT                        each log record the analysis wrote
 // A file is analysed once, unless it holds a unit whose parse stopped before
@@ -62,6 +65,7 @@
 // A development aid: not installed with the server; like the server, it
 // reaches the operating system only through platform/.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -233,6 +237,59 @@ std::string Region_Image(const Token::Data_Type* Region) {
   return Text + (Name.empty() ? "-" : Name);
 }
 
+// -- Generic formals and instantiations --
+
+// A declaration as "CLASS:FULL_NAME" (only the class for a nameless one),
+// "-" for none.
+std::string Generic_Item_Image(const Token::Data_Type* Item) {
+  if (Item == nullptr) {
+    return "-";
+  }
+  const std::string Name = Data::Full_Name_Of(Item);
+  return std::string(Data::Class_Name_Of(Item)) + (Name.empty() ? "" : ":" + Name);
+}
+
+// Actuals by Position: " P:ACTUAL" for each ("-" where none was given).
+std::string Actuals_Image(const Data::Instance_Actuals* Actuals) {
+  std::string Text;
+  if (Actuals == nullptr) {
+    return Text;
+  }
+  for (std::int32_t P = Actuals->First; P <= Actuals->Last; ++P) {
+    Text += " " + std::to_string(P) + ":" + Generic_Item_Image(Actuals->Element(P));
+  }
+  return Text;
+}
+
+// The fields of a formal or an instantiation that an identifier denotes:
+//   position P entity ENTITY [default] [overload P]
+//                                            a formal (default: an object's
+//                                            default; overload: the Position
+//                                            of the homograph formal
+//                                            subprogram chained after it)
+//   [generic G] actuals [<>| P:ACTUAL...]    a formal package
+//   generic G through I actuals P:ACTUAL...  a package instantiation
+std::string Generic_Fields(const Token::Data_Type* Item) {
+  std::string Text;
+  if (const auto* F = Data::As<Data::Formal_Declaration>(Item)) {
+    Text += " position " + std::to_string(F->Position) + " entity " + Generic_Item_Image(F->Entity);
+    if (const auto* O = Data::As<Data::Formal_Object>(F)) {
+      Text += O->Has_Default ? " default" : "";
+    } else if (const auto* S = Data::As<Data::Formal_Subprogram>(F)) {
+      if (const auto* Next = Data::As<Data::Formal_Declaration>(S->Overload)) {
+        Text += " overload " + std::to_string(Next->Position);
+      }
+    } else if (const auto* P = Data::As<Data::Formal_Package>(F)) {
+      Text += " generic " + Generic_Item_Image(P->Generic) + " actuals" +
+              (P->Actual_Part == nullptr ? std::string(" <>") : Actuals_Image(P->Actual_Part));
+    }
+  } else if (const auto* I = Data::As<Data::Package_Instantiation>(Item)) {
+    Text += " generic " + Generic_Item_Image(I->Generic) + " through " + Generic_Item_Image(I->Through) +
+            " actuals" + Actuals_Image(I->Actuals);
+  }
+  return Text;
+}
+
 // -- Task and protected units in the parse dump -------------------------------
 
 // A declaration as CLASS@FILE:LINE:COLUMN of its name token; "-" for none.
@@ -392,6 +449,7 @@ std::string Identifier_Line(const Token::Identifier& T, int Line) {
   }
   Text += Task_Fields(T.Data);
   Text += Type_Fields(T);
+  Text += Generic_Fields(T.Data);
   return Text + "\n";
 }
 

@@ -46,6 +46,17 @@ TEST_F(Unit_Constructors, EachConstructorMakesItsClassWithItsUsedMarkAtBirth) {
          return N->Data;
        },
        Class_Id::Subprogram_Renaming, false, true, true, true},
+      // Renames a generic subprogram declared beside it; no profile of its own.
+      {"generic subprogram renaming",
+       [](Identifier* N, Package_Body* R, Profile*) {
+         New_Generic_Subprogram_Declaration(Ident("Q"), R, New_Formal_Block(R), Profile_Of({}));
+         Data_Type* Q = Find_Inside(Ident("Q"), R);
+         New_Generic_Subprogram_Renaming(N, R, Q);
+         EXPECT_EQ(To<Generic_Subprogram_Renaming>(N->Data).Renamed, Q);
+         EXPECT_EQ(To<Generic_Subprogram_Renaming>(N->Data).Profile, nullptr);
+         return N->Data;
+       },
+       Class_Id::Generic_Subprogram_Renaming, false, true, true, false},
       {"entry declaration",
        [](Identifier* N, Package_Body* R, Profile* P) {
          New_Entry_Declaration(N, R, P, nullptr);
@@ -256,6 +267,9 @@ TEST_F(Unit_Constructors, NullNamesAndRegionsAreRefusedAndRegionlessParentsRaise
   EXPECT_THROW(New_Subprogram_Declaration(nullptr, Spec, P), Constraint_Error);
   EXPECT_THROW(New_Subprogram_Body(Ident("Q"), nullptr, P), Constraint_Error);
   EXPECT_THROW(New_Package_Renaming(nullptr, Spec, nullptr), Constraint_Error);
+  EXPECT_THROW(New_Generic_Subprogram_Renaming(Ident("G"), Spec, nullptr), Constraint_Error);
+  EXPECT_THROW(New_Generic_Subprogram_Renaming(Ident("G"), nullptr, Spec), Constraint_Error);
+  EXPECT_EQ(Find_Visible(Ident("G"), Spec), nullptr) << "nothing made";
   EXPECT_THROW(New_Task_Body(Ident("T"), nullptr), Constraint_Error);
   EXPECT_THROW(New_Used_Subprogram(nullptr, Spec), Constraint_Error);
 

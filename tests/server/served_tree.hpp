@@ -48,6 +48,13 @@ class Served_Tree : public ::testing::Test {
         C.Request("R " + File + "<" + std::to_string(Line) + "," + std::to_string(Column) + ">");
     return !Reply.empty() && Reply.front().rfind("> ", 0) == 0 ? Reply.front() : ".";
   }
+  // S's line for File of an error written "Kind Words LINE/COLUMN" ("Syntax
+  // Error 3/4"), or "No errors found" for "none".
+  static std::string Error_Line(const std::string& File, const std::string& Error) {
+    if (Error == "none") return "No errors found";
+    const auto Blank = Error.rfind(' ');
+    return "<" + Error.substr(0, Blank) + "> " + File + "/" + Error.substr(Blank + 1);
+  }
   // The location line of Line, Column in File.
   static std::string At(const std::string& File, int Line, int Column) {
     return "> " + File + "/" + std::to_string(Line) + "/" + std::to_string(Column);

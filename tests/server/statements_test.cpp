@@ -56,13 +56,6 @@ struct Snippet {
   const char* Error;       // "none", or "Kind Words LINE/COLUMN"
 };
 
-// The error line S answers for a snippet's body.
-std::string Expected_Line(const std::string& File, const std::string& Error) {
-  if (Error == "none") return "No errors found";
-  const auto Blank = Error.rfind(' ');
-  return "<" + Error.substr(0, Blank) + "> " + File + "/" + Error.substr(Blank + 1);
-}
-
 // Statement forms and their first errors; a label, goto and requeue are
 // logged as what is not implemented.
 TEST_F(Statements_Test, SnippetsAnswerTheirFirstError) {
@@ -101,7 +94,7 @@ TEST_F(Statements_Test, SnippetsAnswerTheirFirstError) {
   int N = 0;
   for (const Snippet& S : Snippets) {
     const std::string File = Body("M" + std::to_string(++N), S.Statements);
-    EXPECT_EQ(First_Line(C, File), Expected_Line(File, S.Error)) << S.Statements;
+    EXPECT_EQ(First_Line(C, File), Error_Line(File, S.Error)) << S.Statements;
   }
   }
   Stop();

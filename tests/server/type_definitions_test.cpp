@@ -98,11 +98,7 @@ TEST_F(Type_Definitions, FirstErrors) {
       ++N;
       if (S.Mode != Mode) continue;
       const std::string File = Package("P" + std::to_string(N), S.Items);
-      const std::string Error = S.Error;
-      const auto Blank = Error.rfind(' ');
-      const std::string Expected =
-          Error == "none" ? "No errors found" : "<" + Error.substr(0, Blank) + "> " + File + "/" + Error.substr(Blank + 1);
-      EXPECT_EQ(First_Line(C, File), Expected) << "mode " << Mode << ":\n" << S.Items;
+      EXPECT_EQ(First_Line(C, File), Error_Line(File, S.Error)) << "mode " << Mode << ":\n" << S.Items;
     }
   }
   Stop();
