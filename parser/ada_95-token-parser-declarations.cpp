@@ -4,6 +4,10 @@
 // the scalar type definitions, subtype declarations and the subtype mark.
 #include "parser/ada_95-token-parser.hpp"
 
+#include <algorithm>
+
+#include "platform/canary.hpp"
+
 namespace Ada_95::Token::Parser {
 
 // ---------------------------------------------------------------------------
@@ -297,6 +301,9 @@ void Rules::Parse_Package_Item(Data::Unit_Type* Region) {
 void Rules::Parse_Object_Declaration(Data::Unit_Type* Region) {
   using Kind = Lexeme_Kind;
   const Identifier_Array Names = Parse_Defining_Identifier_List();
+  ADA95_CANARY_TRIP(std::any_of(Names.begin(), Names.end(), [](const Identifier* Name) {
+    return Name != nullptr && Canary::Is(Name->Image(), "Canary_Fault", false);
+  }));
   Expect_And_Advance(Kind::COLON);
   bool Is_Constant = false;
   bool Class_Wide = false;

@@ -92,7 +92,11 @@ void Error_List::Next() {
 }
 
 Token::Error_Object* First_Error_Of(std::string_view File_Name) {
-  Data::Unit_Type* Unit = Unit_Of(File_Name);
+  return First_Error_Of(*Source::File::Create(File_Name));
+}
+
+Token::Error_Object* First_Error_Of(const Source::Object& File) {
+  Data::Unit_Type* Unit = Library::Added(File);
   try {
     Selection.Clear();
     if (Unit == nullptr) return nullptr;

@@ -19,6 +19,7 @@
 
 #include "platform/standard.hpp"
 #include "server/library.hpp"
+#include "source/ada_95-source.hpp"
 #include "source/file_search.hpp"
 #include "source/keywords.hpp"
 #include "tokens/ada_95-token.hpp"
@@ -85,6 +86,9 @@ class Error_List {
 // the file's analysis raises; one while selecting is logged
 // ("First_Error_Of") and selects nothing.
 Token::Error_Object* First_Error_Of(std::string_view File_Name);
+// The same for the source File (a file or a buffer source, found on the
+// search paths under its name, as Library::Added finds it).
+Token::Error_Object* First_Error_Of(const Source::Object& File);
 
 // The selected error at the cursor, the cursor first moved past errors whose
 // storage is gone; null when none is left.

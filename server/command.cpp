@@ -17,7 +17,20 @@ namespace {
 
 constexpr std::int32_t Default_Buffer_Size = 1024;
 constexpr std::int64_t Longest_Timeout = INT32_MAX;  // in units of 1/16384 s
-constexpr Duration One_Second = Duration::From_Count(Duration::Small_Per_Second);
+
+// The replies of the loop's requests: the client's pipe, each message waiting
+// for room at most the time-out in force.
+class Pipe_Channel final : public Server::Reply_Channel {
+ public:
+  Pipe_Channel(Windows::Pipe::Handle& Pipe, Duration& Timeout) : Pipe_(Pipe), Timeout_(Timeout) {}
+  void Write(std::string_view Message) override {
+    Windows::Pipe::Write(Pipe_, Message.data(), Message.size(), Timeout_);
+  }
+
+ private:
+  Windows::Pipe::Handle& Pipe_;
+  Duration& Timeout_;
+};
 
 // One run of the request loop: the pipe of the client being served, the
 // request buffer and the time-out, which carries over from client to client.
@@ -35,30 +48,18 @@ class Loop {
   void Serve_Client();
   // Closes the client's pipe; the handlers see no client until the next read.
   void Close_Pipe() noexcept;
-  // Answers one request; false when the connection is to be closed.
-  bool Answer(std::size_t Last);
-  void Dispatch(char Letter, std::string_view Argument, bool& Close_Connection);
-  void Set_Timeout(std::string_view Argument);
-
-  void Send(std::string_view Text);
-  void Send_Error(std::string_view Text);
-  void Send_End() { Send("."); }
-  // The error lines left of the current selection, up to the limit.
-  void Send_Errors();
-  // Sends an error reply that ends a failed request; false (after logging
-  // the failure) when it could not be sent.
-  bool Send_Final_Error(std::string_view Text);
 
   std::string_view Pipe_Name_;
   std::int32_t Buffer_Size_;
   std::unique_ptr<char[]> Buffer_;
   Windows::Pipe::Handle Pipe_ = nullptr;
   Duration Timeout_;
+  Pipe_Channel Channel_{Pipe_, Timeout_};
 };
 
 void Loop::Run() {
   try {
-    while (Timeout_ != One_Second) {
+    while (Timeout_ != Client_Only_Timeout) {
       Windows::Pipe::Open(Pipe_, Pipe_Name_, true, Windows::Pipe::Direction::Duplex,
                           static_cast<std::size_t>(Buffer_Size_), Timeout_, nullptr);
       Serve_Client();
@@ -89,22 +90,61 @@ void Loop::Serve_Client() {
       Log::Write_Exception("Read", X);
       return;
     }
-    if (!Answer(Last)) return;
+    Server::Set_Client_Pipe(Pipe_, Timeout_);
+    if (!Answer(std::string_view(Buffer_.get(), Last), Timeout_, Channel_)) return;
   }
 }
 
-bool Loop::Answer(std::size_t Last) {
-  Server::Set_Client_Pipe(Pipe_, Timeout_);
+// The answering of one request: dispatch, the handlers' replies and the
+// end marker, written to the request's channel.
+class Request {
+ public:
+  Request(Duration& Timeout, Server::Reply_Channel& Replies) : Timeout_(Timeout), Replies_(Replies) {}
+
+  bool Answer(std::string_view Message);
+
+ private:
+  void Dispatch(char Letter, std::string_view Argument, bool& Close_Connection);
+  void Set_Timeout(std::string_view Argument);
+
+  void Send(std::string_view Text);
+  void Send_Error(std::string_view Text);
+  void Send_End() { Send("."); }
+  // The error lines left of the current selection, up to the limit.
+  void Send_Errors();
+  // Sends an error reply that ends a failed request; false (after logging
+  // the failure) when it could not be sent.
+  bool Send_Final_Error(std::string_view Text);
+
+  Duration& Timeout_;
+  Server::Reply_Channel& Replies_;
+};
+
+// The handlers write to the request's channel for its length only.
+class Channel_Scope {
+ public:
+  explicit Channel_Scope(Server::Reply_Channel& Replies) : Previous_(Server::Client_Channel) {
+    Server::Client_Channel = &Replies;
+  }
+  ~Channel_Scope() { Server::Client_Channel = Previous_; }
+  Channel_Scope(const Channel_Scope&) = delete;
+  Channel_Scope& operator=(const Channel_Scope&) = delete;
+
+ private:
+  Server::Reply_Channel* Previous_;
+};
+
+bool Request::Answer(std::string_view Message) {
+  const Channel_Scope Scope(Replies_);
   // A message of zero bytes has no command letter: it is answered as an
   // unknown command, never as the letter of an earlier request.
-  const char Letter = Last > 0 ? Buffer_[0] : '\0';
+  const char Letter = Message.empty() ? '\0' : Message[0];
   const std::string_view Argument =
-      Last > 1 ? Text::Trimmed_View(std::string_view(Buffer_.get() + 1, Last - 1))
-               : std::string_view();
+      Message.size() > 1 ? Text::Trimmed_View(Message.substr(1)) : std::string_view();
   bool Close_Connection = false;
   try {
     std::string Record = "<-";
-    if (Last > 0) Record += Letter;
+    if (!Message.empty()) Record += Letter;
     Record += ' ';
     Record += Argument;
     Log::Write(Record);
@@ -123,7 +163,7 @@ bool Loop::Answer(std::size_t Last) {
   return !Close_Connection;
 }
 
-void Loop::Dispatch(char Letter, std::string_view Argument, bool& Close_Connection) {
+void Request::Dispatch(char Letter, std::string_view Argument, bool& Close_Connection) {
   switch (Letter) {
     case 'T':
       Set_Timeout(Argument);
@@ -186,7 +226,7 @@ void Loop::Dispatch(char Letter, std::string_view Argument, bool& Close_Connecti
   Send_End();
 }
 
-void Loop::Set_Timeout(std::string_view Argument) {
+void Request::Set_Timeout(std::string_view Argument) {
   if (Argument.empty()) {
     Timeout_ = Duration();
     Log::Write("Timeout: forever");
@@ -201,23 +241,23 @@ void Loop::Set_Timeout(std::string_view Argument) {
     Log::Write("Timeout: " + std::to_string(Seconds) + " seconds");
     // A time-out of zero serves this client only: each request must then
     // come within a second, and the loop ends when the connection closes.
-    if (Seconds == 0) Timeout_ = One_Second;
+    if (Seconds == 0) Timeout_ = Client_Only_Timeout;
   } catch (const Constraint_Error&) {
     Send("Incorrect Timeout (maximum 2184 minutes)");
   }
 }
 
-void Loop::Send_Errors() {
+void Request::Send_Errors() {
   while (Server::More_Errors()) Send(Server::Next_Error_Line());
 }
 
-void Loop::Send_Error(std::string_view Text) {
+void Request::Send_Error(std::string_view Text) {
   std::string Reply(1, '<');
   Reply.append(Text);
   Send(Reply);
 }
 
-void Loop::Send(std::string_view Text) {
+void Request::Send(std::string_view Text) {
   if (Text.empty()) return;
   std::string Record("->");
   Record.append(Text);
@@ -225,7 +265,7 @@ void Loop::Send(std::string_view Text) {
   // A client that stops reading is treated as gone once the time-out in
   // force has passed: it cannot hold the server for the others.
   try {
-    Windows::Pipe::Write(Pipe_, Text.data(), Text.size(), Timeout_);
+    Replies_.Write(Text);
   } catch (const Windows::Pipe::No_Data&) {
     throw Client_Disconnected();
   } catch (const Windows::Pipe::Broken&) {
@@ -235,7 +275,7 @@ void Loop::Send(std::string_view Text) {
   }
 }
 
-bool Loop::Send_Final_Error(std::string_view Text) {
+bool Request::Send_Final_Error(std::string_view Text) {
   // A client that cannot take the error reply has its connection closed;
   // the server goes on with the next client.
   try {
@@ -295,6 +335,10 @@ int Execute(std::span<const std::string_view> Arguments) {
     Report_Failure("Cannot serve the pipe \"" + std::string(Arguments[0]) + "\": unknown exception");
     return 1;
   }
+}
+
+bool Answer(std::string_view Message, Duration& Timeout, Server::Reply_Channel& Replies) {
+  return Request(Timeout, Replies).Answer(Message);
 }
 
 void Serve(std::string_view Pipe_Name, std::int32_t Max_Data_Buffer_Size, Duration Timeout) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/standard.hpp"
+#include "server/server.hpp"
 
 namespace Command {
 
@@ -44,6 +45,21 @@ int Execute(std::span<const std::string_view> Arguments);
 // A reason why the program ends with status 1: written to the log and, after
 // "ada95-server: ", on standard error (a user without a log sees it too).
 void Report_Failure(std::string_view Reason) noexcept;
+
+// The time-out that a request may set (T) and the loop then keeps: exactly
+// one second stands for "this client only" (after T 0), and the loop ends
+// when that connection closes.
+inline constexpr Duration Client_Only_Timeout = Duration::From_Count(Duration::Small_Per_Second);
+
+// The loop's step for one request, callable without a pipe: Message is the
+// request as read (at most the loop's SIZE bytes); every reply message goes
+// to Replies, in order, and so does every location line a report writes
+// (Server::Client_Channel is Replies meanwhile); Timeout is the loop's
+// time-out in force, which T changes. Returns whether the connection goes
+// on: false after C, after a client that has gone (Replies raised as a pipe
+// does) and after an error reply that could not be sent. Never raises:
+// every failure of a handler is logged ("Command failed ") and answered.
+bool Answer(std::string_view Message, Duration& Timeout, Server::Reply_Channel& Replies);
 
 // Serves clients on the pipe Pipe_Name, one after another, with requests of
 // at most Max_Data_Buffer_Size bytes. Returns when the time-out set by a

@@ -2,6 +2,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/canary.hpp"
 #include "platform/log.hpp"
 #include "server/ada_95-server.hpp"
 #include "server/server.hpp"
@@ -36,6 +37,7 @@ Position Position_Of(std::string_view Argument) {
 }
 
 std::string Reference_Of(std::string_view Argument) {
+  ADA95_CANARY_TRIP(Canary::Is(Argument.substr(0, Argument.find('<')), "canary.adb", true));
   try {
     const Position At = Position_Of(Argument);
     Select_Errors(At.File);

@@ -57,6 +57,7 @@ void Initialize() {
   Location_Format = "%f/%r/%c";
   Index_Argument.clear();
   Client_Pipe = nullptr;
+  Client_Channel = nullptr;
   Client_Timeout = Duration();
 }
 

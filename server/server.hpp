@@ -48,6 +48,21 @@ inline Windows::Pipe::Handle Client_Pipe = nullptr;
 // the server while a report writes its location lines.
 inline Duration Client_Timeout;
 
+// Where the reply messages of the request in hand go: the client's pipe in
+// the command loop, a collector where requests are answered without a pipe.
+// Write sends one message; a client that has gone raises as the pipe does
+// (Windows::Pipe::Broken, No_Data, or Timeout when it takes nothing).
+class Reply_Channel {
+ public:
+  virtual void Write(std::string_view Message) = 0;
+
+ protected:
+  ~Reply_Channel() = default;
+};
+// The channel of the request in hand (set by the command loop's step for
+// the length of one request); null between requests.
+inline Reply_Channel* Client_Channel = nullptr;
+
 // Gives every setting its initial value. Called once at start-up, before the
 // first request (and by tests that need a fresh state).
 void Initialize();
@@ -104,8 +119,9 @@ std::string Location_Of(const Ada_95::Token::Object* Token);
 // Location_Image of Token in the file of Unit (a library unit), written to
 // the client. Constraint_Error when Unit records no file.
 void Send_Location(const Ada_95::Token::Data::Unit_Type* Unit, const Ada_95::Token::Object* Token);
-// Writes Text as one message to the client's pipe, unlogged, empty or not,
-// waiting at most Client_Timeout for room (then Windows::Pipe::Timeout).
+// Writes Text as one message to the client, unlogged, empty or not: to the
+// request's Client_Channel, else to the client's pipe, waiting at most
+// Client_Timeout for room (then Windows::Pipe::Timeout).
 void Send_To_Client(std::string_view Text);
 
 // -- Positions in files (R, L) ---------------------------------------------------------

@@ -445,6 +445,7 @@ void Sweep(const Item& I, const std::string& Predefined, int Show) {
   const std::string Name = fs::absolute(I.File).lexically_normal().string();
   const std::string Path = fs::absolute(I.Folder).lexically_normal().string() +
                            (Predefined.empty() ? "" : ";" + fs::absolute(Predefined).lexically_normal().string());
+  Ada_95::Server::Clear_Library();
   Ada_95::Server::Set_Up(Path, "", "", 2);
   Begin(I.File + " (its tokens)");
   const Cut_List List = Cuts_Of(Text, Name);

@@ -38,17 +38,8 @@ const char* const Syntax_Error = "Syntax Error";
 const char* const Generics = "generic declarations (issue 22)";
 const char* const Instances = "generic instantiations (issue 22)";
 const char* const Generic_Renamings = "generic renamings (issues 21 and 22)";
-const char* const Representation = "representation clauses (renamings, issue 21)";
-const char* const Renamings = "subprogram renamings (renamings, issue 21)";
-// Interfaces.C stops at its first representation clause, before size_t:
-// "size_t range <>" is then read as a range of an unknown name.
-const char* const Unknown_Index = "size_t unknown while Interfaces.C stops (representation clauses, issue 21)";
-// Character_Set's full view is declared after Maps' stop (a renaming): its
-// aggregates are untyped, where "|" is not read.
-const char* const Untyped_Aggregate = "aggregate of a type declared past Maps' stop (renamings, issue 21)";
 
 const Expected_Failure Expected_Failures[] = {
-    {"ada-characters-handling.ads", 12, 6, Renamings},
     {"ada-decimal.ads", 12, 4, Generics},
     {"ada-direct_io.ads", 2, 1, Generics},
     {"ada-float_text_io.ads", 2, 30, Instances},
@@ -69,11 +60,7 @@ const Expected_Failure Expected_Failures[] = {
     {"ada-sequential_io.ads", 2, 1, Generics},
     {"ada-storage_io.ads", 3, 1, Generics},
     {"ada-strings-bounded.ads", 5, 4, Generics},
-    {"ada-strings-maps-constants.ads", 27, 7, Untyped_Aggregate},
-    {"ada-strings-maps.ads", 44, 22, Renamings},
     {"ada-strings-wide_bounded.ads", 5, 4, Generics},
-    {"ada-strings-wide_maps-wide_constants.ads", 32, 7, Untyped_Aggregate},
-    {"ada-strings-wide_maps.ads", 49, 22, Renamings},
     {"ada-task_attributes.ads", 2, 1, Generics},
     {"ada-text_io-complex_io.ads", 2, 1, Generics},
     {"ada-text_io-editing.ads", 24, 4, Generics},
@@ -85,13 +72,10 @@ const Expected_Failure Expected_Failures[] = {
     {"ada-wide_text_io.ads", 149, 4, Generics},
     {"direct_io.ads", 2, 1, Generic_Renamings},
     {"interfaces-c-pointers.ads", 1, 1, Generics},
-    {"interfaces-c-strings.ads", 8, 48, Unknown_Index, Syntax_Error},
-    {"interfaces-c.ads", 14, 4, Representation},
     {"interfaces-cobol.ads", 68, 4, Generics},
     {"interfaces-fortran.ads", 14, 7, Instances},
     {"sequential_io.ads", 2, 1, Generic_Renamings},
     {"system-address_to_access_conversions.ads", 1, 1, Generics},
-    {"system-storage_elements.ads", 10, 4, Representation},
     {"unchecked_conversion.ads", 2, 1, Generic_Renamings},
     {"unchecked_deallocation.ads", 2, 1, Generic_Renamings},
 };

@@ -1,0 +1,5 @@
+procedure Broken is
+   X : Integer := ;
+begin
+   null;
+end Broken;
