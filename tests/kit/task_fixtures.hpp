@@ -1,4 +1,4 @@
-// Sources shared by the parser's and the server's tests of task units.
+// Sources shared by the tests of task units (parser, parse dump, server).
 #pragma once
 
 #include <string>

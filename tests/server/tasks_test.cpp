@@ -108,6 +108,20 @@ class Tasks_Test : public Testing::Served_Tree {
     }
   }
 
+  // Text as m.adb: S answers no error and R each link as Expect_Links;
+  // the server then ends, and its log holds no parser exception.
+  void Expect_Clean_Links(const std::string& Text, const std::vector<Link>& Links) {
+    const std::string File = Write("m.adb", Text);
+    {
+      Client C("Tasks");
+      Prepare(C);
+      EXPECT_EQ(S(C, File), "No errors found");
+      Expect_Links(C, {File, Text}, {File, Text}, Links);
+    }
+    Stop();
+    EXPECT_EQ(Server->Count_Starting("!!! PARSER EXCEPTION"), 0);
+  }
+
   fs::path Root;
   fs::file_time_type Base_Time = fs::file_time_type::clock::now() - std::chrono::hours(24);
   int Writes = 0;
@@ -162,7 +176,7 @@ TEST_F(Tasks_Test, FirstErrors) {
   };
   {
     Client C("Tasks");
-  Prepare(C);
+    Prepare(C);
     int N = 0;
     for (const Row& Row : Rows) {
       const bool Is_Spec = Row.Text.find("package Q") != std::string::npos;
@@ -238,15 +252,7 @@ TEST_F(Tasks_Test, AcceptsThatFindNoEntry) {
       "begin\n"
       "   null;\n"
       "end M;\n";
-  const std::string File = Write("m.adb", Text);
-  {
-    Client C("Tasks");
-  Prepare(C);
-    EXPECT_EQ(S(C, File), "No errors found");
-    Expect_Links(C, {File, Text}, {File, Text}, {{"D", 2, ""}, {"E", 2, ""}, {"Y", 2, "Y", 1}});
-  }
-  Stop();
-  EXPECT_EQ(Server->Count_Starting("!!! PARSER EXCEPTION"), 0);
+  Expect_Clean_Links(Text, {{"D", 2, ""}, {"E", 2, ""}, {"Y", 2, "Y", 1}});
 }
 
 // Representation clauses among a task's or protected unit's items: their
@@ -275,23 +281,13 @@ TEST_F(Tasks_Test, RepresentationClausesInUnits) {
       "begin\n"
       "   null;\n"
       "end M;\n";
-  const std::string File = Write("m.adb", Text);
-  {
-    Client C("Tasks");
-    Prepare(C);
-    EXPECT_EQ(S(C, File), "No errors found");
-    Expect_Links(C, {File, Text}, {File, Text},
-                 {{"E", 2, "E", 1, "the entry"},
-                  {"A", 2, "A", 1},
-                  {"Q", 2, "Q", 1, "the operation in the definition"},
-                  {"C", 2, "C", 1, "the component"},
-                  {"A", 3, "A", 1},
-                  {"A", 4, "A", 1, "in the body"}});
-    const Place In_Body = Place_Of(Text, "Q", 3);
-    EXPECT_NE(R(C, File, In_Body.Line, In_Body.Column), ".") << "the body's clause names an operation";
-  }
-  Stop();
-  EXPECT_EQ(Server->Count_Starting("!!! PARSER EXCEPTION"), 0);
+  Expect_Clean_Links(Text, {{"E", 2, "E", 1, "the entry"},
+                            {"A", 2, "A", 1},
+                            {"Q", 2, "Q", 1, "the operation in the definition"},
+                            {"C", 2, "C", 1, "the component"},
+                            {"A", 3, "A", 1},
+                            {"Q", 3, "Q", 1, "in the body"},
+                            {"A", 4, "A", 1, "in the body"}});
 }
 
 // -- R: completions ----------------------------------------------------------------
@@ -337,11 +333,7 @@ TEST_F(Tasks_Test, CompletionInOneUnit) {
       "begin\n"
       "   null;\n"
       "end M;\n";
-  const std::string File = Write("m.adb", Text);
-  Client C("Tasks");
-  Prepare(C);
-  EXPECT_EQ(S(C, File), "No errors found");
-  Expect_Links(C, {File, Text}, {File, Text}, {{"T", 1, "T", 3}, {"T", 3, "T", 1}, {"E", 2, "E", 1}});
+  Expect_Clean_Links(Text, {{"T", 1, "T", 3}, {"T", 3, "T", 1}, {"E", 2, "E", 1}});
 }
 
 // -- Cut-off files ---------------------------------------------------------------
@@ -362,7 +354,7 @@ TEST_F(Tasks_Test, CutOffFixtures) {
   Write("p.ads", P_Spec);
   {
     Client C("Tasks");
-  Prepare(C);
+    Prepare(C);
     for (const Fixture& F : Fixtures) {
       const std::size_t Last = F.Text.rfind(';');
       for (const std::size_t Cut : Kit::Token_Ends(F.Text)) {
