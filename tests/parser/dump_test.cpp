@@ -331,9 +331,9 @@ TEST_F(Parse_Dump, RefusesWrongCommandLines) {
 }
 
 // Task and protected units: the type in the region and its declaration out
-// of it, holding the discriminant and the entries; homographs chained; the
-// families by their types; a body with its specification and type; a
-// protected type completing an incomplete one.
+// of it, holding the discriminant (seen in the body only) and the entries;
+// homographs chained; the families by their types; a body with its
+// specification and type; a protected type completing an incomplete one.
 TEST_F(Parse_Dump, TasksShowTheirTwoObjectsEntriesAndBodies) {
   Write("standard.ads",
         "package Standard is\n   type Integer is range -2147483648 .. 2147483647;\n   type Float is digits 6;\n"
@@ -349,16 +349,18 @@ TEST_F(Parse_Dump, TasksShowTheirTwoObjectsEntriesAndBodies) {
                            "3:14 region out holds D,E,F,G body Task_Body@" + M + "11:14";
   const std::vector<std::string> Wanted = {
       "3:14 T " + Type,
-      "3:17 D Object 33 " + M + "3:17 unused type Integer parent M",
+      "3:17 D Object 33 " + M + "3:17 used type Integer parent M",
       "4:13 E Entry_Declaration 25 " + M + "4:13 used family - profile (Integer) overload - body -",
       "5:13 E Entry_Declaration 25 " + M + "5:13 unused family - profile (Float) overload Entry_Declaration@" + M +
           "4:13 body -",
       "6:13 F Entry_Declaration 25 " + M + "6:13 used family Root_Integer profile (Integer) overload - body -",
       "7:13 G Entry_Declaration 25 " + M + "7:13 used family M.Index profile () overload - body -",
       "9:8 T " + Type,
+      "10:19 D - - - -",
       "11:14 T Task_Body 45 " + M + "3:14 used specification Task_Declaration@" + M + "3:14 type Task_Type@" + M +
           "11:14",
       "13:14 E Entry_Declaration 25 " + M + "4:13 used family - profile (Integer) overload - body -",
+      "13:42 D Object 33 " + M + "3:17 used type Integer parent M",
       "17:9 P Protected_Type 40 " + M + "18:19 used region in declaration Protected_Declaration@" + M +
           "18:19 region out holds E body -",
       "18:19 P Incomplete_Type 30 " + M + "17:9 used",
