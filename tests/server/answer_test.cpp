@@ -2,14 +2,26 @@
 // writes to a channel, whether the connection goes on, and the time-out.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/pools.hpp"
+#include "platform/storage.hpp"
 #include "platform/windows-pipe.hpp"
 #include "server/ada_95-server.hpp"
 #include "server/command.hpp"
+#include "server/library.hpp"
 #include "server/server.hpp"
+
+// The heap's live bytes as the sanitizers' allocator counts them; absent
+// (null) in a build without it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
 
 namespace {
 
@@ -76,6 +88,88 @@ TEST_F(Answer, TheTimeoutAndAVanishedClient) {
   EXPECT_FALSE(Command::Answer("E 1", Timeout, Gone));
   EXPECT_FALSE(Command::Answer("E x", Timeout, Gone));
   EXPECT_EQ(Server::Max_Errors, 1);
+}
+
+// A client that never sends P again: the same requests over the same files,
+// one of them changing before each round, keep the name pool, the object
+// pool's buckets and blocks, and the heap where it is counted, as they were
+// after the first round. The files: a user of a package and of an instance,
+// a unit that stops at its name (read again at every request) and a file
+// without a unit.
+TEST_F(Answer, RequestsWithoutANewPathKeepMemoryFlat) {
+  namespace fs = std::filesystem;
+  char Template[] = "/tmp/ada95-answer-XXXXXX";
+  const fs::path Root = mkdtemp(Template);
+  const std::vector<std::pair<std::string, std::string>> Files{
+      {"standard.ads", "package Standard is\n   type Integer is range 0 .. 10;\nend Standard;\n"},
+      {"p.ads", "package P is\n   X : Integer;\nend P;\n"},
+      {"g.ads", "generic\n   type T is private;\npackage G is\n   X : T;\nend G;\n"},
+      {"i.ads", "with G;\npackage I is new G (Integer);\n"},
+      {"m.adb", "with P, I;\nprocedure M is\nbegin\n   P.X := 1;\n   I.X := 2;\nend M;\n"},
+      {"stop.ads", "--> Style : Quillmoor\npackage stop is\n   X : Integer;\nend stop;\n"},
+      {"none.ads", "--  nothing here\n"}};
+  for (const auto& [Name, Text] : Files) std::ofstream(Root / Name) << Text;
+  const auto At = [&](const char* Name) { return (Root / Name).string(); };
+  const std::vector<std::string> Requests{"S " + At("p.ads"),
+                                          "S " + At("m.adb"),
+                                          "R " + At("m.adb") + "<4,6>",
+                                          "R " + At("m.adb") + "<5,6>",
+                                          "O " + At("m.adb"),
+                                          "N",
+                                          "L " + At("p.ads") + "<2,4>",
+                                          "A " + At("m.adb"),
+                                          "S " + At("stop.ads"),
+                                          "R " + At("stop.ads") + "<3,4>",
+                                          "S " + At("none.ads"),
+                                          "S " + At("i.ads")};
+  Library::Unit_Lookup* const Previous = Library::Install(&Library::Loader());
+  Duration Timeout;
+  Collector Setting;
+  ASSERT_TRUE(Command::Answer("P " + Root.string(), Timeout, Setting));
+  ASSERT_TRUE(Command::Answer("X gnat_95", Timeout, Setting));
+  ASSERT_TRUE(Command::Answer("P " + Root.string() + ";", Timeout, Setting));
+  ASSERT_EQ(Setting.Messages, (Replies{".", ".", "."}));
+
+  struct Figures {
+    std::size_t Name_Bytes = 0, Object_Bytes = 0, Buckets = 0, Heap = 0;
+  };
+  const auto Pool_Bytes = [](const Storage::Pool& Pool) {
+    std::size_t Bytes = 0;
+    for (Storage::Bucket B = Storage::First_Bucket(Pool); B != nullptr; B = B->Next) Bytes += Storage::Block_Bytes(B);
+    return Bytes;
+  };
+  std::vector<Figures> Rounds;
+  Replies First_Replies;
+  for (int Round = 0; Round < 6; ++Round) {
+    for (int Repeat = 0; Repeat < 10; ++Repeat) {
+      fs::last_write_time(Root / "p.ads", fs::last_write_time(Root / "p.ads") + std::chrono::seconds(1));
+      Collector Channel;
+      for (const std::string& Request : Requests) ASSERT_TRUE(Command::Answer(Request, Timeout, Channel)) << Request;
+      if (First_Replies.empty()) First_Replies = Channel.Messages;
+      ASSERT_EQ(Channel.Messages, First_Replies) << "round " << Round;
+    }
+    Rounds.push_back({Pool_Bytes(Pools::Name_Pool), Pool_Bytes(Pools::Object_Pool),
+                      Storage::Bucket_Count(Pools::Object_Pool),
+                      __sanitizer_get_current_allocated_bytes == nullptr ? 0 : __sanitizer_get_current_allocated_bytes()});
+  }
+  Library::Install(Previous);
+  fs::remove_all(Root);
+
+  // What the requests answer: M analysed, R into P and the instance's
+  // generic, L at P's X.
+  EXPECT_EQ(First_Replies.at(2), "No errors found");
+  EXPECT_EQ(First_Replies.at(4), "> " + At("p.ads") + "/2/4");
+  EXPECT_EQ(First_Replies.at(6), "> " + At("g.ads") + "/4/4");
+  EXPECT_EQ(First_Replies.at(11), "> " + At("m.adb") + "/4/6");
+  for (std::size_t Round = 1; Round < Rounds.size(); ++Round) {
+    EXPECT_LE(Rounds[Round].Name_Bytes, Rounds[0].Name_Bytes) << "round " << Round;
+    EXPECT_LE(Rounds[Round].Object_Bytes, Rounds[0].Object_Bytes) << "round " << Round;
+    EXPECT_LE(Rounds[Round].Buckets, Rounds[0].Buckets) << "round " << Round;
+  }
+  // The heap holds passing things (replies, the log's texts): the least of
+  // the last rounds is compared, with room for less than a byte per request.
+  const std::size_t Late_Heap = std::min(Rounds[4].Heap, Rounds[5].Heap);
+  EXPECT_LE(Late_Heap, Rounds[0].Heap + 256) << "from " << Rounds[0].Heap;
 }
 
 }  // namespace

@@ -97,6 +97,42 @@ TEST_F(Unit_Library, WhatIsParsedAgain) {
   EXPECT_EQ(Parses(Body, "K"), 3);
 }
 
+// A library-level instance and its user: the user of a touched instance is
+// parsed again; a touched generic drops its instance and, in turn, the
+// instance's users, and R through the instance answers the generic's
+// declaration where the file on disk now has it.
+TEST_F(Unit_Library, InstancesOfATouchedGenericAndUsersOfATouchedInstance) {
+  Put("g.ads", "generic\n   type T is private;\npackage G is\n   X : T;\nend G;\n");
+  Put("i.ads", "with G;\npackage I is new G (Integer);\n");
+  Put("u.adb", "with I;\nprocedure U is\nbegin\n   I.X := 1;\nend U;\n");
+  {
+    Client C("Units");
+    ASSERT_EQ(C.Request("P " + Root.string()), End);
+    EXPECT_EQ(C.Request("S " + At("u.adb")), No_Errors);
+    EXPECT_EQ(R(C, "u.adb", 4, 6), Place("g.ads", 4, 4));
+    EXPECT_EQ(R(C, "u.adb", 4, 4), Place("i.ads", 2, 9));
+    // The instance's file changes: its user is read again with it.
+    Touch(Root / "i.ads");
+    EXPECT_EQ(C.Request("S " + At("i.ads")), No_Errors);
+    EXPECT_EQ(C.Request("S " + At("u.adb")), No_Errors);
+    EXPECT_EQ(R(C, "u.adb", 4, 6), Place("g.ads", 4, 4));
+    // The generic changes (X moves a line down): the instance and its user
+    // go with it, and R answers X's new place.
+    Put("g.ads", "generic\n   type T is private;\npackage G is\n   Y : T;\n   X : T;\nend G;\n");
+    Touch(Root / "g.ads");
+    EXPECT_EQ(C.Request("S " + At("g.ads")), No_Errors);
+    EXPECT_EQ(C.Request("S " + At("u.adb")), No_Errors);
+    EXPECT_EQ(R(C, "u.adb", 4, 6), Place("g.ads", 5, 4));
+    EXPECT_EQ(R(C, "u.adb", 4, 4), Place("i.ads", 2, 9));
+    EXPECT_EQ(R(C, "i.ads", 2, 18), Place("g.ads", 3, 9));
+  }
+  Stop();
+  EXPECT_EQ(Parses("Generic_Library_Package_Declaration", "G"), 2);
+  EXPECT_EQ(Parses("Library_Package_Instantiation", "I"), 3);
+  EXPECT_EQ(Parses("Library_Subprogram_Body", "U"), 3);
+  EXPECT_EQ(Server->Count_Starting("!!! PARSER EXCEPTION"), 0);
+}
+
 // A with of a body-only unit, and of a missing one, through the log; the
 // main body goes when a specification file for it appears, and its user
 // with it; a body re-read into a changed main unit re-reads its user.
