@@ -74,14 +74,29 @@ void Inherit_Context(Context& Table, Unit_Type* Unit) {
   Table.Level(Table.Depth) = {Unit, nullptr};
 }
 
+// The token of Unit's dotted name that names its parent (the component
+// before the last, linked to the parent when the unit was made), else
+// Unit's own name (a unit whose parent, Standard, is named nowhere).
+Token::Object* Parent_Name_Of(const Unit_Type* Unit) {
+  Lexical_Object* Dot = Unit->Name == nullptr ? nullptr : Previous_Lexical(Unit->Name);
+  if (Dot != nullptr && Dot->Kind == Lexeme_Kind::PERIOD) {
+    auto* Component = Token::As<Identifier>(Previous_Lexical(Dot));
+    if (Component != nullptr && Component->Data == Unit->Parent) {
+      return Component;
+    }
+  }
+  return Unit->Name;
+}
+
 // Depth of Unit's table: 1 without a parent, else one more than the parent's.
 std::int32_t Context_Depth(const Unit_Type* Unit) {
   if (Unit->Parent == nullptr) {
     return 1;
   }
-  const Context* Parent_Table = Context_Of(Unit->Parent);
+  const Context* Parent_Table = Library_Entry_Of(Unit->Parent) == nullptr ? nullptr : Context_Of(Unit->Parent);
   if (Parent_Table == nullptr) {
-    throw Constraint_Error("parent unit without a context");
+    // A placeholder, or a unit whose analysis ended before its context.
+    throw Unusable_Unit(Parent_Name_Of(Unit), "parent unit without a context");
   }
   return Parent_Table->Depth + 1;
 }
@@ -213,9 +228,14 @@ void Prepare_Context(Unit_Type* Unit) {
         return;
       }
     }
-    Unit_Declaration& Spec = To<Unit_Declaration>(S);
-    Node.Unit = &Spec;
-    Prepare_Body(*Table, B, &Spec);
+    auto* Spec = As<Unit_Declaration>(S);
+    if (Spec == nullptr) {
+      // A placeholder: the specification's file held no unit that could be
+      // read.
+      throw Unusable_Unit(Unit->Name, "the specification of a body is no unit declaration");
+    }
+    Node.Unit = Spec;
+    Prepare_Body(*Table, B, Spec);
   } else if (Is<Package_Instantiation>(Unit)) {
     Inherit_Context(*Table, Unit);
     Node.Unit = Unit;

@@ -78,22 +78,29 @@ Unit_Type* Parent_Unit_Of(Token_Array Name) {
     throw Constraint_Error("a library unit without a name");
   }
   if (Name.size() == 1) {
-    return Unit_Name_Component(Name, 0)->Image() == "Standard" ? nullptr : Library::Standard_Unit();
+    if (Unit_Name_Component(Name, 0)->Image() == "Standard") {
+      return nullptr;
+    }
+    Unit_Type* Standard = Library::Standard_Unit();
+    if (Is<Unknown_Library>(Standard)) {
+      throw Unusable_Unit(Name[0], "the file of Standard holds no unit");
+    }
+    return Standard;
   }
   std::vector<Compound_Names::Name> Prefix;
   for (std::size_t I = 0; I + 1 < Name.size(); ++I) {
     Prefix.push_back(Unit_Name_Component(Name, I)->Name);
   }
   Unit_Type* Parent = Library::Unit_For(Compound_Names::Name_Array(Compound_Names::Name_Span(Prefix)));
-  if (Parent == nullptr) {
-    return nullptr;
-  }
   Unit_Type* Each = Parent;
-  for (std::size_t I = Name.size() - 1; I-- > 0;) {
-    if (Each == nullptr) {
-      throw Constraint_Error("the parent chain of " + Dotted_Image(Name) + " ends too soon");
+  for (std::size_t I = Name.size() - 1; I-- > 0 && Each != nullptr;) {
+    Identifier* Component = Unit_Name_Component(Name, I);
+    if (Is<Unknown_Library>(Each)) {
+      // Its file held no unit that could be read.
+      throw Unusable_Unit(Component, "the parent " + Component->Image() + " of " + Dotted_Image(Name) +
+                                         " holds no unit");
     }
-    Unit_Name_Component(Name, I)->Data = Each;
+    Component->Data = Each;
     Each = Each->Parent;
   }
   return Parent;

@@ -45,6 +45,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "declarations/ada_95-token-data-cycle_guard.hpp"
@@ -1695,10 +1696,12 @@ Context* Context_Of(const Data_Type* Unit);
 // Builds Unit's context table (Unit a library unit) and sets its library
 // node's Unit: for a body, its specification (loaded through the library
 // when not loaded yet), with which it is then linked; else Unit itself.
-// Constraint_Error when Unit is no library unit, when its parent has no
-// context table, or when the specification found for a body is no unit
-// declaration (or a specification's node holds something other than a
-// body); the node is not changed then.
+// Unusable_Unit when its parent has no context table (at the component of
+// Unit's name that names the parent, else at Unit's name) or when the
+// specification found for a body is no unit declaration, a placeholder
+// among them (at the body's name); Constraint_Error when Unit is no library
+// unit or a specification's node holds something other than a body. The
+// node is not changed then.
 void Prepare_Context(Unit_Type* Unit);
 
 // Records one with'ed name of Unit (Names: its identifier tokens in order).
@@ -1801,15 +1804,30 @@ bool Is_Imported(const Data_Type* Unit, const Data_Type* By);
 // bucket of the object pool (the unit's own while its file is analysed);
 // the copy of an instantiation's actuals too.
 //
-// Failures: an empty name, a name component that is no identifier, or a
-// parent chain that ends before the first component of the name (a prefix
-// whose file held no unit) raise Constraint_Error out of the constructor;
-// a completing operation given a unit of another class raises
-// Constraint_Error after its trace record, before it stores anything.
+// Failures: an empty name or a name component that is no identifier raise
+// Constraint_Error out of the constructor; a parent that cannot be used
+// raises Unusable_Unit (below); a completing operation given a unit of
+// another class raises Constraint_Error after its trace record, before it
+// stores anything.
 
 namespace Ada_95::Token::Data {
 
 struct Instance_Actuals;
+
+// A unit that the unit being made or prepared needs cannot be used: its
+// parent (named by a component of its dotted name, or Standard) or, for a
+// body, its specification is a placeholder (a file in which no unit could
+// be read), a unit whose analysis ended before its context was prepared, or
+// (for a body) no unit declaration. Where is the token of the name that
+// needs it: the component naming the parent, else the unit's own name. The
+// pre-parser and the parser report it there as UNIT_NAME_ERROR; to any
+// other handler it is a Constraint_Error.
+class Unusable_Unit : public Constraint_Error {
+ public:
+  Unusable_Unit(Token::Object* Where, std::string message)
+      : Constraint_Error(std::move(message)), Where(Where) {}
+  Token::Object* Where;
+};
 
 // -- Constructors (Name: the identifier tokens of the dotted name) ------------
 
@@ -1840,7 +1858,11 @@ Unknown_Library* New_Unknown_Library(Library::Library_Entry* Entry);
 // component spelt exactly "Standard" (letter case significant), the unit
 // Standard for any other single component, else the unit of the prefix
 // (none when the library has none), whose tokens are then linked from the
-// last one backwards along the Parent chain.
+// last one backwards along the Parent chain; a chain that ends before the
+// first token (an ancestor the library had none of) leaves the tokens
+// before it unlinked. Unusable_Unit when a unit of the chain is a
+// placeholder, at the token that names it (for Standard: Name's only
+// token); the tokens after it stay linked.
 Unit_Type* Parent_Unit_Of(Token_Array Name);
 
 // -- Completing operations ------------------------------------------------------

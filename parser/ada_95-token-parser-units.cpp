@@ -25,6 +25,25 @@ void Rules::Begin_Unit() {
 }
 
 // ---------------------------------------------------------------------------
+// The unit's context
+//
+// The context table before the context clause is read; for a body it loads
+// the specification.
+//
+// Errors: UNIT_NAME_ERROR at the component of the unit's name that names a
+// parent without a context (a unit whose analysis stopped before it; at the
+// unit's own name for Standard), and at a body's name when its
+// specification's file holds no unit declaration that could be read.
+
+void Rules::Prepare_Unit_Context() {
+  try {
+    Data::Prepare_Context(Unit);
+  } catch (const Data::Unusable_Unit& X) {
+    Error(Error_Kind::UNIT_NAME_ERROR, X.Where);
+  }
+}
+
+// ---------------------------------------------------------------------------
 // Compilation units
 //
 //   compilation_unit ::= context_clause library_item { pragma }
@@ -37,16 +56,17 @@ void Rules::Begin_Unit() {
 // model's Standard once its parse has ended without error.
 //
 // Errors: STYLE_ERROR at the unit's name (before any with clause is read);
-// SYNTAX_ERROR at a with clause's name not followed by "," or ";", at a
-// token that begins no library unit and at the token after "private" that
-// is neither "procedure", "function", "package" nor "generic" (so at "body"
-// of "private package body"); NOT_IMPLEMENTED "Subunit" at "separate";
+// the context's UNIT_NAME_ERROR (before it too); SYNTAX_ERROR at a with
+// clause's name not followed by "," or ";", at a token that begins no
+// library unit and at the token after "private" that is neither
+// "procedure", "function", "package" nor "generic" (so at "body" of
+// "private package body"); NOT_IMPLEMENTED "Subunit" at "separate";
 // END_OF_FILE_ERROR where no token is left.
 
 void Rules::Parse_Compilation_Unit() {
   using Kind = Lexeme_Kind;
   Begin_Unit();
-  Data::Prepare_Context(Unit);
+  Prepare_Unit_Context();
   for (bool In_Context = true; In_Context;) {
     switch (Direct_Kind()) {
       case Kind::IS_WITH:

@@ -257,6 +257,9 @@ class Rules : public Parse_State {
   // The start of every parse: Style from the file's style directive, the
   // unit's name checked, Current on the first lexical token.
   void Begin_Unit();
+  // The unit's context table; a parent or specification that cannot be used
+  // is reported at the name that needs it.
+  void Prepare_Unit_Context();
   // From "procedure" or "function" / "package" after a generic formal part.
   void Parse_Generic_Library_Subprogram(bool Is_Function, Data::Formal_Block* Formal_Part);
   void Parse_Generic_Library_Package(Data::Formal_Block* Formal_Part);

@@ -35,6 +35,9 @@ class Pre_Parse {
   Pre_Parse(Data::Library::Library_Entry& Entry, const File_Search::Unit_File& Expected, const Object* First)
       : entry_(Entry), expected_(Expected), current_(Next_Lexical(First)) {}
 
+  // The first library unit of the file; a unit its name needs but that
+  // cannot be used (a parent whose file holds no unit) is reported at the
+  // component of the name that names it.
   Data::Unit_Type* Walk();
 
  private:
@@ -75,6 +78,7 @@ class Pre_Parse {
 
   // -- Rules ------------------------------------------------------------------
 
+  Data::Unit_Type* Compilation_Unit();
   Token_Array Unit_Name();
   void Check_Unit(Token_Array Names, File_Search::File_Kind Kind);
   Data::Unit_Type* Subprogram_Form();
@@ -112,8 +116,18 @@ void Pre_Parse::Not_Implemented(std::string_view Text) {
 // Errors: SYNTAX_ERROR at a word that starts no library item (after
 // "private": at a word other than "procedure", "function", "package" or
 // "generic"); NOT_IMPLEMENTED at "separate" (after "!!! PREPARSER: Subunit");
-// those of the forms below.
+// UNIT_NAME_ERROR at the component of the unit's name that names a parent
+// whose file holds no unit (at the unit's own name for Standard); those of
+// the forms below.
 Data::Unit_Type* Pre_Parse::Walk() {
+  try {
+    return Compilation_Unit();
+  } catch (const Data::Unusable_Unit& X) {
+    Error(Error_Kind::UNIT_NAME_ERROR, X.Where);
+  }
+}
+
+Data::Unit_Type* Pre_Parse::Compilation_Unit() {
   while (current_ != nullptr) {
     switch (Kind()) {
       case K::IS_WITH:

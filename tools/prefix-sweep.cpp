@@ -2,7 +2,7 @@
 // lexical tokens, and checks that the analysis survives a file cut anywhere.
 //
 //   prefix-sweep [--shard K/N] [--predefined DIR] [--every N] [--max-lines L]
-//                [--expected FILE] [--watchdog SECONDS] [--show K]
+//                [--expected FILE] [--watchdog SECONDS] [--show K] [--full-only]
 //                [--fixtures DIR]... [--copy DIR]... [FILE]...
 //
 // --fixtures DIR: every .ads, .adb and .ada file below DIR, each with its own
@@ -34,6 +34,10 @@
 //
 // --show K: prints the log records of the analysis of every file's K-th
 // prefix (to look into a finding).
+//
+// --full-only: analyses the full texts alone, no prefix (no check fails):
+// each file's line names the exception record of its full text, if any, and
+// the last line counts the files with one.
 //
 // --expected FILE: lines "NAME CHECK reason" (CHECK one of unit, errors,
 // cut-off, exception; NAME a file name without folder): findings of that
@@ -90,6 +94,7 @@ struct Options {
   int Max_Lines = 600;
   int Watchdog_Seconds = 30;
   int Show = 0;
+  bool Full_Only = false;
   std::string Predefined;
   std::string Expected;
   std::vector<std::string> Fixture_Roots, Copies, Files;
@@ -98,8 +103,8 @@ struct Options {
 [[noreturn]] void Usage(const std::string& Why) {
   std::cerr << "prefix-sweep: " << Why << "\n"
             << "usage: prefix-sweep [--shard K/N] [--predefined DIR] [--every N] [--max-lines L]\n"
-               "                    [--expected FILE] [--watchdog SECONDS] [--show K] [--fixtures DIR]...\n"
-               "                    [--copy DIR]... [FILE]...\n";
+               "                    [--expected FILE] [--watchdog SECONDS] [--show K] [--full-only]\n"
+               "                    [--fixtures DIR]... [--copy DIR]... [FILE]...\n";
   std::exit(2);
 }
 
@@ -138,6 +143,8 @@ Options Options_Of(int argc, char** argv) {
       O.Watchdog_Seconds = std::max(1, Integer_Of(Value(), "--watchdog"));
     } else if (A == "--show") {
       O.Show = Integer_Of(Value(), "--show");
+    } else if (A == "--full-only") {
+      O.Full_Only = true;
     } else if (A == "--expected") {
       O.Expected = Value();
     } else if (A == "--fixtures") {
@@ -414,6 +421,7 @@ int Failures = 0;
 int Expected_Failures = 0;
 std::set<std::string> Swept;  // the names of the files swept
 long Ended_By_Exception = 0;   // prefixes whose analysis logged an exception
+long Full_Exceptions = 0;      // files whose full text logged one
 
 // One finding; at most a few are printed per file and check.
 void Finding(const Item& I, const std::string& Check, std::size_t Cut_Index, std::size_t Cut,
@@ -435,7 +443,7 @@ void Finding(const Item& I, const std::string& Check, std::size_t Cut_Index, std
             << " (byte " << Cut << ", ..." << Tail << "): " << What << "\n";
 }
 
-void Sweep(const Item& I, const std::string& Predefined, int Show) {
+void Sweep(const Item& I, const std::string& Predefined, int Show, bool Full_Only) {
   const std::string Text = Read_File(I.File);
   Swept.insert(fs::path(I.File).filename().string());
   if (Text.size() > std::size_t(Ada_95::Source::Buffer::Max_Text_Length)) {
@@ -452,8 +460,9 @@ void Sweep(const Item& I, const std::string& Predefined, int Show) {
   const std::vector<std::size_t>& Cuts = List.Cuts;
   Begin(I.File + " (the full text)");
   const Analysis Full = Analyse(Name, Text);
+  if (!Full.Exception.empty()) ++Full_Exceptions;
   std::map<std::string, int> Shown;
-  for (std::size_t K = 0; K < Cuts.size(); ++K) {
+  for (std::size_t K = 0; !Full_Only && K < Cuts.size(); ++K) {
     Begin(I.File + " cut " + std::to_string(K + 1) + " of " + std::to_string(Cuts.size()) + " (byte " +
           std::to_string(Cuts[K]) + ")");
     const Analysis A = Analyse(Name, std::string_view(Text).substr(0, Cuts[K]));
@@ -476,7 +485,7 @@ void Sweep(const Item& I, const std::string& Predefined, int Show) {
     if (!A.Exception.empty() && !Full.Exception.empty()) ++Ended_By_Exception;
     if (!A.Exception.empty() && Full.Exception.empty()) Finding(I, "exception", K, Cuts[K], Text, A.Exception, Shown);
   }
-  std::cout << "swept " << I.File << ": " << Cuts.size() << " prefixes" << (Full.Exception.empty() ? "" : " (full text: " + Full.Exception + ")") << "\n" << std::flush;
+  std::cout << "swept " << I.File << ": " << (Full_Only ? 0 : Cuts.size()) << " prefixes" << (Full.Exception.empty() ? "" : " (full text: " + Full.Exception + ")") << "\n" << std::flush;
 }
 
 }  // namespace
@@ -501,7 +510,7 @@ int main(int argc, char** argv) {
   int Status = 0;
   try {
     Windows::Run_On_Own_Stack(Command::Analysis_Stack_Bytes, [&] {
-      for (const Item& I : Items) Sweep(I, O.Predefined, O.Show);
+      for (const Item& I : Items) Sweep(I, O.Predefined, O.Show, O.Full_Only);
     });
   } catch (const std::exception& X) {
     std::cerr << "prefix-sweep: " << X.what() << " (in " << Current << ")\n";
@@ -517,7 +526,8 @@ int main(int argc, char** argv) {
     if (!E.Met && Swept.contains(Key.first)) std::cout << "note: expected failure no longer seen: " << Key.first << " " << Key.second << "\n";
   }
   std::cout << Failures << " failures, " << Expected_Failures << " expected; " << Ended_By_Exception
-            << " prefixes logged an exception that their full text logs too\n";
+            << " prefixes logged an exception that their full text logs too; " << Full_Exceptions
+            << " full texts logged one\n";
   if (Status != 0) return Status;
   return Failures == 0 ? 0 : 1;
 }

@@ -230,14 +230,21 @@ TEST_F(Contexts, ASpecificationMadeAfterItsBodyIsLinkedToIt) {
 }
 
 TEST_F(Contexts, FailuresEndTheAnalysisBeforeTheNodeChanges) {
-  // A body whose "specification" is a placeholder unit.
+  // A body whose "specification" is a placeholder unit, and a child of a
+  // unit without a context: Unusable_Unit at the unit's name (its dotted
+  // name is in no token list here).
   auto* Placeholder = Library_Unit<Unknown_Library>("Odd", Standard, &Library);
   auto* Body = Library_Unit<Library_Package_Body>("Odd", Standard);
-  EXPECT_THROW(Prepare_Context(Body), Constraint_Error);
-  EXPECT_EQ(Body->Library_Entry->Node->Unit, nullptr);
-  // A child of a unit without a context.
-  EXPECT_THROW(Prepare_Context(Library_Unit<Library_Package_Specification>("Odd.Child", Placeholder)),
-               Constraint_Error);
+  auto* Child = Library_Unit<Library_Package_Specification>("Odd.Child", Placeholder);
+  for (Unit_Type* U : std::initializer_list<Unit_Type*>{Body, Child}) {
+    try {
+      Prepare_Context(U);
+      ADD_FAILURE() << (U == Body ? "the body" : "the child");
+    } catch (const Unusable_Unit& X) {
+      EXPECT_EQ(X.Where, U->Name);
+    }
+    EXPECT_EQ(Library_Entry_Of(U)->Node->Unit, nullptr);
+  }
   // A with clause before the context; a unit that is no library unit.
   auto* Unprepared = Library_Unit<Library_Package_Specification>("Q", Standard);
   EXPECT_THROW(Import(Tokens("A"), Unprepared), Constraint_Error);

@@ -124,10 +124,39 @@ TEST_F(Libraries, ParentsOfLibraryUnits) {
   EXPECT_EQ(Denoted(Name[0]), nullptr);
   EXPECT_THAT(Log.Records(), ElementsAre("*** new Library_Package_Body P.Q"));
 
-  // A prefix whose file held no unit: its chain ends before the first token.
-  Library.Add("A.X", New_Unknown_Library(New_Entry("A.X")));
-  EXPECT_THROW(New_Library_Package_Specification(Tokens("A.X.Leaf"), New_Entry("A.X.Leaf"), false),
-               Constraint_Error);
+  // An ancestor the library has none of: the chain ends quietly, the tokens
+  // before it unlinked.
+  auto* Lone = Library_Unit<Library_Package_Specification>("M.N", nullptr, &Library);
+  auto Under_Lone = Tokens("M.N.Leaf");
+  EXPECT_EQ(New_Library_Package_Body(Under_Lone, New_Entry("M.N.Leaf"))->Parent, Lone);
+  EXPECT_EQ(Denoted(Under_Lone[1]), Lone);
+  EXPECT_EQ(Denoted(Under_Lone[0]), nullptr);
+
+  // A placeholder on the chain (a file that held no unit): Unusable_Unit at
+  // the token that names it, which stays unlinked; so for Standard, at the
+  // unit's own name.
+  auto* Unread = New_Unknown_Library(New_Entry("A.X"));
+  Library.Add("A.X", Unread);
+  Library_Unit<Library_Package_Specification>("A.X.Y", Unread, &Library);
+  for (const char* Dotted : {"A.X.Leaf", "A.X.Y.Leaf"}) {
+    const auto Name = Tokens(Dotted);
+    const auto Placeholder_Token = Name[1];
+    try {
+      New_Library_Package_Specification(Name, New_Entry(Dotted), false);
+      ADD_FAILURE() << Dotted;
+    } catch (const Unusable_Unit& X) {
+      EXPECT_EQ(X.Where, Placeholder_Token) << Dotted;
+    }
+    EXPECT_EQ(Denoted(Placeholder_Token), nullptr) << Dotted;
+  }
+  Library.Add("Standard", New_Unknown_Library(New_Entry("Standard")));
+  const auto Main = Tokens("Main");
+  try {
+    Parent_Unit_Of(Main);
+    ADD_FAILURE() << "Main";
+  } catch (const Unusable_Unit& X) {
+    EXPECT_EQ(X.Where, Main[0]);
+  }
   EXPECT_THROW(Parent_Unit_Of({}), Constraint_Error);
 }
 

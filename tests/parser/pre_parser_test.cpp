@@ -226,15 +226,18 @@ TEST_F(Pre_Parser, ChildUnitLinksItsPrefixToTheParentChain) {
   EXPECT_EQ(Library.Calls("A.B"), 1);
 }
 
-// A failure inside the walk (here the parent chain of the library ends
-// before the name's first component) is logged; no unit, no error token.
-TEST_F(Pre_Parser, InternalFailureIsLoggedWithoutAnErrorToken) {
+// Parent chains that cannot be followed: a unit on it whose file held no
+// unit (a placeholder) is UNIT_NAME_ERROR at the component naming it; an
+// ancestor the library has none of (A.B made without its parent A) ends the
+// chain quietly, as a missing parent does.
+TEST_F(Pre_Parser, ParentChainsThatCannotBeFollowed) {
   Library.Add("A.B", Kit::Make<Data::Library_Package_Specification>("B"));
-  EXPECT_EQ(Outcome("package A.B.C is end;", "a-b-c.ads"), "exception");
-  const auto Records = Log.Starting_With("!!! PRE-PARSER EXCEPTION");
-  ASSERT_EQ(Records.size(), 1u);
-  EXPECT_TRUE(Records[0].starts_with("!!! PRE-PARSER EXCEPTION: Exception = CONSTRAINT_ERROR")) << Records[0];
+  EXPECT_EQ(Outcome("package A.B.C is end;", "a-b-c.ads"), "new Library_Package_Specification A.B.C");
+  Library.Add("X", Data::New_Unknown_Library(Entry_Of(Kit::Lex("package X with Pure is end;", "x.ads"))));
+  EXPECT_EQ(Outcome("package body X.Y is end;", "x-y.adb"), "UNIT_NAME_ERROR at 1:14 X");
+  EXPECT_TRUE(Log.Starting_With("!!! PRE-PARSER EXCEPTION").empty());
 }
+
 
 // Failures before the walk propagate.
 TEST_F(Pre_Parser, RefusesAnEntryWithoutItsList) {

@@ -23,6 +23,9 @@ struct Unit_Case {
 void PrintTo(const Unit_Case& C, std::ostream* Out) { *Out << C.Name; }
 
 const File P_Spec{"p.ads", "package P is\n   procedure A;\nend P;\n"};
+// A specification whose pre-parse stops at a construct it does not read:
+// its file holds no unit.
+const File Unread_Q{"q.ads", "package Q with Pure is\nend Q;\n"};
 
 const Unit_Case Unit_Cases[] = {
     {"PackageSpecification", {{"p.ads", "with Q;\npackage P is\n   procedure A;\nprivate\n   procedure B;\nend P;\n"}},
@@ -53,6 +56,20 @@ const Unit_Case Unit_Cases[] = {
     {"StatementAmongDeclarations", {{"p.ads", "package P is\n   null;\nend P;\n"}}, 0,
      "SYNTAX_ERROR 'null' 2:4"},
     {"UnreadItem", {{"p.ads", "package P is\n   protected T;\nend P;\n"}}, 0, "NOT_IMPLEMENTED ';' 2:15"},
+    // A unit needing a unit that could not be read (its file holds no unit,
+    // or its analysis stopped before its context): the error is at the name
+    // that needs it.
+    {"ChildOfAnUnreadUnit", {Unread_Q, {"q-c.ads", "package Q.C is\nend Q.C;\n"}}, 0, "UNIT_NAME_ERROR 'Q' 1:9"},
+    {"GrandchildOfAnUnreadUnit",
+     {P_Spec, {"p-q.ads", "package P.Q with Pure is\nend P.Q;\n"}, {"p-q-r.adb", "package body P.Q.R is\nend P.Q.R;\n"}},
+     0, "UNIT_NAME_ERROR 'Q' 1:16"},
+    {"BodyOfAnUnreadUnit", {Unread_Q, {"q.adb", "package body Q is\nend Q;\n"}}, 0, "UNIT_NAME_ERROR 'Q' 1:14"},
+    {"ChildOfAUnitStoppedBeforeItsContext",
+     {{"p.ads", Quillmoor + "package p is\nend p;\n"}, {"p-c.ads", "package p.C is\nend p.C;\n"}}, 0,
+     "UNIT_NAME_ERROR 'p' 1:9"},
+    {"UnitOfAnUnreadStandard",
+     {{"standard.ads", "package Standard with Pure is\nend Standard;\n"}, {"m.adb", "procedure M is\nbegin\n   null;\nend M;\n"}},
+     0, "UNIT_NAME_ERROR 'M' 1:11"},
 };
 
 class Unit_Forms : public Units, public ::testing::WithParamInterface<Unit_Case> {};
