@@ -166,14 +166,12 @@ Token_Span File_End::Span() const { return {}; }
 std::string File_End::Image() const { return {}; }
 Token_Class File_End::Class() const { return 7; }
 
-Line_Object::Line_Object(std::int32_t Line_Count, std::int32_t Column) {
-  Set_Line_Count(Line_Count);
-  Set_Column(Column);
-}
+void Column_Out_Of_Range() { throw Constraint_Error("column out of range"); }
+void Line_Count_Out_Of_Range() { throw Constraint_Error("line count out of range"); }
 
 void Line_Object::Set_Line_Count(std::int32_t Count) {
   if (Count < 0 || Count > Last_Line_Count) {
-    throw Constraint_Error("line count out of range");
+    Line_Count_Out_Of_Range();
   }
   Packed_ = (Packed_ & ~0xFFFFFu) | static_cast<std::uint32_t>(Count);
   // The recorded line index from here on no longer holds.
@@ -189,7 +187,7 @@ void Line_Object::Set_Line_Count(std::int32_t Count) {
 
 void Line_Object::Set_Column(std::int32_t Column) {
   if (Column < 0 || Column > Last_Column) {
-    throw Constraint_Error("column out of range");
+    Column_Out_Of_Range();
   }
   Packed_ = (Packed_ & 0xFFFFFu) | (static_cast<std::uint32_t>(Column) << 20);
 }
@@ -229,13 +227,6 @@ Token_Span Comment_Lines::Span() const {
 }
 std::string Comment_Lines::Image() const { return {}; }
 Token_Class Comment_Lines::Class() const { return 1; }
-
-Lexical_Object::Lexical_Object(std::int32_t Column, Lexeme_Kind Kind)
-    : Column(static_cast<std::uint16_t>(Column)), Kind(Kind) {
-  if (Column < 0 || Column > Last_Column) {
-    throw Constraint_Error("column out of range");
-  }
-}
 
 Token_Span Delimiter::Span() const {
   return Span_Of(Column, std::int64_t(Column) + Length(Delimiter_Text(Kind)) - 1, 0);

@@ -201,6 +201,11 @@ enum class Token_Tag : std::uint8_t {
   static constexpr Token_Tag First_Tag = Token_Tag::First;           \
   static constexpr Token_Tag Last_Tag = Token_Tag::Last
 
+// Constraint_Error for a column outside 0 .. 4095, and for a line count
+// outside 0 .. 1_048_575 (the token constructors' checks).
+[[noreturn]] void Column_Out_Of_Range();
+[[noreturn]] void Line_Count_Out_Of_Range();
+
 class Object {
  public:
   Object* Previous = nullptr;
@@ -266,7 +271,15 @@ class Line_Object : public Object {
   void Set_Column(std::int32_t Column);
 
  protected:
-  Line_Object(std::int32_t Line_Count, std::int32_t Column);
+  Line_Object(std::int32_t Line_Count, std::int32_t Column)
+      : Packed_(static_cast<std::uint32_t>(Line_Count) | (static_cast<std::uint32_t>(Column) << 20)) {
+    if (static_cast<std::uint32_t>(Line_Count) > static_cast<std::uint32_t>(Last_Line_Count)) {
+      Line_Count_Out_Of_Range();
+    }
+    if (static_cast<std::uint32_t>(Column) > static_cast<std::uint32_t>(Last_Column)) {
+      Column_Out_Of_Range();
+    }
+  }
 
  private:
   friend std::int32_t Lines_Through(const Line_Object* L);
@@ -380,7 +393,12 @@ class Lexical_Object : public Object {
 
  protected:
   // Constraint_Error for a column outside 0 .. 4095.
-  Lexical_Object(std::int32_t Column, Lexeme_Kind Kind);
+  Lexical_Object(std::int32_t Column, Lexeme_Kind Kind)
+      : Column(static_cast<std::uint16_t>(Column)), Kind(Kind) {
+    if (static_cast<std::uint32_t>(Column) > static_cast<std::uint32_t>(Last_Column)) {
+      Column_Out_Of_Range();
+    }
+  }
 };
 
 // A delimiter; Kind is one of SEMICOLON .. END_LABEL.
