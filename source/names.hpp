@@ -72,23 +72,21 @@ struct Word {
 // capital and its lower-case letter differ only in that bit), so a word
 // costs one or two multiplications rather than one per character. The
 // lexer hashes an identifier once it has found its end.
-// The Count (0 .. 7) bytes at Text as one number, the first byte lowest: by
-// two loads that may overlap, not byte by byte.
+// The Count (Width .. 2 * Width) bytes at Text as one number, the first
+// byte lowest, by two loads of Width bytes that may overlap.
+template <class Unsigned>
+std::uint64_t Two_Loads(const char* Text, std::size_t Count) {
+  Unsigned Low;
+  Unsigned High;
+  std::memcpy(&Low, Text, sizeof(Unsigned));
+  std::memcpy(&High, Text + Count - sizeof(Unsigned), sizeof(Unsigned));
+  return Low | (std::uint64_t(High) << (8 * (Count - sizeof(Unsigned))));
+}
+
+// The Count (0 .. 7) bytes at Text as one number, the first byte lowest.
 inline std::uint64_t Tail_Bytes(const char* Text, std::size_t Count) {
-  if (Count >= 4) {
-    std::uint32_t Low;
-    std::uint32_t High;
-    std::memcpy(&Low, Text, 4);
-    std::memcpy(&High, Text + Count - 4, 4);
-    return Low | (std::uint64_t(High) << (8 * (Count - 4)));
-  }
-  if (Count >= 2) {
-    std::uint16_t Low;
-    std::uint16_t High;
-    std::memcpy(&Low, Text, 2);
-    std::memcpy(&High, Text + Count - 2, 2);
-    return Low | (std::uint64_t(High) << (8 * (Count - 2)));
-  }
+  if (Count >= 4) return Two_Loads<std::uint32_t>(Text, Count);
+  if (Count >= 2) return Two_Loads<std::uint16_t>(Text, Count);
   return Count == 1 ? static_cast<unsigned char>(Text[0]) : 0;
 }
 
