@@ -286,14 +286,17 @@ std::string Read_All(std::string_view Name) {
   bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   if (ok) {
     // Read in place: room for the size the file has now and one byte more,
-    // so the end is seen at once; a file that grows meanwhile is read on.
+    // so the end is seen at once (a regular file reads short only at its
+    // end); a file that grows meanwhile fills the room and is read on.
     std::size_t length = 0;
     content.resize(static_cast<std::size_t>(st.st_size) + 1);
     while (true) {
       if (length == content.size()) content.resize(2 * content.size());
-      const ssize_t n = ::read(fd, content.data() + length, content.size() - length);
+      const std::size_t room = content.size() - length;
+      const ssize_t n = ::read(fd, content.data() + length, room);
       if (n > 0) {
         length += static_cast<std::size_t>(n);
+        if (static_cast<std::size_t>(n) < room) break;
       } else if (n == 0) {
         break;
       } else if (errno != EINTR) {

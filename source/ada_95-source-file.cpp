@@ -1,6 +1,7 @@
 #include "source/ada_95-source-file.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/windows-files.hpp"
 
@@ -32,7 +33,9 @@ void Object::Open() {
   std::string& Text = Opened->Text;
   // A UTF-8 byte-order mark at the very start is no source text.
   if (Text.starts_with(Byte_Order_Mark)) Text.erase(0, Byte_Order_Mark.size());
-  if (!Text.empty()) {
+  // Most files have no carriage return at all: the search is cheaper than
+  // the copy that drops them.
+  if (!Text.empty() && std::memchr(Text.data(), '\r', Text.size() - 1) != nullptr) {
     const auto Kept_End =
         std::remove(Text.begin(), Text.end() - 1, '\r');  // a final CR stays
     Text.erase(Kept_End, Text.end() - 1);

@@ -1,6 +1,7 @@
 #include "source/names.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <new>
@@ -89,6 +90,24 @@ std::int32_t Id_Of_Entry(const Slot& Entry) {
   }
 }
 
+// The Length bytes at Left and Right are the same (both readable for
+// Length bytes): eight at a time, the last eight overlapping.
+bool Same_Spelling(const char* Left, const char* Right, std::size_t Length) {
+  if (Length >= 8) {
+    std::uint64_t A;
+    std::uint64_t B;
+    for (std::size_t At = 0; At + 8 < Length; At += 8) {
+      std::memcpy(&A, Left + At, 8);
+      std::memcpy(&B, Right + At, 8);
+      if (A != B) return false;
+    }
+    std::memcpy(&A, Left + Length - 8, 8);
+    std::memcpy(&B, Right + Length - 8, 8);
+    return A == B;
+  }
+  return Tail_Bytes(Left, Length) == Tail_Bytes(Right, Length);
+}
+
 // What a probe for a spelling found: its entry of an exact kind, else the
 // empty slot that ends its run; and the identity of its lower-case spelling
 // in its family when an entry holds it (all case variants of a spelling
@@ -132,7 +151,7 @@ struct Table {
       }
       if (Place->Key != Key || Place->Length != Text.size() || Family_Of(Place->Kind) != Family) continue;
       const char* Spelling = Spelling_Of(*Place);
-      if (Place->Kind == Exact_Kind && std::memcmp(Spelling, Text.data(), Text.size()) == 0) {
+      if (Place->Kind == Exact_Kind && Same_Spelling(Spelling, Text.data(), Text.size())) {
         Result.Exact = Place;
         return Result;
       }
@@ -191,6 +210,40 @@ struct Table {
 
 // Words, interned names and the identities of lower-case spellings.
 Table Spellings;
+
+// A small direct-mapped cache in front of the table for exact spellings
+// found or made (words and names): a few hundred names make most of a
+// source's identifiers, and their entries stay in the processor's caches
+// while the table's slots and the records of rarer names do not (a lexed
+// file's tokens pass through them). An entry only refers to a record of
+// the table, so it never changes what a lookup answers; it is emptied with
+// the table.
+struct Cached {
+  std::uint64_t Hash = 0;
+  const char* Spelling = nullptr;  // null for an empty entry
+  const void* Record = nullptr;    // the Word_Node or Name_Node
+  std::uint32_t Length = 0;
+  std::uint8_t Kind = 0;           // Word_Entry or Name_Entry
+};
+constexpr std::size_t Cache_Size = 2048;  // a power of two
+std::array<Cached, Cache_Size> Cache{};
+
+Cached& Cache_Entry(std::uint64_t Hash) { return Cache[(Hash >> 40) & (Cache_Size - 1)]; }
+
+// The record that the cache holds for the exact spelling Text of kind Kind,
+// or null.
+const void* Cached_Record(std::uint64_t Hash, std::string_view Text, std::uint8_t Kind) {
+  const Cached& Entry = Cache_Entry(Hash);
+  if (Entry.Hash == Hash && Entry.Length == Text.size() && Entry.Kind == Kind && Entry.Spelling != nullptr &&
+      Same_Spelling(Entry.Spelling, Text.data(), Text.size())) {
+    return Entry.Record;
+  }
+  return nullptr;
+}
+
+void Remember(std::uint64_t Hash, const char* Spelling, std::size_t Length, std::uint8_t Kind, const void* Record) {
+  Cache_Entry(Hash) = {Hash, Spelling, Record, static_cast<std::uint32_t>(Length), Kind};
+}
 
 // The shared empty word, made on first use.
 Word_Node* Empty_Word = nullptr;
@@ -267,12 +320,6 @@ std::int32_t Id_Lookup(std::string_view Text, std::uint8_t Family) {
 
 }  // namespace
 
-std::uint64_t Hash_Of(std::string_view Text) {
-  std::uint64_t Hash = Hash_Start;
-  for (char C : Text) Hash = Hash_Step(Hash, C);
-  return Hash;
-}
-
 Casing_Kind Casing_Of(std::string_view Text) {
   if (Text.empty()) return Casing_Kind::No_Case;
   const auto First = static_cast<unsigned char>(Text[0]);
@@ -307,14 +354,21 @@ const Word* Word_Of(std::string_view Text, std::uint64_t Hash) {
     return &Empty_Word->Item;
   }
   Check_Length(Text);
+  if (const void* Known = Cached_Record(Hash, Text, Word_Entry)) return &static_cast<const Word_Node*>(Known)->Item;
   const std::uint32_t Key = Key_Of(Hash);
   Probe P = Spellings.Find(Key, Text, Family_Of(Word_Entry), Word_Entry);
-  if (P.Exact != nullptr) return &static_cast<const Word_Node*>(P.Exact->Record)->Item;
-  Make_Room_For(P, Key, Text, Family_Of(Word_Entry), Word_Entry);
-  // Made in this order: the identity, the record with its spelling, the entry.
-  const std::int32_t Id = P.Has_Id ? P.Id : New_Id();
-  Word_Node* Node = New_Word_Node(Text, Id);
-  Spellings.Enter(P.Empty, Key, Text.size(), Word_Entry, Node);
+  const Word_Node* Node;
+  if (P.Exact != nullptr) {
+    Node = static_cast<const Word_Node*>(P.Exact->Record);
+  } else {
+    Make_Room_For(P, Key, Text, Family_Of(Word_Entry), Word_Entry);
+    // Made in this order: the identity, the record with its spelling, the entry.
+    const std::int32_t Id = P.Has_Id ? P.Id : New_Id();
+    Word_Node* Made = New_Word_Node(Text, Id);
+    Spellings.Enter(P.Empty, Key, Text.size(), Word_Entry, Made);
+    Node = Made;
+  }
+  Remember(Hash, Node->Item.Characters, Text.size(), Word_Entry, Node);
   return &Node->Item;
 }
 
@@ -327,8 +381,14 @@ std::int32_t Id_Of(std::string_view Text) {
 }
 
 const Compound_Names::Name_Record* Find_Name(std::string_view Text, std::uint64_t Hash) {
+  if (const void* Known = Cached_Record(Hash, Text, Name_Entry)) {
+    return &static_cast<const Name_Node*>(Known)->Record;
+  }
   const Probe P = Spellings.Find(Key_Of(Hash), Text, Family_Of(Name_Entry), Name_Entry);
-  return P.Exact != nullptr ? &static_cast<const Name_Node*>(P.Exact->Record)->Record : nullptr;
+  if (P.Exact == nullptr) return nullptr;
+  const auto* Node = static_cast<const Name_Node*>(P.Exact->Record);
+  Remember(Hash, Node->Spelling, Text.size(), Name_Entry, Node);
+  return &Node->Record;
 }
 
 const Compound_Names::Name_Record* Name_Of_Words(std::string_view Text, std::uint64_t Hash,
@@ -348,6 +408,7 @@ const Compound_Names::Name_Record* Name_Of_Words(std::string_view Text, std::uin
   Node->Record = {false, static_cast<std::int32_t>(Words.size()), Id, Parts};
   Node->Spelling = Spelling;
   Spellings.Enter(P.Empty, Key, Text.size(), Name_Entry, Node);
+  Remember(Hash, Spelling, Text.size(), Name_Entry, Node);
   return &Node->Record;
 }
 
@@ -355,6 +416,7 @@ std::int32_t Sequence_Id_Of(std::string_view Text) { return Id_Lookup(Text, Fami
 
 void Clear_All() {
   Spellings = {};
+  Cache.fill({});
   Empty_Word = nullptr;
 }
 

@@ -20,9 +20,8 @@
 // slot comes from the hash of its lower-case form, and the slot keeps that
 // hash: every case variant of a spelling lies on one run of slots, so one
 // walk finds the exact spelling or else the identity that a case variant
-// holds. The hash is computed character by character with Hash_Step, so the
-// lexer computes it while it reads an identifier, and a name met again
-// costs one probe.
+// holds. The lexer hashes an identifier (Hash_Of) once it has read it and
+// hands the hash over, so a name met again costs one probe.
 //
 // Lifetime: every record lives in Pools::Name_Pool until that pool is reset.
 // Clear_All empties the tables (the library resets the pool right after);
@@ -32,6 +31,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 
@@ -67,13 +67,48 @@ struct Word {
   std::string_view Text() const { return {Characters, static_cast<std::size_t>(Length)}; }
 };
 
-// The hash of a spelling, the same for every case variant: Hash_Start, then
-// Hash_Step for each character (which takes its lower-case form).
-inline constexpr std::uint64_t Hash_Start = 0xCBF29CE484222325u;
-constexpr std::uint64_t Hash_Step(std::uint64_t Hash, char C) {
-  return (Hash ^ static_cast<unsigned char>(Text::To_Lower(C))) * 0x100000001B3u;
+// The hash of a spelling, the same for every case variant: the spelling is
+// read eight bytes at a time, each byte with its bit 0x20 set (a Latin-1
+// capital and its lower-case letter differ only in that bit), so a word
+// costs one or two multiplications rather than one per character. The
+// lexer hashes an identifier once it has found its end.
+// The Count (Width .. 2 * Width) bytes at Text as one number, the first
+// byte lowest, by two loads of Width bytes that may overlap.
+template <class Unsigned>
+std::uint64_t Two_Loads(const char* Text, std::size_t Count) {
+  Unsigned Low;
+  Unsigned High;
+  std::memcpy(&Low, Text, sizeof(Unsigned));
+  std::memcpy(&High, Text + Count - sizeof(Unsigned), sizeof(Unsigned));
+  return Low | (std::uint64_t(High) << (8 * (Count - sizeof(Unsigned))));
 }
-std::uint64_t Hash_Of(std::string_view Text);
+
+// The Count (0 .. 7) bytes at Text as one number, the first byte lowest.
+inline std::uint64_t Tail_Bytes(const char* Text, std::size_t Count) {
+  if (Count >= 4) return Two_Loads<std::uint32_t>(Text, Count);
+  if (Count >= 2) return Two_Loads<std::uint16_t>(Text, Count);
+  return Count == 1 ? static_cast<unsigned char>(Text[0]) : 0;
+}
+
+inline std::uint64_t Hash_Of(std::string_view Text) {
+  constexpr std::uint64_t Fold = 0x2020202020202020u;
+  constexpr std::uint64_t Multiplier = 0x9E3779B97F4A7C15u;
+  const char* Next = Text.data();
+  std::size_t Left = Text.size();
+  std::uint64_t Hash = 0xCBF29CE484222325u ^ Left;
+  while (Left >= 8) {
+    std::uint64_t Chunk;
+    std::memcpy(&Chunk, Next, 8);
+    Hash = (Hash ^ (Chunk | Fold)) * Multiplier;
+    Hash ^= Hash >> 29;
+    Next += 8;
+    Left -= 8;
+  }
+  if (Left > 0) {
+    Hash = (Hash ^ (Tail_Bytes(Next, Left) | (Fold >> (8 * (8 - Left))))) * Multiplier;
+  }
+  return Hash;
+}
 
 // The record of the spelling Text, made and entered on first use. The empty
 // text gives one shared empty word (Length 0, Id 0, No_Case). A text of more

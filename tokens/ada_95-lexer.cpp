@@ -222,9 +222,15 @@ constexpr Cell Machine[Number_State_Count][Number_Class_Count] = {
 // its storage is reused from file to file.
 std::vector<std::string_view> Pending_Texts;
 
+// Tokens are made one after another in fresh pool storage: the storage a
+// few tokens ahead is fetched for writing meanwhile, so that making a token
+// does not wait for its cache line (a prefetch never faults, also past the
+// block's end).
 template <class T, class... Args>
 T* Make(Args&&... A) {
-  return Storage::New<T>(Pools::Object_Pool, std::forward<Args>(A)...);
+  T* Made = Storage::New<T>(Pools::Object_Pool, std::forward<Args>(A)...);
+  __builtin_prefetch(reinterpret_cast<const char*>(Made) + 384, 1);
+  return Made;
 }
 
 // An operator designator's token: its name is the operator as written and
@@ -353,7 +359,12 @@ class Scanner {
   void Scan_Comment();
   void Scan_Apostrophe();
   void End_Of_Line();
-  void Add_Delimiter(Lexeme_Kind Kind);
+  // Inlined where it is called: the kind is mostly a constant there, so the
+  // choice of what follows a delimiter costs no jump through a table.
+  [[gnu::always_inline]] void Add_Delimiter(Lexeme_Kind Kind);
+  // A string literal made last (Literal) followed by "=>" or "(": it was an
+  // operator designator after all.
+  void Mend_Operator_Symbol(String_Literal* Literal, Lexeme_Kind Kind);
   // Moves past a delimiter of one character, or of two when the next one is
   // Second, and makes it.
   void Delimiter_Pair(char Second, Lexeme_Kind Double, Lexeme_Kind Single) {
@@ -437,14 +448,22 @@ void Scanner::Process(std::string_view Line) {
   Last_ = static_cast<std::int32_t>(Line_.size());
   Position_ = 1;
   for (;;) {
+    // A run of blanks is passed over at once: the dispatch below sees the
+    // first character of a token or of a comment.
+    if (Position_ <= Last_ && Line_Classes[At(Position_)] == Blank) {
+      std::int32_t Column = Position_ + 1;
+      while (Column <= Last_ && Line_Classes[At(Column)] == Blank) {
+        ++Column;
+      }
+      Move_To(Column);
+    }
     Token_Start = Position_;
     if (Position_ > Last_) {
       End_Of_Line();
       return;
     }
     switch (Line_Classes[At(Position_)]) {
-      case Blank:
-        Step();
+      case Blank:  // passed over above
         break;
       case Letter:
         Scan_Name();
@@ -621,7 +640,7 @@ void Scanner::Scan_Apostrophe() {
   Add_Delimiter(Lexeme_Kind::APOSTROPHE);
 }
 
-void Scanner::Add_Delimiter(Lexeme_Kind Kind) {
+inline void Scanner::Add_Delimiter(Lexeme_Kind Kind) {
   String_Literal* const Prev = Last_String;
   Flush_Pending();
   Append(Make<Delimiter>(Kind, Token_Start));
@@ -637,31 +656,32 @@ void Scanner::Add_Delimiter(Lexeme_Kind Kind) {
       After_Apostrophe = true;
       break;
     case Lexeme_Kind::ASSOCIATION:
-    case Lexeme_Kind::LEFT_PARENTHESIS: {
-      if (Prev == nullptr) {
-        break;
-      }
-      const std::string_view Operator = Operator_Text(Prev->Text);
-      if (Operator.empty()) {
-        break;
-      }
-      // The string was an operator designator after all.
-      auto* Symbol = New_Operator_Symbol(Operator, Prev->Column);
-      Symbol->Previous = Prev->Previous;
-      Symbol->Next = Prev->Next;
-      if (Prev->Previous != nullptr) {
-        Prev->Previous->Next = Symbol;
-      }
-      if (Prev->Next != nullptr) {
-        Prev->Next->Previous = Symbol;
-      }
-      if (Kind == Lexeme_Kind::ASSOCIATION) {
-        Designator_Expected = true;
+    case Lexeme_Kind::LEFT_PARENTHESIS:
+      if (Prev != nullptr) {
+        Mend_Operator_Symbol(Prev, Kind);
       }
       break;
-    }
     default:
       break;
+  }
+}
+
+void Scanner::Mend_Operator_Symbol(String_Literal* Prev, Lexeme_Kind Kind) {
+  const std::string_view Operator = Operator_Text(Prev->Text);
+  if (Operator.empty()) {
+    return;
+  }
+  auto* Symbol = New_Operator_Symbol(Operator, Prev->Column);
+  Symbol->Previous = Prev->Previous;
+  Symbol->Next = Prev->Next;
+  if (Prev->Previous != nullptr) {
+    Prev->Previous->Next = Symbol;
+  }
+  if (Prev->Next != nullptr) {
+    Prev->Next->Previous = Symbol;
+  }
+  if (Kind == Lexeme_Kind::ASSOCIATION) {
+    Designator_Expected = true;
   }
 }
 
@@ -702,35 +722,38 @@ void Scanner::Add_Name_Token(Compound_Names::Name Name) {
   }
 }
 
-// A name read in one pass: its characters are hashed as they are read, and
-// a name met before is found by one probe of the name table. A name after a
-// leading underscore, or with an underscore that no letter or digit
-// follows, is read word by word instead.
+// A name read in one pass and hashed once its end is found: a name met
+// before is found by one probe of the name table. A name after a leading
+// underscore, or with an underscore that no letter or digit follows, is
+// read word by word instead.
 void Scanner::Scan_Name() {
   if (Leading_Underscore_) {
     Scan_Name_By_Words();
     return;
   }
   const std::int32_t Start = Position_;
-  std::uint64_t Hash = Names::Hash_Step(Names::Hash_Start, static_cast<char>(At(Position_)));
-  while (Position_ < Last_) {
-    const unsigned char C = At(Position_ + 1);
+  std::int32_t Last = Start;  // the name's last column so far
+  bool Has_Underscore = false;
+  while (Last < Last_) {
+    const unsigned char C = At(Last + 1);
     if (Name_Characters[C]) {
-      Hash = Names::Hash_Step(Hash, static_cast<char>(C));
-      ++Position_;
+      ++Last;
     } else if (C != '_') {
       break;
-    } else if (Position_ + 1 < Last_ && Name_Characters[At(Position_ + 2)]) {
-      Hash = Names::Hash_Step(Names::Hash_Step(Hash, '_'), static_cast<char>(At(Position_ + 2)));
-      Position_ += 2;
+    } else if (Last + 1 < Last_ && Name_Characters[At(Last + 2)]) {
+      Last += 2;
+      Has_Underscore = true;
     } else {
-      Position_ = Start;
       Scan_Name_By_Words();
       return;
     }
   }
-  Add_Name_Token(Compound_Names::Name_Of(
-      Line_.substr(static_cast<std::size_t>(Start - 1), static_cast<std::size_t>(Position_ - Start + 1)), Hash));
+  Position_ = Last;
+  const std::string_view Spelling =
+      Line_.substr(static_cast<std::size_t>(Start - 1), static_cast<std::size_t>(Last - Start + 1));
+  const std::uint64_t Hash = Names::Hash_Of(Spelling);
+  // A name of one word is that word's one-word name.
+  Add_Name_Token(Has_Underscore ? Compound_Names::Name_Of(Spelling, Hash) : Names::Word_Of(Spelling, Hash)->Simple);
   Step();
 }
 

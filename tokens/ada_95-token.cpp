@@ -11,6 +11,10 @@
 
 namespace Ada_95::Token {
 
+// Line tokens keep their index and packed fields in the room the root class
+// leaves after its tag.
+static_assert(sizeof(Line_End) == 40 && sizeof(Lines) == 40, "line tokens grew");
+
 namespace {
 
 constexpr std::array<std::string_view, Error_Kind_Count> Error_Images = {
@@ -166,30 +170,28 @@ Token_Span File_End::Span() const { return {}; }
 std::string File_End::Image() const { return {}; }
 Token_Class File_End::Class() const { return 7; }
 
-Line_Object::Line_Object(std::int32_t Line_Count, std::int32_t Column) {
-  Set_Line_Count(Line_Count);
-  Set_Column(Column);
-}
+void Column_Out_Of_Range() { throw Constraint_Error("column out of range"); }
+void Line_Count_Out_Of_Range() { throw Constraint_Error("line count out of range"); }
 
 void Line_Object::Set_Line_Count(std::int32_t Count) {
   if (Count < 0 || Count > Last_Line_Count) {
-    throw Constraint_Error("line count out of range");
+    Line_Count_Out_Of_Range();
   }
   Packed_ = (Packed_ & ~0xFFFFFu) | static_cast<std::uint32_t>(Count);
   // The recorded line index from here on no longer holds.
   for (Object* T = this; T != nullptr; T = T->Next) {
     if (const auto* L = As<Line_Object>(T)) {
-      if (L->Through_ < 0) {
+      if (L->Through() < 0) {
         break;
       }
-      L->Through_ = -1;
+      L->Set_Through(-1);
     }
   }
 }
 
 void Line_Object::Set_Column(std::int32_t Column) {
   if (Column < 0 || Column > Last_Column) {
-    throw Constraint_Error("column out of range");
+    Column_Out_Of_Range();
   }
   Packed_ = (Packed_ & 0xFFFFFu) | (static_cast<std::uint32_t>(Column) << 20);
 }
@@ -229,13 +231,6 @@ Token_Span Comment_Lines::Span() const {
 }
 std::string Comment_Lines::Image() const { return {}; }
 Token_Class Comment_Lines::Class() const { return 1; }
-
-Lexical_Object::Lexical_Object(std::int32_t Column, Lexeme_Kind Kind)
-    : Column(static_cast<std::uint16_t>(Column)), Kind(Kind) {
-  if (Column < 0 || Column > Last_Column) {
-    throw Constraint_Error("column out of range");
-  }
-}
 
 Token_Span Delimiter::Span() const {
   return Span_Of(Column, std::int64_t(Column) + Length(Delimiter_Text(Kind)) - 1, 0);
@@ -368,21 +363,21 @@ void Trace(std::string_view Text) noexcept { Log::Write(Text); }
 std::int32_t Lines_Through(const Line_Object* L) {
   std::int64_t Sum = 0;
   const Line_Object* Known = L;
-  for (; Known != nullptr && Known->Through_ < 0; Known = Known->Previous_Line) {
+  for (; Known != nullptr && Known->Through() < 0; Known = Known->Previous_Line) {
     Sum += Known->Line_Count();
     if (Sum > Last_Line_Count) {
       throw Constraint_Error("line count beyond 1_048_575");
     }
   }
   if (Known != nullptr) {
-    Sum += Known->Through_;
+    Sum += Known->Through();
     if (Sum > Last_Line_Count) {
       throw Constraint_Error("line count beyond 1_048_575");
     }
   }
   std::int64_t Through = Sum;
   for (const Line_Object* X = L; X != Known; X = X->Previous_Line) {
-    X->Through_ = static_cast<std::int32_t>(Through);
+    X->Set_Through(static_cast<std::int32_t>(Through));
     Through -= X->Line_Count();
   }
   return static_cast<std::int32_t>(Sum);

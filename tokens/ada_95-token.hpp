@@ -201,6 +201,11 @@ enum class Token_Tag : std::uint8_t {
   static constexpr Token_Tag First_Tag = Token_Tag::First;           \
   static constexpr Token_Tag Last_Tag = Token_Tag::Last
 
+// Constraint_Error for a column outside 0 .. 4095, and for a line count
+// outside 0 .. 1_048_575 (the token constructors' checks).
+[[noreturn]] void Column_Out_Of_Range();
+[[noreturn]] void Line_Count_Out_Of_Range();
+
 class Object {
  public:
   Object* Previous = nullptr;
@@ -252,6 +257,18 @@ class File_End final : public Object {
 
 // A token that ends one or more source lines.
 class Line_Object : public Object {
+  // Declared first so that they fill the room the root class leaves after
+  // its tag: a line token takes 40 bytes, not 48.
+  //
+  // The list's line index, kept in the line tokens themselves: the lines
+  // ended by this token and every line token before it (at most 1_048_575,
+  // so 24 bits hold it), or all ones until a line query records it
+  // (Lines_Through). Recorded tokens are always a prefix of the line
+  // chain; Set_Line_Count on a recorded token forgets it and the recorded
+  // tokens after it.
+  mutable std::uint8_t Through_[3] = {0xFF, 0xFF, 0xFF};
+  std::uint32_t Packed_ = 0;  // Line_Count in bits 0-19, Column in bits 20-31
+
  public:
   ADA95_TOKEN_TAGS(Line_Object, Comment_Lines);
   // The line token appended before this one (null for the first one).
@@ -266,18 +283,32 @@ class Line_Object : public Object {
   void Set_Column(std::int32_t Column);
 
  protected:
-  Line_Object(std::int32_t Line_Count, std::int32_t Column);
+  Line_Object(std::int32_t Line_Count, std::int32_t Column)
+      : Packed_(static_cast<std::uint32_t>(Line_Count) | (static_cast<std::uint32_t>(Column) << 20)) {
+    if (static_cast<std::uint32_t>(Line_Count) > static_cast<std::uint32_t>(Last_Line_Count)) {
+      Line_Count_Out_Of_Range();
+    }
+    if (static_cast<std::uint32_t>(Column) > static_cast<std::uint32_t>(Last_Column)) {
+      Column_Out_Of_Range();
+    }
+  }
 
  private:
   friend std::int32_t Lines_Through(const Line_Object* L);
 
-  std::uint32_t Packed_ = 0;  // Line_Count in bits 0-19, Column in bits 20-31
-  // The list's line index, kept in the line tokens themselves: the lines
-  // ended by this token and every line token before it, or -1 until a
-  // line query records it (Lines_Through). Recorded tokens are always a
-  // prefix of the line chain; Set_Line_Count on a recorded token forgets
-  // it and the recorded tokens after it.
-  mutable std::int32_t Through_ = -1;
+  static constexpr std::uint32_t Not_Recorded = 0xFFFFFFu;
+  // The recorded line index, or -1 when none is recorded.
+  std::int32_t Through() const {
+    const std::uint32_t Value = Through_[0] | (std::uint32_t(Through_[1]) << 8) | (std::uint32_t(Through_[2]) << 16);
+    return Value == Not_Recorded ? -1 : static_cast<std::int32_t>(Value);
+  }
+  // Records Value (0 .. 1_048_575), or forgets the record for -1.
+  void Set_Through(std::int32_t Value) const {
+    const std::uint32_t Bits = Value < 0 ? Not_Recorded : static_cast<std::uint32_t>(Value);
+    Through_[0] = static_cast<std::uint8_t>(Bits);
+    Through_[1] = static_cast<std::uint8_t>(Bits >> 8);
+    Through_[2] = static_cast<std::uint8_t>(Bits >> 16);
+  }
 };
 
 // Ends a line that produced at least one lexical or error token: Line_Count 1,
@@ -380,7 +411,12 @@ class Lexical_Object : public Object {
 
  protected:
   // Constraint_Error for a column outside 0 .. 4095.
-  Lexical_Object(std::int32_t Column, Lexeme_Kind Kind);
+  Lexical_Object(std::int32_t Column, Lexeme_Kind Kind)
+      : Column(static_cast<std::uint16_t>(Column)), Kind(Kind) {
+    if (static_cast<std::uint32_t>(Column) > static_cast<std::uint32_t>(Last_Column)) {
+      Column_Out_Of_Range();
+    }
+  }
 };
 
 // A delimiter; Kind is one of SEMICOLON .. END_LABEL.
