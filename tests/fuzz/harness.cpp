@@ -9,6 +9,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 
 #include "declarations/ada_95-token-data.hpp"
@@ -47,31 +48,57 @@ bool Is_Name_Character(char C) {
   return (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') || C == '_' || C == '.' || C == '-';
 }
 
-void Check_List(const Library::Library_Entry& Entry, std::string_view Unit) {
-  const std::string Where = " (unit " + std::string(Unit) + ")";
+// A token list as it was when it was last found sound: its ends, its first
+// error and the storage it lives in.
+struct Checked_List {
+  const Token::Object* First;
+  const Token::Object* Last;
+  const Token::Object* Error;
+  Library::Storage_Stamp Stamp;
+};
+
+// The lists found sound since the library was last cleared, by entry. A list
+// whose ends and first error are the same and whose bucket was neither
+// released nor cleared since is not walked again: only the units that an
+// input (re)loaded cost a walk, not every unit of the library at every input.
+std::unordered_map<const Library::Library_Entry*, Checked_List> Checked_Lists;
+std::uint64_t Checked_Clears = 0;
+
+bool Is_Checked(const Library::Library_Entry& Entry) {
+  const auto Found = Checked_Lists.find(&Entry);
+  return Found != Checked_Lists.end() && Found->second.First == Entry.First_Token &&
+         Found->second.Last == Entry.Last_Token && Found->second.Error == Entry.Error &&
+         Library::Is_Live(Found->second.Stamp);
+}
+
+// Unit names the list's unit in a finding (made only then).
+void Check_List(const Library::Library_Entry& Entry, const std::function<std::string()>& Unit) {
+  if (Is_Checked(Entry)) return;
+  const auto Where = [&] { return " (unit " + Unit() + ")"; };
   const Token::Object* First = Entry.First_Token;
   const Token::Object* Last = Entry.Last_Token;
   if (First == nullptr && Last == nullptr) return;  // nothing lexed yet
-  if (First == nullptr || Last == nullptr) Finding("a token list with one end only" + Where);
+  if (First == nullptr || Last == nullptr) Finding("a token list with one end only" + Where());
   if (!Token::Is_Exactly<Token::File_Begin>(First) || First->Previous != nullptr) {
-    Finding("a token list that does not start with File_Begin" + Where);
+    Finding("a token list that does not start with File_Begin" + Where());
   }
   if (!Token::Is_Exactly<Token::File_End>(Last) || Last->Next != nullptr) {
-    Finding("a token list that does not end with File_End" + Where);
+    Finding("a token list that does not end with File_End" + Where());
   }
   bool Error_Seen = Entry.Error == nullptr;
   std::size_t Count = 0;
   for (const Token::Object* T = First; T != Last; T = T->Next) {
     if (T == Entry.Error) Error_Seen = true;
-    if (T->Next == nullptr) Finding("a token list broken before its File_End" + Where);
-    if (T->Next->Previous != T) Finding("a token list not linked both ways" + Where);
-    if (++Count > Longest_List) Finding("a token list that loops" + Where);
+    if (T->Next == nullptr) Finding("a token list broken before its File_End" + Where());
+    if (T->Next->Previous != T) Finding("a token list not linked both ways" + Where());
+    if (++Count > Longest_List) Finding("a token list that loops" + Where());
   }
   if (Last == Entry.Error) Error_Seen = true;
-  if (!Error_Seen) Finding("a first error token outside its list" + Where);
+  if (!Error_Seen) Finding("a first error token outside its list" + Where());
+  Checked_Lists.insert_or_assign(&Entry, Checked_List{First, Last, Entry.Error, Library::Stamp_Of(Entry)});
 }
 
-void Check_Unit(const Data::Unit_Type* Unit, std::string_view Name) {
+void Check_Unit(const Data::Unit_Type* Unit, const std::function<std::string()>& Name) {
   if (Unit == nullptr) return;
   const Library::Library_Entry* Entry = Data::Library_Entry_Of(Unit);
   if (Entry != nullptr) Check_List(*Entry, Name);
@@ -172,6 +199,30 @@ void Finding(std::string_view What) {
   std::abort();
 }
 
+namespace {
+
+// The harness's own text searches compare byte by byte, never through the C
+// library: libFuzzer watches every memcmp and strcmp of an input's run and
+// keeps the latest in a small table from which it draws replacement words,
+// and the harness's comparisons with its fixed marks would crowd out those of
+// the code under test.
+bool Is_At(std::string_view Text, std::size_t At, std::string_view Word) {
+  if (At > Text.size() || Text.size() - At < Word.size()) return false;
+  for (std::size_t I = 0; I < Word.size(); ++I) {
+    if (Text[At + I] != Word[I]) return false;
+  }
+  return true;
+}
+
+std::size_t Position_Of(std::string_view Text, std::string_view Word) {
+  for (std::size_t At = 0; At + Word.size() <= Text.size(); ++At) {
+    if (Is_At(Text, At, Word)) return At;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
 bool Is_Named(std::string_view Information) {
   // One or more upper-case words joined by "." ...
   std::size_t I = 0;
@@ -188,18 +239,18 @@ bool Is_Named(std::string_view Information) {
     break;
   }
   // ... then the end or the message.
-  return I == Information.size() || Information.substr(I, 2) == ": ";
+  return I == Information.size() || Is_At(Information, I, ": ");
 }
 
 void Check_Record(std::string_view Text) noexcept {
   // Requests and replies are logged as they are: any text.
-  if (Text.starts_with("<-") || Text.starts_with("->")) return;
+  if (Is_At(Text, 0, "<-") || Is_At(Text, 0, "->")) return;
   constexpr std::string_view Mark = ": Exception = ";
-  const std::size_t At = Text.find(Mark);
+  const std::size_t At = Position_Of(Text, Mark);
   if (At == std::string_view::npos) {
     // The handlers' records of an occurrence they could not name.
-    if (Text.find("Unknown Exception") != std::string_view::npos ||
-        Text.find("Exception = unknown") != std::string_view::npos) {
+    if (Position_Of(Text, "Unknown Exception") != std::string_view::npos ||
+        Position_Of(Text, "Exception = unknown") != std::string_view::npos) {
       Finding(Text);
     }
     return;
@@ -208,12 +259,16 @@ void Check_Record(std::string_view Text) noexcept {
 }
 
 void Check_Token_Lists() {
+  if (Library::Clear_Count() != Checked_Clears) {
+    Checked_Lists.clear();
+    Checked_Clears = Library::Clear_Count();
+  }
   Data::Visit_In_Order(Library::Unit_Tree, [](Data::Unit_Trees::Node& N) {
-    const std::string Name = Compound_Names::Expanded_Image_Of(N.Element.Unit_Name, '.');
+    const auto Name = [&N] { return Compound_Names::Expanded_Image_Of(N.Element.Unit_Name, '.'); };
     const Data::Unit_Type* Unit = N.Element.Unit;
     Check_Unit(Unit, Name);
     if (const auto* Declaration = Data::As<Data::Unit_Declaration>(Unit); Declaration != nullptr) {
-      Check_Unit(Declaration->Body, Name + " (body)");
+      Check_Unit(Declaration->Body, [&Name] { return Name() + " (body)"; });
     }
     return false;
   });
@@ -248,8 +303,11 @@ void Prepare_Library(const std::string& Own_Directory, Language_Mode Mode) {
     Ready = true;
     Current = Mode;
   }
-  // Every selected error is formatted, not only the first three.
-  Server::Max_Errors = 1000;
+  // The input's own error line and those of a few other units are formatted.
+  // Not every one: the units of earlier inputs stay loaded (their files gone),
+  // and each line names its file as spelt on disk, a walk of the directories
+  // that grew with the library and cost more than the input.
+  Server::Max_Errors = 5;
 }
 
 void Analyse_As_S(const std::function<void()>& Select) {

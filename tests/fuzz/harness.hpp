@@ -53,7 +53,8 @@ bool Is_Named(std::string_view Information);
 
 // A finding unless every token list of the library's units (declarations
 // and their bodies) runs, linked both ways, from its File_Begin to its
-// File_End and holds its first error token.
+// File_End and holds its first error token. A list already found sound is
+// walked again only when its ends, its first error or its storage changed.
 void Check_Token_Lists();
 
 // A source input: the header line "M NAME" (M a language mode digit 0 .. 2,
