@@ -35,9 +35,6 @@
 // the guards and Process are defined in ada_95-token-parser.cpp; the rules in
 // one source per chapter of the Ada reference manual that they read
 // (ada_95-token-parser-<chapter>.cpp), split by section past ~1,500 lines.
-// Rules that are not built yet are stubs (ada_95-token-parser-stubs.cpp):
-// each reports NOT_IMPLEMENTED with its name at Current and consumes no
-// token.
 #pragma once
 
 #include <cstdint>
