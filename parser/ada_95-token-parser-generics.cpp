@@ -92,22 +92,10 @@ Data::Formal_Block* Rules::Parse_Generic_Formal_Part(Data::Unit_Type* Parent) {
 void Rules::Parse_Formal_Object_Declaration(Data::Formal_Block* Formal_Part) {
   const Identifier_Array Names = Parse_Defining_Identifier_List();
   Expect_And_Advance(Kind::COLON);
-  if (Direct_Kind() == Kind::IS_IN) {
-    Advance();
-    if (Direct_Kind() == Kind::IS_OUT) {
-      Advance();
-    }
-  } else if (Current->Kind == Kind::IS_OUT) {
-    Advance();
-  }
+  Parse_Mode();
   Data_Type* const Type = Parse_Subtype_Mark(Formal_Part);
-  bool Has_Default = false;
-  if (Current_Is(Kind::ASSIGNMENT)) {
-    Advance();
-    Has_Default = true;
-    Expression_Context Context{Formal_Part, Type};
-    Last_Operand_Type = Parse_Expression(Context);
-  }
+  Expression_Context Context{Formal_Part, Type};
+  const bool Has_Default = Parse_Default(Context);
   Expect_And_Advance(Kind::SEMICOLON);
   Data::New_Formal_Objects(Names, Type, Has_Default, Formal_Part);
 }

@@ -41,14 +41,7 @@ Data::List Rules::Parse_Parameter_Specification(Data_Type* Region) {
     Advance();
     Type = Data::New_Access_Type(nullptr, Scope, Parse_Subtype_Mark(Region));
   } else {
-    if (Direct_Kind() == Kind::IS_IN) {
-      Advance();
-      if (Direct_Kind() == Kind::IS_OUT) {
-        Advance();
-      }
-    } else if (Current->Kind == Kind::IS_OUT) {
-      Advance();
-    }
+    Parse_Mode();
     Type = Parse_Subtype_Mark(Region);
   }
   const bool Class_Wide = Is_Class_Wide;
@@ -58,7 +51,26 @@ Data::List Rules::Parse_Parameter_Specification(Data_Type* Region) {
 }
 
 // ---------------------------------------------------------------------------
-// Default expressions (of parameters, discriminants and components)
+// Modes (of parameters and formal objects)
+//
+//   mode ::= [ "in" ] | "in" "out" | "out"
+//
+// Errors: END_OF_FILE_ERROR when no token is left.
+
+void Rules::Parse_Mode() {
+  if (Direct_Kind() == Kind::IS_IN) {
+    Advance();
+    if (Direct_Kind() == Kind::IS_OUT) {
+      Advance();
+    }
+  } else if (Current->Kind == Kind::IS_OUT) {
+    Advance();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Default expressions (of parameters, discriminants, components and formal
+// objects)
 //
 //   [ ":=" default_expression ]
 //

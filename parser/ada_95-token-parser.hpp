@@ -671,6 +671,9 @@ class Rules : public Parse_State {
   // An optional default: after ":=", the expression read in Context, its
   // type left in Last_Operand_Type; whether ":=" was there.
   bool Parse_Default(Expression_Context& Context);
+  // An optional mode ("in", "in out", "out") of a parameter or a formal
+  // object: read and dropped.
+  void Parse_Mode();
 
   // -- Records: steps ---------------------------------------------------------------
   //

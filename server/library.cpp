@@ -211,7 +211,10 @@ void Drop(Data::Unit_Type* Unit) {
 bool Is_Unchanged_Spec(Data::Library_Node& Node, const File_Search::Source_Location& Location,
                        Data::Unit_Type*& Replaced) {
   Data::Unit_Type* Old = Node.Unit;
-  if (auto* Body = Data::As<Data::Unit_Body>(Old)) {
+  // A main body gives way to the specification. A generic subprogram
+  // renaming is a body read from a specification file: tested as one.
+  auto* Body = Data::As<Data::Unit_Body>(Old);
+  if (Body != nullptr && Entry_Of(Old)->Found != File_Search::File_Kind::Spec_Kind) {
     if (Body->Specification != nullptr) {
       Log::Write("???       - not first specification");
       throw Program_Error("Library.Add: a specification file for a body with a specification");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "kit/command_output.hpp"
+#include "kit/task_fixtures.hpp"
 #include "platform/text.hpp"
 
 namespace {
@@ -330,51 +331,39 @@ TEST_F(Parse_Dump, RefusesWrongCommandLines) {
 }
 
 // Task and protected units: the type in the region and its declaration out
-// of it, holding the discriminant and the entries; homographs chained; the
-// families by their types; a body with its specification and type; a
-// protected type completing an incomplete one.
+// of it, holding the discriminant (seen in the body only) and the entries;
+// homographs chained; the families by their types; a body with its
+// specification and type; a protected type completing an incomplete one.
 TEST_F(Parse_Dump, TasksShowTheirTwoObjectsEntriesAndBodies) {
   Write("standard.ads",
         "package Standard is\n   type Integer is range -2147483648 .. 2147483647;\n   type Float is digits 6;\n"
         "end Standard;\n");
-  Write("m.adb",
-        "procedure M is\n"
-        "   type Index is range 1 .. 3;\n"
-        "   task type T (D : Integer) is\n"
-        "      entry E (X : Integer);\n"
-        "      entry E (X : Float);\n"
-        "      entry F (1 .. 10) (X : Integer);\n"
-        "      entry G (Index);\n"
-        "   end T;\n"
-        "   W : T;\n"
-        "   task body T is\n"
-        "   begin\n"
-        "      accept E (X : Integer) do null; end E;\n"
-        "   end T;\n"
-        "   type P;\n"
-        "   protected type P is entry E; end P;\n"
-        "begin\n"
-        "   null;\n"
-        "end M;\n");
+  // The task fixture of the task tests, with a protected type completing
+  // an incomplete one before its "begin".
+  std::string Text = Kit::Task_Two_Objects;
+  Text.insert(Text.rfind("begin\n"), "   type P;\n   protected type P is entry E; end P;\n");
+  Write("m.adb", Text);
   const std::string M = Root + "/m.adb:";
   const std::string Output = Output_Of(Tool + " -p '" + Root + "' " + Root + "/m.adb");
-  const std::string Type = "Task_Type 47 " + M + "10:14 used region in declaration Task_Declaration@" + M +
-                           "3:14 region out holds D,E,F,G body Task_Body@" + M + "10:14";
+  const std::string Type = "Task_Type 47 " + M + "11:14 used region in declaration Task_Declaration@" + M +
+                           "3:14 region out holds D,E,F,G body Task_Body@" + M + "11:14";
   const std::vector<std::string> Wanted = {
       "3:14 T " + Type,
-      "3:17 D Object 33 " + M + "3:17 unused type Integer parent M",
+      "3:17 D Object 33 " + M + "3:17 used type Integer parent M",
       "4:13 E Entry_Declaration 25 " + M + "4:13 used family - profile (Integer) overload - body -",
       "5:13 E Entry_Declaration 25 " + M + "5:13 unused family - profile (Float) overload Entry_Declaration@" + M +
           "4:13 body -",
-      "6:13 F Entry_Declaration 25 " + M + "6:13 unused family Root_Integer profile (Integer) overload - body -",
-      "7:13 G Entry_Declaration 25 " + M + "7:13 unused family M.Index profile () overload - body -",
+      "6:13 F Entry_Declaration 25 " + M + "6:13 used family Root_Integer profile (Integer) overload - body -",
+      "7:13 G Entry_Declaration 25 " + M + "7:13 used family M.Index profile () overload - body -",
       "9:8 T " + Type,
-      "10:14 T Task_Body 45 " + M + "3:14 used specification Task_Declaration@" + M + "3:14 type Task_Type@" + M +
-          "10:14",
-      "12:14 E Entry_Declaration 25 " + M + "4:13 used family - profile (Integer) overload - body -",
-      "14:9 P Protected_Type 40 " + M + "15:19 used region in declaration Protected_Declaration@" + M +
-          "15:19 region out holds E body -",
-      "15:19 P Incomplete_Type 30 " + M + "14:9 used",
+      "10:19 D - - - -",
+      "11:14 T Task_Body 45 " + M + "3:14 used specification Task_Declaration@" + M + "3:14 type Task_Type@" + M +
+          "11:14",
+      "13:14 E Entry_Declaration 25 " + M + "4:13 used family - profile (Integer) overload - body -",
+      "13:42 D Object 33 " + M + "3:17 used type Integer parent M",
+      "17:9 P Protected_Type 40 " + M + "18:19 used region in declaration Protected_Declaration@" + M +
+          "18:19 region out holds E body -",
+      "18:19 P Incomplete_Type 30 " + M + "17:9 used",
       "error none",
   };
   const auto Lines = Section_Of(Output, Root + "/m.adb");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kit/source_cuts.hpp"
+#include "kit/task_fixtures.hpp"
 #include "library-fixture.hpp"
 
 namespace {
@@ -98,6 +99,18 @@ const Error_Case Error_Cases[] = {
     {"OtherStyleTaskName", "task worker;", "none"},
     {"QuillmoorEntryName", "--> Style : Quillmoor\npackage Q is\n   task T is entry @go; end T;\nend Q;\n",
      "STYLE_ERROR"},
+    // Representation clauses among the items of definitions and protected bodies.
+    {"ClausesInDefinitions",
+     "A : Integer;\ntask T is entry E; for E'Address use A; end T;\n"
+     "protected P is entry F; for F'Address use A; private C : Integer; for C'Size use 32; end P;",
+     "none"},
+    {"ClauseInAProtectedBody",
+     "protected P is procedure Q; end P;\n"
+     "protected body P is for Q'Address use 0; procedure Q is begin null; end Q; end P;",
+     "none"},
+    {"ClauseInATaskWithoutUse", "task T is entry E; for E'Address @at 0; end T;", "SYNTAX_ERROR"},
+    {"ClauseInAProtectedBodyWithoutSemicolon",
+     "protected P is procedure Q; end P;\nprotected body P is for Q'Address use 0 @end P;", "SYNTAX_ERROR"},
     // Bodies.
     {"TaskBodyWithoutBegin", "task T;\ntask body T is @null; end T;", "SYNTAX_ERROR"},
     {"TaskBodyEnds", "task T;\ntask body T is begin null; end t;\ntask U;\ntask body U is begin null; end;", "none"},
@@ -211,24 +224,7 @@ class Tasks : public Units {
   }
 };
 
-const std::string Two_Objects =
-    "procedure M is\n"
-    "   type Index is range 1 .. 3;\n"
-    "   task type T (D : Integer) is\n"
-    "      entry E (X : Integer);\n"
-    "      entry E (X : Float);\n"
-    "      entry F (1 .. 10) (X : Integer);\n"
-    "      entry G (Index);\n"
-    "   end T;\n"
-    "   W : T;\n"
-    "   Y : Integer := D;\n"
-    "   task body T is\n"
-    "   begin\n"
-    "      accept E (X : Integer) do Y := X + D; end E;\n"
-    "   end T;\n"
-    "begin\n"
-    "   null;\n"
-    "end M;\n";
+const std::string& Two_Objects = Kit::Task_Two_Objects;
 
 // A task type is two objects: the type, alone in the region and denoted by
 // the name, and its declaration outside it, which holds the discriminant and

@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 
 struct Fixture_File {
   const char* Name;
-  const char* Text;
+  std::string Text;
 };
 
 // Declarations that need few names: types and their completions, literals,
@@ -469,6 +469,89 @@ TEST_F(Client_And_Dump, StatementsAndTheirBlocks) {
                            "19:9 e object 33 $/h.adb:19:9 unused type ada.exceptions.exception_occurrence parent block@h",
                            "19:13 constraint_error exception_object 29 " + Predefined + "/standard.ads:214:4 used",
                            "error none"}}});
+}
+
+
+// Records and instances over names: a record aggregate links its
+// components and marks every component used, one that names no component
+// links nothing; a positional association after a named one and a selector
+// that is a number fail; a name of a generic package's item seen through
+// an instance denotes the item in the generic.
+TEST_F(Client_And_Dump, RecordsAndInstanceItems) {
+  const std::string Record = "   type Rec is record\n      X, Y, Z : Integer;\n   end record;\n";
+  const auto Sections = Agree({
+      {"standard.ads", Standard_Text},
+      {"ra.ads", "package RA is\n" + Record + "   A : Rec := (Y => 1, X => 2);\n   B : Rec := (W => 1);\n"
+                 "   C : Integer := A.X;\nend RA;\n"},
+      {"rb.ads", "package RB is\n" + Record + "   A : Rec := (X => 1, 2);\nend RB;\n"},
+      {"rc.ads", "package RC is\n" + Record + "   R : Rec;\n   Y : Integer := R.5;\nend RC;\n"},
+      {"gi.ads", "package GI is\n   generic\n   package G is\n      Item : Integer;\n   end G;\n"
+                 "   package Inst is new G;\n   V : Integer := Inst.Item;\nend GI;\n"},
+  });
+  Expect_Rows(Sections, {
+      // Z, named by no association, is marked used as well.
+      {"ra.ads",
+       {"3:7 x object 33 $/ra.ads:3:7 used type integer parent ra",
+        "3:13 z object 33 $/ra.ads:3:13 used type integer parent ra",
+        "5:16 y object 33 $/ra.ads:3:10 used type integer parent ra",
+        "5:24 x object 33 $/ra.ads:3:7 used type integer parent ra", "6:16 w - - - -", "error none"}},
+      {"rb.ads", {"5:16 x object 33 $/rb.ads:3:7 used type integer parent rb", "error 5:24 syntax_error 2"}},
+      {"rc.ads", {"6:19 r object 33 $/rc.ads:5:4 used type rc.rec parent rc", "error 6:21 not_implemented 5",
+                  "log !!! record element in name_of"}},
+      {"gi.ads", {"7:19 inst package_instantiation 4 $/gi.ads:6:12 used generic generic_package_declaration:gi.g "
+                  "through - actuals",
+                  "7:24 item object 33 $/gi.ads:4:7 used type integer parent gi.g", "error none"}},
+  });
+}
+
+// Calls through instances and entry families: under an instance of a
+// generic named through another instance, an actual that does not fit is
+// read again under the instance along Through (the formal type T of the
+// outer generic is known only to I1), and the call resolves to the
+// homograph that fits there; an entry family's index is read with the
+// family's type expected, then the call's actuals; a family called without
+// its index fails at the token after the name.
+TEST_F(Client_And_Dump, ThroughInstancesAndEntryFamilies) {
+  const auto Sections = Agree({
+      {"standard.ads", Standard_Text},
+      {"th.ads",
+       "package TH is\n   type Color is (Red, Blue);\n   type Shade is (Red, Dark);\n   generic\n"
+       "      type T is private;\n   package G is\n      generic\n      package Inner is\n"
+       "         function F (X : T) return Boolean;\n         function F (X : Integer) return Boolean;\n"
+       "      end Inner;\n   end G;\n   package I1 is new G (Color);\n   package J is new I1.Inner;\n"
+       "   B : Boolean := J.F (Red);\nend TH;\n"},
+      {"ef.adb",
+       "procedure EF is\n   type Level is (Low, High);\n   type Rank is (High, Top);\n   task T is\n"
+       "      entry E (Level) (X : Integer);\n      entry F (Rank);\n   end T;\n   task body T is\n   begin\n"
+       "      accept E (High) (X : Integer);\n      accept F (High);\n   end T;\nbegin\n   T.E (High) (1);\n"
+       "   T.F (High);\nend EF;\n"},
+      {"eg.adb",
+       "procedure EG is\n   task T is\n      entry E (1 .. 3);\n   end T;\n   task body T is\n   begin\n"
+       "      null;\n   end T;\nbegin\n   T.E;\nend EG;\n"},
+  });
+  Expect_Rows(Sections, {
+      // Under J (no actuals) Red is read with nothing expected and links
+      // nothing, neither Red marked; read again under I1, T is Color.
+      {"th.ads",
+       {"2:19 red enumeration_value 27 $/th.ads:2:19 used", "3:19 red enumeration_value 27 $/th.ads:3:19 unused",
+        "9:19 f subprogram_declaration 8 $/th.ads:9:19 used",
+        "10:19 f subprogram_declaration 8 $/th.ads:10:19 unused",
+        "14:12 j package_instantiation 4 $/th.ads:14:12 used generic generic_package_declaration:th.g.inner "
+        "through package_instantiation:th.i1 actuals",
+        "15:21 f subprogram_declaration 8 $/th.ads:9:19 used", "15:24 red enumeration_value 27 $/th.ads:2:19 used",
+        "error none"}},
+      // Each index is read with its family's type expected: the accepts'
+      // and the calls' High are Level's and Rank's.
+      {"ef.adb",
+       {"10:14 e entry_declaration 25 $/ef.adb:5:13 used family ef.level profile (integer) overload - body -",
+        "10:17 high enumeration_value 27 $/ef.adb:2:24 used",
+        "11:17 high enumeration_value 27 $/ef.adb:3:18 used",
+        "14:6 e entry_declaration 25 $/ef.adb:5:13 used family ef.level profile (integer) overload - body -",
+        "14:9 high enumeration_value 27 $/ef.adb:2:24 used",
+        "15:6 f entry_declaration 25 $/ef.adb:6:13 used family ef.rank profile () overload - body -",
+        "15:9 high enumeration_value 27 $/ef.adb:3:18 used", "error none"}},
+      {"eg.adb", {"10:6 e - - - -", "error 10:7 syntax_error ;"}},
+  });
 }
 
 

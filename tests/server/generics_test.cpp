@@ -448,6 +448,52 @@ TEST_F(Generics_Test, FormalSubprogramsAndPackages) {
   EXPECT_EQ(R(C, S, 14, 33), At(S, 8, 12)) << "the formal T, while an outer T exists";
 }
 
+// The defaults and modes of formals: a default name that denotes a
+// subprogram is linked to it and marks it used (a box links nothing); the
+// modes "in", "in out" and "out" of formal objects are read alike, each
+// formal numbered in turn.
+TEST_F(Generics_Test, FormalDefaultsAndModes) {
+  const std::string F = File("fd.ads",
+                             "package FD is\n"
+                             "   type T is range 0 .. 9;\n"
+                             "   function Less (L, R : T) return Boolean;\n"
+                             "   function Zero return T;\n"
+                             "   generic\n"
+                             "      type E is private;\n"
+                             "      X : out E;\n"
+                             "      Y : in out E;\n"
+                             "      Z : in E := X;\n"
+                             "      with function Zero return E is <>;\n"
+                             "      with function Lt (L, R : E) return Boolean is Less;\n"
+                             "   package G is\n"
+                             "   end G;\n"
+                             "end FD;\n");
+  const std::string Output = Dump({"fd.ads"});
+  const Denotation Rows[] = {
+      {"3:13 Less", "Subprogram_Declaration 8 /fd.ads:3:13 used"},
+      {"4:13 Zero", "Subprogram_Declaration 8 /fd.ads:4:13 unused"},
+      {"7:7 X", "Formal_Object 21 /fd.ads:7:7 used position 2 entity Formal_Type:FD.E"},
+      {"8:7 Y", "Formal_Object 21 /fd.ads:8:7 unused position 3 entity Formal_Type:FD.E"},
+      {"9:7 Z", "Formal_Object 21 /fd.ads:9:7 unused position 4 entity Formal_Type:FD.E default"},
+      {"9:19 X", "Formal_Object 21 /fd.ads:7:7 used position 2 entity Formal_Type:FD.E"},
+      {"10:21 Zero", "Formal_Subprogram 23 /fd.ads:10:21 unused position 5 entity Formal_Subprogram:FD.Zero"},
+      {"11:21 Lt", "Formal_Subprogram 23 /fd.ads:11:21 unused position 6 entity Formal_Subprogram:FD.Lt"},
+      {"11:53 Less", "Subprogram_Declaration 8 /fd.ads:3:13 used"},
+  };
+  for (const Denotation& Row : Rows) {
+    EXPECT_EQ(Denotes(Output, "/fd.ads", Row.Place), Row.What) << Row.Place;
+  }
+  EXPECT_EQ(Line_Starting(Output, "/fd.ads", "error"), "error none");
+  Client C("Generics");
+  Prepare(C);
+  EXPECT_EQ(First_Line(C, F), "No errors found");
+  EXPECT_EQ(R(C, F, 11, 53), At(F, 3, 13)) << "the default names Less";
+  EXPECT_EQ(R(C, F, 9, 19), At(F, 7, 7)) << "Z's default: the out formal X";
+  const Replies Unused = C.Request("A " + F);
+  EXPECT_FALSE(Listed(Unused, F, 3, 13)) << "Less, the default";
+  EXPECT_TRUE(Listed(Unused, F, 4, 13)) << "Zero, no default (a box)";
+}
+
 // Errors of formal subprograms and packages, and the style of an operator
 // designator.
 TEST_F(Generics_Test, FormalSubprogramAndPackageErrors) {
@@ -588,7 +634,9 @@ TEST_F(Generics_Test, GenericRenamings) {
                              "   PQ (1.0);\n"
                              "end M;\n");
   const std::string Output = Dump({"m.adb", "lrq.ads"});
-  EXPECT_EQ(Denotes(Output, "/lrq.ads", "2:19 LRQ").substr(0, 52), "Generic_Library_Subprogram_Renaming 11 /lrq.ads:2:19");
+  // The renaming, used by M's instantiation, is not analysed again when its
+  // own file is named after M.
+  EXPECT_EQ(Denotes(Output, "/lrq.ads", "2:19 LRQ"), "Generic_Library_Subprogram_Renaming 11 /lrq.ads:2:19 used");
   EXPECT_EQ(Denotes(Output, "/lrq.ads", "2:31 LQ"), "Generic_Library_Subprogram_Declaration 9 /lq.ads:3:11 used");
   EXPECT_EQ(Denotes(Output, "/m.adb", "9:22 R"), "Generic_Subprogram_Renaming 11 /m.adb:9:22 used");
   EXPECT_EQ(Denotes(Output, "/m.adb", "9:32 Q"), "Generic_Subprogram_Declaration 9 /m.adb:5:14 used");
@@ -611,9 +659,15 @@ TEST_F(Generics_Test, GenericRenamings) {
     EXPECT_EQ(R(C, M, 22, 4), At(M, 11, 14)) << "P (1) calls the instance, whose profile is (Integer)";
     EXPECT_EQ(R(C, M, 23, 4), At(M, 17, 14)) << "PQ (1.0) calls the instance through the library renaming";
     EXPECT_EQ(R(C, LRQ, 2, 31), At(Root + "/lq.ads", 3, 11));
+    EXPECT_EQ(First_Line(C, LRQ), "No errors found");
+    EXPECT_EQ(R(C, M, 23, 4), At(M, 17, 14)) << "after S on the renaming's file";
   }
   Stop();
   EXPECT_EQ(Server->Count_Starting("!!! PARSER EXCEPTION"), 0);
+  // Its file named again, the renaming is unchanged: neither it nor M, which
+  // depends on it, is analysed again.
+  EXPECT_EQ(Server->Count_Starting("*** new Generic_Library_Subprogram_Renaming LRQ"), 1);
+  EXPECT_EQ(Server->Count_Starting("*** new Library_Subprogram_Body M"), 1);
 }
 
 // -- Cut-off files ----------------------------------------------------------------------
@@ -648,16 +702,7 @@ TEST_F(Generics_Test, CutOffFiles) {
       "   generic procedure R renames Foo;\n"
       "   function \"+\" is new G (X => 1);\n"
       "end Cut;\n";
-  std::vector<std::size_t> Cuts;
-  for (std::size_t I = Whole.find(" is") + 3; I < Whole.size() - 8; ++I) {
-    const char Here = Whole[I - 1];
-    const char Next = Whole[I];
-    const bool Word = std::isalnum(static_cast<unsigned char>(Here)) || Here == '_';
-    const bool Next_Word = std::isalnum(static_cast<unsigned char>(Next)) || Next == '_';
-    if ((Word && !Next_Word) || (!Word && std::string(" \n.:<=\"").find(Here) == std::string::npos)) {
-      Cuts.push_back(I);
-    }
-  }
+  const std::vector<std::size_t> Cuts = Token_Ends(Whole, Whole.find(" is"), Whole.rfind(';'));
   {
     Client C("Generics");
     Prepare(C);

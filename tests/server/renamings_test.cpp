@@ -66,6 +66,30 @@ class Renamings_Test : public Testing::Served_Tree {
     ADD_FAILURE() << "no " << Word << " on line " << Line;
     return 0;
   }
+  // A file of the test: its path and its text.
+  struct Source_File {
+    std::string Path;
+    const std::string& Text;
+  };
+  // A name (the Nth Word on Line) and where R must answer that it is
+  // declared: the Nth To_Word on To_Line of the target file, or nothing
+  // when To_Line is 0.
+  struct Link {
+    int Line;
+    std::string Word;
+    int To_Line;
+    std::string To_Word;
+    std::string Why = "";
+    int Nth = 1;
+  };
+  // R at each link's name in From answers its place in To.
+  static void Expect_Links(Client& C, const Source_File& From, const Source_File& To, const std::vector<Link>& Links) {
+    for (const Link& L : Links) {
+      const std::string Expected = L.To_Line == 0 ? "." : At(To.Path, To.Text, L.To_Line, L.To_Word);
+      EXPECT_EQ(R(C, From.Path, From.Text, L.Line, L.Word, L.Nth), Expected)
+          << L.Word << " on line " << L.Line << " " << L.Why;
+    }
+  }
   // A's location lines for File.
   static Replies Unused(Client& C, const std::string& File) {
     Replies Lines;
@@ -126,11 +150,12 @@ TEST_F(Renamings_Test, SubprogramRenamings) {
     Client C("Renamings");
     Connect(C);
     EXPECT_EQ(First_Line(C, P), "No errors found");
-    EXPECT_EQ(R(C, P, Subprograms, 6, "Show"), At(P, Subprograms, 4, "Show"));
-    EXPECT_EQ(R(C, P, Subprograms, 13, "Plus"), At(P, Subprograms, 7, "Plus"));
-    EXPECT_EQ(R(C, P, Subprograms, 8, "Q"), ".") << "Q declares nothing";
-    EXPECT_EQ(R(C, P, Subprograms, 13, "Y"), At(P, Subprograms, 10, "Y"));
-    EXPECT_EQ(R(C, P, Subprograms, 13, "W"), At(P, Subprograms, 12, "W"));
+    Expect_Links(C, {P, Subprograms}, {P, Subprograms},
+                 {{6, "Show", 4, "Show"},
+                  {13, "Plus", 7, "Plus"},
+                  {8, "Q", 0, "", "Q declares nothing"},
+                  {13, "Y", 10, "Y"},
+                  {13, "W", 12, "W"}});
     const Replies Lines = Unused(C, P);
     EXPECT_TRUE(Lists(Lines, At(P, Subprograms, 5, "Show"))) << "the other Show";
     EXPECT_FALSE(Lists(Lines, At(P, Subprograms, 4, "Show"))) << "the renamed Show";
@@ -160,8 +185,8 @@ TEST_F(Renamings_Test, RenamingAnInheritedOperation) {
   Client C("Renamings");
   Connect(C);
   EXPECT_EQ(First_Line(C, O), "No errors found");
-  EXPECT_EQ(R(C, O, Derived, 4, "P"), At(B, Base, 3, "P"));
-  EXPECT_EQ(R(C, O, Derived, 4, "Q"), At(O, Derived, 4, "Q"));
+  Expect_Links(C, {O, Derived}, {B, Base}, {{4, "P", 3, "P"}});
+  Expect_Links(C, {O, Derived}, {O, Derived}, {{4, "Q", 4, "Q"}});
 }
 
 // -- Package renamings ----------------------------------------------------------
@@ -184,11 +209,8 @@ TEST_F(Renamings_Test, PackageRenamings) {
     Client C("Renamings");
     Connect(C);
     EXPECT_EQ(First_Line(C, Q), "No errors found");
-    EXPECT_EQ(R(C, Q, Renaming, 3, "Util"), At(U, Util, 1, "Util"));
-    EXPECT_EQ(R(C, Q, Renaming, 3, "Text"), At(U, Util, 2, "Text"));
-    EXPECT_EQ(R(C, Q, Renaming, 4, "IO"), At(Q, Renaming, 3, "IO"));
-    EXPECT_EQ(R(C, Q, Renaming, 4, "X"), At(U, Util, 3, "X"));
-    EXPECT_EQ(R(C, Q, Renaming, 5, "None"), At(Q, Renaming, 5, "None"));
+    Expect_Links(C, {Q, Renaming}, {U, Util}, {{3, "Util", 1, "Util"}, {3, "Text", 2, "Text"}, {4, "X", 3, "X"}});
+    Expect_Links(C, {Q, Renaming}, {Q, Renaming}, {{4, "IO", 3, "IO"}, {5, "None", 5, "None"}});
     EXPECT_FALSE(Lists(Unused(C, Q), At(U, Util, 2, "Text")));
   }
   Stop();
@@ -219,13 +241,14 @@ TEST_F(Renamings_Test, RepresentationClauses) {
     Client C("Renamings");
     Connect(C);
     EXPECT_EQ(First_Line(C, F), "No errors found");
-    EXPECT_EQ(R(C, F, Clauses, 5, "Red"), At(F, Clauses, 3, "Red"));
-    EXPECT_EQ(R(C, F, Clauses, 5, "Green"), At(F, Clauses, 3, "Green"));
-    EXPECT_EQ(R(C, F, Clauses, 7, "V"), At(F, Clauses, 6, "V"));
-    EXPECT_EQ(R(C, F, Clauses, 8, "Int"), At(F, Clauses, 2, "Int"));
-    EXPECT_EQ(R(C, F, Clauses, 9, "X"), At(F, Clauses, 6, "X"));
-    EXPECT_EQ(R(C, F, Clauses, 9, "A"), At(F, Clauses, 6, "A"));
-    EXPECT_EQ(R(C, F, Clauses, 10, "Red"), ".");
+    Expect_Links(C, {F, Clauses}, {F, Clauses},
+                 {{5, "Red", 3, "Red"},
+                  {5, "Green", 3, "Green"},
+                  {7, "V", 6, "V"},
+                  {8, "Int", 2, "Int"},
+                  {9, "X", 6, "X"},
+                  {9, "A", 6, "A"},
+                  {10, "Red", 0, "", "no record: no component"}});
   }
   Stop();
   // (System, loaded for X'Address, has constructs that are not read yet.)
@@ -258,11 +281,12 @@ TEST_F(Renamings_Test, RecordRepresentationClauses) {
     Client C("Renamings");
     Connect(C);
     EXPECT_EQ(First_Line(C, F), "No errors found");
-    EXPECT_EQ(R(C, F, Records, 6, "A"), At(F, Records, 3, "A"));
-    EXPECT_EQ(R(C, F, Records, 6, "B"), At(F, Records, 4, "B"));
-    EXPECT_EQ(R(C, F, Records, 8, "S"), At(F, Records, 7, "S"));
-    EXPECT_EQ(R(C, F, Records, 8, "A"), At(F, Records, 3, "A")) << "through the subtype";
-    EXPECT_EQ(R(C, F, Records, 13, "K"), At(F, Records, 9, "K")) << "the enclosing region's K";
+    Expect_Links(C, {F, Records}, {F, Records},
+                 {{6, "A", 3, "A"},
+                  {6, "B", 4, "B"},
+                  {8, "S", 7, "S"},
+                  {8, "A", 3, "A", "through the subtype"},
+                  {13, "K", 9, "K", "the enclosing region's K"}});
     const Replies Lines = Unused(C, F);
     EXPECT_FALSE(Lists(Lines, At(F, Records, 3, "A")));
     EXPECT_FALSE(Lists(Lines, At(F, Records, 4, "B")));
@@ -306,12 +330,7 @@ TEST_F(Renamings_Test, FirstErrors) {
     Client C("Renamings");
     Connect(C);
     for (std::size_t I = 0; I < Files.size(); ++I) {
-      const std::string Error = Rows[I].Error;
-      const auto Blank = Error.rfind(' ');
-      const std::string Expected =
-          Error == "none" ? "No errors found"
-                          : "<" + Error.substr(0, Blank) + "> " + Files[I] + "/" + Error.substr(Blank + 1);
-      EXPECT_EQ(First_Line(C, Files[I]), Expected) << Rows[I].Items;
+      EXPECT_EQ(First_Line(C, Files[I]), Error_Line(Files[I], Rows[I].Error)) << Rows[I].Items;
     }
   }
 }

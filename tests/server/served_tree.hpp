@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "kit/source_cuts.hpp"
 #include "server_process.hpp"
 #include "test_client.hpp"
 
@@ -73,18 +74,12 @@ class Served_Tree : public ::testing::Test {
     return "No errors found";
   }
 
-  // The places in From .. To - 1 where Text can be cut right after a token:
-  // after a word, and after a delimiter other than the first characters of
-  // "..", ":=", "<=", "<<", "=>" and "<>" (a blank or a line end is no token).
+  // The places in From + 1 .. To - 1 where Text can be cut right after one
+  // of its tokens (Kit::Token_Ends: a two-character delimiter is one token).
   static std::vector<std::size_t> Token_Ends(const std::string& Text, std::size_t From, std::size_t To) {
-    const auto Is_Word = [](char C) { return std::isalnum(static_cast<unsigned char>(C)) || C == '_'; };
     std::vector<std::size_t> Cuts;
-    for (std::size_t I = std::max<std::size_t>(From, 1); I < To && I < Text.size(); ++I) {
-      const char Here = Text[I - 1];
-      if (Is_Word(Here) ? !Is_Word(Text[I])
-                        : Here != ' ' && Here != '\n' && Here != '.' && Here != ':' && Here != '<' && Here != '=') {
-        Cuts.push_back(I);
-      }
+    for (const std::size_t End : Kit::Token_Ends(Text)) {
+      if (End > From && End < To) Cuts.push_back(End);
     }
     return Cuts;
   }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "kit/source_cuts.hpp"
+#include "kit/task_fixtures.hpp"
 #include "served_tree.hpp"
 
 namespace {
@@ -26,6 +27,37 @@ const Replies End{"."};
 struct Place {
   int Line = 0;
   int Column = 0;
+};
+
+// The place of the Nth (from 1) whole-word occurrence of Word in Text.
+Place Place_Of(const std::string& Text, const std::string& Word, int Nth = 1) {
+  auto Letter = [&](std::size_t I) {
+    return I < Text.size() && (std::isalnum(static_cast<unsigned char>(Text[I])) || Text[I] == '_');
+  };
+  for (std::size_t I = Text.find(Word); I != std::string::npos; I = Text.find(Word, I + 1)) {
+    if ((I > 0 && Letter(I - 1)) || Letter(I + Word.size())) continue;
+    if (--Nth > 0) continue;
+    const Kit::Marked_Text M = Kit::Marked(Text.substr(0, I) + "@");
+    return {M.Line, M.Column};
+  }
+  return {};
+}
+
+// A file of the test: its path and its text.
+struct Source_File {
+  std::string Path;
+  const std::string& Text;
+};
+
+// A name (the Nth whole Word of a text) and where R must answer that it is
+// declared: the To_Nth To_Word of the target text, or nothing when To_Word
+// is empty.
+struct Link {
+  std::string Word;
+  int Nth;
+  std::string To_Word;
+  int To_Nth = 1;
+  std::string Why = "";
 };
 
 class Tasks_Test : public Testing::Served_Tree {
@@ -64,24 +96,36 @@ class Tasks_Test : public Testing::Served_Tree {
   // The location line of P in File.
   static std::string Location(const std::string& File, Place P) { return At(File, P.Line, P.Column); }
 
+  // R at each link's name in From answers its place in To.
+  static void Expect_Links(Client& C, const Source_File& From, const Source_File& To, const std::vector<Link>& Links) {
+    for (const Link& L : Links) {
+      const Place Name = Place_Of(From.Text, L.Word, L.Nth);
+      const Place Declaration = L.To_Word.empty() ? Place{} : Place_Of(To.Text, L.To_Word, L.To_Nth);
+      const std::string Expected =
+          L.To_Word.empty() ? "." : At(To.Path, Declaration.Line, Declaration.Column);
+      EXPECT_EQ(R(C, From.Path, Name.Line, Name.Column), Expected)
+          << L.Word << " #" << L.Nth << " " << L.Why;
+    }
+  }
+
+  // Text as m.adb: S answers no error and R each link as Expect_Links;
+  // the server then ends, and its log holds no parser exception.
+  void Expect_Clean_Links(const std::string& Text, const std::vector<Link>& Links) {
+    const std::string File = Write("m.adb", Text);
+    {
+      Client C("Tasks");
+      Prepare(C);
+      EXPECT_EQ(S(C, File), "No errors found");
+      Expect_Links(C, {File, Text}, {File, Text}, Links);
+    }
+    Stop();
+    EXPECT_EQ(Server->Count_Starting("!!! PARSER EXCEPTION"), 0);
+  }
+
   fs::path Root;
   fs::file_time_type Base_Time = fs::file_time_type::clock::now() - std::chrono::hours(24);
   int Writes = 0;
 };
-
-// The place of the Nth (from 1) whole-word occurrence of Word in Text.
-Place Place_Of(const std::string& Text, const std::string& Word, int Nth = 1) {
-  auto Letter = [&](std::size_t I) {
-    return I < Text.size() && (std::isalnum(static_cast<unsigned char>(Text[I])) || Text[I] == '_');
-  };
-  for (std::size_t I = Text.find(Word); I != std::string::npos; I = Text.find(Word, I + 1)) {
-    if ((I > 0 && Letter(I - 1)) || Letter(I + Word.size())) continue;
-    if (--Nth > 0) continue;
-    const Kit::Marked_Text M = Kit::Marked(Text.substr(0, I) + "@");
-    return {M.Line, M.Column};
-  }
-  return {};
-}
 
 // -- S: first errors ------------------------------------------------------------------
 
@@ -132,7 +176,7 @@ TEST_F(Tasks_Test, FirstErrors) {
   };
   {
     Client C("Tasks");
-  Prepare(C);
+    Prepare(C);
     int N = 0;
     for (const Row& Row : Rows) {
       const bool Is_Spec = Row.Text.find("package Q") != std::string::npos;
@@ -162,26 +206,7 @@ TEST_F(Tasks_Test, FirstErrors) {
 
 // -- R and A: the two objects of a task type, accepts ------------------------------
 
-const std::string Two_Objects =
-    "procedure M is\n"
-    "   type Index is range 1 .. 3;\n"
-    "   task type T (D : Integer) is\n"
-    "      entry E (X : Integer);\n"
-    "      entry E (X : Float);\n"
-    "      entry F (1 .. 10) (X : Integer);\n"
-    "      entry G (Index);\n"
-    "   end T;\n"
-    "   W : T;\n"
-    "   Y : Integer := D;\n"
-    "   task body T is\n"
-    "   begin\n"
-    "      accept E (X : Integer) do Y := X + D; end E;\n"
-    "      accept F (1) (X : Integer);\n"
-    "      accept G (2);\n"
-    "   end T;\n"
-    "begin\n"
-    "   null;\n"
-    "end M;\n";
+const std::string& Two_Objects = Kit::Task_Two_Objects;
 
 // The accept answers the entry its profile chooses, and that one is used:
 // A lists the other homograph. The discriminant is seen in the body only.
@@ -191,17 +216,15 @@ TEST_F(Tasks_Test, AcceptsAndTheEntriesTheyChoose) {
   Client C("Tasks");
   Prepare(C);
   EXPECT_EQ(S(C, File), "No errors found");
-  const Place E_Integer = Place_Of(T, "E", 1), E_Float = Place_Of(T, "E", 2), Accept_E = Place_Of(T, "E", 3);
-  EXPECT_EQ(R(C, File, Accept_E.Line, Accept_E.Column), Location(File, E_Integer));
-  const Place Accept_X = Place_Of(T, "X", 4), Inner_X = Place_Of(T, "X", 5);
-  EXPECT_EQ(R(C, File, Inner_X.Line, Inner_X.Column), Location(File, Accept_X));
-  const Place End_E = Place_Of(T, "E", 4);
-  EXPECT_EQ(R(C, File, End_E.Line, End_E.Column), Location(File, Accept_E));
-  const Place D = Place_Of(T, "D", 1), Outside_D = Place_Of(T, "D", 2), Inside_D = Place_Of(T, "D", 3);
-  EXPECT_EQ(R(C, File, Outside_D.Line, Outside_D.Column), ".");
-  EXPECT_EQ(R(C, File, Inside_D.Line, Inside_D.Column), Location(File, D));
+  Expect_Links(C, {File, T}, {File, T},
+               {{"E", 3, "E", 1, "the accept: the Integer entry"},
+                {"X", 5, "X", 4, "the accept's parameter"},
+                {"E", 4, "E", 3, "the end name: the accept"},
+                {"D", 2, "", 1, "outside the body"},
+                {"D", 3, "D", 1, "inside the body"}});
   const Place W_T = Place_Of(T, "T", 3);
   EXPECT_NE(R(C, File, W_T.Line, W_T.Column), ".");
+  const Place E_Integer = Place_Of(T, "E", 1), E_Float = Place_Of(T, "E", 2);
 
   const Replies Unused = C.Request("A " + File);
   auto Listed = [&](Place P) {
@@ -229,19 +252,42 @@ TEST_F(Tasks_Test, AcceptsThatFindNoEntry) {
       "begin\n"
       "   null;\n"
       "end M;\n";
-  const std::string File = Write("m.adb", Text);
-  {
-    Client C("Tasks");
-  Prepare(C);
-    EXPECT_EQ(S(C, File), "No errors found");
-    const Place Accept_D = Place_Of(Text, "D", 2), Accept_E = Place_Of(Text, "E", 2);
-    EXPECT_EQ(R(C, File, Accept_D.Line, Accept_D.Column), ".");
-    EXPECT_EQ(R(C, File, Accept_E.Line, Accept_E.Column), ".");
-    const Place Y = Place_Of(Text, "Y", 2);
-    EXPECT_EQ(R(C, File, Y.Line, Y.Column), Location(File, Place_Of(Text, "Y", 1)));
-  }
-  Stop();
-  EXPECT_EQ(Server->Count_Starting("!!! PARSER EXCEPTION"), 0);
+  Expect_Clean_Links(Text, {{"D", 2, ""}, {"E", 2, ""}, {"Y", 2, "Y", 1}});
+}
+
+// Representation clauses among a task's or protected unit's items: their
+// names are read in the unit (an entry, a component, an operation) and
+// around it.
+TEST_F(Tasks_Test, RepresentationClausesInUnits) {
+  const std::string Text =
+      "procedure M is\n"
+      "   A : Integer;\n"
+      "   task T is\n"
+      "      entry E;\n"
+      "      for E'Address use A;\n"
+      "   end T;\n"
+      "   protected P is\n"
+      "      procedure Q;\n"
+      "      for Q'Address use A;\n"
+      "   private\n"
+      "      C : Integer;\n"
+      "      for C'Size use 32;\n"
+      "   end P;\n"
+      "   task body T is begin null; end T;\n"
+      "   protected body P is\n"
+      "      for Q'Address use A;\n"
+      "      procedure Q is begin null; end Q;\n"
+      "   end P;\n"
+      "begin\n"
+      "   null;\n"
+      "end M;\n";
+  Expect_Clean_Links(Text, {{"E", 2, "E", 1, "the entry"},
+                            {"A", 2, "A", 1},
+                            {"Q", 2, "Q", 1, "the operation in the definition"},
+                            {"C", 2, "C", 1, "the component"},
+                            {"A", 3, "A", 1},
+                            {"Q", 3, "Q", 1, "in the body"},
+                            {"A", 4, "A", 1, "in the body"}});
 }
 
 // -- R: completions ----------------------------------------------------------------
@@ -273,16 +319,9 @@ TEST_F(Tasks_Test, CompletionAcrossUnits) {
   Client C("Tasks");
   Prepare(C);
   EXPECT_EQ(S(C, Body), "No errors found");
-  const Place Body_E = Place_Of(P_Body, "E", 1);
-  EXPECT_EQ(R(C, Body, Body_E.Line, Body_E.Column), Location(Spec, Place_Of(P_Spec, "E", 1)));
-  const Place Barrier_C = Place_Of(P_Body, "C", 1);
-  EXPECT_EQ(R(C, Body, Barrier_C.Line, Barrier_C.Column), Location(Spec, Place_Of(P_Spec, "C", 1)));
-  const Place Index = Place_Of(P_Body, "I", 1), Barrier_I = Place_Of(P_Body, "I", 2);
-  EXPECT_EQ(R(C, Body, Barrier_I.Line, Barrier_I.Column), Location(Body, Index));
-  const Place Spec_Q = Place_Of(P_Spec, "Q", 1);
-  EXPECT_EQ(R(C, Spec, Spec_Q.Line, Spec_Q.Column), Location(Body, Place_Of(P_Body, "Q", 1)));
-  const Place Spec_PT = Place_Of(P_Spec, "PT", 1);
-  EXPECT_EQ(R(C, Spec, Spec_PT.Line, Spec_PT.Column), Location(Body, Place_Of(P_Body, "PT", 1)));
+  Expect_Links(C, {Body, P_Body}, {Spec, P_Spec}, {{"E", 1, "E", 1}, {"C", 1, "C", 1, "in the barrier"}});
+  Expect_Links(C, {Body, P_Body}, {Body, P_Body}, {{"I", 2, "I", 1, "the index in the barrier"}});
+  Expect_Links(C, {Spec, P_Spec}, {Body, P_Body}, {{"Q", 1, "Q", 1}, {"PT", 1, "PT", 1}});
 }
 
 // In one unit a task's declaration and body lead to each other.
@@ -294,15 +333,7 @@ TEST_F(Tasks_Test, CompletionInOneUnit) {
       "begin\n"
       "   null;\n"
       "end M;\n";
-  const std::string File = Write("m.adb", Text);
-  Client C("Tasks");
-  Prepare(C);
-  EXPECT_EQ(S(C, File), "No errors found");
-  const Place Spec_T = Place_Of(Text, "T", 1), Body_T = Place_Of(Text, "T", 3);
-  EXPECT_EQ(R(C, File, Spec_T.Line, Spec_T.Column), Location(File, Body_T));
-  EXPECT_EQ(R(C, File, Body_T.Line, Body_T.Column), Location(File, Spec_T));
-  const Place Accept_E = Place_Of(Text, "E", 2);
-  EXPECT_EQ(R(C, File, Accept_E.Line, Accept_E.Column), Location(File, Place_Of(Text, "E", 1)));
+  Expect_Clean_Links(Text, {{"T", 1, "T", 3}, {"T", 3, "T", 1}, {"E", 2, "E", 1}});
 }
 
 // -- Cut-off files ---------------------------------------------------------------
@@ -323,7 +354,7 @@ TEST_F(Tasks_Test, CutOffFixtures) {
   Write("p.ads", P_Spec);
   {
     Client C("Tasks");
-  Prepare(C);
+    Prepare(C);
     for (const Fixture& F : Fixtures) {
       const std::size_t Last = F.Text.rfind(';');
       for (const std::size_t Cut : Kit::Token_Ends(F.Text)) {

@@ -177,18 +177,7 @@ TEST_F(Type_Definitions, CutOffFiles) {
       "         case K is when 0 | 1 => F : Integer; when others => null; end case;\n"
       "      end case;\n   end record;\n"
       "end Cut;\n";
-  // The cuts: after each token (never inside "..", ":=" or "=>").
-  std::vector<std::size_t> Cuts;
-  const auto Is_Word = [](char C) { return std::isalnum(static_cast<unsigned char>(C)) || C == '_'; };
-  for (std::size_t I = Whole.find(" is") + 3; I < Whole.rfind(';'); ++I) {
-    const char Here = Whole[I - 1];
-    const char Next = Whole[I];
-    const std::string Pair{Here, Next};
-    if (Is_Word(Here) ? !Is_Word(Next)
-                      : Here != ' ' && Here != '\n' && Pair != ".." && Pair != ":=" && Pair != "=>") {
-      Cuts.push_back(I);
-    }
-  }
+  const std::vector<std::size_t> Cuts = Token_Ends(Whole, Whole.find(" is"), Whole.rfind(';'));
   ASSERT_GT(Cuts.size(), 150u);
   {
     Client C("Types");
