@@ -9,14 +9,19 @@
 // $ADA95_BENCH_RUNTIME), analysed in language mode 2. A corpus that is
 // missing skips its benchmark. predefined/ comes last on the path.
 //
-// Reported: lines per second (lines as newline characters), the units that
-// stopped at an error of their own, the highest ratio of Advances to lexical
+// Reported: lines per second (lines as newline characters) over all passes
+// and over the first pass alone with the page faults it took per line (the
+// later passes reuse the blocks that the pools kept, so only the first
+// touches fresh memory, as a fresh server does), the units that stopped at
+// an error of their own, the highest ratio of Advances to lexical
 // tokens that a parse reached (its file as the label), and for S and R
 // requests per second.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -113,7 +118,22 @@ void BM_Cold_Analysis(benchmark::State& State) {
   Start();
   std::int64_t Stopped = 0;
   Ada_95::Token::Parser::Reset_Highest_Reading();
-  for (auto _ : State) Stopped = Analyse(C);
+  bool First = true;
+  double First_Seconds = 0;
+  long First_Faults = 0;
+  for (auto _ : State) {
+    rusage Before {};
+    getrusage(RUSAGE_SELF, &Before);
+    const auto Start_Time = std::chrono::steady_clock::now();
+    Stopped = Analyse(C);
+    if (First) {
+      First = false;
+      First_Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start_Time).count();
+      rusage After {};
+      getrusage(RUSAGE_SELF, &After);
+      First_Faults = After.ru_minflt - Before.ru_minflt;
+    }
+  }
   const Ada_95::Token::Parser::Reading_Peak& Peak = Ada_95::Token::Parser::Highest_Reading();
   State.counters["advances/token"] = Peak.Ratio();
   State.SetLabel(Peak.File);
@@ -121,6 +141,8 @@ void BM_Cold_Analysis(benchmark::State& State) {
   State.counters["stopped"] = static_cast<double>(Stopped);
   State.counters["lines/s"] =
       benchmark::Counter(static_cast<double>(C.Lines * State.iterations()), benchmark::Counter::kIsRate);
+  State.counters["first pass lines/s"] = First_Seconds > 0 ? static_cast<double>(C.Lines) / First_Seconds : 0;
+  State.counters["first pass faults/line"] = static_cast<double>(First_Faults) / static_cast<double>(C.Lines);
   Ada_95::Server::Clear_Library();
 }
 BENCHMARK(BM_Cold_Analysis)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

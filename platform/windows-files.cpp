@@ -144,7 +144,26 @@ Walk_Result Walk(std::string_view name) {
   }
   const std::string path = Normalized(name);
   if (!path.empty() && path.front() == '/') result.Path.push_back('/');  // not = "/": GCC 12 -O3 warns falsely (-Wrestrict)
-  for (std::string_view component : Components_Of(path)) {
+  const std::vector<std::string_view> components = Components_Of(path);
+  // A path that resolves as written passed every component as written, so
+  // the walk would find each of them spelt so: the whole path (or, for a
+  // name not spelt as on disk, its directory) is taken in one lookup, and
+  // only what is left is walked component by component.
+  std::size_t taken = 0;
+  for (const std::size_t count : {components.size(), components.size() - 1}) {
+    if (count == 0 || count > components.size()) continue;
+    std::string prefix = result.Path;
+    for (std::size_t i = 0; i < count; ++i) prefix = Joined(prefix, components[i]);
+    struct stat st {};
+    if (::fstatat(AT_FDCWD, prefix.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+      result.Path = std::move(prefix);
+      result.Last = std::string(components[count - 1]);
+      taken = count;
+      break;
+    }
+  }
+  for (std::size_t i = taken; i < components.size(); ++i) {
+    const std::string_view component = components[i];
     std::string spelling;
     if (Is_Dot(component)) {
       spelling = std::string(component);

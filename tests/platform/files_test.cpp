@@ -201,6 +201,10 @@ TEST_F(Resolver, FindsFilesWithoutRegardToCase) {
       {"src/*.adb", nullptr},  // never a wildcard
       {"src/m?in.adb", nullptr},
       {"src/lib/../main.adb", "Src/Lib/../Main.ADB"},
+      {"Src/Lib/../Main.ADB", "Src/Lib/../Main.ADB"},  // spelt as on disk throughout
+      {"Src/main.adb", "Src/Main.ADB"},                // only the last component folded
+      {"Src/Main.ADB/", "Src/Main.ADB"},               // a final "/" is no component
+      {"Src/missing/../Main.ADB", nullptr},            // ".." passes through what is there
       {"src/missing/main.adb", nullptr},
       {"src/main.adb/x", nullptr},
   };
