@@ -27,8 +27,10 @@ using Kind = Lexeme_Kind;
 //
 // Makes the Formal_Block (its Parent the region that encloses the generic
 // declaration) and reads the formals into it. Use clauses and pragmas act on
-// Parent and number nothing. Ends, consuming nothing, at the first token
-// that begins no formal, use clause or pragma.
+// Parent and number nothing; a use clause's names are read in the formal
+// part, so that it can name a formal package declared before it. Ends,
+// consuming nothing, at the first token that begins no formal, use clause
+// or pragma.
 //
 // Errors: SYNTAX_ERROR at the token after "with" that is neither
 // "procedure", "function" nor "package"; END_OF_FILE_ERROR when no token is
@@ -62,7 +64,7 @@ Data::Formal_Block* Rules::Parse_Generic_Formal_Part(Data::Unit_Type* Parent) {
         }
         break;
       case Kind::IS_USE:
-        Parse_Use_Clause(Parent, false);
+        Parse_Use_Clause(Parent, false, Formal_Part);
         break;
       case Kind::IS_PRAGMA:
         Parse_Pragma(Parent);

@@ -12,35 +12,39 @@ namespace Ada_95::Token::Parser {
 //   use_type_clause ::= "use" "type" subtype_mark { "," subtype_mark } ";"
 //
 // Each package named is used in Region (its use list; its subprograms seen
-// there) as soon as it is read, in the order written; in a context clause
-// the names are looked up in the unit's context. A name that denotes no
-// package, or nothing, uses nothing and is no error. The type form links its
-// marks and declares nothing: the last mark's type goes to Last_Operand_Type,
-// its class-wide flag to Is_Class_Wide.
+// there) as soon as it is read, in the order written. The names are looked
+// up in Names_Region (Region unless given: a generic formal part gives
+// itself, so that a formal package declared before the clause is seen); in
+// a context clause they are looked up in the unit's context. A name that
+// denotes no package, or nothing, uses nothing and is no error. The type
+// form links its marks and declares nothing: the last mark's type goes to
+// Last_Operand_Type, its class-wide flag to Is_Class_Wide.
 //
 // Errors: SYNTAX_ERROR at a token after "use" that is neither an identifier
 // nor "type", at a token after a name that is neither "," nor ";" (in the
 // type form an apostrophe not followed by an attribute is reported there);
 // END_OF_FILE_ERROR when no token is left; the names' errors.
 
-void Rules::Parse_Use_Clause(Data::Unit_Type* Region, bool In_Context_Clause) {
+void Rules::Parse_Use_Clause(Data::Unit_Type* Region, bool In_Context_Clause, Data::Unit_Type* Names_Region) {
+  Data::Unit_Type* const Names = Names_Region != nullptr ? Names_Region : Region;
   Advance();
   switch (Direct_Kind()) {
     case Lexeme_Kind::IDENTIFIER:
-      Parse_Use_Package_Clause(Region, In_Context_Clause);
+      Parse_Use_Package_Clause(Region, In_Context_Clause, Names);
       return;
     case Lexeme_Kind::IS_TYPE:
       Advance();
-      Parse_Use_Type_Clause(Region);
+      Parse_Use_Type_Clause(Names);
       return;
     default:
       Syntax_Error();
   }
 }
 
-void Rules::Parse_Use_Package_Clause(Data::Unit_Type* Region, bool In_Context_Clause) {
+void Rules::Parse_Use_Package_Clause(Data::Unit_Type* Region, bool In_Context_Clause,
+                                     Data::Unit_Type* Names_Region) {
   for (;;) {
-    Data::Use_Package(Parse_Used_Package_Name(Region, In_Context_Clause), Region);
+    Data::Use_Package(Parse_Used_Package_Name(Names_Region, In_Context_Clause), Region);
     if (Direct_Kind() != Lexeme_Kind::COMMA) {
       break;
     }

@@ -578,9 +578,10 @@ class Rules : public Parse_State {
 
   // -- Visibility (chapter 8) -------------------------------------------------------
 
-  // From "use" to ";".
-  void Parse_Use_Clause(Data::Unit_Type* Region, bool In_Context_Clause);
-  void Parse_Use_Package_Clause(Data::Unit_Type* Region, bool In_Context_Clause);
+  // From "use" to ";": the names are read in Names_Region (Region when
+  // null), the packages used in Region.
+  void Parse_Use_Clause(Data::Unit_Type* Region, bool In_Context_Clause, Data::Unit_Type* Names_Region = nullptr);
+  void Parse_Use_Package_Clause(Data::Unit_Type* Region, bool In_Context_Clause, Data::Unit_Type* Names_Region);
   void Parse_Use_Type_Clause(Data::Unit_Type* Region);
   // One package name of a use clause: what it denotes, or null.
   Data_Type* Parse_Used_Package_Name(Data::Unit_Type* Region, bool In_Context_Clause);

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "declarations/ada_95-token-data-declaration_trees.hpp"
@@ -106,10 +105,6 @@ void Spare_Bucket(Storage::Bucket Bucket) {
 }
 
 std::string Image_Of(Compound_Names::Name_Span Names) { return Compound_Names::Expanded_Image_Of(Names, '.'); }
-
-std::string Source_Name_Of(const Library_Entry& Entry) {
-  return Entry.File == nullptr ? std::string() : std::string(Entry.File->Name());
-}
 
 // The location that Entry's load was given, its source not owned.
 File_Search::Source_Location Location_Of(const Library_Entry& Entry) {
@@ -478,7 +473,6 @@ void Invalidate_Dependants(Data::Unit_Type* Changed) {
   std::vector<Data::Unit_Type*> Pending{Changed};
   std::vector<Data::Unit_Type*> Dropped;
   std::vector<Data::Unit_Type*> Lost_Bodies;
-  std::unordered_set<const Data::Library_Node*> Reported;
   while (!Pending.empty()) {
     Data::Unit_Type* Current = Pending.back();
     Pending.pop_back();
@@ -486,10 +480,8 @@ void Invalidate_Dependants(Data::Unit_Type* Changed) {
       Data::Library_Node& Node = N.Element;
       Data::Unit_Type* U = Node.Unit;
       if (Node.Invalid_Mark || U == nullptr) return false;
-      const bool Is_Other = !Data::Is<Data::Unit_Body>(U) && !Data::Is<Data::Unit_Declaration>(U);
-      if (Is_Other && Reported.insert(&Node).second) {
-        Log::Write("???       - UNKNOWN LIBRARY: " + Source_Name_Of(*Entry_Of(U)));
-      }
+      // Instantiations and renamings are units like the others: dropped
+      // when they depend on Current, with their own dependants.
       if (Is_In_Progress(Entry_Of(U)->Storage_Mark)) return false;
       if (Data::Is_Imported(Current, U)) {
         Node.Invalid_Mark = true;

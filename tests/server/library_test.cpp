@@ -313,7 +313,8 @@ TEST_F(Library_Test, UsersOfAnInstanceAndAnInstanceOfAChangedUnitAreDropped) {
   EXPECT_EQ(Held("I"), nullptr);
   EXPECT_EQ(Held("M"), nullptr);
   EXPECT_EQ(Held("K"), K);  // depends on nothing: it stays
-  EXPECT_FALSE(Log.Starting_With("???       - UNKNOWN LIBRARY: ").empty());
+  // Instances are units like the others: no anomaly is logged for them.
+  EXPECT_TRUE(Log.Starting_With("??? ").empty());
 }
 
 TEST_F(Library_Test, ABodyThatWithsItsOwnChildIsDroppedOnce) {

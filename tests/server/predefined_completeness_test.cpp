@@ -143,6 +143,31 @@ std::multiset<std::string> Declarations_Of(const std::vector<std::string>& Token
       Statement_Start = true;
       continue;
     }
+    if (Packages == 0 && (Word == "package" || Word == "procedure" || Word == "function")) {
+      // A library unit that renames or instantiates another: the whole
+      // declaration is its one entry, "=generic package a.b renames c.d".
+      std::size_t End = I;
+      bool Other_Unit = false;
+      while (End < Tokens.size() && Tokens[End] != ";") {
+        const std::string T = Lower(Tokens[End]);
+        if (T == "renames" || (T == "is" && End + 1 < Tokens.size() && Lower(Tokens[End + 1]) == "new")) {
+          Other_Unit = true;
+        }
+        ++End;
+      }
+      if (Other_Unit) {
+        std::string Entry = "=";
+        if (I > 0 && Lower(Tokens[I - 1]) == "generic") Entry += "generic ";
+        for (std::size_t K = I; K < End; ++K) {
+          const bool Words = K > I && Is_Name(Tokens[K - 1]) && Is_Name(Tokens[K]);
+          Entry += (Words ? " " : "") + Lower(Tokens[K]);
+        }
+        Found.insert(Entry);
+        I = End;
+        Statement_Start = true;
+        continue;
+      }
+    }
     if (Word == "package") {
       std::string Name = Lower(Tokens[I + 1]);
       std::size_t K = I + 2;
@@ -245,8 +270,10 @@ std::string Manual_Text_Of(const std::string& Unit, const std::string& Start) {
       while (First > 0 && !All[First - 1].empty()) --First;
       std::string Text;
       bool Dropped = false;
-      // A generic subprogram's block ends at the blank line after it.
-      const bool Subprogram = Start.rfind("package", 0) != 0;
+      // A block that declares no package with an end (a generic
+      // subprogram, an instantiation, a renaming) ends at the blank line
+      // after it.
+      const bool Subprogram = Start.size() < 3 || Start.compare(Start.size() - 3, 3, " is") != 0;
       for (std::size_t K = First; K < All.size(); ++K) {
         std::string Line = All[K];
         if (Subprogram && K > I && Line.empty()) return Text;
@@ -270,12 +297,53 @@ std::string Manual_Text_Of(const std::string& Unit, const std::string& Start) {
   return {};
 }
 
-// A unit of predefined/ and where the manual prints it.
+// A unit of predefined/ and where the manual prints it. A unit that the
+// manual describes as another unit's text with words replaced (the Wide_
+// forms) names that unit and the replacements, "From=To,From=To"; an
+// instance that the manual gives no text of names its generic.
 struct Unit_Row {
   const char* File;
   const char* Unit;        // as the manual spells it in "end UNIT;"
   const char* Start;       // a text of the manual's first line of it
+  const char* Replacements = "";
 };
+
+// Tokens with each word of Replacements replaced (letter case ignored).
+std::vector<std::string> Replaced(std::vector<std::string> Tokens, const std::string& Replacements) {
+  std::map<std::string, std::string> Table;
+  std::istringstream Pairs(Replacements);
+  for (std::string Pair; std::getline(Pairs, Pair, ',');) {
+    const std::size_t Equal = Pair.find('=');
+    Table[Lower(Pair.substr(0, Equal))] = Pair.substr(Equal + 1);
+  }
+  for (std::string& Token : Tokens) {
+    if (const auto Found = Table.find(Lower(Token)); Found != Table.end()) Token = Found->second;
+  }
+  return Tokens;
+}
+
+// The declarations of our file: an instance's are those of its generic's
+// file, unless the manual's text is itself an instantiation.
+std::multiset<std::string> Our_Declarations_Of(const std::string& File, bool Manual_Instantiates) {
+  const std::multiset<std::string> Own = Declarations_Of(Tokens_Of(Read(Folder + "/" + File)));
+  if (Manual_Instantiates || Own.size() != 1 || Own.begin()->rfind("=package ", 0) != 0) return Own;
+  const std::string& Instance = *Own.begin();
+  const std::size_t New = Instance.find(" is new ");
+  if (New == std::string::npos) return Own;
+  std::string Generic = Instance.substr(New + 8, Instance.find('(', New) - New - 8);
+  std::replace(Generic.begin(), Generic.end(), '.', '-');
+  return Declarations_Of(Tokens_Of(Read(Folder + "/" + Generic + ".ads")));
+}
+
+// What the manual replaces in the narrow string packages' texts to make
+// the Wide_ ones (the replacements of names new in Ada 2005 left out).
+const char* const Wide_String_Replacements =
+    "Space=Wide_Space,Character=Wide_Character,String=Wide_String,Character_Set=Wide_Character_Set,"
+    "Character_Mapping=Wide_Character_Mapping,Character_Mapping_Function=Wide_Character_Mapping_Function,"
+    "Maps=Wide_Maps,Bounded_String=Bounded_Wide_String,Null_Bounded_String=Null_Bounded_Wide_String,"
+    "To_Bounded_String=To_Bounded_Wide_String,To_String=To_Wide_String,Unbounded_String=Unbounded_Wide_String,"
+    "Null_Unbounded_String=Null_Unbounded_Wide_String,String_Access=Wide_String_Access,"
+    "To_Unbounded_String=To_Unbounded_Wide_String";
 
 const Unit_Row Units[] = {
     {"standard.ads", "Standard", "package Standard is"},
@@ -337,6 +405,52 @@ const Unit_Row Units[] = {
     {"interfaces-c-pointers.ads", "Interfaces.C.Pointers", "package Interfaces.C.Pointers is"},
     {"interfaces-cobol.ads", "Interfaces.COBOL", "package Interfaces.COBOL is"},
     {"interfaces-fortran.ads", "Interfaces.Fortran", "package Interfaces.Fortran is"},
+    // The Wide_ forms: the narrow unit's text with the replacements that the
+    // manual lists for them.
+    {"ada-wide_text_io.ads", "Ada.Text_IO", "package Ada.Text_IO is",
+     "Text_IO=Wide_Text_IO,Character=Wide_Character,String=Wide_String"},
+    {"ada-wide_text_io-text_streams.ads", "Ada.Wide_Text_IO.Text_Streams", "package Ada.Wide_Text_IO.Text_Streams is"},
+    {"ada-wide_text_io-editing.ads", "Ada.Text_IO.Editing", "package Ada.Text_IO.Editing is",
+     "Text_IO=Wide_Text_IO,Character=Wide_Character"},
+    {"ada-wide_text_io-complex_io.ads", "Ada.Text_IO.Complex_IO", "package Ada.Text_IO.Complex_IO is",
+     "Text_IO=Wide_Text_IO,String=Wide_String"},
+    {"ada-strings-wide_fixed.ads", "Ada.Strings.Fixed", "package Ada.Strings.Fixed is", Wide_String_Replacements},
+    {"ada-strings-wide_bounded.ads", "Ada.Strings.Bounded", "package Ada.Strings.Bounded is",
+     Wide_String_Replacements},
+    {"ada-strings-wide_unbounded.ads", "Ada.Strings.Unbounded", "package Ada.Strings.Unbounded is",
+     Wide_String_Replacements},
+    {"ada-strings-wide_maps-wide_constants.ads", "Ada.Strings.Maps.Constants",
+     "package Ada.Strings.Maps.Constants is", Wide_String_Replacements},
+    // The instances: the manual's instantiation where it prints one, else
+    // the generic's text.
+    {"ada-integer_text_io.ads", "Ada.Integer_Text_IO", "package Ada.Integer_Text_IO is new"},
+    {"ada-float_text_io.ads", "Ada.Float_Text_IO", "package Ada.Float_Text_IO is new"},
+    {"ada-integer_wide_text_io.ads", "Ada.Integer_Text_IO", "package Ada.Integer_Text_IO is new",
+     "Text_IO=Wide_Text_IO,Integer_Text_IO=Integer_Wide_Text_IO"},
+    {"ada-float_wide_text_io.ads", "Ada.Float_Text_IO", "package Ada.Float_Text_IO is new",
+     "Text_IO=Wide_Text_IO,Float_Text_IO=Float_Wide_Text_IO"},
+    {"ada-numerics-elementary_functions.ads", "Ada.Numerics.Generic_Elementary_Functions",
+     "package Ada.Numerics.Generic_Elementary_Functions is"},
+    {"ada-numerics-long_elementary_functions.ads", "Ada.Numerics.Generic_Elementary_Functions",
+     "package Ada.Numerics.Generic_Elementary_Functions is"},
+    {"ada-numerics-long_long_elementary_functions.ads", "Ada.Numerics.Generic_Elementary_Functions",
+     "package Ada.Numerics.Generic_Elementary_Functions is"},
+    {"ada-numerics-complex_types.ads", "Ada.Numerics.Generic_Complex_Types",
+     "package Ada.Numerics.Generic_Complex_Types is"},
+    {"ada-numerics-long_complex_types.ads", "Ada.Numerics.Generic_Complex_Types",
+     "package Ada.Numerics.Generic_Complex_Types is"},
+    {"ada-numerics-long_long_complex_types.ads", "Ada.Numerics.Generic_Complex_Types",
+     "package Ada.Numerics.Generic_Complex_Types is"},
+    {"ada-numerics-complex_elementary_functions.ads", "Ada.Numerics.Generic_Complex_Elementary_Functions",
+     "package Ada.Numerics.Generic_Complex_Elementary_Functions is"},
+    // The library renamings of the Ada 83 units.
+    {"text_io.ads", "Text_IO", "package Text_IO renames"},
+    {"io_exceptions.ads", "IO_Exceptions", "package IO_Exceptions renames"},
+    {"calendar.ads", "Calendar", "package Calendar renames"},
+    {"sequential_io.ads", "Sequential_IO", "generic package Sequential_IO renames"},
+    {"direct_io.ads", "Direct_IO", "generic package Direct_IO renames"},
+    {"unchecked_conversion.ads", "Unchecked_Conversion", "generic function Unchecked_Conversion renames"},
+    {"unchecked_deallocation.ads", "Unchecked_Deallocation", "generic procedure Unchecked_Deallocation renames"},
 };
 
 // Differences meant: "FILE: +NAME" (ours declares it, the manual does not)
@@ -374,6 +488,8 @@ const std::map<std::string, const char*> Known_Differences = {
     {"ada-tags.ads: -wide_wide_expanded_name(t)", Ada_2005},
     {"ada-real_time.ads: -minutes(m)", Ada_2005},
     {"ada-real_time.ads: -seconds(s)", Ada_2005},
+    {"ada-strings-wide_maps-wide_constants.ads: +character_set",
+     "the one declaration that the manual adds to the narrow unit's text for Wide_Constants"},
     {"interfaces.ads: -integer_n", "the manual's skeleton, expanded for n = 8, 16, 32, 64"},
     {"interfaces.ads: -unsigned_n", "the manual's skeleton, expanded for n = 8, 16, 32, 64"},
     {"interfaces.ads: +integer_8", "the manual's Integer_n for n = 8"},
@@ -400,8 +516,11 @@ TEST(Predefined_Completeness, EveryUnitDeclaresWhatTheManualDeclares) {
   for (const Unit_Row& Row : Units) {
     const std::string Manual_Text = Manual_Text_Of(Row.Unit, Row.Start);
     ASSERT_FALSE(Manual_Text.empty()) << Row.Unit;
-    const std::multiset<std::string> Expected = Declarations_Of(Tokens_Of(Manual_Text));
-    const std::multiset<std::string> Ours = Declarations_Of(Tokens_Of(Read(Folder + "/" + Row.File)));
+    const std::multiset<std::string> Expected = Declarations_Of(Replaced(Tokens_Of(Manual_Text), Row.Replacements));
+    const bool Manual_Instantiates = std::any_of(Expected.begin(), Expected.end(), [](const std::string& E) {
+      return E.rfind("=package ", 0) == 0 && E.find(" is new ") != std::string::npos;
+    });
+    const std::multiset<std::string> Ours = Our_Declarations_Of(Row.File, Manual_Instantiates);
     std::vector<std::string> Differences;
     std::set_difference(Ours.begin(), Ours.end(), Expected.begin(), Expected.end(),
                         std::back_inserter(Differences));

@@ -35,50 +35,10 @@ struct Expected_Failure {
   const char* Error = "Not Implemented";
 };
 const char* const Syntax_Error = "Syntax Error";
-const char* const Generics = "generic declarations (issue 22)";
-const char* const Instances = "generic instantiations (issue 22)";
-const char* const Generic_Renamings = "generic renamings (issues 21 and 22)";
 
-const Expected_Failure Expected_Failures[] = {
-    {"ada-decimal.ads", 12, 4, Generics},
-    {"ada-direct_io.ads", 2, 1, Generics},
-    {"ada-float_text_io.ads", 2, 30, Instances},
-    {"ada-float_wide_text_io.ads", 2, 35, Instances},
-    {"ada-integer_text_io.ads", 2, 32, Instances},
-    {"ada-integer_wide_text_io.ads", 2, 37, Instances},
-    {"ada-numerics-complex_elementary_functions.ads", 4, 3, Instances},
-    {"ada-numerics-complex_types.ads", 3, 3, Instances},
-    {"ada-numerics-discrete_random.ads", 1, 1, Generics},
-    {"ada-numerics-elementary_functions.ads", 3, 3, Instances},
-    {"ada-numerics-generic_complex_elementary_functions.ads", 2, 1, Generics},
-    {"ada-numerics-generic_complex_types.ads", 1, 1, Generics},
-    {"ada-numerics-generic_elementary_functions.ads", 1, 1, Generics},
-    {"ada-numerics-long_complex_types.ads", 3, 3, Instances},
-    {"ada-numerics-long_elementary_functions.ads", 3, 3, Instances},
-    {"ada-numerics-long_long_complex_types.ads", 3, 3, Instances},
-    {"ada-numerics-long_long_elementary_functions.ads", 3, 3, Instances},
-    {"ada-sequential_io.ads", 2, 1, Generics},
-    {"ada-storage_io.ads", 3, 1, Generics},
-    {"ada-strings-bounded.ads", 5, 4, Generics},
-    {"ada-strings-wide_bounded.ads", 5, 4, Generics},
-    {"ada-task_attributes.ads", 2, 1, Generics},
-    {"ada-text_io-complex_io.ads", 2, 1, Generics},
-    {"ada-text_io-editing.ads", 24, 4, Generics},
-    {"ada-text_io.ads", 149, 4, Generics},
-    {"ada-unchecked_conversion.ads", 1, 1, Generics},
-    {"ada-unchecked_deallocation.ads", 1, 1, Generics},
-    {"ada-wide_text_io-complex_io.ads", 2, 1, Generics},
-    {"ada-wide_text_io-editing.ads", 24, 4, Generics},
-    {"ada-wide_text_io.ads", 149, 4, Generics},
-    {"direct_io.ads", 2, 1, Generic_Renamings},
-    {"interfaces-c-pointers.ads", 1, 1, Generics},
-    {"interfaces-cobol.ads", 68, 4, Generics},
-    {"interfaces-fortran.ads", 14, 7, Instances},
-    {"sequential_io.ads", 2, 1, Generic_Renamings},
-    {"system-address_to_access_conversions.ads", 1, 1, Generics},
-    {"unchecked_conversion.ads", 2, 1, Generic_Renamings},
-    {"unchecked_deallocation.ads", 2, 1, Generic_Renamings},
-};
+// Every file analyses to its end now; a file listed here again would be
+// checked as the loop below says.
+const std::vector<Expected_Failure> Expected_Failures = {};
 
 // The words that a listed file holds from its stop on, in lower case: a name
 // of a clean file that R cannot answer must be one of them (its declaration
@@ -105,13 +65,14 @@ std::set<std::string> Words_Not_Reached() {
 }
 
 // Whether a "!!! " record of the analysis is one that the listed files'
-// errors write: a construct not read yet, or a syntax error.
+// errors write: a construct not read yet, or a syntax error. With no file
+// listed, no such record is.
 bool Is_Listed_Record(const std::string& Record) {
   for (const Expected_Failure& Entry : Expected_Failures) {
     if (std::string(Entry.Error) == Syntax_Error && Record.rfind("!!! SYNTAX_ERROR: ", 0) == 0) return true;
-  }
-  for (const char* Prefix : {"!!! NOT_IMPLEMENTED: ", "!!! Parse_", "!!! Aggregate: "}) {
-    if (Record.rfind(Prefix, 0) == 0) return true;
+    for (const char* Prefix : {"!!! NOT_IMPLEMENTED: ", "!!! Parse_", "!!! Aggregate: "}) {
+      if (Record.rfind(Prefix, 0) == 0) return true;
+    }
   }
   return false;
 }
@@ -266,9 +227,6 @@ struct Reference_Row {
   const char* Name;
   const char* File;
   const char* Declaration;
-  // Empty when R answers now; else what the answer waits for (until then R
-  // may answer nothing, but never another place).
-  const char* Waits_For;
 };
 
 const char* const Fixture_Text =
@@ -307,7 +265,7 @@ const char* const Fixture_Text =
     "   when E : Constraint_Error => Ada.Text_IO.Put_Line (Exception_Message (E));\n"
     "end Fixture;\n";
 
-// An instantiation, in a file of its own while generics are not read.
+// An instantiation of a predefined generic, in a file of its own.
 const char* const Instance_Text =
     "with Ada.Unchecked_Deallocation;\n"
     "procedure Instance is\n"
@@ -317,32 +275,30 @@ const char* const Instance_Text =
     "   null;\n"
     "end Instance;\n";
 
-const char* const Generics_Too = "generic instantiations (issue 22)";
-
 const Reference_Row Reference_Rows[] = {
-    {"N : Integer", "Integer", "standard.ads", "type Integer is", ""},
-    {"K : Natural", "Natural", "standard.ads", "subtype Natural", ""},
-    {"B : Boolean", "Boolean", "standard.ads", "type Boolean is", ""},
-    {":= True", "True", "standard.ads", "type Boolean is", ""},
-    {"C : Character", "Character", "standard.ads", "type Character;", ""},
-    {"S : String", "String", "standard.ads", "type String is", ""},
-    {"D : Duration", "Duration", "standard.ads", "type Duration is", ""},
-    {"E : Constraint_Error", "Constraint_Error", "standard.ads", "Constraint_Error : exception", ""},
-    {"with Ada.Text_IO", "Ada", "ada.ads", "package Ada is", ""},
-    {"with Ada.Text_IO", "Text_IO", "ada-text_io.ads", "package Ada.Text_IO is", ""},
-    {"Put_Line (\"x\")", "Put_Line", "ada-text_io.ads", "procedure Put_Line (Item", ""},
-    {"Put_Line (F, \"x\")", "Put_Line", "ada-text_io.ads", "procedure Put_Line (File", ""},
-    {"Put (N, Width", "Put", "ada-text_io.ads", "procedure Put (Item  : in Num;", Generics_Too},
-    {"Width => 3", "Width", "ada-text_io.ads", "procedure Put (Item  : in Num;", Generics_Too},
-    {"\"&\" (U1", "\"&\"", "ada-strings-unbounded.ads", "function \"&\" (Left, Right", ""},
-    {"Numerics.Pi", "Pi", "ada-numerics.ads", "Pi : constant", ""},
-    {"Sqrt (X)", "Sqrt", "ada-numerics-generic_elementary_functions.ads", "function Sqrt", Generics_Too},
-    {"Calendar.Clock", "Clock", "ada-calendar.ads", "function Clock", ""},
-    {"Argument (1)", "Argument", "ada-command_line.ads", "function Argument (", ""},
-    {"Exception_Message (E)", "Exception_Message", "ada-exceptions.ads", "function Exception_Message", ""},
-    {"C.int", "int", "interfaces-c.ads", "type int ", ""},
-    {"System.Address", "Address", "system.ads", "type Address is private", ""},
-    {"Text_IO.Put_Line (\"y\")", "Put_Line", "ada-text_io.ads", "procedure Put_Line (Item", ""},
+    {"N : Integer", "Integer", "standard.ads", "type Integer is"},
+    {"K : Natural", "Natural", "standard.ads", "subtype Natural"},
+    {"B : Boolean", "Boolean", "standard.ads", "type Boolean is"},
+    {":= True", "True", "standard.ads", "type Boolean is"},
+    {"C : Character", "Character", "standard.ads", "type Character;"},
+    {"S : String", "String", "standard.ads", "type String is"},
+    {"D : Duration", "Duration", "standard.ads", "type Duration is"},
+    {"E : Constraint_Error", "Constraint_Error", "standard.ads", "Constraint_Error : exception"},
+    {"with Ada.Text_IO", "Ada", "ada.ads", "package Ada is"},
+    {"with Ada.Text_IO", "Text_IO", "ada-text_io.ads", "package Ada.Text_IO is"},
+    {"Put_Line (\"x\")", "Put_Line", "ada-text_io.ads", "procedure Put_Line (Item"},
+    {"Put_Line (F, \"x\")", "Put_Line", "ada-text_io.ads", "procedure Put_Line (File"},
+    {"Put (N, Width", "Put", "ada-text_io.ads", "procedure Put (Item  : in Num;"},
+    {"Width => 3", "Width", "ada-text_io.ads", "procedure Put (Item  : in Num;"},
+    {"\"&\" (U1", "\"&\"", "ada-strings-unbounded.ads", "function \"&\" (Left, Right"},
+    {"Numerics.Pi", "Pi", "ada-numerics.ads", "Pi : constant"},
+    {"Sqrt (X)", "Sqrt", "ada-numerics-generic_elementary_functions.ads", "function Sqrt"},
+    {"Calendar.Clock", "Clock", "ada-calendar.ads", "function Clock"},
+    {"Argument (1)", "Argument", "ada-command_line.ads", "function Argument ("},
+    {"Exception_Message (E)", "Exception_Message", "ada-exceptions.ads", "function Exception_Message"},
+    {"C.int", "int", "interfaces-c.ads", "type int "},
+    {"System.Address", "Address", "system.ads", "type Address is private"},
+    {"Text_IO.Put_Line (\"y\")", "Put_Line", "ada-text_io.ads", "procedure Put_Line (Item"},
 };
 
 // The place of Name in the first line of File (predefined/) that holds
@@ -385,31 +341,18 @@ TEST_F(Predefined_Library, ReferencesIntoThePredefinedUnits) {
   ASSERT_FALSE(Errors.empty());
   EXPECT_EQ(Errors.front().find(Fixture), std::string::npos) << Errors.front();
   ASSERT_EQ(C.Request("E 0"), Replies{"."});
-  std::vector<std::string> Answering_Now;
   for (const Reference_Row& Row : Reference_Rows) {
     const std::string Expected = "> " + Declared_At(Row.File, Row.Declaration, Row.Name);
     const Replies Reply = C.Request("R " + Fixture + "<" + Used_At(Fixture_Text, Row.Use, Row.Name) + ">");
-    const std::string Answer = Reply.size() == 2 ? Reply.front() : "(nothing)";
-    if (*Row.Waits_For == '\0') {
-      EXPECT_EQ(Answer, Expected) << Row.Use;
-    } else if (Answer == Expected) {
-      Answering_Now.push_back(std::string(Row.Use) + " (waited for " + Row.Waits_For + ")");
-    } else {
-      EXPECT_EQ(Answer, "(nothing)") << Row.Use << " answers another place than " << Expected;
-    }
+    EXPECT_EQ(Reply, (Replies{Expected, "."})) << Row.Use;
   }
-  // The instantiation's generic name, once generic instantiations are read.
+  // The generic name of an instantiation.
   const std::string Instance = (Root / "instance.adb").string();
   const Replies Reply =
       C.Request("R " + Instance + "<" + Used_At(Instance_Text, "is new Ada.", "Unchecked_Deallocation") + ">");
   const std::string Generic =
       "> " + Declared_At("ada-unchecked_deallocation.ads", "procedure Ada.Unchecked_Deallocation", "Unchecked_Deallocation");
-  if (Reply.size() == 2 && Reply.front() == Generic) {
-    Answering_Now.push_back("the generic name of an instance (waited for " + std::string(Generics_Too) + ")");
-  } else {
-    EXPECT_EQ(Reply, Replies{"."});
-  }
-  for (const std::string& Row : Answering_Now) std::printf("[ stale    ] row answers now: %s\n", Row.c_str());
+  EXPECT_EQ(Reply, (Replies{Generic, "."}));
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+// Library units that rename or instantiate another unit, through the real
+// server: each is a unit like any other, analysed once while its file is
+// unchanged, and dropped with its users when a unit it depends on changes
+// (told by the log's "*** new" traces), with no anomaly record on the way.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "served_tree.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Testing::Client;
+using Replies = std::vector<std::string>;
+
+class Library_Renamings : public Testing::Served_Tree {
+ protected:
+  Library_Renamings() : Served_Tree("Renamed") {}
+  void SetUp() override {
+    Served_Tree::SetUp();
+    Root = fs::path(Server->Directory()) / "src";
+    fs::create_directories(Root);
+    Write(Root / "standard.ads",
+          "package Standard is\n   type Boolean is (False, True);\n"
+          "   type Integer is range -2_147_483_648 .. 2_147_483_647;\nend Standard;\n");
+    Write(Root / "g.ads", "generic\n   type T is private;\nprocedure G (X : in out T);\n");
+    Write(Root / "r.ads", "with G;\ngeneric procedure R renames G;\n");
+    Write(Root / "gp.ads", "generic\npackage GP is\n   X : Integer := 0;\nend GP;\n");
+    Write(Root / "i.ads", "with GP;\npackage I is new GP;\n");
+    Write(Root / "pr.ads", "with I;\npackage PR renames I;\n");
+    Write(Root / "m.adb",
+          "with R;\nwith PR;\nprocedure M is\n   procedure P is new R (Integer);\n   N : Integer := PR.X;\n"
+          "begin\n   P (N);\nend M;\n");
+  }
+  std::string Path(const std::string& Name) const { return (Root / Name).string(); }
+  // The parses of the unit Name of the class Kind in the log.
+  long Parses(const std::string& Kind, const std::string& Name) const {
+    long Count = 0;
+    for (const std::string& Record : Server->Log_Records()) Count += Record == "*** new " + Kind + " " + Name;
+    return Count;
+  }
+  long Anomalies() const { return Server->Count_Starting("??? "); }
+
+  fs::path Root;
+};
+
+TEST_F(Library_Renamings, AnUnchangedRenamingOrInstanceIsNotAnalysedAgain) {
+  {
+    Client C("Renamed");
+    ASSERT_EQ(C.Request("P " + Root.string()), Replies{"."});
+    for (int Round = 0; Round < 3; ++Round) {
+      for (const char* File : {"m.adb", "r.ads", "pr.ads", "i.ads"}) {
+        EXPECT_EQ(C.Request("S " + Path(File)), (Replies{"No errors found", "."})) << File;
+      }
+      EXPECT_EQ(R(C, Path("r.ads"), 2, 29), At(Path("g.ads"), 3, 11));
+      EXPECT_EQ(R(C, Path("m.adb"), 5, 22), At(Path("gp.ads"), 3, 4));
+    }
+  }
+  Stop();
+  EXPECT_EQ(Parses("Generic_Library_Subprogram_Renaming", "R"), 1);
+  EXPECT_EQ(Parses("Library_Package_Renaming", "PR"), 1);
+  EXPECT_EQ(Parses("Library_Package_Instantiation", "I"), 1);
+  EXPECT_EQ(Parses("Library_Subprogram_Body", "M"), 1);
+  EXPECT_EQ(Anomalies(), 0);
+}
+
+TEST_F(Library_Renamings, AChangedGenericDropsItsInstanceAndTheUsersOfBoth) {
+  {
+    Client C("Renamed");
+    ASSERT_EQ(C.Request("P " + Root.string()), Replies{"."});
+    ASSERT_EQ(C.Request("S " + Path("m.adb")), (Replies{"No errors found", "."}));
+    const fs::path Generic = Root / "gp.ads";
+    fs::last_write_time(Generic, fs::last_write_time(Generic) + std::chrono::seconds(5));
+    ASSERT_EQ(C.Request("S " + Path("gp.ads")), (Replies{"No errors found", "."}));
+    ASSERT_EQ(C.Request("S " + Path("m.adb")), (Replies{"No errors found", "."}));
+    EXPECT_EQ(R(C, Path("m.adb"), 5, 22), At(Path("gp.ads"), 3, 4));
+  }
+  Stop();
+  EXPECT_EQ(Parses("Generic_Library_Package_Declaration", "GP"), 2);
+  EXPECT_EQ(Parses("Library_Package_Instantiation", "I"), 2);
+  EXPECT_EQ(Parses("Library_Package_Renaming", "PR"), 2);
+  EXPECT_EQ(Parses("Library_Subprogram_Body", "M"), 2);
+  // The renaming of the unchanged generic procedure stays.
+  EXPECT_EQ(Parses("Generic_Library_Subprogram_Renaming", "R"), 1);
+  EXPECT_EQ(Anomalies(), 0);
+}
+
+}  // namespace
