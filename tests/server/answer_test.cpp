@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -98,8 +99,13 @@ TEST_F(Answer, TheTimeoutAndAVanishedClient) {
 // without a unit.
 TEST_F(Answer, RequestsWithoutANewPathKeepMemoryFlat) {
   namespace fs = std::filesystem;
-  char Template[] = "/tmp/ada95-answer-XXXXXX";
-  const fs::path Root = mkdtemp(Template);
+  // The search path is kept folded: a tree spelt in lower case is found as
+  // written, so no probe needs the listing of /tmp, which the file resolver
+  // keeps once /tmp stands still (in whichever round that happens). Its own
+  // listing is dated back, so the resolver keeps it from the first round.
+  const fs::path Root = "/tmp/ada95-answer-" + std::to_string(getpid());
+  fs::remove_all(Root);
+  fs::create_directory(Root);
   const std::vector<std::pair<std::string, std::string>> Files{
       {"standard.ads", "package Standard is\n   type Integer is range 0 .. 10;\nend Standard;\n"},
       {"p.ads", "package P is\n   X : Integer;\nend P;\n"},
@@ -109,6 +115,7 @@ TEST_F(Answer, RequestsWithoutANewPathKeepMemoryFlat) {
       {"stop.ads", "--> Style : Quillmoor\npackage stop is\n   X : Integer;\nend stop;\n"},
       {"none.ads", "--  nothing here\n"}};
   for (const auto& [Name, Text] : Files) std::ofstream(Root / Name) << Text;
+  fs::last_write_time(Root, fs::file_time_type::clock::now() - std::chrono::minutes(1));
   const auto At = [&](const char* Name) { return (Root / Name).string(); };
   const std::vector<std::string> Requests{"S " + At("p.ads"),
                                           "S " + At("m.adb"),
