@@ -330,8 +330,13 @@ void Use_Package(Data_Type* Package, Unit_Type* Unit) {
 }
 
 void Add_Import(const Data_Type* Imported, Data_Type* Into) {
-  const Library_Node& Node = Node_Of(Entry_Of(Imported));
-  Unit_Trees::Insert(Node, Entry_Of(Into).Depends_On);
+  // The copy names the unit imported, not what the node holds now: a unit
+  // the node does not hold (a file read into no unit, a parse that ended
+  // before its context) is found by Is_Imported all the same, so the units
+  // that import it are dropped before its storage goes.
+  Library_Node Copy = Node_Of(Entry_Of(Imported));
+  Copy.Unit = const_cast<Unit_Type*>(static_cast<const Unit_Type*>(Imported));
+  Unit_Trees::Insert(Copy, Entry_Of(Into).Depends_On);
 }
 
 void Add_Imports_Of(const Data_Type* From, Data_Type* Into) {

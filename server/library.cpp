@@ -65,6 +65,12 @@ struct Unprepared_Unit {
 };
 std::unordered_map<const Data::Library_Node*, Unprepared_Unit> Unprepared;
 
+// Placeholders and units without a context that a later read of their file
+// replaced. Units loaded since may import them, and a parse in progress may
+// hold those units: they are dropped, with the units that import them, when
+// the next request begins and no load is under way.
+std::vector<Data::Unit_Type*> Superseded;
+
 // Lookups made by the loader, so that a pre-parse that asked for another
 // unit (a parent) is known.
 std::uint64_t Lookups = 0;
@@ -146,6 +152,9 @@ void Release(Data::Unit_Type* Unit) {
   if (Is_In_Progress(Bucket)) throw Program_Error("Library: release of a unit being loaded");
   if (auto Found = Unprepared.find(Entry.Node); Found != Unprepared.end() && Found->second.Unit == Unit) {
     Unprepared.erase(Found);
+  }
+  if (auto Found = Placeholders.find({Entry.Node, Entry.Found}); Found != Placeholders.end() && Found->second.Unit == Unit) {
+    Placeholders.erase(Found);
   }
   if (Entry.Node != nullptr && Entry.Node->Unit == Unit) Entry.Node->Unit = nullptr;
   Data::Forget_Unit(Unit);
@@ -257,10 +266,12 @@ Data::Unit_Type* Parse_Unit(const Compound_Names::Name_Array& Names,
 
     Data::Library_Node* Node = nullptr;
     Data::Unit_Trees::Insert_Or_Find(Names, Unit_Tree, Node);
-    if (auto Found = Placeholders.find({Node, Location.Kind}); Found != Placeholders.end() &&
-                                                              !Found->second.Failed &&
-                                                              Is_Same_File(*Entry_Of(Found->second.Unit), Location)) {
-      return Found->second.Unit;
+    if (auto Found = Placeholders.find({Node, Location.Kind}); Found != Placeholders.end()) {
+      if (!Found->second.Failed && Is_Same_File(*Entry_Of(Found->second.Unit), Location)) {
+        return Found->second.Unit;
+      }
+      Superseded.push_back(Found->second.Unit);
+      Placeholders.erase(Found);
     }
     Data::Unit_Type* Replaced = nullptr;
     if (Node->Unit != nullptr) {
@@ -275,7 +286,8 @@ Data::Unit_Type* Parse_Unit(const Compound_Names::Name_Array& Names,
         if (Found->second.Generation == Generation && Is_Same_File(*Entry_Of(Found->second.Unit), Location)) {
           return Found->second.Unit;
         }
-        Drop(Found->second.Unit);
+        Superseded.push_back(Found->second.Unit);
+        Unprepared.erase(Found);
       }
     }
     if (Replaced != nullptr) Release(Replaced);
@@ -376,7 +388,18 @@ Own_Loader The_Loader;
 
 Unit_Lookup& Loader() { return The_Loader; }
 
-void Begin_Request() { ++Generation; }
+void Begin_Request() {
+  ++Generation;
+  std::vector<Data::Unit_Type*> Replaced;
+  Replaced.swap(Superseded);
+  for (Data::Unit_Type* Unit : Replaced) {
+    try {
+      Drop(Unit);
+    } catch (const std::exception& X) {
+      Log::Write_Exception("??? Library.Begin_Request", X);
+    }
+  }
+}
 
 void Initialize(Language_Mode New_Mode) {
   Mode = New_Mode;
@@ -394,6 +417,7 @@ void Clear() {
   Ada_95::Lexer::Set_Language_Mode(Mode);
   Placeholders.clear();
   Unprepared.clear();
+  Superseded.clear();
   Bucket_Releases.clear();
   Spare_Buckets.clear();
   ++Clears;

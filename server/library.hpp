@@ -74,8 +74,11 @@ void Clear();
 Data::Unit_Type* Add(const Compound_Names::Name_Array& Names, const File_Search::Source_Location& Location);
 
 // Marks the start of a client's request. A file whose unit's parse stopped
-// before its context was prepared is read again at each request (its earlier
-// storage released first), but once only within one request.
+// before its context was prepared is read again at each request, but once
+// only within one request; a file read into no unit is read again when it
+// changed (or at every load, when its pre-parse asked for other units). The
+// units such a read replaced are dropped here, when no load is under way,
+// together with the units that import them.
 void Begin_Request();
 
 // The unit of the file File (found on the search paths, analysed when new

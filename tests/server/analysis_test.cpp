@@ -176,6 +176,33 @@ TEST_F(Analysis_Test, UnitsNeedingAnUnreadUnitAreInError) {
   for (const std::string& Record : Server->Log_Records()) EXPECT_EQ(Record.find("EXCEPTION"), std::string::npos) << Record;
 }
 
+// Units read again replace their earlier reads: a unit that stops at its
+// name and a file read into no unit, both with-ed by U, change on disk and
+// are asked for again; U's with clauses then lead to the new reads (U is
+// analysed again), never into the storage of the old ones.
+TEST_F(Analysis_Test, UnitsReadAgainReplaceTheirEarlierReads) {
+  Write(Root / "s.ads", "--> Style : Quillmoor\npackage s is\nend s;\n");
+  Write(Root / "q.ads", "package Q with Pure is\nend Q;\n");
+  Write(Root / "u.ads", "with S;\nwith Q;\npackage U is\nend U;\n");
+  {
+    Client C("Analysis");
+    Check(C, {{"P " + Root.string(), End},
+              {"S " + Lower("u.ads"), {"No errors found", "."}},
+              {"R " + Lower("u.ads") + "<1,6>", {"> " + On_Disk("s.ads") + "/2/9", "."}}});
+    Write(Root / "s.ads", "--> Style : Quillmoor\n--  moved\n--  down\n\npackage s is\nend s;\n");
+    Write(Root / "q.ads", "--  moved\n\npackage Q with Pure is\nend Q;\n");
+    Touch(Root / "s.ads");
+    Touch(Root / "q.ads");
+    Check(C, {{"S " + Lower("s.ads"), {"<Style Error> " + On_Disk("s.ads") + "/5/9", "."}},
+              {"S " + Lower("q.ads"), {"<Syntax Error> " + On_Disk("q.ads") + "/3/11", "."}},
+              {"R " + Lower("u.ads") + "<1,6>", {"> " + On_Disk("s.ads") + "/5/9", "."}},
+              {"R " + Lower("u.ads") + "<2,6>", End}});
+  }
+  Stop();
+  EXPECT_EQ(Server->Standard_Error(), "");
+  EXPECT_EQ(Server->Count_Starting("*** new Library_Package_Specification U"), 2);
+}
+
 }  // namespace
 
 namespace {

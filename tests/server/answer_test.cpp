@@ -92,11 +92,11 @@ TEST_F(Answer, TheTimeoutAndAVanishedClient) {
 }
 
 // A client that never sends P again: the same requests over the same files,
-// one of them changing before each round, keep the name pool, the object
+// two of them changing before each round, keep the name pool, the object
 // pool's buckets and blocks, and the heap where it is counted, as they were
 // after the first round. The files: a user of a package and of an instance,
 // a unit that stops at its name (read again at every request) and a file
-// without a unit.
+// without a unit (read again whenever it changed).
 TEST_F(Answer, RequestsWithoutANewPathKeepMemoryFlat) {
   namespace fs = std::filesystem;
   // The search path is kept folded: a tree spelt in lower case is found as
@@ -150,6 +150,7 @@ TEST_F(Answer, RequestsWithoutANewPathKeepMemoryFlat) {
   for (int Round = 0; Round < 6; ++Round) {
     for (int Repeat = 0; Repeat < 10; ++Repeat) {
       fs::last_write_time(Root / "p.ads", fs::last_write_time(Root / "p.ads") + std::chrono::seconds(1));
+      fs::last_write_time(Root / "none.ads", fs::last_write_time(Root / "none.ads") + std::chrono::seconds(1));
       Collector Channel;
       for (const std::string& Request : Requests) ASSERT_TRUE(Command::Answer(Request, Timeout, Channel)) << Request;
       if (First_Replies.empty()) First_Replies = Channel.Messages;
