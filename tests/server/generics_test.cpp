@@ -603,8 +603,9 @@ TEST_F(Generics_Test, GenericUnitsCompletedInOneDeclarativePart) {
 
 // A generic subprogram renamed in a declarative part (no error, the renamed
 // name linked) and instantiated through its renaming (the generic's
-// instance profile); generic package renamings, library and nested,
-// instantiated like the generic.
+// instance profile; the name denotes the renaming, as in a renaming of the
+// renaming); generic package renamings, library and nested, instantiated
+// like the generic.
 TEST_F(Generics_Test, GenericRenamings) {
   File("lg.ads", "generic\n   type T is private;\n   X : T;\npackage LG is\nend LG;\n");
   const std::string LR = File("lr.ads", "with LG;\ngeneric package LR renames LG;\n");
@@ -631,6 +632,8 @@ TEST_F(Generics_Test, GenericRenamings) {
                              "   procedure PQ (X : Integer) is begin null; end PQ;\n"
                              "   generic package NR renames LG;\n"
                              "   package I3 is new NR (Integer, 1);\n"
+                             "   generic procedure R2 renames R;\n"
+                             "   procedure P2 is new R2 (Float);\n"
                              "begin\n"
                              "   P (1);\n"
                              "   PQ (1.0);\n"
@@ -653,6 +656,10 @@ TEST_F(Generics_Test, GenericRenamings) {
       {"13:12 I1", "Package_Instantiation 4 /m.adb:13:12" + Of_LG},
       {"14:12 I2", "Package_Instantiation 4 /m.adb:14:12" + Of_LG},
       {"20:12 I3", "Package_Instantiation 4 /m.adb:20:12" + Of_LG},
+      {"11:23 R", "Generic_Subprogram_Renaming 11 /m.adb:9:22 used"},
+      {"17:24 LRQ", "Generic_Library_Subprogram_Renaming 11 /lrq.ads:2:19 used"},
+      {"21:33 R", "Generic_Subprogram_Renaming 11 /m.adb:9:22 used"},
+      {"22:24 R2", "Generic_Subprogram_Renaming 11 /m.adb:21:22 used"},
   };
   Expect_Denotations(Output, "/m.adb", Rows);
   EXPECT_EQ(Denotes(Output, "/m.adb", "19:20 NR").substr(0, 17), "Package_Renaming ");
@@ -662,11 +669,12 @@ TEST_F(Generics_Test, GenericRenamings) {
     EXPECT_EQ(First_Line(C, M), "No errors found");
     EXPECT_EQ(First_Line(C, LR), "No errors found");
     EXPECT_EQ(R(C, M, 9, 32), At(M, 5, 14)) << "R renames Q";
-    EXPECT_EQ(R(C, M, 22, 4), At(M, 11, 14)) << "P (1) calls the instance, whose profile is (Integer)";
-    EXPECT_EQ(R(C, M, 23, 4), At(M, 17, 14)) << "PQ (1.0) calls the instance through the library renaming";
+    EXPECT_EQ(R(C, M, 11, 23), At(M, 9, 22)) << "the generic of P: the renaming R";
+    EXPECT_EQ(R(C, M, 24, 4), At(M, 11, 14)) << "P (1) calls the instance, whose profile is (Integer)";
+    EXPECT_EQ(R(C, M, 25, 4), At(M, 17, 14)) << "PQ (1.0) calls the instance through the library renaming";
     EXPECT_EQ(R(C, LRQ, 2, 31), At(Root + "/lq.ads", 3, 11));
     EXPECT_EQ(First_Line(C, LRQ), "No errors found");
-    EXPECT_EQ(R(C, M, 23, 4), At(M, 17, 14)) << "after S on the renaming's file";
+    EXPECT_EQ(R(C, M, 25, 4), At(M, 17, 14)) << "after S on the renaming's file";
   }
   Stop();
   EXPECT_EQ(Server->Count_Starting("!!! PARSER EXCEPTION"), 0);
