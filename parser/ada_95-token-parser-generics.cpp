@@ -270,7 +270,10 @@ void Rules::Parse_Formal_Access_Type(Identifier* Name, Data::Formal_Block* Forma
 // Read from "procedure" or "function" ("with" passed). The profile is read
 // in the formal part (formal types are found), its parameters marked used.
 // The default's last identifier is kept (a box and no default are alike:
-// none); a default that names nothing denotes the formal itself. Homograph
+// none); a default that names nothing denotes the formal itself. A default
+// naming homographs that the name rules leave unresolved (no call without
+// parameters takes them) denotes the one with the formal's profile, as a
+// renaming's name does (read again quietly from its start). Homograph
 // formal subprograms are chained in the formal part, newest first.
 //
 // Errors: SYNTAX_ERROR at a designator that is no identifier or operator
@@ -287,13 +290,28 @@ void Rules::Parse_Formal_Subprogram_Declaration(Data::Formal_Block* Formal_Part,
     if (Current_Is(Kind::UNCONSTRAINED)) {
       Advance();
     } else {
+      Lexical_Object* const Start = Current;
       Expression_Context Context{Formal_Part, nullptr};
       Last_Operand_Type = Parse_Name(Context, false, false);
       Default = Last_Identifier;
+      if (Default != nullptr && Default->Data == nullptr) {
+        Resolve_Formal_Default(Start, Profile, Formal_Part);
+      }
     }
   }
   Data::New_Formal_Subprogram(Name, Default, Profile, Formal_Part);
   Expect_And_Advance(Kind::SEMICOLON);
+}
+
+void Rules::Resolve_Formal_Default(Lexical_Object* Start, Data::Profile* Profile, Data::Formal_Block* Formal_Part) {
+  Lexical_Object* const After = Current;
+  Current = Start;
+  Expression_Context Context{Formal_Part, nullptr};
+  Data_Type* const Found = Parse_Name(Context, false, true);
+  if (Data::Is_Subprogram_Like(Found) && Current_Is(Kind::IDENTIFIER)) {
+    Data::Resolve_Renamed(Found, Profile, static_cast<Identifier*>(Current));
+  }
+  Current = After;
 }
 
 // ---------------------------------------------------------------------------

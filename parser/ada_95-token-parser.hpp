@@ -723,6 +723,10 @@ class Rules : public Parse_State {
   // From "renames" of a generic subprogram renaming: the renamed unit (its
   // last identifier linked, marked used), or null.
   Data_Type* Parse_Renamed_Generic_Subprogram(Data_Type* Region);
+  // A formal subprogram's default name, from Start again (the cursor put
+  // back after it): its last identifier linked to the homograph with
+  // Profile, marked used; left as it was when none has it.
+  void Resolve_Formal_Default(Lexical_Object* Start, Data::Profile* Profile, Data::Formal_Block* Formal_Part);
 
   // -- Tasks and protected units: steps ----------------------------------------------
 

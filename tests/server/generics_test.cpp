@@ -451,9 +451,9 @@ TEST_F(Generics_Test, FormalSubprogramsAndPackages) {
 }
 
 // The defaults and modes of formals: a default name that denotes a
-// subprogram is linked to it and marks it used (a box links nothing); the
-// modes "in", "in out" and "out" of formal objects are read alike, each
-// formal numbered in turn.
+// subprogram is linked to it and marks it used (a box links nothing; of
+// homographs, the one with the formal's profile); the modes "in", "in out"
+// and "out" of formal objects are read alike, each formal numbered in turn.
 TEST_F(Generics_Test, FormalDefaultsAndModes) {
   const std::string F = File("fd.ads",
                              "package FD is\n"
@@ -469,6 +469,12 @@ TEST_F(Generics_Test, FormalDefaultsAndModes) {
                              "      with function Lt (L, R : E) return Boolean is Less;\n"
                              "   package G is\n"
                              "   end G;\n"
+                             "   function Less (L : T) return Boolean;\n"
+                             "   generic\n"
+                             "      with function \"<\" (L, R : T) return Boolean is Less;\n"
+                             "      with function Not_Less (L : T) return Boolean is Less;\n"
+                             "   package H is\n"
+                             "   end H;\n"
                              "end FD;\n");
   const std::string Output = Dump({"fd.ads"});
   const Denotation Rows[] = {
@@ -481,15 +487,21 @@ TEST_F(Generics_Test, FormalDefaultsAndModes) {
       {"10:21 Zero", "Formal_Subprogram 23 /fd.ads:10:21 unused position 5 entity Formal_Subprogram:FD.Zero"},
       {"11:21 Lt", "Formal_Subprogram 23 /fd.ads:11:21 unused position 6 entity Formal_Subprogram:FD.Lt"},
       {"11:53 Less", "Subprogram_Declaration 8 /fd.ads:3:13 used"},
+      {"14:13 Less", "Subprogram_Declaration 8 /fd.ads:14:13 used"},
+      {"16:54 Less", "Subprogram_Declaration 8 /fd.ads:3:13 used"},
+      {"17:56 Less", "Subprogram_Declaration 8 /fd.ads:14:13 used"},
   };
   Expect_Denotations(Output, "/fd.ads", Rows);
   Client C("Generics");
   Prepare(C);
   EXPECT_EQ(First_Line(C, F), "No errors found");
   EXPECT_EQ(R(C, F, 11, 53), At(F, 3, 13)) << "the default names Less";
+  EXPECT_EQ(R(C, F, 16, 54), At(F, 3, 13)) << "the Less of \"<\"'s profile";
+  EXPECT_EQ(R(C, F, 17, 56), At(F, 14, 13)) << "the Less of Not_Less's profile";
   EXPECT_EQ(R(C, F, 9, 19), At(F, 7, 7)) << "Z's default: the out formal X";
   const Replies Unused = C.Request("A " + F);
   EXPECT_FALSE(Listed(Unused, F, 3, 13)) << "Less, the default";
+  EXPECT_FALSE(Listed(Unused, F, 14, 13)) << "the other Less, a default";
   EXPECT_TRUE(Listed(Unused, F, 4, 13)) << "Zero, no default (a box)";
 }
 
