@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,8 +36,7 @@ class Generics_Test : public Testing::Served_Tree {
   Generics_Test() : Served_Tree("Generics") {}
   void SetUp() override {
     Served_Tree::SetUp();
-    Root = (fs::path(Server->Directory()) / "src").string();
-    fs::create_directories(Root);
+    Root = Source_Root().string();
   }
   // Writes Name (in Root) and returns its path.
   std::string File(const std::string& Name, const std::string& Text) const {
@@ -140,6 +140,15 @@ struct Denotation {
   std::string What;   // the rest of its dump line
 };
 
+// Each row's identifier in File's section of the dump has the row's line,
+// and File's analysis met no error.
+void Expect_Denotations(const std::string& Output, const std::string& File, std::span<const Denotation> Rows) {
+  for (const Denotation& Row : Rows) {
+    EXPECT_EQ(Denotes(Output, File, Row.Place), Row.What) << File << " " << Row.Place;
+  }
+  EXPECT_EQ(Line_Starting(Output, File, "error"), "error none") << File;
+}
+
 // -- Numbering ------------------------------------------------------------------------
 
 // Formals are numbered across kinds; positional and named actuals land at the
@@ -160,6 +169,9 @@ TEST_F(Generics_Test, FormalsAreNumberedAndActualsStoredByPosition) {
                              "   package I2 is new G (P => Foo, X => 5, T => Integer);\n"
                              "end N;\n");
   const std::string Output = Dump({"n.ads"});
+  const std::string Actuals =
+      "generic Generic_Package_Declaration:N.G through - actuals 1:Signed_Integer_Type:Integer 2:Root_Integer "
+      "3:Subprogram_Declaration:N.Foo 4:- 5:-";
   const Denotation Rows[] = {
       {"4:12 T", "Formal_Type 24 /n.ads:4:12 used position 1 entity Private_Type:N.T"},
       {"5:7 X", "Formal_Object 21 /n.ads:5:7 used position 2 entity Formal_Type:N.T"},
@@ -169,16 +181,10 @@ TEST_F(Generics_Test, FormalsAreNumberedAndActualsStoredByPosition) {
       {"11:25 P", "Formal_Subprogram 23 /n.ads:6:22 used position 3 entity Formal_Subprogram:N.P"},
       {"11:35 X", "Formal_Object 21 /n.ads:5:7 used position 2 entity Formal_Type:N.T"},
       {"11:43 T", "Formal_Type 24 /n.ads:4:12 used position 1 entity Private_Type:N.T"},
+      {"10:12 I1", "Package_Instantiation 4 /n.ads:10:12 unused " + Actuals},
+      {"11:12 I2", "Package_Instantiation 4 /n.ads:11:12 unused " + Actuals},
   };
-  for (const Denotation& Row : Rows) {
-    EXPECT_EQ(Denotes(Output, "/n.ads", Row.Place), Row.What) << Row.Place;
-  }
-  const std::string Actuals =
-      "generic Generic_Package_Declaration:N.G through - actuals 1:Signed_Integer_Type:Integer 2:Root_Integer "
-      "3:Subprogram_Declaration:N.Foo 4:- 5:-";
-  EXPECT_EQ(Denotes(Output, "/n.ads", "10:12 I1"), "Package_Instantiation 4 /n.ads:10:12 unused " + Actuals);
-  EXPECT_EQ(Denotes(Output, "/n.ads", "11:12 I2"), "Package_Instantiation 4 /n.ads:11:12 unused " + Actuals);
-  EXPECT_EQ(Line_Starting(Output, "/n.ads", "error"), "error none");
+  Expect_Denotations(Output, "/n.ads", Rows);
   {
     Client C("Generics");
     Prepare(C);
@@ -275,12 +281,9 @@ TEST_F(Generics_Test, InstantiationsRecordTheirActuals) {
       {"20:4 V", "Object 33 /i.ads:20:4 unused type Float parent I"},
       {"20:10 W", "Object 33 /i.ads:11:10 used type I.G.U parent I.G.Inner"},
   };
-  for (const Denotation& Row : Rows) {
-    EXPECT_EQ(Denotes(Output, "/i.ads", Row.Place), Row.What) << Row.Place;
-  }
-  EXPECT_EQ(Line_Starting(Output, "/i.ads", "error"), "error none");
+  Expect_Denotations(Output, "/i.ads", Rows);
   Client C("Generics");
-    Prepare(C);
+  Prepare(C);
   EXPECT_EQ(First_Line(C, Body), "No errors found");
   EXPECT_EQ(R(C, Body, 7, 4), At(I, 24, 14)) << "the instance's profile is (Integer, Integer)";
   EXPECT_EQ(R(C, I, 24, 30), At(I, 23, 14)) << "the generic";
@@ -347,7 +350,7 @@ TEST_F(Generics_Test, FormalTypesByForm) {
   }
   const std::string Output = Dump(Names);
   Client C("Generics");
-    Prepare(C);
+  Prepare(C);
   Count = 0;
   for (const Formal_Type_Case& Case : Cases) {
     const std::string File_Name = "/" + Names[static_cast<std::size_t>(Count++)];
@@ -387,10 +390,12 @@ TEST_F(Generics_Test, ClassWideMarksOfFormals) {
                              "   end G;\n"
                              "end K;\n");
   const std::string Output = Dump({"k.ads"});
-  EXPECT_EQ(Denotes(Output, "/k.ads", "4:7 X"), "Formal_Object 21 /k.ads:4:7 unused position 2 entity Formal_Type:K.T");
-  EXPECT_EQ(Denotes(Output, "/k.ads", "5:12 A"), "Formal_Type 24 /k.ads:5:12 unused position 3 entity Access_Type:K.A");
-  EXPECT_EQ(Denotes(Output, "/k.ads", "6:7 Y"), "Formal_Object 21 /k.ads:6:7 unused position 4 entity Formal_Type:K.T");
-  EXPECT_EQ(Line_Starting(Output, "/k.ads", "error"), "error none");
+  const Denotation Rows[] = {
+      {"4:7 X", "Formal_Object 21 /k.ads:4:7 unused position 2 entity Formal_Type:K.T"},
+      {"5:12 A", "Formal_Type 24 /k.ads:5:12 unused position 3 entity Access_Type:K.A"},
+      {"6:7 Y", "Formal_Object 21 /k.ads:6:7 unused position 4 entity Formal_Type:K.T"},
+  };
+  Expect_Denotations(Output, "/k.ads", Rows);
   Client C("Generics");
   Prepare(C);
   EXPECT_EQ(First_Line(C, K), "No errors found");
@@ -437,21 +442,18 @@ TEST_F(Generics_Test, FormalSubprogramsAndPackages) {
                    "Generic_Package_Declaration:S.Q actuals 1:-"},
       {"16:20 P4", "Formal_Package 22 /s.ads:16:20 unused position 9 entity Formal_Package:S.P4 generic - actuals <>"},
   };
-  for (const Denotation& Row : Rows) {
-    EXPECT_EQ(Denotes(Output, "/s.ads", Row.Place), Row.What) << Row.Place;
-  }
-  EXPECT_EQ(Line_Starting(Output, "/s.ads", "error"), "error none");
+  Expect_Denotations(Output, "/s.ads", Rows);
   Client C("Generics");
-    Prepare(C);
+  Prepare(C);
   EXPECT_EQ(First_Line(C, S), "No errors found");
   EXPECT_EQ(R(C, S, 11, 35), At(S, 11, 21)) << "an unresolved default";
   EXPECT_EQ(R(C, S, 14, 33), At(S, 8, 12)) << "the formal T, while an outer T exists";
 }
 
 // The defaults and modes of formals: a default name that denotes a
-// subprogram is linked to it and marks it used (a box links nothing); the
-// modes "in", "in out" and "out" of formal objects are read alike, each
-// formal numbered in turn.
+// subprogram is linked to it and marks it used (a box links nothing; of
+// homographs, the one with the formal's profile); the modes "in", "in out"
+// and "out" of formal objects are read alike, each formal numbered in turn.
 TEST_F(Generics_Test, FormalDefaultsAndModes) {
   const std::string F = File("fd.ads",
                              "package FD is\n"
@@ -467,6 +469,12 @@ TEST_F(Generics_Test, FormalDefaultsAndModes) {
                              "      with function Lt (L, R : E) return Boolean is Less;\n"
                              "   package G is\n"
                              "   end G;\n"
+                             "   function Less (L : T) return Boolean;\n"
+                             "   generic\n"
+                             "      with function \"<\" (L, R : T) return Boolean is Less;\n"
+                             "      with function Not_Less (L : T) return Boolean is Less;\n"
+                             "   package H is\n"
+                             "   end H;\n"
                              "end FD;\n");
   const std::string Output = Dump({"fd.ads"});
   const Denotation Rows[] = {
@@ -479,18 +487,21 @@ TEST_F(Generics_Test, FormalDefaultsAndModes) {
       {"10:21 Zero", "Formal_Subprogram 23 /fd.ads:10:21 unused position 5 entity Formal_Subprogram:FD.Zero"},
       {"11:21 Lt", "Formal_Subprogram 23 /fd.ads:11:21 unused position 6 entity Formal_Subprogram:FD.Lt"},
       {"11:53 Less", "Subprogram_Declaration 8 /fd.ads:3:13 used"},
+      {"14:13 Less", "Subprogram_Declaration 8 /fd.ads:14:13 used"},
+      {"16:54 Less", "Subprogram_Declaration 8 /fd.ads:3:13 used"},
+      {"17:56 Less", "Subprogram_Declaration 8 /fd.ads:14:13 used"},
   };
-  for (const Denotation& Row : Rows) {
-    EXPECT_EQ(Denotes(Output, "/fd.ads", Row.Place), Row.What) << Row.Place;
-  }
-  EXPECT_EQ(Line_Starting(Output, "/fd.ads", "error"), "error none");
+  Expect_Denotations(Output, "/fd.ads", Rows);
   Client C("Generics");
   Prepare(C);
   EXPECT_EQ(First_Line(C, F), "No errors found");
   EXPECT_EQ(R(C, F, 11, 53), At(F, 3, 13)) << "the default names Less";
+  EXPECT_EQ(R(C, F, 16, 54), At(F, 3, 13)) << "the Less of \"<\"'s profile";
+  EXPECT_EQ(R(C, F, 17, 56), At(F, 14, 13)) << "the Less of Not_Less's profile";
   EXPECT_EQ(R(C, F, 9, 19), At(F, 7, 7)) << "Z's default: the out formal X";
   const Replies Unused = C.Request("A " + F);
   EXPECT_FALSE(Listed(Unused, F, 3, 13)) << "Less, the default";
+  EXPECT_FALSE(Listed(Unused, F, 14, 13)) << "the other Less, a default";
   EXPECT_TRUE(Listed(Unused, F, 4, 13)) << "Zero, no default (a box)";
 }
 
@@ -529,7 +540,7 @@ TEST_F(Generics_Test, AUseClauseInAFormalPartServesTheEnclosingRegion) {
                              "   X : Item;\n"
                              "end U;\n");
   Client C("Generics");
-    Prepare(C);
+  Prepare(C);
   EXPECT_EQ(First_Line(C, U), "No errors found");
   EXPECT_EQ(R(C, U, 11, 8), At(U, 3, 12));
   EXPECT_EQ(Denotes(Dump({"u.ads"}), "/u.ads", "8:12 T"),
@@ -580,8 +591,11 @@ TEST_F(Generics_Test, GenericUnitsCompletedInOneDeclarativePart) {
                              "   null;\n"
                              "end W;\n");
   const std::string Output = Dump({"w.adb"});
-  EXPECT_EQ(Denotes(Output, "/w.adb", "9:20 A"), "Parameter 33 /w.adb:9:20 used type W.T parent -");
-  EXPECT_EQ(Denotes(Output, "/w.adb", "9:34 T"), "Formal_Type 24 /w.adb:8:12 used position 1 entity Private_Type:W.T");
+  const Denotation Rows[] = {
+      {"9:20 A", "Parameter 33 /w.adb:9:20 used type W.T parent -"},
+      {"9:34 T", "Formal_Type 24 /w.adb:8:12 used position 1 entity Private_Type:W.T"},
+  };
+  Expect_Denotations(Output, "/w.adb", Rows);
   {
     Client C("Generics");
     Prepare(C);
@@ -601,8 +615,9 @@ TEST_F(Generics_Test, GenericUnitsCompletedInOneDeclarativePart) {
 
 // A generic subprogram renamed in a declarative part (no error, the renamed
 // name linked) and instantiated through its renaming (the generic's
-// instance profile); generic package renamings, library and nested,
-// instantiated like the generic.
+// instance profile; the name denotes the renaming, as in a renaming of the
+// renaming); generic package renamings, library and nested, instantiated
+// like the generic.
 TEST_F(Generics_Test, GenericRenamings) {
   File("lg.ads", "generic\n   type T is private;\n   X : T;\npackage LG is\nend LG;\n");
   const std::string LR = File("lr.ads", "with LG;\ngeneric package LR renames LG;\n");
@@ -629,6 +644,8 @@ TEST_F(Generics_Test, GenericRenamings) {
                              "   procedure PQ (X : Integer) is begin null; end PQ;\n"
                              "   generic package NR renames LG;\n"
                              "   package I3 is new NR (Integer, 1);\n"
+                             "   generic procedure R2 renames R;\n"
+                             "   procedure P2 is new R2 (Float);\n"
                              "begin\n"
                              "   P (1);\n"
                              "   PQ (1.0);\n"
@@ -636,31 +653,40 @@ TEST_F(Generics_Test, GenericRenamings) {
   const std::string Output = Dump({"m.adb", "lrq.ads"});
   // The renaming, used by M's instantiation, is not analysed again when its
   // own file is named after M.
-  EXPECT_EQ(Denotes(Output, "/lrq.ads", "2:19 LRQ"), "Generic_Library_Subprogram_Renaming 11 /lrq.ads:2:19 used");
-  EXPECT_EQ(Denotes(Output, "/lrq.ads", "2:31 LQ"), "Generic_Library_Subprogram_Declaration 9 /lq.ads:3:11 used");
-  EXPECT_EQ(Denotes(Output, "/m.adb", "9:22 R"), "Generic_Subprogram_Renaming 11 /m.adb:9:22 used");
-  EXPECT_EQ(Denotes(Output, "/m.adb", "9:32 Q"), "Generic_Subprogram_Declaration 9 /m.adb:5:14 used");
-  EXPECT_EQ(Denotes(Output, "/m.adb", "10:21 F"), "Generic_Subprogram_Renaming 11 /m.adb:10:21 unused");
-  const std::string Actuals = " through - actuals 1:Signed_Integer_Type:Integer 2:Root_Integer";
-  EXPECT_EQ(Denotes(Output, "/m.adb", "13:12 I1"),
-            "Package_Instantiation 4 /m.adb:13:12 unused generic Generic_Library_Package_Declaration:LG" + Actuals);
-  EXPECT_EQ(Denotes(Output, "/m.adb", "14:12 I2"),
-            "Package_Instantiation 4 /m.adb:14:12 unused generic Generic_Library_Package_Declaration:LG" + Actuals);
-  EXPECT_EQ(Denotes(Output, "/m.adb", "20:12 I3"),
-            "Package_Instantiation 4 /m.adb:20:12 unused generic Generic_Library_Package_Declaration:LG" + Actuals);
+  const Denotation Renaming_Rows[] = {
+      {"2:19 LRQ", "Generic_Library_Subprogram_Renaming 11 /lrq.ads:2:19 used"},
+      {"2:31 LQ", "Generic_Library_Subprogram_Declaration 9 /lq.ads:3:11 used"},
+  };
+  Expect_Denotations(Output, "/lrq.ads", Renaming_Rows);
+  const std::string Of_LG =
+      " unused generic Generic_Library_Package_Declaration:LG through - actuals 1:Signed_Integer_Type:Integer "
+      "2:Root_Integer";
+  const Denotation Rows[] = {
+      {"9:22 R", "Generic_Subprogram_Renaming 11 /m.adb:9:22 used"},
+      {"9:32 Q", "Generic_Subprogram_Declaration 9 /m.adb:5:14 used"},
+      {"10:21 F", "Generic_Subprogram_Renaming 11 /m.adb:10:21 unused"},
+      {"13:12 I1", "Package_Instantiation 4 /m.adb:13:12" + Of_LG},
+      {"14:12 I2", "Package_Instantiation 4 /m.adb:14:12" + Of_LG},
+      {"20:12 I3", "Package_Instantiation 4 /m.adb:20:12" + Of_LG},
+      {"11:23 R", "Generic_Subprogram_Renaming 11 /m.adb:9:22 used"},
+      {"17:24 LRQ", "Generic_Library_Subprogram_Renaming 11 /lrq.ads:2:19 used"},
+      {"21:33 R", "Generic_Subprogram_Renaming 11 /m.adb:9:22 used"},
+      {"22:24 R2", "Generic_Subprogram_Renaming 11 /m.adb:21:22 used"},
+  };
+  Expect_Denotations(Output, "/m.adb", Rows);
   EXPECT_EQ(Denotes(Output, "/m.adb", "19:20 NR").substr(0, 17), "Package_Renaming ");
-  EXPECT_EQ(Line_Starting(Output, "/m.adb", "error"), "error none");
   {
     Client C("Generics");
     Prepare(C);
     EXPECT_EQ(First_Line(C, M), "No errors found");
     EXPECT_EQ(First_Line(C, LR), "No errors found");
     EXPECT_EQ(R(C, M, 9, 32), At(M, 5, 14)) << "R renames Q";
-    EXPECT_EQ(R(C, M, 22, 4), At(M, 11, 14)) << "P (1) calls the instance, whose profile is (Integer)";
-    EXPECT_EQ(R(C, M, 23, 4), At(M, 17, 14)) << "PQ (1.0) calls the instance through the library renaming";
+    EXPECT_EQ(R(C, M, 11, 23), At(M, 9, 22)) << "the generic of P: the renaming R";
+    EXPECT_EQ(R(C, M, 24, 4), At(M, 11, 14)) << "P (1) calls the instance, whose profile is (Integer)";
+    EXPECT_EQ(R(C, M, 25, 4), At(M, 17, 14)) << "PQ (1.0) calls the instance through the library renaming";
     EXPECT_EQ(R(C, LRQ, 2, 31), At(Root + "/lq.ads", 3, 11));
     EXPECT_EQ(First_Line(C, LRQ), "No errors found");
-    EXPECT_EQ(R(C, M, 23, 4), At(M, 17, 14)) << "after S on the renaming's file";
+    EXPECT_EQ(R(C, M, 25, 4), At(M, 17, 14)) << "after S on the renaming's file";
   }
   Stop();
   EXPECT_EQ(Server->Count_Starting("!!! PARSER EXCEPTION"), 0);
