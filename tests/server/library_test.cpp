@@ -469,7 +469,11 @@ TEST_F(Library_Test, AUnitStoppedBeforeItsContextIsReleasedBeforeItIsReadAgain) 
   const int Parses = Chain.Parses;
   for (int I = 0; I < 10; ++I) ASSERT_NE(Added("a.ads"), nullptr);
   EXPECT_EQ(Chain.Parses, Parses + 10);
-  EXPECT_EQ(Library::Release_Count(), Releases + 10);  // one release per new read: memory stays flat
+  // A replaced read goes when the next request begins (no load under way
+  // then): one release per new read, so memory stays flat.
+  EXPECT_EQ(Library::Release_Count(), Releases + 9);
+  Library::Begin_Request();
+  EXPECT_EQ(Library::Release_Count(), Releases + 10);
 }
 
 TEST(Library_Walks, TwoHundredThousandNamesInOrderAreWalkedWithoutRecursion) {
