@@ -21,6 +21,9 @@
 #include <vector>
 
 #include "harness.hpp"
+#ifdef ADA95_FUZZ_MUTATORS
+#include "mutation.hpp"
+#endif
 #include "platform/log.hpp"
 #include "platform/text.hpp"
 #include "server/ada_95-server.hpp"
@@ -127,7 +130,13 @@ void Serve(const std::uint8_t* Data, std::size_t Size) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv) {
+#ifdef ADA95_FUZZ_MUTATORS
+  Fuzz::Mutation::Load_Dictionary(*Argc, *Argv);
+#else
+  static_cast<void>(Argc);
+  static_cast<void>(Argv);
+#endif
   Fuzz::Start_Up();
   std::error_code Error;
   std::filesystem::current_path(Fuzz::Tree_Directory(), Error);

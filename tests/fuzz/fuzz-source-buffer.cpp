@@ -8,11 +8,20 @@
 #include <string>
 
 #include "harness.hpp"
+#ifdef ADA95_FUZZ_MUTATORS
+#include "mutation.hpp"
+#endif
 #include "server/ada_95-server.hpp"
 #include "server/server.hpp"
 #include "source/ada_95-source-buffer.hpp"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv) {
+#ifdef ADA95_FUZZ_MUTATORS
+  Fuzz::Mutation::Load_Dictionary(*Argc, *Argv);
+#else
+  static_cast<void>(Argc);
+  static_cast<void>(Argv);
+#endif
   Fuzz::Start_Up();
   return 0;
 }

@@ -9,6 +9,9 @@
 #include <system_error>
 
 #include "harness.hpp"
+#ifdef ADA95_FUZZ_MUTATORS
+#include "mutation.hpp"
+#endif
 #include "server/server.hpp"
 
 namespace {
@@ -30,7 +33,13 @@ void Write_File(const std::string& Path, std::string_view Text) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv) {
+#ifdef ADA95_FUZZ_MUTATORS
+  Fuzz::Mutation::Load_Dictionary(*Argc, *Argv);
+#else
+  static_cast<void>(Argc);
+  static_cast<void>(Argv);
+#endif
   Fuzz::Start_Up();
   return 0;
 }

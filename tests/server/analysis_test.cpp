@@ -26,12 +26,7 @@ class Analysis_Test : public Testing::Served_Tree {
   Analysis_Test() : Served_Tree("Analysis") {}
   void SetUp() override {
     Served_Tree::SetUp();
-    Root = fs::path(Server->Directory()) / "Src" / "Sub Dir";
-    fs::create_directories(Root);
-    Write(Root / "standard.ads", "package Standard is\nend Standard;\n");
-  }
-  static void Touch(const fs::path& File) {
-    fs::last_write_time(File, fs::last_write_time(File) + std::chrono::seconds(5));
+    Root = Source_Root(Testing::Empty_Standard, fs::path("Src") / "Sub Dir");
   }
   // The path as a client spells it: the directories in lower case.
   std::string Lower(const std::string& Name) const {

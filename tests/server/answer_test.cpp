@@ -2,7 +2,6 @@
 // writes to a channel, whether the connection goes on, and the time-out.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>

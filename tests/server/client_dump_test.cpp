@@ -17,6 +17,7 @@
 #include "kit/command_output.hpp"
 #include "platform/strings.hpp"
 #include "platform/text.hpp"
+#include "served_tree.hpp"
 #include "server_process.hpp"
 
 namespace {
@@ -109,8 +110,7 @@ class Client_And_Dump : public ::testing::Test {
   void SetUp() override {
     Server.emplace(std::vector<std::string>{"Dumped"});
     Server->Use_Pipe_Directory();
-    Root = fs::path(Server->Directory()) / "src";
-    fs::create_directories(Root);
+    Root = Testing::Source_Root(*Server);
   }
   void TearDown() override {
     Kit::Output_Of(std::string(ADA95_BINARY_DIR) + "/ada95-client Dumped 'T 0'");

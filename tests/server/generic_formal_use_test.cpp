@@ -22,9 +22,7 @@ class Generic_Formal_Use : public Testing::Served_Tree {
 };
 
 TEST_F(Generic_Formal_Use, TheFormalPackageIsUsedInTheGenericUnit) {
-  const fs::path Root = fs::path(Server->Directory()) / "src";
-  fs::create_directories(Root);
-  Write(Root / "standard.ads", "package Standard is\n   type Boolean is (False, True);\nend Standard;\n");
+  const fs::path Root = Source_Root("package Standard is\n   type Boolean is (False, True);\nend Standard;\n");
   Write(Root / "gc.ads",
         "generic\n   type Real is digits <>;\npackage GC is\n"
         "   type Complex is record Re, Im : Real; end record;\nend GC;\n");

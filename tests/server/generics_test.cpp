@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,8 +36,7 @@ class Generics_Test : public Testing::Served_Tree {
   Generics_Test() : Served_Tree("Generics") {}
   void SetUp() override {
     Served_Tree::SetUp();
-    Root = (fs::path(Server->Directory()) / "src").string();
-    fs::create_directories(Root);
+    Root = Source_Root().string();
   }
   // Writes Name (in Root) and returns its path.
   std::string File(const std::string& Name, const std::string& Text) const {
@@ -140,6 +140,15 @@ struct Denotation {
   std::string What;   // the rest of its dump line
 };
 
+// Each row's identifier in File's section of the dump has the row's line,
+// and File's analysis met no error.
+void Expect_Denotations(const std::string& Output, const std::string& File, std::span<const Denotation> Rows) {
+  for (const Denotation& Row : Rows) {
+    EXPECT_EQ(Denotes(Output, File, Row.Place), Row.What) << File << " " << Row.Place;
+  }
+  EXPECT_EQ(Line_Starting(Output, File, "error"), "error none") << File;
+}
+
 // -- Numbering ------------------------------------------------------------------------
 
 // Formals are numbered across kinds; positional and named actuals land at the
@@ -160,6 +169,9 @@ TEST_F(Generics_Test, FormalsAreNumberedAndActualsStoredByPosition) {
                              "   package I2 is new G (P => Foo, X => 5, T => Integer);\n"
                              "end N;\n");
   const std::string Output = Dump({"n.ads"});
+  const std::string Actuals =
+      "generic Generic_Package_Declaration:N.G through - actuals 1:Signed_Integer_Type:Integer 2:Root_Integer "
+      "3:Subprogram_Declaration:N.Foo 4:- 5:-";
   const Denotation Rows[] = {
       {"4:12 T", "Formal_Type 24 /n.ads:4:12 used position 1 entity Private_Type:N.T"},
       {"5:7 X", "Formal_Object 21 /n.ads:5:7 used position 2 entity Formal_Type:N.T"},
@@ -169,16 +181,10 @@ TEST_F(Generics_Test, FormalsAreNumberedAndActualsStoredByPosition) {
       {"11:25 P", "Formal_Subprogram 23 /n.ads:6:22 used position 3 entity Formal_Subprogram:N.P"},
       {"11:35 X", "Formal_Object 21 /n.ads:5:7 used position 2 entity Formal_Type:N.T"},
       {"11:43 T", "Formal_Type 24 /n.ads:4:12 used position 1 entity Private_Type:N.T"},
+      {"10:12 I1", "Package_Instantiation 4 /n.ads:10:12 unused " + Actuals},
+      {"11:12 I2", "Package_Instantiation 4 /n.ads:11:12 unused " + Actuals},
   };
-  for (const Denotation& Row : Rows) {
-    EXPECT_EQ(Denotes(Output, "/n.ads", Row.Place), Row.What) << Row.Place;
-  }
-  const std::string Actuals =
-      "generic Generic_Package_Declaration:N.G through - actuals 1:Signed_Integer_Type:Integer 2:Root_Integer "
-      "3:Subprogram_Declaration:N.Foo 4:- 5:-";
-  EXPECT_EQ(Denotes(Output, "/n.ads", "10:12 I1"), "Package_Instantiation 4 /n.ads:10:12 unused " + Actuals);
-  EXPECT_EQ(Denotes(Output, "/n.ads", "11:12 I2"), "Package_Instantiation 4 /n.ads:11:12 unused " + Actuals);
-  EXPECT_EQ(Line_Starting(Output, "/n.ads", "error"), "error none");
+  Expect_Denotations(Output, "/n.ads", Rows);
   {
     Client C("Generics");
     Prepare(C);
@@ -275,12 +281,9 @@ TEST_F(Generics_Test, InstantiationsRecordTheirActuals) {
       {"20:4 V", "Object 33 /i.ads:20:4 unused type Float parent I"},
       {"20:10 W", "Object 33 /i.ads:11:10 used type I.G.U parent I.G.Inner"},
   };
-  for (const Denotation& Row : Rows) {
-    EXPECT_EQ(Denotes(Output, "/i.ads", Row.Place), Row.What) << Row.Place;
-  }
-  EXPECT_EQ(Line_Starting(Output, "/i.ads", "error"), "error none");
+  Expect_Denotations(Output, "/i.ads", Rows);
   Client C("Generics");
-    Prepare(C);
+  Prepare(C);
   EXPECT_EQ(First_Line(C, Body), "No errors found");
   EXPECT_EQ(R(C, Body, 7, 4), At(I, 24, 14)) << "the instance's profile is (Integer, Integer)";
   EXPECT_EQ(R(C, I, 24, 30), At(I, 23, 14)) << "the generic";
@@ -347,7 +350,7 @@ TEST_F(Generics_Test, FormalTypesByForm) {
   }
   const std::string Output = Dump(Names);
   Client C("Generics");
-    Prepare(C);
+  Prepare(C);
   Count = 0;
   for (const Formal_Type_Case& Case : Cases) {
     const std::string File_Name = "/" + Names[static_cast<std::size_t>(Count++)];
@@ -387,10 +390,12 @@ TEST_F(Generics_Test, ClassWideMarksOfFormals) {
                              "   end G;\n"
                              "end K;\n");
   const std::string Output = Dump({"k.ads"});
-  EXPECT_EQ(Denotes(Output, "/k.ads", "4:7 X"), "Formal_Object 21 /k.ads:4:7 unused position 2 entity Formal_Type:K.T");
-  EXPECT_EQ(Denotes(Output, "/k.ads", "5:12 A"), "Formal_Type 24 /k.ads:5:12 unused position 3 entity Access_Type:K.A");
-  EXPECT_EQ(Denotes(Output, "/k.ads", "6:7 Y"), "Formal_Object 21 /k.ads:6:7 unused position 4 entity Formal_Type:K.T");
-  EXPECT_EQ(Line_Starting(Output, "/k.ads", "error"), "error none");
+  const Denotation Rows[] = {
+      {"4:7 X", "Formal_Object 21 /k.ads:4:7 unused position 2 entity Formal_Type:K.T"},
+      {"5:12 A", "Formal_Type 24 /k.ads:5:12 unused position 3 entity Access_Type:K.A"},
+      {"6:7 Y", "Formal_Object 21 /k.ads:6:7 unused position 4 entity Formal_Type:K.T"},
+  };
+  Expect_Denotations(Output, "/k.ads", Rows);
   Client C("Generics");
   Prepare(C);
   EXPECT_EQ(First_Line(C, K), "No errors found");
@@ -437,12 +442,9 @@ TEST_F(Generics_Test, FormalSubprogramsAndPackages) {
                    "Generic_Package_Declaration:S.Q actuals 1:-"},
       {"16:20 P4", "Formal_Package 22 /s.ads:16:20 unused position 9 entity Formal_Package:S.P4 generic - actuals <>"},
   };
-  for (const Denotation& Row : Rows) {
-    EXPECT_EQ(Denotes(Output, "/s.ads", Row.Place), Row.What) << Row.Place;
-  }
-  EXPECT_EQ(Line_Starting(Output, "/s.ads", "error"), "error none");
+  Expect_Denotations(Output, "/s.ads", Rows);
   Client C("Generics");
-    Prepare(C);
+  Prepare(C);
   EXPECT_EQ(First_Line(C, S), "No errors found");
   EXPECT_EQ(R(C, S, 11, 35), At(S, 11, 21)) << "an unresolved default";
   EXPECT_EQ(R(C, S, 14, 33), At(S, 8, 12)) << "the formal T, while an outer T exists";
@@ -480,10 +482,7 @@ TEST_F(Generics_Test, FormalDefaultsAndModes) {
       {"11:21 Lt", "Formal_Subprogram 23 /fd.ads:11:21 unused position 6 entity Formal_Subprogram:FD.Lt"},
       {"11:53 Less", "Subprogram_Declaration 8 /fd.ads:3:13 used"},
   };
-  for (const Denotation& Row : Rows) {
-    EXPECT_EQ(Denotes(Output, "/fd.ads", Row.Place), Row.What) << Row.Place;
-  }
-  EXPECT_EQ(Line_Starting(Output, "/fd.ads", "error"), "error none");
+  Expect_Denotations(Output, "/fd.ads", Rows);
   Client C("Generics");
   Prepare(C);
   EXPECT_EQ(First_Line(C, F), "No errors found");
@@ -529,7 +528,7 @@ TEST_F(Generics_Test, AUseClauseInAFormalPartServesTheEnclosingRegion) {
                              "   X : Item;\n"
                              "end U;\n");
   Client C("Generics");
-    Prepare(C);
+  Prepare(C);
   EXPECT_EQ(First_Line(C, U), "No errors found");
   EXPECT_EQ(R(C, U, 11, 8), At(U, 3, 12));
   EXPECT_EQ(Denotes(Dump({"u.ads"}), "/u.ads", "8:12 T"),
@@ -580,8 +579,11 @@ TEST_F(Generics_Test, GenericUnitsCompletedInOneDeclarativePart) {
                              "   null;\n"
                              "end W;\n");
   const std::string Output = Dump({"w.adb"});
-  EXPECT_EQ(Denotes(Output, "/w.adb", "9:20 A"), "Parameter 33 /w.adb:9:20 used type W.T parent -");
-  EXPECT_EQ(Denotes(Output, "/w.adb", "9:34 T"), "Formal_Type 24 /w.adb:8:12 used position 1 entity Private_Type:W.T");
+  const Denotation Rows[] = {
+      {"9:20 A", "Parameter 33 /w.adb:9:20 used type W.T parent -"},
+      {"9:34 T", "Formal_Type 24 /w.adb:8:12 used position 1 entity Private_Type:W.T"},
+  };
+  Expect_Denotations(Output, "/w.adb", Rows);
   {
     Client C("Generics");
     Prepare(C);
@@ -636,20 +638,24 @@ TEST_F(Generics_Test, GenericRenamings) {
   const std::string Output = Dump({"m.adb", "lrq.ads"});
   // The renaming, used by M's instantiation, is not analysed again when its
   // own file is named after M.
-  EXPECT_EQ(Denotes(Output, "/lrq.ads", "2:19 LRQ"), "Generic_Library_Subprogram_Renaming 11 /lrq.ads:2:19 used");
-  EXPECT_EQ(Denotes(Output, "/lrq.ads", "2:31 LQ"), "Generic_Library_Subprogram_Declaration 9 /lq.ads:3:11 used");
-  EXPECT_EQ(Denotes(Output, "/m.adb", "9:22 R"), "Generic_Subprogram_Renaming 11 /m.adb:9:22 used");
-  EXPECT_EQ(Denotes(Output, "/m.adb", "9:32 Q"), "Generic_Subprogram_Declaration 9 /m.adb:5:14 used");
-  EXPECT_EQ(Denotes(Output, "/m.adb", "10:21 F"), "Generic_Subprogram_Renaming 11 /m.adb:10:21 unused");
-  const std::string Actuals = " through - actuals 1:Signed_Integer_Type:Integer 2:Root_Integer";
-  EXPECT_EQ(Denotes(Output, "/m.adb", "13:12 I1"),
-            "Package_Instantiation 4 /m.adb:13:12 unused generic Generic_Library_Package_Declaration:LG" + Actuals);
-  EXPECT_EQ(Denotes(Output, "/m.adb", "14:12 I2"),
-            "Package_Instantiation 4 /m.adb:14:12 unused generic Generic_Library_Package_Declaration:LG" + Actuals);
-  EXPECT_EQ(Denotes(Output, "/m.adb", "20:12 I3"),
-            "Package_Instantiation 4 /m.adb:20:12 unused generic Generic_Library_Package_Declaration:LG" + Actuals);
+  const Denotation Renaming_Rows[] = {
+      {"2:19 LRQ", "Generic_Library_Subprogram_Renaming 11 /lrq.ads:2:19 used"},
+      {"2:31 LQ", "Generic_Library_Subprogram_Declaration 9 /lq.ads:3:11 used"},
+  };
+  Expect_Denotations(Output, "/lrq.ads", Renaming_Rows);
+  const std::string Of_LG =
+      " unused generic Generic_Library_Package_Declaration:LG through - actuals 1:Signed_Integer_Type:Integer "
+      "2:Root_Integer";
+  const Denotation Rows[] = {
+      {"9:22 R", "Generic_Subprogram_Renaming 11 /m.adb:9:22 used"},
+      {"9:32 Q", "Generic_Subprogram_Declaration 9 /m.adb:5:14 used"},
+      {"10:21 F", "Generic_Subprogram_Renaming 11 /m.adb:10:21 unused"},
+      {"13:12 I1", "Package_Instantiation 4 /m.adb:13:12" + Of_LG},
+      {"14:12 I2", "Package_Instantiation 4 /m.adb:14:12" + Of_LG},
+      {"20:12 I3", "Package_Instantiation 4 /m.adb:20:12" + Of_LG},
+  };
+  Expect_Denotations(Output, "/m.adb", Rows);
   EXPECT_EQ(Denotes(Output, "/m.adb", "19:20 NR").substr(0, 17), "Package_Renaming ");
-  EXPECT_EQ(Line_Starting(Output, "/m.adb", "error"), "error none");
   {
     Client C("Generics");
     Prepare(C);

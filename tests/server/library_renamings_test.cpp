@@ -22,11 +22,7 @@ class Library_Renamings : public Testing::Served_Tree {
   Library_Renamings() : Served_Tree("Renamed") {}
   void SetUp() override {
     Served_Tree::SetUp();
-    Root = fs::path(Server->Directory()) / "src";
-    fs::create_directories(Root);
-    Write(Root / "standard.ads",
-          "package Standard is\n   type Boolean is (False, True);\n"
-          "   type Integer is range -2_147_483_648 .. 2_147_483_647;\nend Standard;\n");
+    Root = Source_Root(Testing::Boolean_And_Integer_Standard);
     Write(Root / "g.ads", "generic\n   type T is private;\nprocedure G (X : in out T);\n");
     Write(Root / "r.ads", "with G;\ngeneric procedure R renames G;\n");
     Write(Root / "gp.ads", "generic\npackage GP is\n   X : Integer := 0;\nend GP;\n");
@@ -37,12 +33,6 @@ class Library_Renamings : public Testing::Served_Tree {
           "begin\n   P (N);\nend M;\n");
   }
   std::string Path(const std::string& Name) const { return (Root / Name).string(); }
-  // The parses of the unit Name of the class Kind in the log.
-  long Parses(const std::string& Kind, const std::string& Name) const {
-    long Count = 0;
-    for (const std::string& Record : Server->Log_Records()) Count += Record == "*** new " + Kind + " " + Name;
-    return Count;
-  }
   long Anomalies() const { return Server->Count_Starting("??? "); }
 
   fs::path Root;
@@ -73,8 +63,7 @@ TEST_F(Library_Renamings, AChangedGenericDropsItsInstanceAndTheUsersOfBoth) {
     Client C("Renamed");
     ASSERT_EQ(C.Request("P " + Root.string()), Replies{"."});
     ASSERT_EQ(C.Request("S " + Path("m.adb")), (Replies{"No errors found", "."}));
-    const fs::path Generic = Root / "gp.ads";
-    fs::last_write_time(Generic, fs::last_write_time(Generic) + std::chrono::seconds(5));
+    Touch(Root / "gp.ads");
     ASSERT_EQ(C.Request("S " + Path("gp.ads")), (Replies{"No errors found", "."}));
     ASSERT_EQ(C.Request("S " + Path("m.adb")), (Replies{"No errors found", "."}));
     EXPECT_EQ(R(C, Path("m.adb"), 5, 22), At(Path("gp.ads"), 3, 4));

@@ -329,8 +329,7 @@ std::string Used_At(const std::string& Text, const std::string& Use, const std::
 }
 
 TEST_F(Predefined_Library, ReferencesIntoThePredefinedUnits) {
-  const fs::path Root = fs::path(Server->Directory()) / "src";
-  fs::create_directories(Root);
+  const fs::path Root = Source_Root();
   Write(Root / "fixture.adb", Fixture_Text);
   Write(Root / "instance.adb", Instance_Text);
   const std::string Fixture = (Root / "fixture.adb").string();

@@ -25,8 +25,7 @@ class Renamings_Test : public Testing::Served_Tree {
   Renamings_Test() : Served_Tree("Renamings") {}
   void SetUp() override {
     Served_Tree::SetUp();
-    Root = fs::path(Server->Directory()) / "src";
-    fs::create_directories(Root);
+    Root = Source_Root();
   }
 
   // Writes File (a name in lower case) and returns its path.

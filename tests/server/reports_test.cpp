@@ -19,6 +19,7 @@
 #include "platform/pipe_support.hpp"
 #include "platform/windows-files.hpp"
 #include "server/server.hpp"
+#include "served_tree.hpp"
 #include "server_process.hpp"
 #include "test_client.hpp"
 
@@ -53,9 +54,7 @@ class Reports_Test : public ::testing::Test {
     Server.emplace(std::vector<std::string>{"Reports"},
                    std::vector<std::string>{"LORVEX_RECORD=" + Record, "LORVEX_MODE=" + Mode}, Program);
     Server->Use_Pipe_Directory();
-    Root = fs::path(Server->Directory()) / "Src";
-    fs::create_directories(Root);
-    Write("standard.ads", "package Standard is\nend Standard;\n");
+    Root = Testing::Source_Root(*Server, Testing::Empty_Standard, "Src");
   }
   void Stop() {
     Stopped = true;

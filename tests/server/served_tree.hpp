@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -19,6 +20,23 @@
 #include "test_client.hpp"
 
 namespace Testing {
+
+// The small Standard packages the tests write for a tree of their own: one
+// that declares nothing, and one with Boolean and a 32-bit Integer.
+inline const std::string Empty_Standard = "package Standard is\nend Standard;\n";
+inline const std::string Boolean_And_Integer_Standard =
+    "package Standard is\n   type Boolean is (False, True);\n"
+    "   type Integer is range -2_147_483_648 .. 2_147_483_647;\nend Standard;\n";
+
+// The source tree of a test: the folder Sub of Server's directory, made with
+// a standard.ads of Standard_Text in it unless that text is empty.
+inline std::filesystem::path Source_Root(const Server_Process& Server, const std::string& Standard_Text = {},
+                                         const std::filesystem::path& Sub = "src") {
+  const std::filesystem::path Root = std::filesystem::path(Server.Directory()) / Sub;
+  std::filesystem::create_directories(Root);
+  if (!Standard_Text.empty()) std::ofstream(Root / "standard.ads") << Standard_Text;
+  return Root;
+}
 
 class Served_Tree : public ::testing::Test {
  protected:
@@ -42,6 +60,22 @@ class Served_Tree : public ::testing::Test {
     EXPECT_EQ(Server->Wait(), 0);
   }
   static void Write(const std::filesystem::path& File, const std::string& Text) { std::ofstream(File) << Text; }
+  // The source tree of the test's server (Testing::Source_Root).
+  std::filesystem::path Source_Root(const std::string& Standard_Text = {},
+                                    const std::filesystem::path& Sub = "src") const {
+    return Testing::Source_Root(*Server, Standard_Text, Sub);
+  }
+  // Moves File's write time on by 5 s: the server takes it as changed.
+  static void Touch(const std::filesystem::path& File) {
+    std::filesystem::last_write_time(File, std::filesystem::last_write_time(File) + std::chrono::seconds(5));
+  }
+  // The parses of the unit Name of the class Kind so far, told by the log's
+  // "*** new" traces (the log is read once the server has ended).
+  long Parses(const std::string& Kind, const std::string& Name) const {
+    long Count = 0;
+    for (const std::string& Record : Server->Log_Records()) Count += Record == "*** new " + Kind + " " + Name;
+    return Count;
+  }
   // R's location line for the name at Line, Column of File ("> FILE/L/C"),
   // or "." when it denotes nothing (the error lines after it left out).
   static std::string R(Client& C, const std::string& File, int Line, int Column) {

@@ -25,9 +25,7 @@ class Statements_Test : public Testing::Served_Tree {
   Statements_Test() : Served_Tree("Statements") {}
   void SetUp() override {
     Served_Tree::SetUp();
-    Root = fs::path(Server->Directory()) / "src";
-    fs::create_directories(Root);
-    Write("standard.ads", "package Standard is\nend Standard;\n");
+    Root = Source_Root(Testing::Empty_Standard);
   }
   void Write(const std::string& Name, const std::string& Text) const { Served_Tree::Write(Root / Name, Text); }
 
@@ -232,7 +230,7 @@ TEST_F(Statement_Names, HandlersAndTheirChoiceParameter) {
 // Without Ada.Exceptions the choice parameter has no type: no error, one
 // record, and the names after the handler are still resolved.
 TEST_F(Statement_Names, HandlerWithoutAdaExceptions) {
-  Write("standard.ads", "package Standard is\nend Standard;\n");
+  Write("standard.ads", Testing::Empty_Standard);
   const std::string H = File("h.adb", "procedure H is\nbegin\n   null;\nexception\n   when E : others => null;\nend H;\n",
                              false);
   {

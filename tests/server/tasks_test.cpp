@@ -65,8 +65,7 @@ class Tasks_Test : public Testing::Served_Tree {
   Tasks_Test() : Served_Tree("Tasks") {}
   void SetUp() override {
     Served_Tree::SetUp();
-    Root = fs::path(Server->Directory()) / "src";
-    fs::create_directories(Root);
+    Root = Source_Root();
   }
 
   // Writes File under Root with Text and a write time of its own (a file

@@ -26,8 +26,7 @@ class Type_Definitions : public Testing::Served_Tree {
   Type_Definitions() : Served_Tree("Types") {}
   void SetUp() override {
     Served_Tree::SetUp();
-    Root = fs::path(Server->Directory()) / "src";
-    fs::create_directories(Root);
+    Root = Source_Root();
     Path = Root.string() + ";" ADA95_SOURCE_DIR "/predefined";
   }
   std::string File(const std::string& Name, const std::string& Text) const {

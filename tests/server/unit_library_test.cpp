@@ -25,30 +25,16 @@ class Unit_Library : public Testing::Served_Tree {
   Unit_Library() : Served_Tree("Units") {}
   void SetUp() override {
     Served_Tree::SetUp();
-    Root = fs::path(Server->Directory()) / "src";
-    fs::create_directories(Root);
-    Write(Root / "standard.ads",
-          "package Standard is\n   type Boolean is (False, True);\n"
-          "   type Integer is range -2_147_483_648 .. 2_147_483_647;\nend Standard;\n");
+    Root = Source_Root(Testing::Boolean_And_Integer_Standard);
   }
   void Put(const std::string& Name, const std::string& Text) { Write(Root / Name, Text); }
-  static void Touch(const fs::path& File) {
-    fs::last_write_time(File, fs::last_write_time(File) + std::chrono::seconds(5));
-  }
   std::string At(const std::string& Name) const { return (Root / Name).string(); }
   // R's location line for the name at Line, Column of File, or "." for none.
   std::string R(Client& C, const std::string& Name, int Line, int Column) const {
-    const Replies Reply = C.Request("R " + At(Name) + "<" + std::to_string(Line) + "," + std::to_string(Column) + ">");
-    return !Reply.empty() && Reply.front().rfind("> ", 0) == 0 ? Reply.front() : ".";
+    return Served_Tree::R(C, At(Name), Line, Column);
   }
   std::string Place(const std::string& Name, int Line, int Column) const {
-    return "> " + At(Name) + "/" + std::to_string(Line) + "/" + std::to_string(Column);
-  }
-  // The number of parses of the unit Name so far, of the class Kind.
-  long Parses(const std::string& Kind, const std::string& Name) const {
-    long Count = 0;
-    for (const std::string& Record : Server->Log_Records()) Count += Record == "*** new " + Kind + " " + Name;
-    return Count;
+    return Served_Tree::At(At(Name), Line, Column);
   }
 
   fs::path Root;
