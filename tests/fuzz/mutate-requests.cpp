@@ -61,16 +61,6 @@ constexpr std::array<std::pair<Change, unsigned>, 8> Weights = {{{Change::Bytes,
                                                                  {Change::Double, 1},
                                                                  {Change::Swap, 1}}};
 
-Change Drawn(Random& R) {
-  unsigned Total = 0;
-  for (const auto& W : Weights) Total += W.second;
-  unsigned Draw = static_cast<unsigned>(Below(R, Total));
-  for (const auto& W : Weights) {
-    if (Draw < W.second) return W.first;
-    Draw -= W.second;
-  }
-  return Weights.front().first;
-}
 
 std::optional<Requests> Requests_Of(const std::uint8_t* Data, std::size_t Size) {
   Requests Result;
@@ -176,7 +166,7 @@ bool Change_Requests(Requests& All, Random& R, std::size_t Max_Size) {
   }
   const std::size_t I = Below(R, All.size());
   std::string& Request = All[I];
-  Change What = Drawn(R);
+  Change What = Drawn(R, Weights);
   if (What == Change::Double && All.size() > Many_Requests) What = Change::Delete;
   switch (What) {
     case Change::Bytes: {  // libFuzzer's bytes on one request
@@ -241,11 +231,7 @@ extern "C" std::size_t LLVMFuzzerCustomCrossOver(const std::uint8_t* Data_1, std
                                                  const std::uint8_t* Data_2, std::size_t Size_2, std::uint8_t* Out,
                                                  std::size_t Max_Out_Size, unsigned int Seed) {
   Random R(Seed);
-  if (!Chance(R, Splice_Share, 4)) {
-    const std::size_t Size = std::min(Size_1, Max_Out_Size);
-    std::copy(Data_1, Data_1 + Size, Out);
-    return LLVMFuzzerCustomMutator(Out, Size, Max_Out_Size, static_cast<unsigned>(R()));
-  }
+  if (!Chance(R, Splice_Share, 4)) return Mutated_Copy(Data_1, Size_1, Out, Max_Out_Size, R);
   std::optional<Requests> First = Requests_Of(Data_1, Size_1);
   const std::optional<Requests> Second = Requests_Of(Data_2, Size_2);
   if (!First || !Second || Second->empty()) {

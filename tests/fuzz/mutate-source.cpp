@@ -59,16 +59,6 @@ constexpr std::array<std::pair<Change, unsigned>, 11> Weights = {{{Change::Name_
                                                                   {Change::Copy_Line, 1},
                                                                   {Change::Swap_Lines, 1}}};
 
-Change Drawn(Random& R) {
-  unsigned Total = 0;
-  for (const auto& W : Weights) Total += W.second;
-  unsigned Draw = static_cast<unsigned>(Below(R, Total));
-  for (const auto& W : Weights) {
-    if (Draw < W.second) return W.first;
-    Draw -= W.second;
-  }
-  return Weights.front().first;
-}
 
 std::size_t Header_Size(const std::uint8_t* Data, std::size_t Size) {
   if (Size == 0) return 0;
@@ -225,7 +215,7 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* Data, std::size_t S
     const std::string_view Old(reinterpret_cast<const char*>(Data) + Header, Size - Header);
     for (int Attempt = 0; Attempt < 4; ++Attempt) {
       std::string Body(Old);
-      if (!Change_Seams(Body, R, Drawn(R)) || Header + Body.size() > Max_Size) continue;
+      if (!Change_Seams(Body, R, Drawn(R, Weights)) || Header + Body.size() > Max_Size) continue;
       std::copy(Body.begin(), Body.end(), Data + Header);
       return Header + Body.size();
     }
@@ -238,11 +228,7 @@ extern "C" std::size_t LLVMFuzzerCustomCrossOver(const std::uint8_t* Data_1, std
                                                  const std::uint8_t* Data_2, std::size_t Size_2, std::uint8_t* Out,
                                                  std::size_t Max_Out_Size, unsigned int Seed) {
   Random R(Seed);
-  if (!Chance(R, Splice_Share, 4)) {
-    const std::size_t Size = std::min(Size_1, Max_Out_Size);
-    std::copy(Data_1, Data_1 + Size, Out);
-    return LLVMFuzzerCustomMutator(Out, Size, Max_Out_Size, static_cast<unsigned>(R()));
-  }
+  if (!Chance(R, Splice_Share, 4)) return Mutated_Copy(Data_1, Size_1, Out, Max_Out_Size, R);
   const std::size_t Header_1 = Header_Size(Data_1, Size_1);
   const std::size_t Header_2 = Header_Size(Data_2, Size_2);
   const std::string_view Head(reinterpret_cast<const char*>(Data_1), Header_1);
