@@ -6,9 +6,10 @@
 // its class, a dictionary word or a copy of a token inserted between two
 // tokens, a token deleted or doubled, a line deleted, doubled, copied
 // elsewhere or swapped with another. The rest of the time libFuzzer's own
-// mutations change the body's bytes. The cross-over puts lines of another
-// input into the body: a run of them inserted at a line's start, or the
-// body's first lines followed by the other's last.
+// mutations change the body's bytes. Half of the cross-overs put lines of
+// another input into the body (a run of them inserted at a line's start, or
+// the body's first lines followed by the other's last); the other half are
+// a mutation of the body alone.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -25,9 +26,9 @@ using namespace Fuzz::Mutation;
 // bytes, by libFuzzer).
 constexpr unsigned Seam_Share = 48;
 constexpr unsigned Mode_Share = 1;
-// Out of 2 replacements of a name by a dictionary word: one that begins its
-// line (the rest: any name).
-constexpr unsigned Line_Start_Share = 1;
+// Out of 4 replacements of a name by a dictionary word: those of a name
+// that begins its line (the rest: any name).
+constexpr unsigned Line_Start_Share = 3;
 // Out of 4 cross-overs: the lines of another input (the rest: a mutation of
 // this input alone; libFuzzer draws the cross-over as often as the mutator).
 constexpr unsigned Splice_Share = 2;
@@ -47,7 +48,7 @@ enum class Change : std::uint8_t {
 };
 
 // Each change's weight: how many times it stands in the draw.
-constexpr std::array<std::pair<Change, unsigned>, 11> Weights = {{{Change::Name_By_Word, 6},
+constexpr std::array<std::pair<Change, unsigned>, 11> Weights = {{{Change::Name_By_Word, 8},
                                                                   {Change::Name_By_Name, 2},
                                                                   {Change::Token_By_Word, 2},
                                                                   {Change::Insert_Word, 3},
@@ -94,6 +95,12 @@ std::vector<std::size_t> Tokens_Of(const std::vector<Piece>& Pieces, bool Any, C
   return Result;
 }
 
+// One of Count places, the earlier the likelier (the earlier of two drawn):
+// an analysis ends at its first error, so a change after the first error
+// of a broken input is never read, and most inputs of a corpus are broken
+// somewhere.
+std::size_t Earlier(Random& R, std::size_t Count) { return std::min(Below(R, Count), Below(R, Count)); }
+
 // The names that are the first token of their line, by index.
 std::vector<std::size_t> Line_Start_Names_Of(const std::vector<Piece>& Pieces) {
   std::vector<std::size_t> Result;
@@ -125,12 +132,12 @@ bool Change_Seams(std::string& Body, Random& R, Change What) {
     case Change::Token_By_Word: {
       const std::vector<std::size_t> Tokens = Tokens_Of(Pieces, What == Change::Token_By_Word, Class::Name);
       if (Tokens.empty()) return false;
-      std::size_t Chosen = Tokens[Below(R, Tokens.size())];
-      if (What == Change::Name_By_Word && Chance(R, Line_Start_Share, 2)) {
-        // Half of the names replaced begin their line: where a declaration
-        // or a statement starts, the rule that reads it is chosen by it.
+      std::size_t Chosen = Tokens[Earlier(R, Tokens.size())];
+      if (What == Change::Name_By_Word && Chance(R, Line_Start_Share, 4)) {
+        // A name that begins its line: where a declaration or a statement
+        // starts, the rule that reads it is chosen by it.
         const std::vector<std::size_t> Starts = Line_Start_Names_Of(Pieces);
-        if (!Starts.empty()) Chosen = Starts[Below(R, Starts.size())];
+        if (!Starts.empty()) Chosen = Starts[Earlier(R, Starts.size())];
       }
       const Piece& P = Pieces[Chosen];
       const std::string Word(What == Change::Name_By_Name ? Text_Of(Tokens[Below(R, Tokens.size())])
