@@ -160,7 +160,7 @@ void Put_Word(std::string& Request, Random& R, const std::string& Word, bool Ins
     Request += Word;
     return;
   }
-  const Span& W = Words[Below(R, Words.size())];
+  const Span& W = Words[Earlier(R, Words.size())];
   if (Insert) {
     Request.insert(Chance(R, 1, 2) ? W.Start : W.Start + W.Length, Word);
   } else {

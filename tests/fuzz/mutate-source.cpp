@@ -1,8 +1,9 @@
 // The custom mutator of the source targets (fuzz-source-file and
 // fuzz-source-buffer; fuzz build only). The header line ("M NAME") stays
 // as it is but for a rare change of the language mode; the body is changed
-// at its seams most of the time: a name replaced by a dictionary word or
-// by another name of the input, a token replaced by a dictionary word of
+// at its seams most of the time: a name replaced by a dictionary word (most
+// often a name that begins its line, earlier places likelier) or by
+// another name of the input, a token replaced by a dictionary word of
 // its class, a dictionary word or a copy of a token inserted between two
 // tokens, a token deleted or doubled, a line deleted, doubled, copied
 // elsewhere or swapped with another. The rest of the time libFuzzer's own
@@ -94,12 +95,6 @@ std::vector<std::size_t> Tokens_Of(const std::vector<Piece>& Pieces, bool Any, C
   }
   return Result;
 }
-
-// One of Count places, the earlier the likelier (the earlier of two drawn):
-// an analysis ends at its first error, so a change after the first error
-// of a broken input is never read, and most inputs of a corpus are broken
-// somewhere.
-std::size_t Earlier(Random& R, std::size_t Count) { return std::min(Below(R, Count), Below(R, Count)); }
 
 // The names that are the first token of their line, by index.
 std::vector<std::size_t> Line_Start_Names_Of(const std::vector<Piece>& Pieces) {

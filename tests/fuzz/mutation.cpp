@@ -86,6 +86,8 @@ const std::vector<std::string>& Dictionary() { return The_Words().All; }
 
 std::size_t Below(Random& R, std::size_t Count) { return static_cast<std::size_t>(R() % Count); }
 
+std::size_t Earlier(Random& R, std::size_t Count) { return std::min(Below(R, Count), Below(R, Count)); }
+
 bool Chance(Random& R, unsigned Numerator, unsigned Denominator) { return R() % Denominator < Numerator; }
 
 std::vector<Piece> Pieces_Of(std::string_view Text) {

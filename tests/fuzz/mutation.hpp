@@ -42,6 +42,12 @@ using Random = std::minstd_rand;
 // A number of 0 .. Count - 1 (Count > 0).
 std::size_t Below(Random& R, std::size_t Count);
 
+// One of Count places (Count > 0), the earlier the likelier (the earlier of
+// two drawn): an analysis ends at its first error, a command reads its
+// argument from the front; a change at a late place of a broken input is
+// never read, and most inputs of a corpus are broken somewhere.
+std::size_t Earlier(Random& R, std::size_t Count);
+
 // True with the chance Numerator / Denominator.
 bool Chance(Random& R, unsigned Numerator, unsigned Denominator);
 
