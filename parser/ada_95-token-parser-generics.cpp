@@ -270,7 +270,10 @@ void Rules::Parse_Formal_Access_Type(Identifier* Name, Data::Formal_Block* Forma
 // Read from "procedure" or "function" ("with" passed). The profile is read
 // in the formal part (formal types are found), its parameters marked used.
 // The default's last identifier is kept (a box and no default are alike:
-// none); a default that names nothing denotes the formal itself. Homograph
+// none); a default that names nothing denotes the formal itself. A default
+// naming homographs that the name rules leave unresolved (no call without
+// parameters takes them) denotes the one with the formal's profile, as a
+// renaming's name does (read again quietly from its start). Homograph
 // formal subprograms are chained in the formal part, newest first.
 //
 // Errors: SYNTAX_ERROR at a designator that is no identifier or operator
@@ -287,13 +290,28 @@ void Rules::Parse_Formal_Subprogram_Declaration(Data::Formal_Block* Formal_Part,
     if (Current_Is(Kind::UNCONSTRAINED)) {
       Advance();
     } else {
+      Lexical_Object* const Start = Current;
       Expression_Context Context{Formal_Part, nullptr};
       Last_Operand_Type = Parse_Name(Context, false, false);
       Default = Last_Identifier;
+      if (Default != nullptr && Default->Data == nullptr) {
+        Resolve_Formal_Default(Start, Profile, Formal_Part);
+      }
     }
   }
   Data::New_Formal_Subprogram(Name, Default, Profile, Formal_Part);
   Expect_And_Advance(Kind::SEMICOLON);
+}
+
+void Rules::Resolve_Formal_Default(Lexical_Object* Start, Data::Profile* Profile, Data::Formal_Block* Formal_Part) {
+  Lexical_Object* const After = Current;
+  Current = Start;
+  Expression_Context Context{Formal_Part, nullptr};
+  Data_Type* const Found = Parse_Name(Context, false, true);
+  if (Data::Is_Subprogram_Like(Found) && Current_Is(Kind::IDENTIFIER)) {
+    Data::Resolve_Renamed(Found, Profile, static_cast<Identifier*>(Current));
+  }
+  Current = After;
 }
 
 // ---------------------------------------------------------------------------
@@ -418,14 +436,16 @@ void Rules::Parse_Generic_Package_Declaration(Data::Unit_Type* Region, Data::For
 
 // From "renames": the generic unit a generic subprogram renaming names, or
 // none. The name rule leaves a subprogram's last identifier unlinked (it is
-// overloadable): it is linked here, and the unit marked used.
+// overloadable): it is linked here, and the unit marked used. A name of
+// another generic subprogram renaming is linked to that renaming; the unit
+// returned is the generic it renames.
 Data_Type* Rules::Parse_Renamed_Generic_Subprogram(Data_Type* Region) {
   Data_Type* const Renamed = Parse_Next_Generic_Unit_Name(Region);
   if (Renamed != nullptr) {
     if (Last_Identifier == nullptr) {
       Internal_Failure("Parse_Renamed_Generic_Subprogram", "no identifier for the renamed unit");
     }
-    Last_Identifier->Data = Renamed;
+    Last_Identifier->Data = Generic_Renaming != nullptr ? Generic_Renaming : Renamed;
     Data::Set_Used(Renamed);
   }
   return Renamed;
@@ -488,7 +508,9 @@ void Rules::Parse_Generic_Library_Package(Data::Formal_Block* Formal_Part) {
 // in front of its last identifier, whose Data the name rules set to the
 // instance it was reached through (or none): that identifier becomes
 // Last_Identifier and is passed. The result is the unit the name denotes;
-// a type, an object or nothing gives none.
+// a type, an object or nothing gives none. A name of a generic subprogram
+// renaming gives the generic it renames, and Generic_Renaming the renaming
+// (null otherwise), so that the caller can link the name to the renaming.
 //
 // Errors: END_OF_FILE_ERROR when no token is left; the name's. A name rule
 // leaving a token other than an identifier in front of a subprogram is an
@@ -496,16 +518,18 @@ void Rules::Parse_Generic_Library_Package(Data::Formal_Block* Formal_Part) {
 
 Data_Type* Rules::Parse_Generic_Unit_Name(Data_Type* Region) {
   Expression_Context Context{Region, nullptr};
+  Generic_Renaming = nullptr;
   Data_Type* const Found = Parse_Name(Context, false, true);
-  if (Data::Is_Subprogram_Like(Found)) {
-    if (Current != nullptr && !Token::Is<Identifier>(Current)) {
-      Internal_Failure("Parse_Generic_Unit_Name", "no identifier in front of the subprogram");
-    }
-    Last_Identifier = static_cast<Identifier*>(Current);
-    Advance();
-    return Found;
+  if (!Data::Is_Subprogram_Like(Found)) {
+    Generic_Renaming = nullptr;
+    return Data::Is<Data::Unit_Type>(Found) ? Found : nullptr;
   }
-  return Data::Is<Data::Unit_Type>(Found) ? Found : nullptr;
+  if (Current != nullptr && !Token::Is<Identifier>(Current)) {
+    Internal_Failure("Parse_Generic_Unit_Name", "no identifier in front of the subprogram");
+  }
+  Last_Identifier = static_cast<Identifier*>(Current);
+  Advance();
+  return Found;
 }
 
 // Passes the word before the name ("renames"), then the name.
@@ -645,6 +669,7 @@ void Rules::Parse_Subprogram_Instantiation(Identifier* Name, Data::Unit_Type* Re
   Advance();
   Data_Type* const Generic = Parse_Generic_Unit_Name(Region);
   Identifier* const Generic_Token = Last_Identifier;
+  Data_Type* const Renaming = Generic_Renaming;
   Data_Type* const Instance = Generic_Token != nullptr && Data::Is<Data::Package_Instantiation>(Generic_Token->Data)
                                   ? Generic_Token->Data
                                   : nullptr;
@@ -654,6 +679,11 @@ void Rules::Parse_Subprogram_Instantiation(Identifier* Name, Data::Unit_Type* Re
   if (Generic != nullptr && Data::Profile_Of(Generic) != nullptr) {
     Data::New_Subprogram_Declaration(Name, Region,
                                      Data::Instance_Profile_Of(Generic, Generic_Token, Actuals.View()));
+    // The instance profile links the name to the generic; a name of a
+    // renaming denotes the renaming.
+    if (Renaming != nullptr && Generic_Token != nullptr) {
+      Generic_Token->Data = Renaming;
+    }
   }
   Expect_And_Advance(Kind::SEMICOLON);
 }

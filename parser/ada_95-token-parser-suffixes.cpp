@@ -112,6 +112,9 @@ Rules::Name_Step Rules::Name_Of_Pass(Name_State& Name) {
     case Data::Kinds::Used_Generic_Subprogram:
       return Subprogram_Arm(Name);
     case Data::Kinds::Generic_Subprogram_Renaming:
+      if (Generic_Renaming == nullptr) {
+        Generic_Renaming = Result;
+      }
       Result = Needed<Data::Subprogram_Renaming>(Result, "Name_Of").Renamed;
       return Name_Step::Continue;
     case Data::Kinds::Access_Type:

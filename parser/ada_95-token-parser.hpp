@@ -634,6 +634,10 @@ class Rules : public Parse_State {
   void Parse_Subprogram_Instantiation(Identifier* Name, Data::Unit_Type* Region);
   Data_Type* Parse_Generic_Unit_Name(Data_Type* Region);
   Data_Type* Parse_Next_Generic_Unit_Name(Data_Type* Region);
+  // The generic subprogram renaming that the last generic unit name denoted
+  // (the name rules go on to the generic it renames), or null; set by
+  // Name_Of's renaming step, read right after Parse_Generic_Unit_Name.
+  Data_Type* Generic_Renaming = nullptr;
   // From "new": the generic unit and the instance it was named through.
   void Parse_Generic_Unit_Reference(Data_Type* Region, Data_Type*& Generic, Data_Type*& Through);
   // The actuals of an instantiation, a temporary of its reading: element
@@ -719,6 +723,10 @@ class Rules : public Parse_State {
   // From "renames" of a generic subprogram renaming: the renamed unit (its
   // last identifier linked, marked used), or null.
   Data_Type* Parse_Renamed_Generic_Subprogram(Data_Type* Region);
+  // A formal subprogram's default name, from Start again (the cursor put
+  // back after it): its last identifier linked to the homograph with
+  // Profile, marked used; left as it was when none has it.
+  void Resolve_Formal_Default(Lexical_Object* Start, Data::Profile* Profile, Data::Formal_Block* Formal_Part);
 
   // -- Tasks and protected units: steps ----------------------------------------------
 

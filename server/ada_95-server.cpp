@@ -159,16 +159,25 @@ Token::Object* Reference_At(std::string_view File_Name, std::int32_t Line, std::
   return Tok;
 }
 
+// A library unit body, whose declarations are local to it. A library
+// subprogram renaming is of a body class in the model, but declares a unit
+// that other units name: nothing is local to it.
+namespace {
+bool Is_Library_Body(const Token::Data_Type* D) {
+  return Data::Is<Data::Unit_Body>(D) && !Data::Is<Data::Subprogram_Renaming>(D) && Data::Is_Library_Unit(D);
+}
+}  // namespace
+
 std::string Name_Of(const Token::Object* Token) {
   The_Local_Unit = nullptr;
   auto* Name = Token::As<Token::Identifier>(Token);
   if (Name == nullptr || Name->Data == nullptr) return "";
   Token::Data_Type* D = Name->Data;
-  if (Data::Is<Data::Unit_Body>(D) && Data::Is_Library_Unit(D)) {
+  if (Is_Library_Body(D)) {
     The_Local_Unit = Data::As<Data::Unit_Type>(D);
   } else if (auto* Declaration = Data::As<Data::Declaration_Type>(D)) {
     for (Token::Data_Type* P = Declaration->Parent; P != nullptr;) {
-      if (Data::Is<Data::Unit_Body>(P) && Data::Is_Library_Unit(P)) {
+      if (Is_Library_Body(P)) {
         The_Local_Unit = Data::As<Data::Unit_Type>(P);
         break;
       }

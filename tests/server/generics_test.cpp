@@ -451,9 +451,9 @@ TEST_F(Generics_Test, FormalSubprogramsAndPackages) {
 }
 
 // The defaults and modes of formals: a default name that denotes a
-// subprogram is linked to it and marks it used (a box links nothing); the
-// modes "in", "in out" and "out" of formal objects are read alike, each
-// formal numbered in turn.
+// subprogram is linked to it and marks it used (a box links nothing; of
+// homographs, the one with the formal's profile); the modes "in", "in out"
+// and "out" of formal objects are read alike, each formal numbered in turn.
 TEST_F(Generics_Test, FormalDefaultsAndModes) {
   const std::string F = File("fd.ads",
                              "package FD is\n"
@@ -469,6 +469,12 @@ TEST_F(Generics_Test, FormalDefaultsAndModes) {
                              "      with function Lt (L, R : E) return Boolean is Less;\n"
                              "   package G is\n"
                              "   end G;\n"
+                             "   function Less (L : T) return Boolean;\n"
+                             "   generic\n"
+                             "      with function \"<\" (L, R : T) return Boolean is Less;\n"
+                             "      with function Not_Less (L : T) return Boolean is Less;\n"
+                             "   package H is\n"
+                             "   end H;\n"
                              "end FD;\n");
   const std::string Output = Dump({"fd.ads"});
   const Denotation Rows[] = {
@@ -481,15 +487,21 @@ TEST_F(Generics_Test, FormalDefaultsAndModes) {
       {"10:21 Zero", "Formal_Subprogram 23 /fd.ads:10:21 unused position 5 entity Formal_Subprogram:FD.Zero"},
       {"11:21 Lt", "Formal_Subprogram 23 /fd.ads:11:21 unused position 6 entity Formal_Subprogram:FD.Lt"},
       {"11:53 Less", "Subprogram_Declaration 8 /fd.ads:3:13 used"},
+      {"14:13 Less", "Subprogram_Declaration 8 /fd.ads:14:13 used"},
+      {"16:54 Less", "Subprogram_Declaration 8 /fd.ads:3:13 used"},
+      {"17:56 Less", "Subprogram_Declaration 8 /fd.ads:14:13 used"},
   };
   Expect_Denotations(Output, "/fd.ads", Rows);
   Client C("Generics");
   Prepare(C);
   EXPECT_EQ(First_Line(C, F), "No errors found");
   EXPECT_EQ(R(C, F, 11, 53), At(F, 3, 13)) << "the default names Less";
+  EXPECT_EQ(R(C, F, 16, 54), At(F, 3, 13)) << "the Less of \"<\"'s profile";
+  EXPECT_EQ(R(C, F, 17, 56), At(F, 14, 13)) << "the Less of Not_Less's profile";
   EXPECT_EQ(R(C, F, 9, 19), At(F, 7, 7)) << "Z's default: the out formal X";
   const Replies Unused = C.Request("A " + F);
   EXPECT_FALSE(Listed(Unused, F, 3, 13)) << "Less, the default";
+  EXPECT_FALSE(Listed(Unused, F, 14, 13)) << "the other Less, a default";
   EXPECT_TRUE(Listed(Unused, F, 4, 13)) << "Zero, no default (a box)";
 }
 
@@ -603,8 +615,9 @@ TEST_F(Generics_Test, GenericUnitsCompletedInOneDeclarativePart) {
 
 // A generic subprogram renamed in a declarative part (no error, the renamed
 // name linked) and instantiated through its renaming (the generic's
-// instance profile); generic package renamings, library and nested,
-// instantiated like the generic.
+// instance profile; the name denotes the renaming, as in a renaming of the
+// renaming); generic package renamings, library and nested, instantiated
+// like the generic.
 TEST_F(Generics_Test, GenericRenamings) {
   File("lg.ads", "generic\n   type T is private;\n   X : T;\npackage LG is\nend LG;\n");
   const std::string LR = File("lr.ads", "with LG;\ngeneric package LR renames LG;\n");
@@ -631,6 +644,8 @@ TEST_F(Generics_Test, GenericRenamings) {
                              "   procedure PQ (X : Integer) is begin null; end PQ;\n"
                              "   generic package NR renames LG;\n"
                              "   package I3 is new NR (Integer, 1);\n"
+                             "   generic procedure R2 renames R;\n"
+                             "   procedure P2 is new R2 (Float);\n"
                              "begin\n"
                              "   P (1);\n"
                              "   PQ (1.0);\n"
@@ -653,6 +668,10 @@ TEST_F(Generics_Test, GenericRenamings) {
       {"13:12 I1", "Package_Instantiation 4 /m.adb:13:12" + Of_LG},
       {"14:12 I2", "Package_Instantiation 4 /m.adb:14:12" + Of_LG},
       {"20:12 I3", "Package_Instantiation 4 /m.adb:20:12" + Of_LG},
+      {"11:23 R", "Generic_Subprogram_Renaming 11 /m.adb:9:22 used"},
+      {"17:24 LRQ", "Generic_Library_Subprogram_Renaming 11 /lrq.ads:2:19 used"},
+      {"21:33 R", "Generic_Subprogram_Renaming 11 /m.adb:9:22 used"},
+      {"22:24 R2", "Generic_Subprogram_Renaming 11 /m.adb:21:22 used"},
   };
   Expect_Denotations(Output, "/m.adb", Rows);
   EXPECT_EQ(Denotes(Output, "/m.adb", "19:20 NR").substr(0, 17), "Package_Renaming ");
@@ -662,11 +681,12 @@ TEST_F(Generics_Test, GenericRenamings) {
     EXPECT_EQ(First_Line(C, M), "No errors found");
     EXPECT_EQ(First_Line(C, LR), "No errors found");
     EXPECT_EQ(R(C, M, 9, 32), At(M, 5, 14)) << "R renames Q";
-    EXPECT_EQ(R(C, M, 22, 4), At(M, 11, 14)) << "P (1) calls the instance, whose profile is (Integer)";
-    EXPECT_EQ(R(C, M, 23, 4), At(M, 17, 14)) << "PQ (1.0) calls the instance through the library renaming";
+    EXPECT_EQ(R(C, M, 11, 23), At(M, 9, 22)) << "the generic of P: the renaming R";
+    EXPECT_EQ(R(C, M, 24, 4), At(M, 11, 14)) << "P (1) calls the instance, whose profile is (Integer)";
+    EXPECT_EQ(R(C, M, 25, 4), At(M, 17, 14)) << "PQ (1.0) calls the instance through the library renaming";
     EXPECT_EQ(R(C, LRQ, 2, 31), At(Root + "/lq.ads", 3, 11));
     EXPECT_EQ(First_Line(C, LRQ), "No errors found");
-    EXPECT_EQ(R(C, M, 23, 4), At(M, 17, 14)) << "after S on the renaming's file";
+    EXPECT_EQ(R(C, M, 25, 4), At(M, 17, 14)) << "after S on the renaming's file";
   }
   Stop();
   EXPECT_EQ(Server->Count_Starting("!!! PARSER EXCEPTION"), 0);

@@ -58,6 +58,33 @@ TEST_F(Library_Renamings, AnUnchangedRenamingOrInstanceIsNotAnalysedAgain) {
   EXPECT_EQ(Anomalies(), 0);
 }
 
+// A library renaming is a declaration of its own, never a body: the names
+// that denote it (a with clause, the generic of an instantiation) lead R to
+// it, and L on its defining name finds them in the other loaded units.
+TEST_F(Library_Renamings, NamesOfARenamingDenoteTheRenaming) {
+  Client C("Renamed");
+  ASSERT_EQ(C.Request("P " + Root.string()), Replies{"."});
+  ASSERT_EQ(C.Request("S " + Path("m.adb")), (Replies{"No errors found", "."}));
+  const std::string M = Path("m.adb");
+  EXPECT_EQ(R(C, M, 4, 23), At(Path("r.ads"), 2, 19)) << "the generic of P's instantiation";
+  EXPECT_EQ(R(C, M, 5, 19), At(Path("pr.ads"), 2, 9)) << "the prefix of PR.X";
+  struct Usage {
+    const char* File;
+    int Line;
+    int Column;
+    Replies Uses;
+  };
+  const Usage Cases[] = {
+      {"r.ads", 2, 19, {At(M, 1, 6), At(M, 4, 23), "."}},
+      // PR in PR.X denotes the with clause, whose own L finds it.
+      {"pr.ads", 2, 9, {At(M, 2, 6), "."}},
+  };
+  for (const Usage& Case : Cases) {
+    const std::string Place = Path(Case.File) + "<" + std::to_string(Case.Line) + "," + std::to_string(Case.Column) + ">";
+    EXPECT_EQ(C.Request("L " + Place), Case.Uses) << Case.File;
+  }
+}
+
 TEST_F(Library_Renamings, AChangedGenericDropsItsInstanceAndTheUsersOfBoth) {
   {
     Client C("Renamed");
