@@ -1,5 +1,6 @@
 #include "kit/source_cuts.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 
@@ -56,6 +57,22 @@ Marked_Text Marked(std::string Text) {
   }
   Result.Text = std::move(Text);
   return Result;
+}
+
+Marked_Text Word_Place(const std::string& Text, const std::string& Word, int Nth, int Line) {
+  int Here = 1;
+  std::size_t Counted = 0;
+  for (std::size_t I = Word.empty() ? std::string::npos : Text.find(Word); I != std::string::npos;
+       I = Text.find(Word, I + 1)) {
+    Here += static_cast<int>(
+        std::count(Text.begin() + static_cast<long>(Counted), Text.begin() + static_cast<long>(I), '\n'));
+    Counted = I;
+    const std::size_t End = I + Word.size();
+    if ((I > 0 && Is_Word(Text, I - 1)) || (End < Text.size() && Is_Word(Text, End))) continue;
+    if (Line != 0 && Here != Line) continue;
+    if (--Nth == 0) return Marked(Text.substr(0, I) + "@" + Text.substr(I));
+  }
+  return {Text};
 }
 
 std::string Token_At(const std::string& Text, std::size_t Offset) {

@@ -23,6 +23,11 @@ struct Marked_Text {
 };
 Marked_Text Marked(std::string Text);
 
+// The place of the Nth (from 1) occurrence of Word standing alone (no
+// letter, digit or "_" beside it) in Text, or on its line Line only when
+// Line is not 0, as Marked gives a place; Line 0 when there is none.
+Marked_Text Word_Place(const std::string& Text, const std::string& Word, int Nth = 1, int Line = 0);
+
 // The token of Text that begins at Offset (a word, a two-character
 // delimiter of Token_Ends, or one character).
 std::string Token_At(const std::string& Text, std::size_t Offset);

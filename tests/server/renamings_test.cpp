@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -51,19 +50,9 @@ class Renamings_Test : public Testing::Served_Tree {
   }
   // The column of the Nth Word (standing alone) on Line of Text; a failure when there is none.
   static int Column(const std::string& Text, int Line, const std::string& Word, int Nth = 1) {
-    std::istringstream In(Text);
-    std::string Here;
-    for (int L = 1; L <= Line; ++L) std::getline(In, Here);
-    const auto Alone = [&](std::size_t At) {
-      const auto Word_Char = [](char C) { return std::isalnum(static_cast<unsigned char>(C)) || C == '_'; };
-      return (At == 0 || !Word_Char(Here[At - 1])) &&
-             (At + Word.size() >= Here.size() || !Word_Char(Here[At + Word.size()]));
-    };
-    for (std::size_t At = Here.find(Word); At != std::string::npos; At = Here.find(Word, At + 1)) {
-      if (Alone(At) && --Nth == 0) return static_cast<int>(At) + 1;
-    }
-    ADD_FAILURE() << "no " << Word << " on line " << Line;
-    return 0;
+    const Kit::Marked_Text Place = Kit::Word_Place(Text, Word, Nth, Line);
+    if (Place.Line == 0) ADD_FAILURE() << "no " << Word << " on line " << Line;
+    return Place.Column;
   }
   // A file of the test: its path and its text.
   struct Source_File {

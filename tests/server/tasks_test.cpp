@@ -31,16 +31,8 @@ struct Place {
 
 // The place of the Nth (from 1) whole-word occurrence of Word in Text.
 Place Place_Of(const std::string& Text, const std::string& Word, int Nth = 1) {
-  auto Letter = [&](std::size_t I) {
-    return I < Text.size() && (std::isalnum(static_cast<unsigned char>(Text[I])) || Text[I] == '_');
-  };
-  for (std::size_t I = Text.find(Word); I != std::string::npos; I = Text.find(Word, I + 1)) {
-    if ((I > 0 && Letter(I - 1)) || Letter(I + Word.size())) continue;
-    if (--Nth > 0) continue;
-    const Kit::Marked_Text M = Kit::Marked(Text.substr(0, I) + "@");
-    return {M.Line, M.Column};
-  }
-  return {};
+  const Kit::Marked_Text M = Kit::Word_Place(Text, Word, Nth);
+  return {M.Line, M.Column};
 }
 
 // A file of the test: its path and its text.
