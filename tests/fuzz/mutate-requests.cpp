@@ -8,10 +8,11 @@
 // command letter changed; or a request inserted, deleted, doubled or two
 // swapped. An input that does not read as whole requests, and a small share
 // of the others, get libFuzzer's byte mutations as a whole (so the framing
-// errors of the harness stay in reach). The cross-over takes requests of
-// another input: one inserted or put in place of one of this input's, or
-// this input's first requests followed by the other's last, or a word of
-// the other's put in place of one of this input's.
+// errors of the harness stay in reach). Half of the cross-overs take
+// requests of another input (one inserted or put in place of one of this
+// input's, or this input's first requests followed by the other's last, or
+// a word of the other's put in place of one of this input's); the other
+// half are a mutation of this input alone.
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -53,7 +54,7 @@ enum class Change : std::uint8_t {
 
 // Each change's weight: how many times it stands in the draw.
 constexpr std::array<std::pair<Change, unsigned>, 8> Weights = {{{Change::Bytes, 3},
-                                                                 {Change::Word_By_Word, 5},
+                                                                 {Change::Word_By_Word, 6},
                                                                  {Change::Word_By_Other, 1},
                                                                  {Change::Insert_Word, 1},
                                                                  {Change::Letter, 1},
@@ -61,16 +62,6 @@ constexpr std::array<std::pair<Change, unsigned>, 8> Weights = {{{Change::Bytes,
                                                                  {Change::Double, 1},
                                                                  {Change::Swap, 1}}};
 
-Change Drawn(Random& R) {
-  unsigned Total = 0;
-  for (const auto& W : Weights) Total += W.second;
-  unsigned Draw = static_cast<unsigned>(Below(R, Total));
-  for (const auto& W : Weights) {
-    if (Draw < W.second) return W.first;
-    Draw -= W.second;
-  }
-  return Weights.front().first;
-}
 
 std::optional<Requests> Requests_Of(const std::uint8_t* Data, std::size_t Size) {
   Requests Result;
@@ -119,24 +110,43 @@ std::vector<Span> Spans_Of(std::string_view Request) {
   return Result;
 }
 
-// A dictionary word without the blanks around it ("R " is the letter R).
-std::string Trimmed_Word(Random& R) {
-  std::string Word(Any_Word(R));
-  const std::size_t First = Word.find_first_not_of(" \t");
-  if (First == std::string::npos) return Word;
-  return Word.substr(First, Word.find_last_not_of(" \t") - First + 1);
+// The dictionary's words without the blanks around them, in two kinds:
+// the lone letters ("R " is the letter R), which start commands, and the
+// rest, which stand in arguments. Made at the first mutation (the
+// dictionary is read before).
+struct Word_Kinds {
+  std::vector<char> Letters;
+  std::vector<std::string> Argument_Words;
+};
+
+const Word_Kinds& Kinds() {
+  static const Word_Kinds* const K = [] {
+    auto* Made = new Word_Kinds;
+    for (const std::string& Word : Dictionary()) {
+      const std::size_t First = Word.find_first_not_of(" \t");
+      if (First == std::string::npos) continue;
+      const std::string Trimmed = Word.substr(First, Word.find_last_not_of(" \t") - First + 1);
+      if (Trimmed.size() == 1 && std::isalpha(static_cast<unsigned char>(Trimmed[0])) != 0) {
+        Made->Letters.push_back(Trimmed[0]);
+      } else {
+        Made->Argument_Words.push_back(Trimmed);
+      }
+    }
+    return Made;
+  }();
+  return *K;
 }
 
-// A letter that starts a command: the first letter of a dictionary word of
-// one letter, or any letter when the dictionary has none.
+// A word for an argument, or empty when the dictionary has none.
+std::string Argument_Word(Random& R) {
+  const std::vector<std::string>& Words = Kinds().Argument_Words;
+  return Words.empty() ? std::string() : Words[Below(R, Words.size())];
+}
+
+// A letter that starts a command, or any letter when the dictionary has
+// none.
 char Command_Letter(Random& R) {
-  std::vector<char> Letters;
-  for (const std::string& Word : Dictionary()) {
-    const std::size_t First = Word.find_first_not_of(' ');
-    if (First != std::string::npos && Word.find_last_not_of(' ') == First && std::isalpha(Word[First]) != 0) {
-      Letters.push_back(Word[First]);
-    }
-  }
+  const std::vector<char>& Letters = Kinds().Letters;
   return Letters.empty() ? static_cast<char>('A' + Below(R, 26)) : Letters[Below(R, Letters.size())];
 }
 
@@ -150,7 +160,7 @@ void Put_Word(std::string& Request, Random& R, const std::string& Word, bool Ins
     Request += Word;
     return;
   }
-  const Span& W = Words[Below(R, Words.size())];
+  const Span& W = Words[Earlier(R, Words.size())];
   if (Insert) {
     Request.insert(Chance(R, 1, 2) ? W.Start : W.Start + W.Length, Word);
   } else {
@@ -171,12 +181,12 @@ std::string Word_Among(const Requests& From, Random& R) {
 // One change of the requests; false when it made none.
 bool Change_Requests(Requests& All, Random& R, std::size_t Max_Size) {
   if (All.empty()) {
-    All.push_back(Trimmed_Word(R));
+    All.push_back(Argument_Word(R));
     return !All.back().empty();
   }
   const std::size_t I = Below(R, All.size());
   std::string& Request = All[I];
-  Change What = Drawn(R);
+  Change What = Drawn(R, Weights);
   if (What == Change::Double && All.size() > Many_Requests) What = Change::Delete;
   switch (What) {
     case Change::Bytes: {  // libFuzzer's bytes on one request
@@ -192,7 +202,7 @@ bool Change_Requests(Requests& All, Random& R, std::size_t Max_Size) {
     case Change::Word_By_Other:
     case Change::Insert_Word: {
       const std::string Word = What == Change::Word_By_Other ? Word_Among(All, R)
-                               : What == Change::Word_By_Word ? Trimmed_Word(R)
+                               : What == Change::Word_By_Word ? Argument_Word(R)
                                                               : std::string(Any_Word(R));
       if (Word.empty()) return false;
       Put_Word(Request, R, Word, What == Change::Insert_Word);
@@ -241,11 +251,7 @@ extern "C" std::size_t LLVMFuzzerCustomCrossOver(const std::uint8_t* Data_1, std
                                                  const std::uint8_t* Data_2, std::size_t Size_2, std::uint8_t* Out,
                                                  std::size_t Max_Out_Size, unsigned int Seed) {
   Random R(Seed);
-  if (!Chance(R, Splice_Share, 4)) {
-    const std::size_t Size = std::min(Size_1, Max_Out_Size);
-    std::copy(Data_1, Data_1 + Size, Out);
-    return LLVMFuzzerCustomMutator(Out, Size, Max_Out_Size, static_cast<unsigned>(R()));
-  }
+  if (!Chance(R, Splice_Share, 4)) return Mutated_Copy(Data_1, Size_1, Out, Max_Out_Size, R);
   std::optional<Requests> First = Requests_Of(Data_1, Size_1);
   const std::optional<Requests> Second = Requests_Of(Data_2, Size_2);
   if (!First || !Second || Second->empty()) {

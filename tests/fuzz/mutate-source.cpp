@@ -1,14 +1,16 @@
 // The custom mutator of the source targets (fuzz-source-file and
 // fuzz-source-buffer; fuzz build only). The header line ("M NAME") stays
 // as it is but for a rare change of the language mode; the body is changed
-// at its seams most of the time: a name replaced by a dictionary word or
-// by another name of the input, a token replaced by a dictionary word of
+// at its seams most of the time: a name replaced by a dictionary word (most
+// often a name that begins its line, earlier places likelier) or by
+// another name of the input, a token replaced by a dictionary word of
 // its class, a dictionary word or a copy of a token inserted between two
 // tokens, a token deleted or doubled, a line deleted, doubled, copied
 // elsewhere or swapped with another. The rest of the time libFuzzer's own
-// mutations change the body's bytes. The cross-over puts lines of another
-// input into the body: a run of them inserted at a line's start, or the
-// body's first lines followed by the other's last.
+// mutations change the body's bytes. Half of the cross-overs put lines of
+// another input into the body (a run of them inserted at a line's start, or
+// the body's first lines followed by the other's last); the other half are
+// a mutation of the body alone.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -25,9 +27,9 @@ using namespace Fuzz::Mutation;
 // bytes, by libFuzzer).
 constexpr unsigned Seam_Share = 48;
 constexpr unsigned Mode_Share = 1;
-// Out of 2 replacements of a name by a dictionary word: one that begins its
-// line (the rest: any name).
-constexpr unsigned Line_Start_Share = 1;
+// Out of 4 replacements of a name by a dictionary word: those of a name
+// that begins its line (the rest: any name).
+constexpr unsigned Line_Start_Share = 3;
 // Out of 4 cross-overs: the lines of another input (the rest: a mutation of
 // this input alone; libFuzzer draws the cross-over as often as the mutator).
 constexpr unsigned Splice_Share = 2;
@@ -47,7 +49,7 @@ enum class Change : std::uint8_t {
 };
 
 // Each change's weight: how many times it stands in the draw.
-constexpr std::array<std::pair<Change, unsigned>, 11> Weights = {{{Change::Name_By_Word, 6},
+constexpr std::array<std::pair<Change, unsigned>, 11> Weights = {{{Change::Name_By_Word, 8},
                                                                   {Change::Name_By_Name, 2},
                                                                   {Change::Token_By_Word, 2},
                                                                   {Change::Insert_Word, 3},
@@ -59,16 +61,6 @@ constexpr std::array<std::pair<Change, unsigned>, 11> Weights = {{{Change::Name_
                                                                   {Change::Copy_Line, 1},
                                                                   {Change::Swap_Lines, 1}}};
 
-Change Drawn(Random& R) {
-  unsigned Total = 0;
-  for (const auto& W : Weights) Total += W.second;
-  unsigned Draw = static_cast<unsigned>(Below(R, Total));
-  for (const auto& W : Weights) {
-    if (Draw < W.second) return W.first;
-    Draw -= W.second;
-  }
-  return Weights.front().first;
-}
 
 std::size_t Header_Size(const std::uint8_t* Data, std::size_t Size) {
   if (Size == 0) return 0;
@@ -135,12 +127,12 @@ bool Change_Seams(std::string& Body, Random& R, Change What) {
     case Change::Token_By_Word: {
       const std::vector<std::size_t> Tokens = Tokens_Of(Pieces, What == Change::Token_By_Word, Class::Name);
       if (Tokens.empty()) return false;
-      std::size_t Chosen = Tokens[Below(R, Tokens.size())];
-      if (What == Change::Name_By_Word && Chance(R, Line_Start_Share, 2)) {
-        // Half of the names replaced begin their line: where a declaration
-        // or a statement starts, the rule that reads it is chosen by it.
+      std::size_t Chosen = Tokens[Earlier(R, Tokens.size())];
+      if (What == Change::Name_By_Word && Chance(R, Line_Start_Share, 4)) {
+        // A name that begins its line: where a declaration or a statement
+        // starts, the rule that reads it is chosen by it.
         const std::vector<std::size_t> Starts = Line_Start_Names_Of(Pieces);
-        if (!Starts.empty()) Chosen = Starts[Below(R, Starts.size())];
+        if (!Starts.empty()) Chosen = Starts[Earlier(R, Starts.size())];
       }
       const Piece& P = Pieces[Chosen];
       const std::string Word(What == Change::Name_By_Name ? Text_Of(Tokens[Below(R, Tokens.size())])
@@ -225,7 +217,7 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* Data, std::size_t S
     const std::string_view Old(reinterpret_cast<const char*>(Data) + Header, Size - Header);
     for (int Attempt = 0; Attempt < 4; ++Attempt) {
       std::string Body(Old);
-      if (!Change_Seams(Body, R, Drawn(R)) || Header + Body.size() > Max_Size) continue;
+      if (!Change_Seams(Body, R, Drawn(R, Weights)) || Header + Body.size() > Max_Size) continue;
       std::copy(Body.begin(), Body.end(), Data + Header);
       return Header + Body.size();
     }
@@ -238,11 +230,7 @@ extern "C" std::size_t LLVMFuzzerCustomCrossOver(const std::uint8_t* Data_1, std
                                                  const std::uint8_t* Data_2, std::size_t Size_2, std::uint8_t* Out,
                                                  std::size_t Max_Out_Size, unsigned int Seed) {
   Random R(Seed);
-  if (!Chance(R, Splice_Share, 4)) {
-    const std::size_t Size = std::min(Size_1, Max_Out_Size);
-    std::copy(Data_1, Data_1 + Size, Out);
-    return LLVMFuzzerCustomMutator(Out, Size, Max_Out_Size, static_cast<unsigned>(R()));
-  }
+  if (!Chance(R, Splice_Share, 4)) return Mutated_Copy(Data_1, Size_1, Out, Max_Out_Size, R);
   const std::size_t Header_1 = Header_Size(Data_1, Size_1);
   const std::size_t Header_2 = Header_Size(Data_2, Size_2);
   const std::string_view Head(reinterpret_cast<const char*>(Data_1), Header_1);

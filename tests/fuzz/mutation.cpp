@@ -1,5 +1,6 @@
 #include "mutation.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -85,6 +86,8 @@ const std::vector<std::string>& Dictionary() { return The_Words().All; }
 
 std::size_t Below(Random& R, std::size_t Count) { return static_cast<std::size_t>(R() % Count); }
 
+std::size_t Earlier(Random& R, std::size_t Count) { return std::min(Below(R, Count), Below(R, Count)); }
+
 bool Chance(Random& R, unsigned Numerator, unsigned Denominator) { return R() % Denominator < Numerator; }
 
 std::vector<Piece> Pieces_Of(std::string_view Text) {
@@ -159,6 +162,13 @@ std::vector<std::size_t> Line_Starts_Of(std::string_view Text) {
     if (Text[I] == '\n') Starts.push_back(I + 1);
   }
   return Starts;
+}
+
+std::size_t Mutated_Copy(const std::uint8_t* Data, std::size_t Size, std::uint8_t* Out, std::size_t Max_Out_Size,
+                         Random& R) {
+  const std::size_t Kept = std::min(Size, Max_Out_Size);
+  if (Kept > 0) std::memcpy(Out, Data, Kept);
+  return LLVMFuzzerCustomMutator(Out, Kept, Max_Out_Size, static_cast<unsigned>(R()));
 }
 
 std::size_t Written(std::string_view Text, std::uint8_t* Out, std::size_t Max_Size) {

@@ -12,14 +12,18 @@
 // dictionary libFuzzer is given (-dict=FILE), read at start-up.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* Data, std::size_t Size, std::size_t Max_Size);
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* Data, std::size_t Size, std::size_t Max_Size,
+                                               unsigned int Seed);
 
 namespace Fuzz::Mutation {
 
@@ -38,8 +42,33 @@ using Random = std::minstd_rand;
 // A number of 0 .. Count - 1 (Count > 0).
 std::size_t Below(Random& R, std::size_t Count);
 
+// One of Count places (Count > 0), the earlier the likelier (the earlier of
+// two drawn): an analysis ends at its first error, a command reads its
+// argument from the front; a change at a late place of a broken input is
+// never read, and most inputs of a corpus are broken somewhere.
+std::size_t Earlier(Random& R, std::size_t Count);
+
 // True with the chance Numerator / Denominator.
 bool Chance(Random& R, unsigned Numerator, unsigned Denominator);
+
+// A change drawn by weight: each stands in the draw as many times as its
+// weight says.
+template <typename Change, std::size_t Count>
+Change Drawn(Random& R, const std::array<std::pair<Change, unsigned>, Count>& Weights) {
+  unsigned Total = 0;
+  for (const auto& W : Weights) Total += W.second;
+  unsigned Draw = static_cast<unsigned>(Below(R, Total));
+  for (const auto& W : Weights) {
+    if (Draw < W.second) return W.first;
+    Draw -= W.second;
+  }
+  return Weights.front().first;
+}
+
+// The cross-over's other half: Data (cut to Max_Out_Size) copied to Out and
+// changed there by the target's own mutator.
+std::size_t Mutated_Copy(const std::uint8_t* Data, std::size_t Size, std::uint8_t* Out, std::size_t Max_Out_Size,
+                         Random& R);
 
 // The lexical classes of a source text, told by characters alone (no
 // reserved words: "begin" is a Name).
