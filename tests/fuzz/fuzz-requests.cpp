@@ -20,10 +20,8 @@
 #include <system_error>
 #include <vector>
 
+#include "entry.hpp"
 #include "harness.hpp"
-#ifdef ADA95_FUZZ_MUTATORS
-#include "mutation.hpp"
-#endif
 #include "platform/log.hpp"
 #include "platform/text.hpp"
 #include "server/ada_95-server.hpp"
@@ -131,13 +129,7 @@ void Serve(const std::uint8_t* Data, std::size_t Size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv) {
-#ifdef ADA95_FUZZ_MUTATORS
-  Fuzz::Mutation::Load_Dictionary(*Argc, *Argv);
-#else
-  static_cast<void>(Argc);
-  static_cast<void>(Argv);
-#endif
-  Fuzz::Start_Up();
+  Fuzz::Initialize(Argc, Argv);
   std::error_code Error;
   std::filesystem::current_path(Fuzz::Tree_Directory(), Error);
   if (Error) Fuzz::Finding("cannot work in the fixture tree");

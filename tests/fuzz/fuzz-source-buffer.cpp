@@ -7,22 +7,14 @@
 #include <cstdio>
 #include <string>
 
+#include "entry.hpp"
 #include "harness.hpp"
-#ifdef ADA95_FUZZ_MUTATORS
-#include "mutation.hpp"
-#endif
 #include "server/ada_95-server.hpp"
 #include "server/server.hpp"
 #include "source/ada_95-source-buffer.hpp"
 
 extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv) {
-#ifdef ADA95_FUZZ_MUTATORS
-  Fuzz::Mutation::Load_Dictionary(*Argc, *Argv);
-#else
-  static_cast<void>(Argc);
-  static_cast<void>(Argv);
-#endif
-  Fuzz::Start_Up();
+  Fuzz::Initialize(Argc, Argv);
   return 0;
 }
 

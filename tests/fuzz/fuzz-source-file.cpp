@@ -8,10 +8,8 @@
 #include <string>
 #include <system_error>
 
+#include "entry.hpp"
 #include "harness.hpp"
-#ifdef ADA95_FUZZ_MUTATORS
-#include "mutation.hpp"
-#endif
 #include "server/server.hpp"
 
 namespace {
@@ -34,13 +32,7 @@ void Write_File(const std::string& Path, std::string_view Text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv) {
-#ifdef ADA95_FUZZ_MUTATORS
-  Fuzz::Mutation::Load_Dictionary(*Argc, *Argv);
-#else
-  static_cast<void>(Argc);
-  static_cast<void>(Argv);
-#endif
-  Fuzz::Start_Up();
+  Fuzz::Initialize(Argc, Argv);
   return 0;
 }
 
