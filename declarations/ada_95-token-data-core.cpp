@@ -375,6 +375,15 @@ void Forget_Unit(const Unit_Type* Unit) {
   }
 }
 
+bool Lends_Predefined(const Unit_Type* Unit) {
+  for (const Cache* Entry : {&Boolean, &Tag, &Exception_Occurrence, &Address}) {
+    if (Unit != nullptr && Entry->Unit == Unit) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void Release_Predefined() {
   Boolean.Forget();
   Clear_Predefined_Cache();

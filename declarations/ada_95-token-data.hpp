@@ -1077,6 +1077,10 @@ void Clear_Predefined_Cache();
 // on): called before the unit's storage is released.
 void Forget_Unit(const Unit_Type* Unit);
 
+// True when one of the cached declarations was taken from Unit: every unit
+// analysed since may then refer to Unit's storage without importing it.
+bool Lends_Predefined(const Unit_Type* Unit);
+
 // Forgets the four caches and the seven singletons: called when the pools are
 // reset (the library is cleared).
 void Release_Predefined();

@@ -100,14 +100,50 @@ Block* Pool::Take_Block(Storage_Count Capacity, Block* Previous) {
   return block;
 }
 
-// Puts every block of B on the free lists, newest first.
+void Pool::To_Free_List(Block* B) {
+  B->Previous = Free_[B->Class];
+  Free_[B->Class] = B;
+}
+
+// B waits at the end of the quarantine; the oldest blocks beyond the limit
+// join the free lists (still poisoned).
+void Pool::Quarantine(Block* B) {
+  B->Previous = nullptr;
+  if (Quarantine_Newest_ != nullptr) {
+    Quarantine_Newest_->Previous = B;
+  } else {
+    Quarantine_Oldest_ = B;
+  }
+  Quarantine_Newest_ = B;
+  Quarantined_ += Data_Length(B->Class);
+  Trim_Quarantine();
+}
+
+// The oldest blocks of the quarantine beyond its limit join the free lists.
+void Pool::Trim_Quarantine() {
+  while (Quarantined_ > Quarantine_Limit_ && Quarantine_Oldest_ != nullptr) {
+    Block* oldest = Quarantine_Oldest_;
+    Quarantine_Oldest_ = oldest->Previous;
+    if (Quarantine_Oldest_ == nullptr) {
+      Quarantine_Newest_ = nullptr;
+    }
+    Quarantined_ -= Data_Length(oldest->Class);
+    To_Free_List(oldest);
+  }
+}
+
+// Retires every block of B, newest first: to the quarantine when the pool
+// keeps one, else to the free lists.
 void Pool::Keep_Blocks(Bucket B) {
   Block* block = B->Current_Block;
   while (block != nullptr) {
     Block* previous = block->Previous;
-    block->Previous = Free_[block->Class];
-    Free_[block->Class] = block;
     Retire(block);
+    if (Quarantine_Limit_ > 0) {
+      Quarantine(block);
+    } else {
+      To_Free_List(block);
+    }
     block = previous;
   }
   B->Current_Block = nullptr;
@@ -183,6 +219,9 @@ void Finalize(Pool& P) {
     Free_Chain(Free);
     Free = nullptr;
   }
+  Free_Chain(P.Quarantine_Oldest_);
+  P.Quarantine_Oldest_ = P.Quarantine_Newest_ = nullptr;
+  P.Quarantined_ = 0;
   // Using the pool before the next Initialize is a Program_Error, not a
   // use of freed memory.
   P.Current_ = nullptr;
@@ -269,6 +308,19 @@ std::size_t Free_Block_Count(const Pool& P) {
     }
   }
   return count;
+}
+
+std::size_t Quarantined_Block_Count(const Pool& P) {
+  std::size_t count = 0;
+  for (const Block* block = P.Quarantine_Oldest_; block != nullptr; block = block->Previous) {
+    ++count;
+  }
+  return count;
+}
+
+void Set_Quarantine(Pool& P, std::size_t Bytes) {
+  P.Quarantine_Limit_ = Bytes;
+  P.Trim_Quarantine();
 }
 
 namespace Testing {

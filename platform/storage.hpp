@@ -25,6 +25,13 @@
 // back to the system only at Finalize. So a pool that is filled and emptied
 // again and again touches no fresh page after the first round.
 //
+// Under AddressSanitizer a released block is poisoned until it is reused,
+// and it first waits in the pool's quarantine (first in, first out, up to
+// Quarantine_Bytes of storage) before it joins a free list: a read through
+// a pointer kept into a released bucket is reported, instead of reading the
+// live objects that a later bucket placed there. Other builds have no
+// quarantine (Set_Quarantine can set one).
+//
 // Lifetimes: pool objects are never destroyed one by one, so a type placed
 // in a pool must not own heap memory (no std::string or std::vector members)
 // and its destructor never runs. Allocate typed objects with Storage::New,
@@ -57,6 +64,12 @@ inline constexpr int Class_Count = 22;
 // The data area of a block is aligned for any object; no larger alignment
 // can be served.
 inline constexpr Storage_Count Maximum_Alignment = alignof(std::max_align_t);
+// The quarantine of released blocks that a pool starts with.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr std::size_t Quarantine_Bytes = std::size_t(32) << 20;
+#else
+inline constexpr std::size_t Quarantine_Bytes = 0;
+#endif
 
 // One heap allocation: this header, directly followed by the data area of
 // its size class.
@@ -143,14 +156,25 @@ class Pool final : public Root_Storage_Pool {
   friend void Reset(Pool&);
   friend void Free_Bucket(Bucket);
   friend std::size_t Free_Block_Count(const Pool&);
+  friend std::size_t Quarantined_Block_Count(const Pool&);
+  friend void Set_Quarantine(Pool&, std::size_t);
 
   Block* Take_Block(Storage_Count Capacity, Block* Previous);
   void Keep_Blocks(Bucket B);
+  void To_Free_List(Block* B);
+  void Quarantine(Block* B);
+  void Trim_Quarantine();
 
   Bucket Current_ = nullptr;  // where Allocate places objects
   Bucket Default_ = nullptr;  // made at initialisation
   Bucket Buckets_ = nullptr;  // every bucket of the pool, newest first
   Block* Free_[Class_Count] = {};  // released blocks by size class, chained by Previous
+  // Released blocks waiting before they join the free lists, oldest first,
+  // chained by Previous towards the newest; their data areas in bytes.
+  Block* Quarantine_Oldest_ = nullptr;
+  Block* Quarantine_Newest_ = nullptr;
+  std::size_t Quarantined_ = 0;
+  std::size_t Quarantine_Limit_ = Quarantine_Bytes;
 };
 
 // Current := New_Bucket (Pool); Default := Current.
@@ -188,6 +212,11 @@ std::size_t Block_Bytes(Bucket B);        // their capacities, summed
 const unsigned char* Block_Data(Bucket B);
 // Blocks on the pool's free lists.
 std::size_t Free_Block_Count(const Pool& P);
+// Blocks in the pool's quarantine.
+std::size_t Quarantined_Block_Count(const Pool& P);
+// The quarantine holds at most Bytes of released blocks' storage from now
+// on (0: none); the oldest blocks beyond it join the free lists at once.
+void Set_Quarantine(Pool& P, std::size_t Bytes);
 
 // An object of type T made in the pool's current bucket with T's own size and
 // alignment. Its destructor never runs: T must not own heap memory.

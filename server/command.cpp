@@ -148,8 +148,13 @@ bool Request::Answer(std::string_view Message) {
     Record += ' ';
     Record += Argument;
     Log::Write(Record);
-    Library::Begin_Request();
-    Dispatch(Text::To_Upper(Letter), Argument, Close_Connection);
+    const char Command = Text::To_Upper(Letter);
+    // Only the commands that analyse begin a request of the library: N and
+    // the settings leave its units as they are, so a token stream goes on.
+    if (Command == 'S' || Command == 'R' || Command == 'L' || Command == 'A' || Command == 'O') {
+      Library::Begin_Request();
+    }
+    Dispatch(Command, Argument, Close_Connection);
   } catch (const Next&) {
   } catch (const Server::Syntax_Error&) {
     return Send_Final_Error("Command syntax error");

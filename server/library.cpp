@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "declarations/ada_95-token-data-declaration_trees.hpp"
@@ -26,14 +27,23 @@ namespace {
 // the load that meets it.
 constexpr std::size_t Deepest_Load = 256;
 
-// A load in progress: the unit name and the kind of file being loaded, and
-// the bucket it took (null until then).
+// A load in progress: the unit name and the kind of file being loaded, the
+// bucket it took (null until then), and whether a load it asked for was
+// refused by the bound on nesting (its unit is then incomplete).
 struct Active_Load {
   Compound_Names::Name_Array Names;
   File_Search::File_Kind Kind;
   Storage::Bucket Bucket = nullptr;
+  bool Cut_Short = false;
 };
 std::vector<Active_Load> Active;
+
+// Every unit that holds a bucket, with its bucket: the units the nodes hold,
+// the bodies of specifications, placeholders, units without a context, and
+// units waiting for their release. The release rule is decided over these,
+// not over the nodes: a node stands for one unit while earlier reads of its
+// file may still hold storage that other units refer to.
+std::unordered_map<Data::Unit_Type*, Storage::Bucket> Loaded;
 
 // Counts requests (Begin_Request): a unit left without a context by a load of
 // the present request is not read again for it.
@@ -65,11 +75,12 @@ struct Unprepared_Unit {
 };
 std::unordered_map<const Data::Library_Node*, Unprepared_Unit> Unprepared;
 
-// Placeholders and units without a context that a later read of their file
-// replaced. Units loaded since may import them, and a parse in progress may
-// hold those units: they are dropped, with the units that import them, when
-// the next request begins and no load is under way.
-std::vector<Data::Unit_Type*> Superseded;
+// Units whose release waits for the next request (Begin_Request), when no
+// load is under way: placeholders and units without a context that a later
+// read of their file replaced, units dropped while a load was under way, and
+// units whose loading the bound on nesting cut short (kept for the rest of
+// the request that loaded them, then analysed again when next asked for).
+std::vector<Data::Unit_Type*> Waiting;
 
 // Lookups made by the loader, so that a pre-parse that asked for another
 // unit (a parent) is known.
@@ -133,23 +144,78 @@ bool Is_In_Progress(Storage::Bucket Bucket) {
   return false;
 }
 
-// The one release of a unit's storage. A body is first taken from its
-// specification; a declaration's body goes first, so no body outlives the
-// specification whose context it copied.
-void Release(Data::Unit_Type* Unit) {
+// -- The release rule ----------------------------------------------------------------
+//
+// A unit's bucket is released only together with every loaded unit that
+// keeps a link into it, and only while no load is under way (a parse in
+// progress holds units that it has not recorded as imports yet). A unit
+// keeps links into its parent unit, into the units of its with clauses and
+// its ancestors' (Depends_On), into its specification when it is a body;
+// a body is taken as linked to the specification that holds it; and every
+// unit may refer to a unit that lent a predefined declaration (Boolean,
+// Tag, Exception_Occurrence, Address) without importing it. Units dropped
+// while a load is under way are detached at once (no lookup finds them)
+// and released, with what links into them then, when the next request
+// begins.
+
+bool Is_Load_Under_Way() {
+  for (const Active_Load& Load : Active) {
+    if (Load.Bucket != nullptr) return true;
+  }
+  return false;
+}
+
+// For each loaded unit, the loaded units that keep a link into it.
+using Importer_Map = std::unordered_map<const Data::Unit_Type*, std::vector<Data::Unit_Type*>>;
+Importer_Map Importers_Of_Loaded_Units() {
+  Importer_Map Importers;
+  for (const auto& [Unit, Bucket] : Loaded) {
+    const auto Link = [&Importers, U = Unit](const Data::Unit_Type* Into) {
+      if (Into != nullptr && Into != U) Importers[Into].push_back(U);
+    };
+    Link(Unit->Parent);
+    if (const auto* Body = Data::As<Data::Unit_Body>(Unit)) Link(Body->Specification);
+    if (const auto* Declaration = Data::As<Data::Unit_Declaration>(Unit); Declaration != nullptr) {
+      if (Declaration->Body != nullptr && Declaration->Body != Unit) Importers[Unit].push_back(Declaration->Body);
+    }
+    Data::Visit_In_Order(Entry_Of(Unit)->Depends_On, [&Link](const Data::Unit_Trees::Node& N) {
+      Link(N.Element.Unit);
+      return false;
+    });
+  }
+  return Importers;
+}
+
+// Units with every loaded unit that keeps a link into one of them, in turn.
+std::vector<Data::Unit_Type*> With_Importers(const std::vector<Data::Unit_Type*>& Units) {
+  const Importer_Map Importers = Importers_Of_Loaded_Units();
+  std::unordered_set<Data::Unit_Type*> Seen;
+  std::vector<Data::Unit_Type*> Closure;
+  const auto Take = [&](Data::Unit_Type* U) {
+    if (Loaded.contains(U) && Seen.insert(U).second) Closure.push_back(U);
+  };
+  for (Data::Unit_Type* U : Units) Take(U);
+  for (std::size_t I = 0; I < Closure.size(); ++I) {
+    if (Data::Lends_Predefined(Closure[I])) {
+      for (const auto& [U, Bucket] : Loaded) Take(U);
+      break;
+    }
+    if (const auto Found = Importers.find(Closure[I]); Found != Importers.end()) {
+      for (Data::Unit_Type* U : Found->second) Take(U);
+    }
+  }
+  return Closure;
+}
+
+// Nothing finds Unit any more: not its node, not its specification, not the
+// placeholders or the units without a context. Its storage stays.
+void Detach(Data::Unit_Type* Unit) {
   if (auto* Body = Data::As<Data::Unit_Body>(Unit)) {
     if (auto* Spec = Data::As<Data::Unit_Declaration>(Body->Specification); Spec != nullptr && Spec->Body == Body) {
       Spec->Body = nullptr;
     }
-  } else if (auto* Declaration = Data::As<Data::Unit_Declaration>(Unit)) {
-    if (Data::Unit_Type* Its_Body = Declaration->Body) {
-      Declaration->Body = nullptr;
-      Release(Its_Body);
-    }
   }
-  Library_Entry& Entry = *Entry_Of(Unit);
-  const Storage::Bucket Bucket = Entry.Storage_Mark;
-  if (Is_In_Progress(Bucket)) throw Program_Error("Library: release of a unit being loaded");
+  const Library_Entry& Entry = *Entry_Of(Unit);
   if (auto Found = Unprepared.find(Entry.Node); Found != Unprepared.end() && Found->second.Unit == Unit) {
     Unprepared.erase(Found);
   }
@@ -157,18 +223,49 @@ void Release(Data::Unit_Type* Unit) {
     Placeholders.erase(Found);
   }
   if (Entry.Node != nullptr && Entry.Node->Unit == Unit) Entry.Node->Unit = nullptr;
-  Data::Forget_Unit(Unit);
-  Analysis::Forget_Operand_Type();
-  Spare_Bucket(Bucket);
-  ++Bucket_Releases[Bucket];
-  ++Releases;
 }
 
-// Release, for a unit whose load failed: a failure of the release itself
+// Releases the buckets of Units, a set closed under the links (With_Importers).
+// Checked first: when one of them is being loaded, nothing changes.
+void Release_All(const std::vector<Data::Unit_Type*>& Units) {
+  std::vector<Storage::Bucket> Buckets;
+  for (Data::Unit_Type* U : Units) {
+    const Storage::Bucket Bucket = Entry_Of(U)->Storage_Mark;
+    if (Is_In_Progress(Bucket)) throw Program_Error("Library: release of a unit being loaded");
+    Buckets.push_back(Bucket);
+  }
+  for (Data::Unit_Type* U : Units) Detach(U);
+  const std::unordered_set<const Data::Unit_Type*> Released(Units.begin(), Units.end());
+  std::erase_if(Waiting, [&Released](const Data::Unit_Type* U) { return Released.contains(U); });
+  for (std::size_t I = 0; I < Units.size(); ++I) {
+    Loaded.erase(Units[I]);
+    Data::Forget_Unit(Units[I]);
+    Spare_Bucket(Buckets[I]);
+    ++Bucket_Releases[Buckets[I]];
+    ++Releases;
+  }
+  Analysis::Forget_Operand_Type();
+}
+
+// Drops Units with every loaded unit that keeps a link into one of them:
+// released now when no load is under way, else detached now and released
+// when the next request begins.
+void Drop(const std::vector<Data::Unit_Type*>& Units) {
+  if (Is_Load_Under_Way()) {
+    for (Data::Unit_Type* U : Units) {
+      Detach(U);
+      Waiting.push_back(U);
+    }
+    return;
+  }
+  Release_All(With_Importers(Units));
+}
+
+// Drop, for a unit whose load failed: a failure of the release itself
 // changes nothing of the failure being reported.
-void Release_Quietly(Data::Unit_Type* Unit) noexcept {
+void Drop_Quietly(Data::Unit_Type* Unit) noexcept {
   try {
-    Release(Unit);
+    Drop({Unit});
   } catch (...) {
   }
 }
@@ -204,12 +301,6 @@ bool Is_Being_Loaded(const Compound_Names::Name_Array& Names, File_Search::File_
   return false;
 }
 
-// The node's unit is released: its dependants go first.
-void Drop(Data::Unit_Type* Unit) {
-  Invalidate_Dependants(Unit);
-  Release(Unit);
-}
-
 // The change test of a specification file. True: the result is Old.
 // False: Replaced (when not null) is still to be released.
 bool Is_Unchanged_Spec(Data::Library_Node& Node, const File_Search::Source_Location& Location,
@@ -223,32 +314,28 @@ bool Is_Unchanged_Spec(Data::Library_Node& Node, const File_Search::Source_Locat
       Log::Write("???       - not first specification");
       throw Program_Error("Library.Add: a specification file for a body with a specification");
     }
-    Drop(Old);
+    Drop({Old});
     return false;
   }
   if (Is_Same_File(*Entry_Of(Old), Location)) return true;
-  Invalidate_Dependants(Old);
   Replaced = Old;
   return false;
 }
 
-// The change test of a body file. True: the result is Kept.
+// The change test of a body file. True: the result is Kept. A replaced
+// body goes with what links into it: nothing for the body of a
+// specification, the importers of a main body.
 bool Is_Unchanged_Body(Data::Library_Node& Node, const File_Search::Source_Location& Location,
                        Data::Unit_Type*& Kept, Data::Unit_Type*& Replaced) {
   Data::Unit_Type* Old = Node.Unit;
-  Data::Unit_Type* Spec = nullptr;
   if (auto* Declaration = Data::As<Data::Unit_Declaration>(Old)) {
-    Spec = Declaration;
     Old = Declaration->Body;
     if (Old == nullptr) return false;
-  } else if (auto* Body = Data::As<Data::Unit_Body>(Old)) {
-    Spec = Body->Specification;
   }
   if (Is_Same_File(*Entry_Of(Old), Location)) {
     Kept = Old;
     return true;
   }
-  if (Spec == nullptr) Invalidate_Dependants(Old);
   Replaced = Old;
   return false;
 }
@@ -261,7 +348,12 @@ Data::Unit_Type* Parse_Unit(const Compound_Names::Name_Array& Names,
       Log::Write("??? Library.Add - " + Image_Of(Names) + " is being loaded");
       return nullptr;
     }
-    if (Active.size() >= Deepest_Load) throw Bound_Storage_Error("Library.Add: loads nested too deeply");
+    if (Active.size() >= Deepest_Load) {
+      // The enclosing load goes on without this unit: its own unit is not
+      // kept beyond the present request.
+      Active.back().Cut_Short = true;
+      throw Bound_Storage_Error("Library.Add: loads nested too deeply");
+    }
     Load_Registration Registration(Names, Location.Kind);
 
     Data::Library_Node* Node = nullptr;
@@ -270,7 +362,7 @@ Data::Unit_Type* Parse_Unit(const Compound_Names::Name_Array& Names,
       if (!Found->second.Failed && Is_Same_File(*Entry_Of(Found->second.Unit), Location)) {
         return Found->second.Unit;
       }
-      Superseded.push_back(Found->second.Unit);
+      Waiting.push_back(Found->second.Unit);
       Placeholders.erase(Found);
     }
     Data::Unit_Type* Replaced = nullptr;
@@ -286,11 +378,13 @@ Data::Unit_Type* Parse_Unit(const Compound_Names::Name_Array& Names,
         if (Found->second.Generation == Generation && Is_Same_File(*Entry_Of(Found->second.Unit), Location)) {
           return Found->second.Unit;
         }
-        Superseded.push_back(Found->second.Unit);
+        Waiting.push_back(Found->second.Unit);
         Unprepared.erase(Found);
       }
     }
-    if (Replaced != nullptr) Release(Replaced);
+    // The replaced unit goes with every unit that links into it (its body,
+    // its children, the units that import it, in turn).
+    if (Replaced != nullptr) Drop({Replaced});
 
     const Storage::Bucket Bucket = Take_Bucket();
     Pools::Set_Current_Bucket(Bucket);
@@ -320,18 +414,24 @@ Data::Unit_Type* Parse_Unit(const Compound_Names::Name_Array& Names,
       // A file read into no unit keeps its placeholder, answered again while
       // the file is unchanged, unless its pre-parse depended on other units.
       Data::Unit_Type* Unknown = Data::New_Unknown_Library(Entry);
+      Loaded.emplace(Unknown, Bucket);
       Placeholders[{Node, Location.Kind}] = {Unknown, Pre_Parse.Failed || Lookups != Lookups_Before};
       return Unknown;
     }
     Parsed = Pre_Parse.Unit;
+    Loaded.emplace(Parsed, Bucket);
     Analysis::Parse(Pre_Parse.Unit, Mode);
     if (Node->Unit == nullptr) Unprepared[Node] = {Pre_Parse.Unit, Generation};
+    // A unit that lacks a unit the bound on nesting refused is answered for
+    // the rest of this request, then dropped with its importers and
+    // analysed again when a request reaches it.
+    if (Active.back().Cut_Short) Waiting.push_back(Pre_Parse.Unit);
     return Pre_Parse.Unit;
   } catch (const std::exception& X) {
     if (Is_Allocation_Failure()) {
       // The failure fails the request. A unit whose parse it cut short is
       // not kept as analysed: the next request reads its file again.
-      if (Parsed != nullptr) Release_Quietly(Parsed);
+      if (Parsed != nullptr) Drop_Quietly(Parsed);
       throw;
     }
     Log::Write_Exception("??? Library.Add", X);
@@ -390,14 +490,13 @@ Unit_Lookup& Loader() { return The_Loader; }
 
 void Begin_Request() {
   ++Generation;
-  std::vector<Data::Unit_Type*> Replaced;
-  Replaced.swap(Superseded);
-  for (Data::Unit_Type* Unit : Replaced) {
-    try {
-      Drop(Unit);
-    } catch (const std::exception& X) {
-      Log::Write_Exception("??? Library.Begin_Request", X);
-    }
+  if (Waiting.empty()) return;
+  std::vector<Data::Unit_Type*> Units;
+  Units.swap(Waiting);
+  try {
+    Drop(Units);
+  } catch (const std::exception& X) {
+    Log::Write_Exception("??? Library.Begin_Request", X);
   }
 }
 
@@ -417,7 +516,8 @@ void Clear() {
   Ada_95::Lexer::Set_Language_Mode(Mode);
   Placeholders.clear();
   Unprepared.clear();
-  Superseded.clear();
+  Loaded.clear();
+  Waiting.clear();
   Bucket_Releases.clear();
   Spare_Buckets.clear();
   ++Clears;
@@ -482,47 +582,6 @@ void Clear_Marks(Data::Unit_Trees::Node* Root) {
     N.Element.Visit_Mark = false;
     return false;
   });
-}
-
-void Invalidate_Dependants(Data::Unit_Type* Changed) {
-  Data::Visit_In_Order(Unit_Tree, [](Data::Unit_Trees::Node& N) {
-    N.Element.Invalid_Mark = false;
-    return false;
-  });
-  if (Library_Entry* Own = Entry_Of(Changed); Own != nullptr && Own->Node != nullptr) {
-    Own->Node->Invalid_Mark = true;
-  }
-  // Units whose dependants are still to be looked for; what is dropped is
-  // released once the walk is over, so the walk reads no released storage.
-  std::vector<Data::Unit_Type*> Pending{Changed};
-  std::vector<Data::Unit_Type*> Dropped;
-  std::vector<Data::Unit_Type*> Lost_Bodies;
-  while (!Pending.empty()) {
-    Data::Unit_Type* Current = Pending.back();
-    Pending.pop_back();
-    Data::Visit_In_Order(Unit_Tree, [&](Data::Unit_Trees::Node& N) {
-      Data::Library_Node& Node = N.Element;
-      Data::Unit_Type* U = Node.Unit;
-      if (Node.Invalid_Mark || U == nullptr) return false;
-      // Instantiations and renamings are units like the others: dropped
-      // when they depend on Current, with their own dependants.
-      if (Is_In_Progress(Entry_Of(U)->Storage_Mark)) return false;
-      if (Data::Is_Imported(Current, U)) {
-        Node.Invalid_Mark = true;
-        Pending.push_back(U);
-        Dropped.push_back(U);
-      } else if (auto* Declaration = Data::As<Data::Unit_Declaration>(U)) {
-        Data::Unit_Type* Body = Declaration->Body;
-        if (Body != nullptr && !Is_In_Progress(Entry_Of(Body)->Storage_Mark) && Data::Is_Imported(Current, Body)) {
-          Declaration->Body = nullptr;
-          Lost_Bodies.push_back(Body);
-        }
-      }
-      return false;
-    });
-  }
-  for (Data::Unit_Type* Body : Lost_Bodies) Release(Body);
-  for (Data::Unit_Type* U : Dropped) Release(U);
 }
 
 Storage_Stamp Stamp_Of(const Library_Entry& Entry) {

@@ -13,10 +13,11 @@
 // the file a request needs and hand it to Add, which lexes, pre-parses and
 // parses it in a bucket of its own (made current only for the length of the
 // load; loads nest inside parses) unless the loaded unit is unchanged (same
-// file, same write time). A specification read again drops, walking without
-// recursion, every unit that depends on it, in turn with its dependants.
-// Every release of a unit goes through one helper, which counts releases per
-// bucket; with the count of clears this tells a holder of a unit's token
+// file, same write time). A unit read again drops every loaded unit that
+// links into it, in turn. One rule releases storage: a bucket goes only with
+// every loaded unit that keeps a link into it, and only while no load is
+// under way (docs/architecture.md, "The unit library"). Releases are counted
+// per bucket; with the count of clears this tells a holder of a unit's token
 // whether that token still exists (Storage_Stamp).
 #pragma once
 
@@ -77,8 +78,10 @@ Data::Unit_Type* Add(const Compound_Names::Name_Array& Names, const File_Search:
 // before its context was prepared is read again at each request, but once
 // only within one request; a file read into no unit is read again when it
 // changed (or at every load, when its pre-parse asked for other units). The
-// units such a read replaced are dropped here, when no load is under way,
-// together with the units that import them.
+// units such a read replaced, the units dropped while a load was under way
+// and the units whose loading the bound on nested loads cut short are
+// released here, when no load is under way, with every unit that links
+// into them.
 void Begin_Request();
 
 // The unit of the file File (found on the search paths, analysed when new
@@ -98,11 +101,6 @@ Library_Entry* Entry_Of(const Data::Unit_Type* Unit);
 
 // Visit_Mark := False in every node of the tree Root.
 void Clear_Marks(Data::Unit_Trees::Node* Root);
-
-// Drops every loaded unit that depends on Changed (its parent, or one of its
-// dependencies), in turn with its own dependants; a unit that does not
-// depend on it but whose body does loses only its body. Changed itself stays.
-void Invalidate_Dependants(Data::Unit_Type* Changed);
 
 // -- Lifetimes of a unit's storage ----------------------------------------------
 

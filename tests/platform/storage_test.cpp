@@ -9,6 +9,10 @@
 
 #include "platform/pools.hpp"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace {
 
 using Storage::Bucket;
@@ -211,6 +215,7 @@ TEST(Storage, AFailedAllocationLeavesTheBucketAsItWas) {
 // class; only Finalize gives them back.
 TEST(Storage, ReleasedBlocksAreReusedByLaterAllocations) {
   Storage::Pool P;
+  Storage::Set_Quarantine(P, 0);  // the free lists alone
   const Bucket Unit = Storage::New_Bucket(P);
   Storage::Set_Current_Bucket(Unit);
   std::vector<const unsigned char*> Blocks;
@@ -251,6 +256,67 @@ TEST(Storage, ReleasedBlocksAreReusedByLaterAllocations) {
   EXPECT_EQ(Storage::Free_Block_Count(P), Count);
   Storage::Finalize(P);
   EXPECT_EQ(Storage::Free_Block_Count(P), 0u);
+}
+
+// A quarantine keeps released blocks from reuse, first in, first out, up to
+// its size; under AddressSanitizer they stay poisoned all the while, so a
+// read through a pointer kept into a released bucket is reported even after
+// later buckets have been filled.
+TEST(Storage, ReleasedBlocksWaitInTheQuarantine) {
+  Storage::Pool P;
+  Storage::Set_Quarantine(P, 4 * 1024);  // four blocks of the first class
+  const auto Released_Block = [&P] {
+    const Bucket B = Storage::New_Bucket(P);
+    Storage::Set_Current_Bucket(B);
+    auto* Object = static_cast<unsigned char*>(P.Allocate(64, 8));
+    std::memset(Object, 1, 64);
+    Storage::Free_Bucket(B);
+    Storage::Use_Default_Bucket(P);
+    return Object;
+  };
+  std::vector<unsigned char*> Released;
+  for (int I = 0; I < 4; ++I) Released.push_back(Released_Block());
+  EXPECT_EQ(Storage::Quarantined_Block_Count(P), 4u);
+  EXPECT_EQ(Storage::Free_Block_Count(P), 0u);
+  // New buckets get fresh blocks while the released ones wait.
+  const Bucket Later = Storage::New_Bucket(P);
+  Storage::Set_Current_Bucket(Later);
+  auto* Fresh = static_cast<unsigned char*>(P.Allocate(64, 8));
+  EXPECT_EQ(std::find(Released.begin(), Released.end(), Fresh), Released.end());
+#if defined(__SANITIZE_ADDRESS__)
+  for (unsigned char* Object : Released) EXPECT_TRUE(__asan_address_is_poisoned(Object));
+#endif
+  // A fifth release pushes the oldest block out to the free list: the next
+  // block of its class is that one.
+  Storage::Use_Default_Bucket(P);
+  Released.push_back(Released_Block());
+  EXPECT_EQ(Storage::Quarantined_Block_Count(P), 4u);
+  EXPECT_EQ(Storage::Free_Block_Count(P), 1u);
+  const Bucket Reuse = Storage::New_Bucket(P);
+  Storage::Set_Current_Bucket(Reuse);
+  EXPECT_EQ(P.Allocate(64, 8), Released.front());
+#if defined(__SANITIZE_ADDRESS__)
+  EXPECT_FALSE(__asan_address_is_poisoned(Released.front()));
+  EXPECT_TRUE(__asan_address_is_poisoned(Released[1]));
+#endif
+  // No quarantine: the waiting blocks join the free lists at once.
+  Storage::Set_Quarantine(P, 0);
+  EXPECT_EQ(Storage::Quarantined_Block_Count(P), 0u);
+  EXPECT_EQ(Storage::Free_Block_Count(P), 4u);
+  Storage::Finalize(P);
+  EXPECT_EQ(Storage::Free_Block_Count(P), 0u);
+}
+
+// A pool quarantines released blocks by default in the sanitizer build only.
+TEST(Storage, TheSanitizerBuildQuarantinesByDefault) {
+  Storage::Pool P;
+  P.Allocate(64, 8);
+  Storage::Reset(P);
+#if defined(__SANITIZE_ADDRESS__)
+  EXPECT_EQ(Storage::Quarantined_Block_Count(P), 1u);
+#else
+  EXPECT_EQ(Storage::Free_Block_Count(P), 1u);
+#endif
 }
 
 template <std::size_t Size, std::size_t Align>

@@ -129,6 +129,9 @@ TEST_F(Answer, RequestsWithoutANewPathKeepMemoryFlat) {
                                           "S " + At("none.ads"),
                                           "S " + At("i.ads")};
   Library::Unit_Lookup* const Previous = Library::Install(&Library::Loader());
+  // Released blocks serve the next loads at once, as in the release build
+  // (the sanitizer build's quarantine holds them back for a while).
+  for (Storage::Pool* Pool : {&Pools::Object_Pool, &Pools::Name_Pool}) Storage::Set_Quarantine(*Pool, 0);
   Duration Timeout;
   Collector Setting;
   ASSERT_TRUE(Command::Answer("P " + Root.string(), Timeout, Setting));
@@ -160,6 +163,9 @@ TEST_F(Answer, RequestsWithoutANewPathKeepMemoryFlat) {
                       __sanitizer_get_current_allocated_bytes == nullptr ? 0 : __sanitizer_get_current_allocated_bytes()});
   }
   Library::Install(Previous);
+  for (Storage::Pool* Pool : {&Pools::Object_Pool, &Pools::Name_Pool}) {
+    Storage::Set_Quarantine(*Pool, Storage::Quarantine_Bytes);
+  }
   fs::remove_all(Root);
 
   // What the requests answer: M analysed, R into P and the instance's

@@ -353,6 +353,40 @@ TEST_F(Library_Test, LoadsNestedPastTheLimitFailAndTheOuterOnesGoOn) {
   EXPECT_NE(Held("U256"), nullptr);
   EXPECT_EQ(Held("U257"), nullptr);
   EXPECT_EQ(Pools::Current_Bucket(), Storage::Default_Bucket(Pools::Object_Pool));
+  // U256 lacks U257: it is not kept beyond the request. The next request
+  // drops it with every unit that imports it, and a request for it then
+  // loads it whole.
+  Library::Begin_Request();
+  EXPECT_EQ(Held("U256"), nullptr);
+  EXPECT_EQ(Held("U1"), nullptr);
+  ASSERT_NE(Added("u256.ads"), nullptr);
+  EXPECT_NE(Held("U300"), nullptr);
+}
+
+// The crash across edits: an earlier read of Q (stopped before its context)
+// is imported by P, and the new read of Q imports P. When the earlier read
+// goes, P goes with it, and so does the new Q, which links into P: no unit
+// is left linked to released storage, whatever node it shares.
+TEST_F(Library_Test, AReplacedReadGoesWithEveryUnitThatLinksIntoItInTurn) {
+  Write("q.ads", "package Q is Unprepared end Q;");
+  Write("p.ads", "with Q; package P is end P;");
+  ASSERT_NE(Added("p.ads"), nullptr);
+  ASSERT_NE(Held("P"), nullptr);
+  EXPECT_EQ(Held("Q"), nullptr);
+  Write("q.ads", "with P; package Q is end Q;");
+  Touch("q.ads");
+  Data::Unit_Type* Q = Added("q.ads");
+  ASSERT_NE(Q, nullptr);
+  EXPECT_EQ(Held("Q"), Q);
+  const Library::Storage_Stamp Stamp = Library::Stamp_Of(*Library::Entry_Of(Q));
+  Library::Begin_Request();
+  EXPECT_EQ(Held("P"), nullptr);
+  EXPECT_EQ(Held("Q"), nullptr);
+  EXPECT_FALSE(Library::Is_Live(Stamp));
+  // Both are read again on demand.
+  ASSERT_NE(Added("q.ads"), nullptr);
+  EXPECT_NE(Held("P"), nullptr);
+  EXPECT_NE(Held("Q"), nullptr);
 }
 
 // An allocation failure is no missing unit: it passes the library's and the

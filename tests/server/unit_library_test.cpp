@@ -175,39 +175,70 @@ TEST_F(Unit_Library, OtherUnitsErrorsInIdentityOrder) {
   EXPECT_EQ(C.Request("N"), Replies{"104,9,C"});
 }
 
-// A chain of 1,000 units, each withing the next: the load past 256 nested
-// ones fails alone, the outer ones keep their declarations.
-TEST_F(Unit_Library, AChainOfAThousandUnits) {
-  const auto Name = [](int N) {
+// A chain of 10,000 units, each withing the next: the load past 256 nested
+// ones fails alone. The unit at depth 256, which lacks the next one, is not
+// kept as if complete: the next analysing request drops it with its
+// importers, and a request that reaches it analyses it again. So S on the
+// first unit and R at the deep unit's use of the next one answer alike in
+// either order (one test per order, each with a fresh server).
+class Unit_Chain : public Unit_Library {
+ protected:
+  static constexpr int Units = 10'000;
+  static std::string Name(int N) {
     std::string Digits = std::to_string(N);
-    return "U" + std::string(4 - Digits.size(), '0') + Digits;
-  };
-  const auto File = [&](int N) {
+    return "U" + std::string(5 - Digits.size(), '0') + Digits;
+  }
+  static std::string File(int N) {
     std::string Lower = Name(N);
     Lower[0] = 'u';
     return Lower + ".ads";
-  };
-  for (int N = 1; N < 1000; ++N) {
-    Put(File(N), "with " + Name(N + 1) + ";\npackage " + Name(N) + " is\n   X : Integer := " + Name(N + 1) +
-                     ".X;\nend " + Name(N) + ";\n");
   }
-  Put(File(1000), "package U1000 is\n   X : Integer;\nend U1000;\n");
+  void SetUp() override {
+    Unit_Library::SetUp();
+    for (int N = 1; N < Units; ++N) {
+      Put(File(N), "with " + Name(N + 1) + ";\npackage " + Name(N) + " is\n   X : Integer := " + Name(N + 1) +
+                       ".X;\nend " + Name(N) + ";\n");
+    }
+    Put(File(Units), "package " + Name(Units) + " is\n   X : Integer;\nend " + Name(Units) + ";\n");
+  }
+  Replies S(Client& C) const { return C.Request("S " + At(File(1))); }
+  std::string R_Deep(Client& C) const { return R(C, File(256), 3, 26); }
+  // Only the bound's failures are logged.
+  void Expect_Only_The_Bound() {
+    Stop();
+    for (const std::string& Record : Server->Log_Records()) {
+      if (Record.rfind("??? Library.Add", 0) == 0) {
+        EXPECT_NE(Record.find("loads nested too deeply"), std::string::npos) << Record;
+      }
+    }
+  }
+};
+
+TEST_F(Unit_Chain, SThenRAnswerAsAFreshServer) {
   {
     Client C("Units");
     ASSERT_EQ(C.Request("P " + Root.string()), End);
-    EXPECT_EQ(C.Request("S " + At(File(1))), No_Errors);
-    EXPECT_EQ(R(C, File(1), 3, 25), Place(File(2), 3, 4));
-    EXPECT_EQ(R(C, File(255), 3, 25), Place(File(256), 3, 4));
-    EXPECT_EQ(R(C, File(256), 3, 25), ".");
-    EXPECT_EQ(C.Request("S " + At(File(1))), No_Errors);
+    EXPECT_EQ(S(C), No_Errors);
+    EXPECT_EQ(R_Deep(C), Place(File(257), 3, 4));
+    EXPECT_EQ(R(C, File(255), 3, 26), Place(File(256), 3, 4));
+    // N begins no request of the library: the stream of the first unit,
+    // whose chain the bound cut short, goes on.
+    ASSERT_EQ(C.Request("O " + At(File(1))), (Replies{"NONE", "."}));
+    EXPECT_EQ(C.Request("N"), Replies{"17,1,with"});
+    EXPECT_EQ(C.Request("N"), Replies{"104,6,U00002"});
   }
-  Stop();
-  long Deep = 0;
-  for (const std::string& Record : Server->Log_Records()) {
-    Deep += Record.rfind("??? Library.Add", 0) == 0 && Record.find("loads nested too deeply") != std::string::npos;
+  Expect_Only_The_Bound();
+}
+
+TEST_F(Unit_Chain, RThenSAnswerAsAFreshServer) {
+  {
+    Client C("Units");
+    ASSERT_EQ(C.Request("P " + Root.string()), End);
+    EXPECT_EQ(R_Deep(C), Place(File(257), 3, 4));
+    EXPECT_EQ(S(C), No_Errors);
+    EXPECT_EQ(R(C, File(1), 3, 26), Place(File(2), 3, 4));
   }
-  EXPECT_EQ(Deep, 1);
-  EXPECT_EQ(Server->Count_Starting("*** new Library_Package_Specification U0257"), 0);
+  Expect_Only_The_Bound();
 }
 
 // A child whose parent's file holds no unit is analysed once that file is
