@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/command_line.hpp"
 #include "platform/standard.hpp"
 #include "platform/text.hpp"
 #include "platform/windows-pipe-client.hpp"
@@ -66,11 +67,32 @@ void Ask(Pipe::Client::Session& Session, std::string_view Request, bool& Replied
   }
 }
 
+constexpr const char* Usage_Line = "usage: ada95-client NAME REQUEST...\n";
+
+void Print_Help() {
+  std::fputs(Usage_Line, stdout);
+  std::fputs(
+      "Sends each REQUEST, in order, to the analysis server on the pipe NAME and\n"
+      "prints every message of its reply on its own line. Waits up to 5 s for the\n"
+      "server to take the connection; a request after C connects again.\n"
+      "  NAME     the pipe's name, as given to ada95-server\n"
+      "  REQUEST  a command letter and its argument: \"P /src;/lib*\" \"S /src/main.adb\"\n"
+      "           \"R /src/main.adb<12,7>\" (see README.md for every command)\n"
+      "  -h, --help  print this and end\n"
+      "Exit status 0 when every request was answered, 1 when the pipe failed (what\n"
+      "happened and what to do on standard error), 2 for a wrong command line.\n",
+      stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (Command_Line::Asks_For_Help(argc, argv)) {
+    Print_Help();
+    return 0;
+  }
   if (argc < 3) {
-    std::fputs("usage: ada95-client NAME COMMAND...\n", stderr);
+    std::fputs(Usage_Line, stderr);
     return 2;
   }
   const std::string Name = argv[1];
