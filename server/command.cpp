@@ -349,9 +349,15 @@ int Execute(std::span<const std::string_view> Arguments) {
     }
     Serve(Arguments[0], Size);
     return 0;
+  } catch (const Windows::Pipe::Name_In_Use& X) {
+    Log::Write_Exception("Execute", X);
+    const std::string Name(Arguments[0]);
+    Report_Failure("Cannot serve the pipe \"" + Name + "\": another ada95-server serves pipe " + Name + " in " +
+                   Windows::Pipe::Directory() + " already: stop that one, or start this one with another name");
+    return 1;
   } catch (const std::exception& X) {
     Log::Write_Exception("Execute", X);
-    Report_Failure("Cannot serve the pipe \"" + std::string(Arguments[0]) + "\": " + Standard::Information_Of(X));
+    Report_Failure("Cannot serve the pipe \"" + std::string(Arguments[0]) + "\": " + Windows::Pipe::Words_Of(X));
     return 1;
   } catch (...) {
     Log::Write_Exception("Execute", Program_Error("unknown exception"));

@@ -39,7 +39,8 @@ void Initialize();
 // the command line is wrong (no name, too many parameters, a SIZE that is no
 // integer of 1 .. 2147483647: the reason and a usage line) or an exception
 // ended serving, such as a pipe that cannot be made (logged with "Execute",
-// and "Cannot serve the pipe "NAME": " and the exception). Each reason goes
+// and "Cannot serve the pipe "NAME": " and what happened in words, with what
+// to do: Windows::Pipe::Words_Of). Each reason goes
 // to the log and to standard error. Never raises.
 int Execute(std::span<const std::string_view> Arguments);
 
