@@ -378,9 +378,10 @@ class Generator {
   Action Edit() {
     const Unit_File& F = Any_File();
     std::optional<std::string> Text;
-    // Now and then the text withs one more unit: specifications that with
-    // each other, a cycle that valid texts do not have.
-    const std::string Base = Chance(40) ? "with " + Any_File().Unit + ";\n" + F.Valid : F.Valid;
+    // Now and then the text withs one more unit, mostly one whose valid
+    // text withs this one: specifications that with each other, a cycle
+    // that valid texts do not have.
+    const std::string Base = Chance(40) ? "with " + Cycle_Partner(F) + ";\n" + F.Valid : F.Valid;
     switch (Below(13)) {
       case 0: case 1: case 2:
         Text = Base;
@@ -423,6 +424,16 @@ class Generator {
     }
     Current_[F.Name] = *Text;
     return {Action::Write, F.Name, *Text};
+  }
+
+  // A unit whose valid text withs F's unit, or any unit.
+  std::string Cycle_Partner(const Unit_File& F) {
+    std::vector<const Unit_File*> Users;
+    for (const Unit_File& U : Tree_Files()) {
+      if (U.Valid.find("with " + F.Unit + ";") != std::string::npos) Users.push_back(&U);
+    }
+    if (Users.empty() || Chance(30)) return Any_File().Unit;
+    return Users[Below(Users.size())]->Unit;
   }
 
   // A place in the file as it stands: mostly a line and column within it.
@@ -738,11 +749,13 @@ Script Shrunk(const Options& O, Script Actions, const std::string& Work) {
   return Actions;
 }
 
+constexpr const char* Usage_Text =
+    "usage: edit-soak --server PROGRAM --predefined DIR --seed S --rounds N [--checkpoint-every K]\n"
+    "                 [--work DIR] [--keep] [--shrink SECONDS]\n"
+    "       edit-soak --server PROGRAM --predefined DIR --replay SCRIPT [--work DIR] [--keep]\n";
+
 [[noreturn]] void Usage(const std::string& Why) {
-  std::cerr << "edit-soak: " << Why << "\n"
-            << "usage: edit-soak --server PROGRAM --predefined DIR --seed S --rounds N [--checkpoint-every K]\n"
-               "                 [--work DIR] [--keep] [--shrink SECONDS]\n"
-               "       edit-soak --server PROGRAM --predefined DIR --replay SCRIPT [--work DIR] [--keep]\n";
+  std::cerr << "edit-soak: " << Why << "\n" << Usage_Text;
   std::exit(2);
 }
 
@@ -750,6 +763,10 @@ Options Options_Of(int argc, char** argv) {
   Options O;
   for (int I = 1; I < argc; ++I) {
     const std::string A = argv[I];
+    if (A == "-h" || A == "--help") {
+      std::cout << Usage_Text;
+      std::exit(0);
+    }
     if (A == "--keep") {
       O.Keep = true;
       continue;
