@@ -195,6 +195,10 @@ File_Time To_File_Time(const statx_timestamp& t) { return To_File_Time(t.tv_sec,
 
 }  // namespace
 
+std::optional<std::string> Spelling_In(const std::string& Directory, std::string_view Component) {
+  return Entry_In(Directory, Component);
+}
+
 std::optional<std::string> Resolve(std::string_view Name) {
   Walk_Result walk = Walk(Name);
   if (!walk.Found) return std::nullopt;

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <set>
 
 #include "platform/standard.hpp"
 #include "platform/text.hpp"
 #include "platform/windows-files-identity.hpp"
+#include "platform/windows-files-index.hpp"
 #include "platform/windows-files.hpp"
 #include "source/ada_95-source-file.hpp"
 
@@ -19,6 +21,12 @@ using Windows::Files::Identity::File_Identity;
 Path_List List_1;
 Path_List List_2;
 Path_List List_3;
+
+// The directories of lists 1, 2 and 3 in search order, indexed by the files
+// they hold; made at the first search after a list was set.
+std::unique_ptr<Windows::Files::Folder_Index> Folders;
+
+Windows::Files::Folder_Index& Folders_Of_Lists();
 
 constexpr std::array<std::string_view, 3> Spec_Extensions = {"_.ada", ".ads", ".spc"};
 constexpr std::array<std::string_view, 3> Body_Extensions = {".ada", ".adb", ".bdy"};
@@ -76,9 +84,22 @@ Path_List& List_Of(int Index) {
   }
 }
 
+Windows::Files::Folder_Index& Folders_Of_Lists() {
+  if (Folders == nullptr) {
+    std::vector<std::string> All;
+    All.reserve(List_1.size() + List_2.size() + List_3.size());
+    for (const Path_List* List : {&List_1, &List_2, &List_3}) All.insert(All.end(), List->begin(), List->end());
+    Folders = std::make_unique<Windows::Files::Folder_Index>(std::move(All));
+  }
+  return *Folders;
+}
+
 }  // namespace
 
-void Set_Path_List(int Index, Path_List List) { List_Of(Index) = std::move(List); }
+void Set_Path_List(int Index, Path_List List) {
+  List_Of(Index) = std::move(List);
+  Folders.reset();
+}
 
 std::string Normalized(std::string_view Text) {
   std::string Result = Text::To_Lower(Text::Trimmed_View(Text));
@@ -192,27 +213,27 @@ Source_Location Find_Source(Compound_Names::Name_Span Names, File_Kind Kind,
   const std::string Base =
       Text::To_Lower(Text::Trimmed_View(Compound_Names::Expanded_Image_Of(Names, '-')));
   const File_Kind First = Kind == File_Kind::No_Kind ? File_Kind::Spec_Kind : Kind;
+  Windows::Files::Folder_Index& Index = Folders_Of_Lists();
   for (File_Kind Tried = First;;) {
     const auto& Extensions = Tried == File_Kind::Spec_Kind ? Spec_Extensions : Body_Extensions;
-    for (int Index = 1; Index <= 3; ++Index) {
-      for (const std::string& Directory : List_Of(Index)) {
-        for (const std::string_view Extension : Extensions) {
-          std::string Candidate = Directory;
-          Candidate += Base;
-          Candidate += Extension;
-          if (!Ada_95::Source::File::Exists(Candidate)) continue;
-          Source_Location Found;
-          if (Preferred != nullptr && Normalized(Preferred->Name()) == Candidate) {
-            Found.Source = Preferred;
-          } else {
-            Found.Source = Ada_95::Source::File::Create(Candidate);
-          }
-          Found.Kind = Tried;
-          Found.Path_Index = static_cast<std::uint8_t>(Index);
-          Found.Time_Stamp = Found.Source->Time_Stamp();
-          return Found;
-        }
+    std::array<std::string, Spec_Extensions.size()> Names;
+    for (std::size_t E = 0; E < Extensions.size(); ++E) Names[E] = Base + std::string(Extensions[E]);
+    if (const auto Hit = Index.First_Of(Names)) {
+      // The hit's place in lists 1, 2, 3.
+      std::size_t Folder = Hit->Folder;
+      int List_Index = 1;
+      while (Folder >= List_Of(List_Index).size()) Folder -= List_Of(List_Index++).size();
+      const std::string Candidate = List_Of(List_Index)[Folder] + Names[Hit->Name];
+      Source_Location Found;
+      if (Preferred != nullptr && Normalized(Preferred->Name()) == Candidate) {
+        Found.Source = Preferred;
+      } else {
+        Found.Source = Ada_95::Source::File::Create(Candidate);
       }
+      Found.Kind = Tried;
+      Found.Path_Index = static_cast<std::uint8_t>(List_Index);
+      Found.Time_Stamp = Found.Source->Time_Stamp();
+      return Found;
     }
     if (Kind != File_Kind::No_Kind || Tried == File_Kind::Body_Kind) return {};
     Tried = File_Kind::Body_Kind;
