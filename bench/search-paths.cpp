@@ -8,10 +8,14 @@
 // Range 0 is the layout (0 flat, 1 tree), range 1 the request: 0 warm R (at
 // a name of a withed package in the main unit), 1 warm S, 2 warm A (each
 // after one of its kind has loaded everything), 3 the first S of a fresh
-// server after P (the server's start and P are not timed).
+// server after P (the server's start and P are not timed). Beside the time
+// at the client, the server's own CPU time per request ("server ms", from
+// /proc/PID/schedstat): on a busy machine the first waits for a core.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -89,6 +93,19 @@ const Layouts& The_Layouts() {
   return Made;
 }
 
+// The CPU time that the threads of the process Pid have spent, in
+// nanoseconds.
+std::uint64_t Cpu_Ns(pid_t Pid) {
+  std::uint64_t Total = 0;
+  std::error_code Ignored;
+  for (const auto& Task : std::filesystem::directory_iterator("/proc/" + std::to_string(Pid) + "/task", Ignored)) {
+    std::uint64_t Ns = 0;
+    std::ifstream(Task.path() / "schedstat") >> Ns;
+    Total += Ns;
+  }
+  return Total;
+}
+
 // The request of kind Kind on the main unit (R at the "V" of the first use).
 std::string Request_Of(int Kind, const std::string& Main) {
   const Layouts& L = The_Layouts();
@@ -109,6 +126,11 @@ void BM_Search_Paths(benchmark::State& State) {
   const std::string Main = L.Main_File(Tree);
   const std::string Request = Request_Of(Kind, Main);
   Bench::Pipe_Directory Directory;
+  std::uint64_t Server_Ns = 0;
+  const auto Report = [&] {
+    State.counters["server ms"] =
+        static_cast<double>(Server_Ns) / 1e6 / static_cast<double>(std::max<std::int64_t>(State.iterations(), 1));
+  };
   if (Kind == 3) {
     for (auto _ : State) {
       const pid_t Pid = Bench::Start_Server();
@@ -118,13 +140,16 @@ void BM_Search_Paths(benchmark::State& State) {
       }
       Windows::Pipe::Client::Session Client("Bench");
       Client.Ask("P " + L.Path(Tree));
+      const std::uint64_t Cpu_Before = Cpu_Ns(Pid);
       const auto Start = std::chrono::steady_clock::now();
       benchmark::DoNotOptimize(Client.Ask(Request));
       State.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count());
+      Server_Ns += Cpu_Ns(Pid) - Cpu_Before;
       Client.Ask("T 0");
       Client.Close();
       Bench::Await_Server(Pid);
     }
+    Report();
     return;
   }
   const pid_t Pid = Bench::Start_Server();
@@ -140,14 +165,17 @@ void BM_Search_Paths(benchmark::State& State) {
       const std::string Message = "R named no declaration: " + (First.empty() ? std::string() : First.front());
       State.SkipWithError(Message.c_str());
     }
+    const std::uint64_t Cpu_Before = Cpu_Ns(Pid);
     for (auto _ : State) {
       const auto Start = std::chrono::steady_clock::now();
       benchmark::DoNotOptimize(Client.Ask(Request));
       State.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count());
     }
+    Server_Ns = Cpu_Ns(Pid) - Cpu_Before;
     Client.Ask("T 0");
   }
   Bench::Await_Server(Pid);
+  Report();
 }
 BENCHMARK(BM_Search_Paths)
     ->ArgNames({"tree", "request"})

@@ -356,6 +356,11 @@ std::optional<Folder_Index::Hit> Folder_Index::First_Of(std::span<const std::str
   }
 }
 
+void Folder_Index::Prepare() {
+  const std::lock_guard<std::mutex> Guard(state_->Lock);
+  state_->Refresh();
+}
+
 std::uint64_t Folder_Index::Builds() const { return state_->Builds; }
 
 std::size_t Folder_Index::Probed_Folders() const { return state_->Probed.size(); }

@@ -36,7 +36,7 @@ class Folder_Index {
  public:
   // Folders: directory names ending in "/", looked up as Exists looks up
   // their files (case-insensitive resolver). Nothing is read before the
-  // first question.
+  // first question or Prepare.
   explicit Folder_Index(std::vector<std::string> Folders);
   ~Folder_Index();
   Folder_Index(const Folder_Index&) = delete;
@@ -51,6 +51,9 @@ class Folder_Index {
   // their order within one folder, for which Exists (Folder & Name) is True;
   // nothing when there is none. Names are file names without "/".
   std::optional<Hit> First_Of(std::span<const std::string> Names);
+
+  // Reads every folder now, so that the first question does not.
+  void Prepare();
 
   // How often every folder was resolved and read (the first time included);
   // how many folders are probed at each question.

@@ -22,11 +22,9 @@ Path_List List_1;
 Path_List List_2;
 Path_List List_3;
 
-// The directories of lists 1, 2 and 3 in search order, indexed by the files
-// they hold; made at the first search after a list was set.
-std::unique_ptr<Windows::Files::Folder_Index> Folders;
-
-Windows::Files::Folder_Index& Folders_Of_Lists();
+// The index of each list's directories by the files they hold, read when
+// the list is set (none for an empty list).
+std::array<std::unique_ptr<Windows::Files::Folder_Index>, 3> Indexes;
 
 constexpr std::array<std::string_view, 3> Spec_Extensions = {"_.ada", ".ads", ".spc"};
 constexpr std::array<std::string_view, 3> Body_Extensions = {".ada", ".adb", ".bdy"};
@@ -84,21 +82,16 @@ Path_List& List_Of(int Index) {
   }
 }
 
-Windows::Files::Folder_Index& Folders_Of_Lists() {
-  if (Folders == nullptr) {
-    std::vector<std::string> All;
-    All.reserve(List_1.size() + List_2.size() + List_3.size());
-    for (const Path_List* List : {&List_1, &List_2, &List_3}) All.insert(All.end(), List->begin(), List->end());
-    Folders = std::make_unique<Windows::Files::Folder_Index>(std::move(All));
-  }
-  return *Folders;
-}
-
 }  // namespace
 
 void Set_Path_List(int Index, Path_List List) {
-  List_Of(Index) = std::move(List);
+  Path_List& Target = List_Of(Index);
+  Target = std::move(List);
+  std::unique_ptr<Windows::Files::Folder_Index>& Folders = Indexes[static_cast<std::size_t>(Index - 1)];
   Folders.reset();
+  if (Target.empty()) return;
+  Folders = std::make_unique<Windows::Files::Folder_Index>(Target);
+  Folders->Prepare();
 }
 
 std::string Normalized(std::string_view Text) {
@@ -213,17 +206,16 @@ Source_Location Find_Source(Compound_Names::Name_Span Names, File_Kind Kind,
   const std::string Base =
       Text::To_Lower(Text::Trimmed_View(Compound_Names::Expanded_Image_Of(Names, '-')));
   const File_Kind First = Kind == File_Kind::No_Kind ? File_Kind::Spec_Kind : Kind;
-  Windows::Files::Folder_Index& Index = Folders_Of_Lists();
   for (File_Kind Tried = First;;) {
     const auto& Extensions = Tried == File_Kind::Spec_Kind ? Spec_Extensions : Body_Extensions;
     std::array<std::string, Spec_Extensions.size()> Names;
     for (std::size_t E = 0; E < Extensions.size(); ++E) Names[E] = Base + std::string(Extensions[E]);
-    if (const auto Hit = Index.First_Of(Names)) {
-      // The hit's place in lists 1, 2, 3.
-      std::size_t Folder = Hit->Folder;
-      int List_Index = 1;
-      while (Folder >= List_Of(List_Index).size()) Folder -= List_Of(List_Index++).size();
-      const std::string Candidate = List_Of(List_Index)[Folder] + Names[Hit->Name];
+    for (int Index = 1; Index <= 3; ++Index) {
+      Windows::Files::Folder_Index* Folders = Indexes[static_cast<std::size_t>(Index - 1)].get();
+      if (Folders == nullptr) continue;
+      const auto Hit = Folders->First_Of(Names);
+      if (!Hit) continue;
+      const std::string Candidate = List_Of(Index)[Hit->Folder] + Names[Hit->Name];
       Source_Location Found;
       if (Preferred != nullptr && Normalized(Preferred->Name()) == Candidate) {
         Found.Source = Preferred;
@@ -231,7 +223,7 @@ Source_Location Find_Source(Compound_Names::Name_Span Names, File_Kind Kind,
         Found.Source = Ada_95::Source::File::Create(Candidate);
       }
       Found.Kind = Tried;
-      Found.Path_Index = static_cast<std::uint8_t>(List_Index);
+      Found.Path_Index = static_cast<std::uint8_t>(Index);
       Found.Time_Stamp = Found.Source->Time_Stamp();
       return Found;
     }
