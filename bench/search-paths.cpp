@@ -106,6 +106,17 @@ std::uint64_t Cpu_Ns(pid_t Pid) {
   return Total;
 }
 
+// Asks Request, timing it at the client (the iteration's time) and adding
+// the server's CPU time to Server_Ns.
+void Timed_Ask(benchmark::State& State, Windows::Pipe::Client::Session& Client, const std::string& Request,
+               pid_t Pid, std::uint64_t& Server_Ns) {
+  const std::uint64_t Cpu_Before = Cpu_Ns(Pid);
+  const auto Start = std::chrono::steady_clock::now();
+  benchmark::DoNotOptimize(Client.Ask(Request));
+  State.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count());
+  Server_Ns += Cpu_Ns(Pid) - Cpu_Before;
+}
+
 // The request of kind Kind on the main unit (R at the "V" of the first use).
 std::string Request_Of(int Kind, const std::string& Main) {
   const Layouts& L = The_Layouts();
@@ -140,11 +151,7 @@ void BM_Search_Paths(benchmark::State& State) {
       }
       Windows::Pipe::Client::Session Client("Bench");
       Client.Ask("P " + L.Path(Tree));
-      const std::uint64_t Cpu_Before = Cpu_Ns(Pid);
-      const auto Start = std::chrono::steady_clock::now();
-      benchmark::DoNotOptimize(Client.Ask(Request));
-      State.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count());
-      Server_Ns += Cpu_Ns(Pid) - Cpu_Before;
+      Timed_Ask(State, Client, Request, Pid, Server_Ns);
       Client.Ask("T 0");
       Client.Close();
       Bench::Await_Server(Pid);
@@ -165,13 +172,7 @@ void BM_Search_Paths(benchmark::State& State) {
       const std::string Message = "R named no declaration: " + (First.empty() ? std::string() : First.front());
       State.SkipWithError(Message.c_str());
     }
-    const std::uint64_t Cpu_Before = Cpu_Ns(Pid);
-    for (auto _ : State) {
-      const auto Start = std::chrono::steady_clock::now();
-      benchmark::DoNotOptimize(Client.Ask(Request));
-      State.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count());
-    }
-    Server_Ns = Cpu_Ns(Pid) - Cpu_Before;
+    for (auto _ : State) Timed_Ask(State, Client, Request, Pid, Server_Ns);
     Client.Ask("T 0");
   }
   Bench::Await_Server(Pid);

@@ -14,6 +14,7 @@
 #include <unordered_set>
 
 #include "platform/text.hpp"
+#include "platform/windows-files-paths.hpp"
 #include "platform/windows-files.hpp"
 
 namespace Windows::Files {
@@ -59,15 +60,8 @@ struct Node {
   int Descriptor = -1;  // the watch, while Watched
 };
 
-bool Is_Dot(std::string_view Component) { return Component == "." || Component == ".."; }
-
-std::string Joined(const std::string& Directory, std::string_view Component) {
-  if (Directory.empty()) return std::string(Component);
-  std::string Path = Directory;
-  if (Path.back() != '/') Path += '/';
-  Path += Component;
-  return Path;
-}
+using Paths::Is_Dot;
+using Paths::Joined;
 
 // A name the index can answer for: one component, spelt in its folded form
 // (the folded entry of a folder is what the resolver finds for it).
