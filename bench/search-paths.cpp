@@ -106,6 +106,23 @@ std::uint64_t Cpu_Ns(pid_t Pid) {
   return Total;
 }
 
+// A server of its own with the search path Path set; ended with "T 0".
+struct Served {
+  explicit Served(const std::string& Path) : Pid(Bench::Start_Server()) {
+    if (Pid >= 0) Client.Ask("P " + Path);
+  }
+  ~Served() {
+    if (Pid < 0) return;
+    Client.Ask("T 0");
+    Client.Close();
+    Bench::Await_Server(Pid);
+  }
+  Served(const Served&) = delete;
+  Served& operator=(const Served&) = delete;
+  const pid_t Pid;
+  Windows::Pipe::Client::Session Client{"Bench"};
+};
+
 // Asks Request, timing it at the client (the iteration's time) and adding
 // the server's CPU time to Server_Ns.
 void Timed_Ask(benchmark::State& State, Windows::Pipe::Client::Session& Client, const std::string& Request,
@@ -144,38 +161,27 @@ void BM_Search_Paths(benchmark::State& State) {
   };
   if (Kind == 3) {
     for (auto _ : State) {
-      const pid_t Pid = Bench::Start_Server();
-      if (Pid < 0) {
+      Served Server(L.Path(Tree));
+      if (Server.Pid < 0) {
         State.SkipWithError("cannot start ada95-server");
         return;
       }
-      Windows::Pipe::Client::Session Client("Bench");
-      Client.Ask("P " + L.Path(Tree));
-      Timed_Ask(State, Client, Request, Pid, Server_Ns);
-      Client.Ask("T 0");
-      Client.Close();
-      Bench::Await_Server(Pid);
+      Timed_Ask(State, Server.Client, Request, Server.Pid, Server_Ns);
     }
-    Report();
-    return;
-  }
-  const pid_t Pid = Bench::Start_Server();
-  if (Pid < 0) {
-    State.SkipWithError("cannot start ada95-server");
-    return;
-  }
-  {
-    Windows::Pipe::Client::Session Client("Bench");
-    Client.Ask("P " + L.Path(Tree));
-    const std::vector<std::string> First = Client.Ask(Request);
+  } else {
+    Served Server(L.Path(Tree));
+    if (Server.Pid < 0) {
+      State.SkipWithError("cannot start ada95-server");
+      return;
+    }
+    const std::vector<std::string> First = Server.Client.Ask(Request);
     if (Kind == 0 && (First.empty() || First.front().rfind("> ", 0) != 0)) {
       const std::string Message = "R named no declaration: " + (First.empty() ? std::string() : First.front());
       State.SkipWithError(Message.c_str());
+      return;
     }
-    for (auto _ : State) Timed_Ask(State, Client, Request, Pid, Server_Ns);
-    Client.Ask("T 0");
+    for (auto _ : State) Timed_Ask(State, Server.Client, Request, Server.Pid, Server_Ns);
   }
-  Bench::Await_Server(Pid);
   Report();
 }
 BENCHMARK(BM_Search_Paths)
