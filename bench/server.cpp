@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -40,11 +41,12 @@ struct Pipe_Directory {
   std::string Path;
 };
 
-// Starts ada95-server on the pipe "Bench"; -1 when it cannot be started.
-pid_t Start_Server() {
+// Starts ada95-server on the pipe "Bench" with requests of at most Size
+// bytes; -1 when it cannot be started.
+pid_t Start_Server(const std::string& Size = "1024") {
   const std::string Program = std::string(ADA95_BINARY_DIR) + "/ada95-server";
   char Name[] = "Bench";
-  char* Argv[] = {const_cast<char*>(Program.c_str()), Name, nullptr};
+  char* Argv[] = {const_cast<char*>(Program.c_str()), Name, const_cast<char*>(Size.c_str()), nullptr};
   pid_t Pid = -1;
   if (posix_spawn(&Pid, Program.c_str(), nullptr, nullptr, Argv, environ) != 0) return -1;
   return Pid;
@@ -108,6 +110,89 @@ void BM_Warm_Analysis(benchmark::State& State) {
       benchmark::Counter(static_cast<double>(State.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Warm_Analysis)->Arg(0)->Arg(1)->UseRealTime();
+
+// The peak resident memory of process Pid in MB (VmHWM), 0 when unknown.
+double Peak_Megabytes(pid_t Pid) {
+  std::ifstream Status("/proc/" + std::to_string(Pid) + "/status");
+  for (std::string Line; std::getline(Status, Line);) {
+    if (Line.starts_with("VmHWM:")) return std::stod(Line.substr(6)) / 1024.0;
+  }
+  return 0.0;
+}
+
+// S on a file read afresh each time (its modification time moves on): range
+// 0 gives its size in MiB, a sparse file of zero bytes without a line feed
+// beyond a first line, so the lexer stops at its second line. The time and
+// the server's peak memory must not grow with the size: the file is read
+// only as far as the lexer goes.
+void BM_Huge_File(benchmark::State& State) {
+  namespace fs = std::filesystem;
+  Pipe_Directory Directory;
+  const std::string Source = Directory.Path + "/src";
+  fs::create_directories(Source);
+  std::ofstream(Source + "/standard.ads") << "package Standard is\n   type Integer is range -9 .. 9;\nend Standard;\n";
+  const std::string File = Source + "/huge.ads";
+  std::ofstream(File) << "package Huge is\n";
+  fs::resize_file(File, static_cast<std::uintmax_t>(State.range(0)) << 20);
+  const pid_t Pid = Start_Server();
+  if (Pid < 0) {
+    State.SkipWithError("cannot start ada95-server");
+    return;
+  }
+  {
+    Windows::Pipe::Client::Session Client("Bench");
+    Client.Ask("P " + Source);
+    auto Stamp = fs::last_write_time(File);
+    for (auto _ : State) {
+      State.PauseTiming();
+      Stamp += std::chrono::seconds(1);
+      fs::last_write_time(File, Stamp);
+      State.ResumeTiming();
+      benchmark::DoNotOptimize(Client.Ask("S " + File));
+    }
+    State.counters["peak MB"] = Peak_Megabytes(Pid);
+    Client.Ask("T 0");
+  }
+  int Status = 0;
+  waitpid(Pid, &Status, 0);
+}
+BENCHMARK(BM_Huge_File)->Arg(0)->Arg(1024)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The first S after P with a search-path entry of range 0 KB ("/a" after
+// "/a", missing) before the source folder: every unit looked up tries a
+// candidate under it. The time must grow in proportion to the entry.
+void BM_Long_Path_Entry(benchmark::State& State) {
+  namespace fs = std::filesystem;
+  Pipe_Directory Directory;
+  const std::string Source = Directory.Path + "/src";
+  fs::create_directories(Source);
+  std::ofstream(Source + "/standard.ads") << "package Standard is\n   type Integer is range -9 .. 9;\nend Standard;\n";
+  std::ofstream(Source + "/m.adb") << "with Ada.Text_IO;\nprocedure M is\nbegin\n   null;\nend M;\n";
+  std::string Entry = Directory.Path + "/none";
+  while (Entry.size() < static_cast<std::size_t>(State.range(0)) * 1024) Entry += "/a";
+  const pid_t Pid = Start_Server("1048576");
+  if (Pid < 0) {
+    State.SkipWithError("cannot start ada95-server");
+    return;
+  }
+  {
+    Windows::Pipe::Client::Session Client("Bench");
+    bool Slash = false;
+    for (auto _ : State) {
+      // Another spelling of the same folders: a new path, a fresh library.
+      State.PauseTiming();
+      Slash = !Slash;
+      Client.Ask("P " + Entry + ";" + Source + (Slash ? "/" : ""));
+      State.ResumeTiming();
+      benchmark::DoNotOptimize(Client.Ask("S " + Source + "/m.adb"));
+    }
+    Client.Ask("T 0");
+  }
+  int Status = 0;
+  waitpid(Pid, &Status, 0);
+  State.SetComplexityN(State.range(0));
+}
+BENCHMARK(BM_Long_Path_Entry)->Arg(1)->Arg(50)->Arg(100)->Arg(200)->Complexity()->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Bare_Round_Trip(benchmark::State& State) {
   Pipe_Directory Directory;
