@@ -308,9 +308,6 @@ bool Request::Send_Final_Error(std::string_view Text) {
   try {
     Send_Error(Text);
     return true;
-  } catch (const Client_Disconnected&) {
-    Log::Write("Client unexpectedly disconnected");
-    return false;
   } catch (const std::exception& X) {
     Log::Write_Exception("Command failed ", X);
     return false;
