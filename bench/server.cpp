@@ -43,7 +43,7 @@ struct Pipe_Directory {
 
 // Starts ada95-server on the pipe "Bench" with requests of at most Size
 // bytes; -1 when it cannot be started.
-pid_t Start_Server(const std::string& Size = "1024") {
+pid_t Start_Server(const std::string& Size) {
   const std::string Program = std::string(ADA95_BINARY_DIR) + "/ada95-server";
   char Name[] = "Bench";
   char* Argv[] = {const_cast<char*>(Program.c_str()), Name, const_cast<char*>(Size.c_str()), nullptr};
@@ -52,22 +52,32 @@ pid_t Start_Server(const std::string& Size = "1024") {
   return Pid;
 }
 
-void BM_Timeout_Request(benchmark::State& State) {
-  Pipe_Directory Directory;
-  const pid_t Pid = Start_Server();
+// Runs Work (Client, Pid) over one connection to a server started with
+// requests of at most Size bytes, then lets the server end (T 0) and waits
+// for it; the benchmark is skipped when the server cannot be started.
+template <class Work>
+void With_Server(benchmark::State& State, const std::string& Size, Work&& Run) {
+  const pid_t Pid = Start_Server(Size);
   if (Pid < 0) {
     State.SkipWithError("cannot start ada95-server");
     return;
   }
   {
     Windows::Pipe::Client::Session Client("Bench");
-    for (auto _ : State) {
-      benchmark::DoNotOptimize(Client.Ask("T 10"));
-    }
+    Run(Client, Pid);
     Client.Ask("T 0");
   }
   int Status = 0;
   waitpid(Pid, &Status, 0);
+}
+
+void BM_Timeout_Request(benchmark::State& State) {
+  Pipe_Directory Directory;
+  With_Server(State, "1024", [&](Windows::Pipe::Client::Session& Client, pid_t) {
+    for (auto _ : State) {
+      benchmark::DoNotOptimize(Client.Ask("T 10"));
+    }
+  });
   State.counters["requests/s"] =
       benchmark::Counter(static_cast<double>(State.iterations()), benchmark::Counter::kIsRate);
 }
@@ -87,13 +97,7 @@ void BM_Warm_Analysis(benchmark::State& State) {
     Withs.append("with U").append(Number).append(";\n");
   }
   std::ofstream(Source + "/m.ads") << Withs << "package M is\n   Y : Integer;\nend M;\n";
-  const pid_t Pid = Start_Server();
-  if (Pid < 0) {
-    State.SkipWithError("cannot start ada95-server");
-    return;
-  }
-  {
-    Windows::Pipe::Client::Session Client("Bench");
+  With_Server(State, "1024", [&](Windows::Pipe::Client::Session& Client, pid_t) {
     Client.Ask("P " + Source);
     std::string Request(State.range(0) == 0 ? "S " : "R ");
     Request.append(Source).append("/m.ads");
@@ -102,14 +106,19 @@ void BM_Warm_Analysis(benchmark::State& State) {
     for (auto _ : State) {
       benchmark::DoNotOptimize(Client.Ask(Request));
     }
-    Client.Ask("T 0");
-  }
-  int Status = 0;
-  waitpid(Pid, &Status, 0);
+  });
   State.counters["requests/s"] =
       benchmark::Counter(static_cast<double>(State.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Warm_Analysis)->Arg(0)->Arg(1)->UseRealTime();
+
+// The source folder of a benchmark in Directory, with a small Standard.
+std::string Source_With_Standard(const Pipe_Directory& Directory) {
+  const std::string Source = Directory.Path + "/src";
+  std::filesystem::create_directories(Source);
+  std::ofstream(Source + "/standard.ads") << "package Standard is\n   type Integer is range -9 .. 9;\nend Standard;\n";
+  return Source;
+}
 
 // The peak resident memory of process Pid in MB (VmHWM), 0 when unknown.
 double Peak_Megabytes(pid_t Pid) {
@@ -128,19 +137,11 @@ double Peak_Megabytes(pid_t Pid) {
 void BM_Huge_File(benchmark::State& State) {
   namespace fs = std::filesystem;
   Pipe_Directory Directory;
-  const std::string Source = Directory.Path + "/src";
-  fs::create_directories(Source);
-  std::ofstream(Source + "/standard.ads") << "package Standard is\n   type Integer is range -9 .. 9;\nend Standard;\n";
+  const std::string Source = Source_With_Standard(Directory);
   const std::string File = Source + "/huge.ads";
   std::ofstream(File) << "package Huge is\n";
   fs::resize_file(File, static_cast<std::uintmax_t>(State.range(0)) << 20);
-  const pid_t Pid = Start_Server();
-  if (Pid < 0) {
-    State.SkipWithError("cannot start ada95-server");
-    return;
-  }
-  {
-    Windows::Pipe::Client::Session Client("Bench");
+  With_Server(State, "1024", [&](Windows::Pipe::Client::Session& Client, pid_t Pid) {
     Client.Ask("P " + Source);
     auto Stamp = fs::last_write_time(File);
     for (auto _ : State) {
@@ -151,10 +152,7 @@ void BM_Huge_File(benchmark::State& State) {
       benchmark::DoNotOptimize(Client.Ask("S " + File));
     }
     State.counters["peak MB"] = Peak_Megabytes(Pid);
-    Client.Ask("T 0");
-  }
-  int Status = 0;
-  waitpid(Pid, &Status, 0);
+  });
 }
 BENCHMARK(BM_Huge_File)->Arg(0)->Arg(1024)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -164,19 +162,11 @@ BENCHMARK(BM_Huge_File)->Arg(0)->Arg(1024)->Unit(benchmark::kMillisecond)->UseRe
 void BM_Long_Path_Entry(benchmark::State& State) {
   namespace fs = std::filesystem;
   Pipe_Directory Directory;
-  const std::string Source = Directory.Path + "/src";
-  fs::create_directories(Source);
-  std::ofstream(Source + "/standard.ads") << "package Standard is\n   type Integer is range -9 .. 9;\nend Standard;\n";
+  const std::string Source = Source_With_Standard(Directory);
   std::ofstream(Source + "/m.adb") << "with Ada.Text_IO;\nprocedure M is\nbegin\n   null;\nend M;\n";
   std::string Entry = Directory.Path + "/none";
   while (Entry.size() < static_cast<std::size_t>(State.range(0)) * 1024) Entry += "/a";
-  const pid_t Pid = Start_Server("1048576");
-  if (Pid < 0) {
-    State.SkipWithError("cannot start ada95-server");
-    return;
-  }
-  {
-    Windows::Pipe::Client::Session Client("Bench");
+  With_Server(State, "1048576", [&](Windows::Pipe::Client::Session& Client, pid_t) {
     bool Slash = false;
     for (auto _ : State) {
       // Another spelling of the same folders: a new path, a fresh library.
@@ -186,10 +176,7 @@ void BM_Long_Path_Entry(benchmark::State& State) {
       State.ResumeTiming();
       benchmark::DoNotOptimize(Client.Ask("S " + Source + "/m.adb"));
     }
-    Client.Ask("T 0");
-  }
-  int Status = 0;
-  waitpid(Pid, &Status, 0);
+  });
   State.SetComplexityN(State.range(0));
 }
 BENCHMARK(BM_Long_Path_Entry)->Arg(1)->Arg(50)->Arg(100)->Arg(200)->Complexity()->Unit(benchmark::kMillisecond)->UseRealTime();
