@@ -7,12 +7,6 @@
 // finds its unit unchanged).
 #include <benchmark/benchmark.h>
 
-#include <signal.h>
-#include <spawn.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -20,44 +14,21 @@
 #include <thread>
 #include <vector>
 
+#include "bench/server_kit.hpp"
 #include "platform/windows-pipe-client.hpp"
 #include "platform/windows-pipe.hpp"
 
-extern char** environ;
-
 namespace {
 
-// A private socket directory named in QUILLMOOR_PIPE_DIR while it lives.
-struct Pipe_Directory {
-  Pipe_Directory() {
-    char Template[] = "/tmp/ada95-server-bench-XXXXXX";
-    Path = mkdtemp(Template);
-    setenv("QUILLMOOR_PIPE_DIR", (Path + "/pipes").c_str(), 1);
-  }
-  ~Pipe_Directory() {
-    std::error_code Ignored;
-    std::filesystem::remove_all(Path, Ignored);
-  }
-  std::string Path;
-};
-
-// Starts ada95-server on the pipe "Bench" with requests of at most Size
-// bytes; -1 when it cannot be started.
-pid_t Start_Server(const std::string& Size) {
-  const std::string Program = std::string(ADA95_BINARY_DIR) + "/ada95-server";
-  char Name[] = "Bench";
-  char* Argv[] = {const_cast<char*>(Program.c_str()), Name, const_cast<char*>(Size.c_str()), nullptr};
-  pid_t Pid = -1;
-  if (posix_spawn(&Pid, Program.c_str(), nullptr, nullptr, Argv, environ) != 0) return -1;
-  return Pid;
-}
+using Bench::Pipe_Directory;
+using Bench::Start_Server;
 
 // Runs Work (Client, Pid) over one connection to a server started with
 // requests of at most Size bytes, then lets the server end (T 0) and waits
 // for it; the benchmark is skipped when the server cannot be started.
 template <class Work>
 void With_Server(benchmark::State& State, const std::string& Size, Work&& Run) {
-  const pid_t Pid = Start_Server(Size);
+  const pid_t Pid = Start_Server("Bench", Size);
   if (Pid < 0) {
     State.SkipWithError("cannot start ada95-server");
     return;
@@ -67,8 +38,7 @@ void With_Server(benchmark::State& State, const std::string& Size, Work&& Run) {
     Run(Client, Pid);
     Client.Ask("T 0");
   }
-  int Status = 0;
-  waitpid(Pid, &Status, 0);
+  Bench::Await_Server(Pid);
 }
 
 void BM_Timeout_Request(benchmark::State& State) {

@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "platform/text.hpp"
+#include "platform/windows-files-paths.hpp"
 
 namespace Windows::Files {
 
@@ -37,23 +38,9 @@ std::vector<std::string_view> Components_Of(std::string_view path) {
   return parts;
 }
 
-bool Is_Dot(std::string_view component) { return component == "." || component == ".."; }
-
-// Appends component to path in place, with a "/" between them: a walk over
-// n components then costs in proportion to the path's length, where a fresh
-// copy of the path per component would cost n times it.
-void Append_Component(std::string& path, std::string_view component) {
-  if (!path.empty() && path.back() != '/') path += '/';
-  path += component;
-}
-
-std::string Joined(const std::string& directory, std::string_view component) {
-  std::string path;
-  path.reserve(directory.size() + 1 + component.size());
-  path = directory;
-  Append_Component(path, component);
-  return path;
-}
+using Paths::Append_Component;
+using Paths::Is_Dot;
+using Paths::Joined;
 
 struct Directory_Closer {
   void operator()(DIR* d) const { ::closedir(d); }
@@ -202,6 +189,10 @@ File_Time To_File_Time(std::int64_t seconds, std::int64_t nanoseconds) {
 File_Time To_File_Time(const statx_timestamp& t) { return To_File_Time(t.tv_sec, t.tv_nsec); }
 
 }  // namespace
+
+std::optional<std::string> Spelling_In(const std::string& Directory, std::string_view Component) {
+  return Entry_In(Directory, Component);
+}
 
 std::optional<std::string> Resolve(std::string_view Name) {
   Walk_Result walk = Walk(Name);
