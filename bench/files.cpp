@@ -1,6 +1,8 @@
 // Cost of the case-insensitive resolver (an exact hit, a folded hit and a
 // miss in directories of growing size: the source search makes one existence
-// test per candidate, most of them misses) and of a log record.
+// test per candidate, most of them misses; a miss under a search-path entry
+// of many components, which must cost in proportion to its length) and of a
+// log record.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -43,6 +45,16 @@ void BM_Exists_Missing(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Windows::Files::Exists(name));
 }
 
+// A candidate under an entry of N missing components ("/a" each), as a long
+// P entry makes one for every unit looked up.
+void BM_Exists_Long_Path(benchmark::State& state) {
+  std::string name = Directory_Of(10) + "none";
+  for (std::int64_t i = 0; i < state.range(0); ++i) name += "/a";
+  name += "/unit_0.adb";
+  for (auto _ : state) benchmark::DoNotOptimize(Windows::Files::Exists(name));
+  state.SetComplexityN(state.range(0));
+}
+
 void BM_Log_Write(benchmark::State& state) {
   const fs::path dir = fs::temp_directory_path() / "ada95-bench-log";
   fs::create_directories(dir);
@@ -64,4 +76,5 @@ void BM_Log_Write(benchmark::State& state) {
 BENCHMARK(BM_Exists_Exact)->Arg(10)->Arg(1000);
 BENCHMARK(BM_Exists_Folded)->Arg(10)->Arg(1000);
 BENCHMARK(BM_Exists_Missing)->Arg(10)->Arg(1000);
+BENCHMARK(BM_Exists_Long_Path)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity();
 BENCHMARK(BM_Log_Write);

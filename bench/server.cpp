@@ -7,6 +7,7 @@
 // finds its unit unchanged).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -22,22 +23,31 @@ namespace {
 using Bench::Pipe_Directory;
 using Bench::Start_Server;
 
-void BM_Timeout_Request(benchmark::State& State) {
-  Pipe_Directory Directory;
-  const pid_t Pid = Start_Server();
+// Runs Work (Client, Pid) over one connection to a server started with
+// requests of at most Size bytes, then lets the server end (T 0) and waits
+// for it; the benchmark is skipped when the server cannot be started.
+template <class Work>
+void With_Server(benchmark::State& State, const std::string& Size, Work&& Run) {
+  const pid_t Pid = Start_Server("Bench", Size);
   if (Pid < 0) {
     State.SkipWithError("cannot start ada95-server");
     return;
   }
   {
     Windows::Pipe::Client::Session Client("Bench");
+    Run(Client, Pid);
+    Client.Ask("T 0");
+  }
+  Bench::Await_Server(Pid);
+}
+
+void BM_Timeout_Request(benchmark::State& State) {
+  Pipe_Directory Directory;
+  With_Server(State, "1024", [&](Windows::Pipe::Client::Session& Client, pid_t) {
     for (auto _ : State) {
       benchmark::DoNotOptimize(Client.Ask("T 10"));
     }
-    Client.Ask("T 0");
-  }
-  int Status = 0;
-  waitpid(Pid, &Status, 0);
+  });
   State.counters["requests/s"] =
       benchmark::Counter(static_cast<double>(State.iterations()), benchmark::Counter::kIsRate);
 }
@@ -57,13 +67,7 @@ void BM_Warm_Analysis(benchmark::State& State) {
     Withs.append("with U").append(Number).append(";\n");
   }
   std::ofstream(Source + "/m.ads") << Withs << "package M is\n   Y : Integer;\nend M;\n";
-  const pid_t Pid = Start_Server();
-  if (Pid < 0) {
-    State.SkipWithError("cannot start ada95-server");
-    return;
-  }
-  {
-    Windows::Pipe::Client::Session Client("Bench");
+  With_Server(State, "1024", [&](Windows::Pipe::Client::Session& Client, pid_t) {
     Client.Ask("P " + Source);
     std::string Request(State.range(0) == 0 ? "S " : "R ");
     Request.append(Source).append("/m.ads");
@@ -72,14 +76,80 @@ void BM_Warm_Analysis(benchmark::State& State) {
     for (auto _ : State) {
       benchmark::DoNotOptimize(Client.Ask(Request));
     }
-    Client.Ask("T 0");
-  }
-  int Status = 0;
-  waitpid(Pid, &Status, 0);
+  });
   State.counters["requests/s"] =
       benchmark::Counter(static_cast<double>(State.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Warm_Analysis)->Arg(0)->Arg(1)->UseRealTime();
+
+// The source folder of a benchmark in Directory, with a small Standard.
+std::string Source_With_Standard(const Pipe_Directory& Directory) {
+  const std::string Source = Directory.Path + "/src";
+  std::filesystem::create_directories(Source);
+  std::ofstream(Source + "/standard.ads") << "package Standard is\n   type Integer is range -9 .. 9;\nend Standard;\n";
+  return Source;
+}
+
+// The peak resident memory of process Pid in MB (VmHWM), 0 when unknown.
+double Peak_Megabytes(pid_t Pid) {
+  std::ifstream Status("/proc/" + std::to_string(Pid) + "/status");
+  for (std::string Line; std::getline(Status, Line);) {
+    if (Line.starts_with("VmHWM:")) return std::stod(Line.substr(6)) / 1024.0;
+  }
+  return 0.0;
+}
+
+// S on a file read afresh each time (its modification time moves on): range
+// 0 gives its size in MiB, a sparse file of zero bytes without a line feed
+// beyond a first line, so the lexer stops at its second line. The time and
+// the server's peak memory must not grow with the size: the file is read
+// only as far as the lexer goes.
+void BM_Huge_File(benchmark::State& State) {
+  namespace fs = std::filesystem;
+  Pipe_Directory Directory;
+  const std::string Source = Source_With_Standard(Directory);
+  const std::string File = Source + "/huge.ads";
+  std::ofstream(File) << "package Huge is\n";
+  fs::resize_file(File, static_cast<std::uintmax_t>(State.range(0)) << 20);
+  With_Server(State, "1024", [&](Windows::Pipe::Client::Session& Client, pid_t Pid) {
+    Client.Ask("P " + Source);
+    auto Stamp = fs::last_write_time(File);
+    for (auto _ : State) {
+      State.PauseTiming();
+      Stamp += std::chrono::seconds(1);
+      fs::last_write_time(File, Stamp);
+      State.ResumeTiming();
+      benchmark::DoNotOptimize(Client.Ask("S " + File));
+    }
+    State.counters["peak MB"] = Peak_Megabytes(Pid);
+  });
+}
+BENCHMARK(BM_Huge_File)->Arg(0)->Arg(1024)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The first S after P with a search-path entry of range 0 KB ("/a" after
+// "/a", missing) before the source folder: every unit looked up tries a
+// candidate under it. The time must grow in proportion to the entry.
+void BM_Long_Path_Entry(benchmark::State& State) {
+  namespace fs = std::filesystem;
+  Pipe_Directory Directory;
+  const std::string Source = Source_With_Standard(Directory);
+  std::ofstream(Source + "/m.adb") << "with Ada.Text_IO;\nprocedure M is\nbegin\n   null;\nend M;\n";
+  std::string Entry = Directory.Path + "/none";
+  while (Entry.size() < static_cast<std::size_t>(State.range(0)) * 1024) Entry += "/a";
+  With_Server(State, "1048576", [&](Windows::Pipe::Client::Session& Client, pid_t) {
+    bool Slash = false;
+    for (auto _ : State) {
+      // Another spelling of the same folders: a new path, a fresh library.
+      State.PauseTiming();
+      Slash = !Slash;
+      Client.Ask("P " + Entry + ";" + Source + (Slash ? "/" : ""));
+      State.ResumeTiming();
+      benchmark::DoNotOptimize(Client.Ask("S " + Source + "/m.adb"));
+    }
+  });
+  State.SetComplexityN(State.range(0));
+}
+BENCHMARK(BM_Long_Path_Entry)->Arg(1)->Arg(50)->Arg(100)->Arg(200)->Complexity()->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Bare_Round_Trip(benchmark::State& State) {
   Pipe_Directory Directory;

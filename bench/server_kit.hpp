@@ -31,12 +31,13 @@ struct Pipe_Directory {
   std::string Path;
 };
 
-// Starts the release ada95-server beside the benchmarks on the pipe Name;
-// -1 when it cannot be started.
-inline pid_t Start_Server(const char* Name = "Bench") {
+// Starts the release ada95-server beside the benchmarks on the pipe Name,
+// with requests of at most Size bytes; -1 when it cannot be started.
+inline pid_t Start_Server(const char* Name = "Bench", const std::string& Size = "1024") {
   const std::string Program = std::string(ADA95_BINARY_DIR) + "/ada95-server";
   std::string Pipe(Name);
-  char* Argv[] = {const_cast<char*>(Program.c_str()), Pipe.data(), nullptr};
+  std::string Largest(Size);
+  char* Argv[] = {const_cast<char*>(Program.c_str()), Pipe.data(), Largest.data(), nullptr};
   pid_t Pid = -1;
   if (posix_spawn(&Pid, Program.c_str(), nullptr, nullptr, Argv, environ) != 0) return -1;
   return Pid;

@@ -705,6 +705,7 @@ Data_Type* Actual_Type_Of(const Data_Type* Formal, const Data_Type* Instance) {
     }
     return Actuals->Element(Position);
   } catch (const std::exception& X) {
+    Pass_Allocation_Failure();
     Log::Write_Exception("!!! Data.Actual_Type_Of ", X);
     return nullptr;
   }

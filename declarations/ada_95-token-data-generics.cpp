@@ -188,6 +188,7 @@ Data_Type* Actual_Handle_Of(const Data_Type* Formal, const Data_Type* Instance) 
     }
     return nullptr;
   } catch (const std::exception& X) {
+    Pass_Allocation_Failure();
     Log::Write_Exception("!!! Data.Actual_Handle_Of", X);
     return nullptr;
   }
@@ -226,6 +227,7 @@ Profile* Instance_Profile_Of(Data_Type* Generic, Identifier* Name, const Instanc
           Item = New;
         }
       } catch (const std::exception&) {
+        Pass_Allocation_Failure();
         Trace("*** new Actual Component " + Image_Of_Name(O) + " for " + Image_Of_Name(F));
         Trace("%%% Formal parameter type not found");
       }
@@ -242,6 +244,7 @@ Profile* Instance_Profile_Of(Data_Type* Generic, Identifier* Name, const Instanc
         Result->Result = Full_Type_Of(Actual);
       }
     } catch (const std::exception&) {
+      Pass_Allocation_Failure();
       Trace("*** new Actual Result for " + Image_Of_Name(F));
       Trace("%%% Formal result type not found");
     }
@@ -262,6 +265,7 @@ Data_Type* First_Specific_Type_Of(const Profile* Profile) {
     }
     return Is_Specific(Profile->Result) ? Profile->Result : nullptr;
   } catch (const std::exception&) {
+    Pass_Allocation_Failure();
     return nullptr;
   }
 }

@@ -403,6 +403,7 @@ bool Is_Associated(const Data_Type* Type, const Data_Type* Formal, const Data_Ty
     }
     return false;
   } catch (const std::exception& X) {
+    Pass_Allocation_Failure();
     Log::Write_Exception("!!! Data.Is_Associated ", X);
     return false;
   }

@@ -1442,8 +1442,8 @@ bool Has_Default_At(const Profile* Profile, std::int32_t Position);
 // null and a trace record naming its class.
 Object* Parameter_At(const Profile* Profile, std::int32_t Position);
 // The actual that Instance gives for Formal, or null; a failure after the
-// formal's position is read is logged. Constraint_Error when Formal is null
-// or no formal.
+// formal's position is read is logged, except an allocation failure, which
+// propagates. Constraint_Error when Formal is null or no formal.
 Data_Type* Actual_Type_Of(const Data_Type* Formal, const Data_Type* Instance);
 
 // -- Generic formals --------------------------------------------------------------------
@@ -1605,7 +1605,8 @@ void Resolve_Entry_Overload(Identifier* Name, const Data_Type* Entry, const Prof
 // found are marked used. Actual_Handle_Of logs its failures ("!!!
 // Data.Actual_Handle_Of") and answers null; Instance_Profile_Of keeps the
 // generic's own parameter or result where an actual is missing, with two
-// trace records.
+// trace records. An allocation failure is never answered so: it propagates
+// (Pass_Allocation_Failure), and the analysis in hand fails.
 
 namespace Ada_95::Token::Data {
 
@@ -1632,7 +1633,7 @@ Formal_Block* Enclosing_Generic_Package(const Data_Type* Unit);
 // The actual that Instance (a package instantiation) supplies for Formal:
 // its own, or (for a missing or nameless one) that of the instance it was
 // named through, and so on. Null when there is none, or on any failure
-// (logged).
+// (logged) but an allocation failure.
 Data_Type* Actual_Handle_Of(const Data_Type* Formal, const Data_Type* Instance);
 
 // A new profile for the instance of Generic (a declaration with a profile,
@@ -1645,7 +1646,8 @@ Profile* Instance_Profile_Of(Data_Type* Generic, Identifier* Name, const Instanc
 
 // The first declared type of the profile's parameters, then its result,
 // whose parent type (seen through subtypes) is a declared type other than a
-// universal one; null when there is none or on any failure.
+// universal one; null when there is none or on any failure but an
+// allocation failure.
 Data_Type* First_Specific_Type_Of(const Profile* Profile);
 
 }  // namespace Ada_95::Token::Data

@@ -56,6 +56,15 @@ class Bound_Storage_Error : public Storage_Error {
   using Storage_Error::Storage_Error;
 };
 
+// A Constraint_Error that reports a fixed width of the program's own
+// exceeded by the input (a column, a line's length, a count of lines, a
+// word's length, the words of a name): the lexer ends the file in hand
+// there, while any other Constraint_Error is a failure of the scan.
+class Bound_Constraint_Error : public Constraint_Error {
+ public:
+  using Constraint_Error::Constraint_Error;
+};
+
 // Inside a handler: whether the exception in hand is an allocation failure
 // (a Storage_Error other than a Bound_Storage_Error, or a std::bad_alloc).
 bool Is_Allocation_Failure() noexcept;

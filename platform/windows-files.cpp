@@ -38,6 +38,7 @@ std::vector<std::string_view> Components_Of(std::string_view path) {
   return parts;
 }
 
+using Paths::Append_Component;
 using Paths::Is_Dot;
 using Paths::Joined;
 
@@ -147,7 +148,7 @@ Walk_Result Walk(std::string_view name) {
   for (const std::size_t count : {components.size(), components.size() - 1}) {
     if (count == 0 || count > components.size()) continue;
     std::string prefix = result.Path;
-    for (std::size_t i = 0; i < count; ++i) prefix = Joined(prefix, components[i]);
+    for (std::size_t i = 0; i < count; ++i) Append_Component(prefix, components[i]);
     struct stat st {};
     if (::fstatat(AT_FDCWD, prefix.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
       result.Path = std::move(prefix);
@@ -171,8 +172,8 @@ Walk_Result Walk(std::string_view name) {
     } else {
       spelling = "?";
     }
-    result.Path = Joined(result.Path, spelling);
-    result.Last = spelling;
+    Append_Component(result.Path, spelling);
+    result.Last = std::move(spelling);
   }
   if (result.Path.empty()) result.Found = false;  // an empty name names nothing
   return result;
@@ -287,45 +288,81 @@ std::vector<Directory_Entry> Directory_Entries(std::string_view Path) {
   return entries;
 }
 
-std::string Read_All(std::string_view Name) {
-  // A name spelt exactly as on disk needs no walk: when it opens as written,
-  // the walk would find every component as written too. Non-blocking open:
-  // a FIFO named here must not hang the caller.
+namespace {
+
+// Opens the regular file Name (found by the resolver) for reading; -1 when
+// it cannot be opened or is no regular file. A name spelt exactly as on disk
+// needs no walk: when it opens as written, the walk would find every
+// component as written too. Non-blocking open: a FIFO named here must not
+// hang the caller (and is refused, being no regular file).
+int Open_Regular(std::string_view Name, std::uint64_t& Size) {
   const std::string exact = Normalized(Name);
   int fd = exact.find('\0') == std::string::npos ? ::open(exact.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK) : -1;
   if (fd < 0) {
     const Walk_Result walk = Walk(Name);
     fd = walk.Found ? ::open(walk.Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK) : -1;
   }
-  if (fd < 0) throw File_Not_Found(std::string(Name));
+  if (fd < 0) return -1;
   struct stat st {};
-  std::string content;
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  if (ok) {
-    // Read in place: room for the size the file has now and one byte more,
-    // so the end is seen at once (a regular file reads short only at its
-    // end); a file that grows meanwhile fills the room and is read on.
-    std::size_t length = 0;
-    content.resize(static_cast<std::size_t>(st.st_size) + 1);
-    while (true) {
-      if (length == content.size()) content.resize(2 * content.size());
-      const std::size_t room = content.size() - length;
-      const ssize_t n = ::read(fd, content.data() + length, room);
-      if (n > 0) {
-        length += static_cast<std::size_t>(n);
-        if (static_cast<std::size_t>(n) < room) break;
-      } else if (n == 0) {
-        break;
-      } else if (errno != EINTR) {
-        ok = false;
-        break;
-      }
-    }
-    content.resize(length);
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
   }
+  Size = static_cast<std::uint64_t>(st.st_size);
+  return fd;
+}
+
+// Up to Count bytes at Into; 0 at the end, -1 when the read fails.
+ssize_t Read_Some(int fd, char* Into, std::size_t Count) {
+  for (;;) {
+    const ssize_t n = ::read(fd, Into, Count);
+    if (n >= 0 || errno != EINTR) return n;
+  }
+}
+
+}  // namespace
+
+std::string Read_All(std::string_view Name) {
+  std::uint64_t size = 0;
+  const int fd = Open_Regular(Name, size);
+  if (fd < 0) throw File_Not_Found(std::string(Name));
+  std::string content;
+  bool ok = true;
+  // Read in place: room for the size the file has now and one byte more, so
+  // the end is seen at once (a regular file reads short only at its end); a
+  // file that grows meanwhile fills the room and is read on.
+  std::size_t length = 0;
+  content.resize(static_cast<std::size_t>(size) + 1);
+  while (true) {
+    if (length == content.size()) content.resize(2 * content.size());
+    const std::size_t room = content.size() - length;
+    const ssize_t n = Read_Some(fd, content.data() + length, room);
+    if (n > 0) {
+      length += static_cast<std::size_t>(n);
+      if (static_cast<std::size_t>(n) < room) break;
+    } else {
+      ok = n == 0;
+      break;
+    }
+  }
+  content.resize(length);
   ::close(fd);
   if (!ok) throw File_Not_Found(std::string(Name));
   return content;
+}
+
+Sequential_Reader::Sequential_Reader(std::string_view Name) : name_(Name) {
+  std::uint64_t size = 0;
+  fd_ = Open_Regular(Name, size);
+  if (fd_ < 0) throw File_Not_Found(name_);
+}
+
+Sequential_Reader::~Sequential_Reader() { ::close(fd_); }
+
+std::size_t Sequential_Reader::Read(char* Into, std::size_t Count) {
+  const ssize_t n = Read_Some(fd_, Into, Count);
+  if (n < 0) throw File_Not_Found(name_);
+  return static_cast<std::size_t>(n);
 }
 
 }  // namespace Windows::Files

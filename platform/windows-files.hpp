@@ -98,8 +98,28 @@ struct Directory_Entry {
 // File_Not_Found when Path is not a readable directory.
 std::vector<Directory_Entry> Directory_Entries(std::string_view Path);
 
-// The whole content of the file Name (found by the resolver; not a
-// directory); File_Not_Found when it cannot be opened or read.
+// The whole content of the file Name (found by the resolver; a regular
+// file); File_Not_Found when it cannot be opened or read.
 std::string Read_All(std::string_view Name);
+
+// The file Name read from its start piece by piece, for a text that is
+// taken as it is consumed: only what is read is ever held. Opened as
+// Read_All opens it (File_Not_Found when that fails); closed when the object
+// goes.
+class Sequential_Reader {
+ public:
+  explicit Sequential_Reader(std::string_view Name);
+  ~Sequential_Reader();
+  Sequential_Reader(const Sequential_Reader&) = delete;
+  Sequential_Reader& operator=(const Sequential_Reader&) = delete;
+
+  // The next bytes of the file, at most Count, at Into; 0 at the end.
+  // File_Not_Found when the read fails.
+  std::size_t Read(char* Into, std::size_t Count);
+
+ private:
+  std::string name_;
+  int fd_ = -1;
+};
 
 }  // namespace Windows::Files

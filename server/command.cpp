@@ -95,6 +95,39 @@ void Loop::Serve_Client() {
   }
 }
 
+// The replies of one request on their way to its channel. A client that
+// has gone, or took no message within the time-out, is gone for the rest of
+// the request: that write raises Client_Disconnected, and so does every
+// later one at once, without touching the channel. Whatever a handler does
+// with the failure, the client holds the server for one time-out at most.
+class Client_Replies final : public Server::Reply_Channel {
+ public:
+  explicit Client_Replies(Server::Reply_Channel& Replies) : Replies_(Replies) {}
+
+  void Write(std::string_view Message) override {
+    if (Gone_) throw Client_Disconnected("the client took no earlier reply");
+    try {
+      Replies_.Write(Message);
+    } catch (const Windows::Pipe::No_Data&) {
+      Lose_Client();
+    } catch (const Windows::Pipe::Broken&) {
+      Lose_Client();
+    } catch (const Windows::Pipe::Timeout&) {
+      Lose_Client();
+    }
+  }
+  bool Gone() const { return Gone_; }
+
+ private:
+  [[noreturn]] void Lose_Client() {
+    Gone_ = true;
+    throw Client_Disconnected();
+  }
+
+  Server::Reply_Channel& Replies_;
+  bool Gone_ = false;
+};
+
 // The answering of one request: dispatch, the handlers' replies and the
 // end marker, written to the request's channel.
 class Request {
@@ -117,7 +150,7 @@ class Request {
   bool Send_Final_Error(std::string_view Text);
 
   Duration& Timeout_;
-  Server::Reply_Channel& Replies_;
+  Client_Replies Replies_;
 };
 
 // The handlers write to the request's channel for its length only.
@@ -156,12 +189,14 @@ bool Request::Answer(std::string_view Message) {
     }
     Dispatch(Command, Argument, Close_Connection);
   } catch (const Next&) {
-  } catch (const Server::Syntax_Error&) {
-    return Send_Final_Error("Command syntax error");
-  } catch (const Client_Disconnected&) {
-    Log::Write("Client unexpectedly disconnected");
-    return false;
   } catch (const std::exception& X) {
+    // A client that has gone ends the request, however the failure came
+    // out of the handler: nothing more is written to it.
+    if (Replies_.Gone() || dynamic_cast<const Client_Disconnected*>(&X) != nullptr) {
+      Log::Write("Client unexpectedly disconnected");
+      return false;
+    }
+    if (dynamic_cast<const Server::Syntax_Error*>(&X) != nullptr) return Send_Final_Error("Command syntax error");
     Log::Write_Exception("Command failed ", X);
     return Send_Final_Error("Unexpected internal error");
   }
@@ -269,15 +304,7 @@ void Request::Send(std::string_view Text) {
   Log::Write(Record);
   // A client that stops reading is treated as gone once the time-out in
   // force has passed: it cannot hold the server for the others.
-  try {
-    Replies_.Write(Text);
-  } catch (const Windows::Pipe::No_Data&) {
-    throw Client_Disconnected();
-  } catch (const Windows::Pipe::Broken&) {
-    throw Client_Disconnected();
-  } catch (const Windows::Pipe::Timeout&) {
-    throw Client_Disconnected();
-  }
+  Replies_.Write(Text);
 }
 
 bool Request::Send_Final_Error(std::string_view Text) {

@@ -27,7 +27,7 @@ inline constexpr std::size_t Analysis_Stack_Bytes = std::size_t{512} << 20;
 // Raised after N and D, whose single reply message has no end marker.
 ADA95_EXCEPTION(Next, "COMMAND.SERVE.NEXT");
 // Raised by the sending of a reply when the client has gone.
-ADA95_EXCEPTION(Client_Disconnected, "COMMAND.SERVE.CLIENT_DISCONNECTED");
+using Server::Client_Disconnected;
 
 // The command unit's start-up: opens the log. Called once by main, after the
 // platform services and the other packages are ready.

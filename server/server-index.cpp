@@ -158,6 +158,7 @@ void Report::End() {
 }
 
 std::string Report_Failure(std::string_view Where, const std::exception& Failure) {
+  if (dynamic_cast<const Client_Disconnected*>(&Failure) != nullptr) throw;
   std::string Record(Where);
   if (dynamic_cast<const Protocol_Error*>(&Failure) != nullptr) {
     Log::Write(Record + " - Protocol Error");

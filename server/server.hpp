@@ -48,10 +48,18 @@ inline Windows::Pipe::Handle Client_Pipe = nullptr;
 // the server while a report writes its location lines.
 inline Duration Client_Timeout;
 
+// Raised by the command loop's writing of a reply when the client has gone
+// or took nothing within the time-out: the request ends there, nothing more
+// is written to that client, and its connection is closed.
+ADA95_EXCEPTION(Client_Disconnected, "COMMAND.SERVE.CLIENT_DISCONNECTED");
+
 // Where the reply messages of the request in hand go: the client's pipe in
 // the command loop, a collector where requests are answered without a pipe.
 // Write sends one message; a client that has gone raises as the pipe does
-// (Windows::Pipe::Broken, No_Data, or Timeout when it takes nothing).
+// (Windows::Pipe::Broken, No_Data, or Timeout when it takes nothing). In the
+// loop's step (Command::Answer) the handlers write through a guard that
+// turns these into Client_Disconnected, and raises it at once, without
+// writing, for every message after the first that failed.
 class Reply_Channel {
  public:
   virtual void Write(std::string_view Message) = 0;
@@ -242,7 +250,9 @@ class Report {
 // after Where's log record: Protocol_Error "Protocol Error." and
 // No_Index_Server "No Index Server Available" (logged Where & " - Protocol
 // Error" or " - No Index Server", the index pipe closed); any other
-// "Internal Error" (logged with Log::Write_Exception (Where, ...)).
+// "Internal Error" (logged with Log::Write_Exception (Where, ...)). A
+// client that has gone (Client_Disconnected) gets no reply: the failure is
+// raised again, and the request ends.
 std::string Report_Failure(std::string_view Where, const std::exception& Failure);
 
 // -- L ---------------------------------------------------------------------------------

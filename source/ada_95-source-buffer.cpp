@@ -47,7 +47,7 @@ std::string_view Object::Get_Line() {
     Position = End + 1;
   }
   if (End - Start > static_cast<std::size_t>(Max_Line_Length)) {
-    throw Constraint_Error("Ada_95.Source.Buffer.Get_Line: line of more than 4095 characters");
+    throw Bound_Constraint_Error("Ada_95.Source.Buffer.Get_Line: line of more than 4095 characters");
   }
   return std::string_view(Package_Text).substr(Start, End - Start);
 }

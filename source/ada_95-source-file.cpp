@@ -1,7 +1,6 @@
 #include "source/ada_95-source-file.hpp"
 
-#include <algorithm>
-#include <cstring>
+#include <memory>
 
 #include "platform/windows-files.hpp"
 
@@ -10,15 +9,79 @@ namespace Ada_95::Source::File {
 namespace {
 
 constexpr std::string_view Byte_Order_Mark = "\xEF\xBB\xBF";
+constexpr std::size_t Piece_Size = 64 * 1024;
 
 }  // namespace
 
-// The text of an open file: its bytes with the carriage returns dropped
-// (except a final one), and the index of the next byte to read.
+// An open file, read as its lines are taken: the bytes read and not yet
+// taken, with the carriage returns dropped (a final one kept), and the line
+// in hand, so that only a piece of the file and one line are ever held. A
+// line longer than the limit ends the reading at once, without the rest of
+// it being read.
 struct Object::Reader {
-  std::string Text;
+  explicit Reader(std::string_view Name) : File(Name) {}
+
+  Windows::Files::Sequential_Reader File;
+  std::string Text;           // the bytes read, from Position on not yet taken
   std::size_t Position = 0;
+  std::string Line;           // the line last taken
+  bool Started = false;       // a piece was read
+  bool At_End = false;        // the file has no more bytes
+  bool Held_Return = false;   // the last piece ended in a carriage return
+
+  // Reads the next piece onto Text; false at the end of the file.
+  bool Read_Piece();
+  // Reads until Count bytes are left to take, or the file ends; true when
+  // they are.
+  bool Ensure(std::size_t Count);
 };
+
+bool Object::Reader::Read_Piece() {
+  if (At_End) return false;
+  const std::size_t Old_Size = Text.size();
+  Text.resize(Old_Size + Piece_Size);
+  std::size_t Count = 0;
+  try {
+    Count = File.Read(Text.data() + Old_Size, Piece_Size);
+  } catch (...) {
+    Text.resize(Old_Size);
+    throw;
+  }
+  if (Count == 0) {
+    Text.resize(Old_Size);
+    At_End = true;
+    if (Held_Return) Text.push_back('\r');  // the file's very last byte
+    Held_Return = false;
+    return false;
+  }
+  const char* From = Text.data() + Old_Size;
+  // A UTF-8 byte-order mark as the file's first bytes is no source text (a
+  // regular file reads short only at its end, so the first piece shows it).
+  if (!Started && std::string_view(From, Count).starts_with(Byte_Order_Mark)) {
+    From += Byte_Order_Mark.size();
+    Count -= Byte_Order_Mark.size();
+  }
+  Started = true;
+  // A carriage return held from the piece before is not the last byte.
+  Held_Return = false;
+  char* Kept = Text.data() + Old_Size;
+  for (std::size_t I = 0; I < Count; ++I) {
+    if (From[I] != '\r') {
+      *Kept++ = From[I];
+    } else if (I + 1 == Count) {
+      Held_Return = true;  // kept only when the file ends after it
+    }
+  }
+  Text.resize(static_cast<std::size_t>(Kept - Text.data()));
+  return true;
+}
+
+bool Object::Reader::Ensure(std::size_t Count) {
+  while (Text.size() - Position < Count) {
+    if (!Read_Piece()) return Text.size() - Position >= Count;
+  }
+  return true;
+}
 
 Object::~Object() { Close(); }
 
@@ -29,52 +92,57 @@ void Object::Open() {
     throw Program_Error("Ada_95.Source.File.Open: a pool copy cannot be opened: " + std::string(Name()));
   }
   Close();
-  auto* Opened = new Reader{Windows::Files::Read_All(Name()), 0};
-  std::string& Text = Opened->Text;
-  // A UTF-8 byte-order mark at the very start is no source text.
-  if (Text.starts_with(Byte_Order_Mark)) Text.erase(0, Byte_Order_Mark.size());
-  // Most files have no carriage return at all: the search is cheaper than
-  // the copy that drops them.
-  if (!Text.empty() && std::memchr(Text.data(), '\r', Text.size() - 1) != nullptr) {
-    const auto Kept_End =
-        std::remove(Text.begin(), Text.end() - 1, '\r');  // a final CR stays
-    Text.erase(Kept_End, Text.end() - 1);
-  }
+  auto Opened = std::make_unique<Reader>(Name());
   // A form feed as the file's first byte is a page break.
-  if (!Text.empty() && Text[0] == '\f') Opened->Position = 1;
-  reader_ = Opened;
+  if (Opened->Ensure(1) && Opened->Text[0] == '\f') Opened->Position = 1;
+  reader_ = Opened.release();
 }
 
 std::string_view Object::Get_Line() {
-  if (reader_ == nullptr || reader_->Position >= reader_->Text.size()) {
+  if (reader_ == nullptr || !reader_->Ensure(1)) {
     throw End_Error("Ada_95.Source.File.Get_Line: no line left in " + std::string(Name()));
   }
-  const std::string& Text = reader_->Text;
-  const std::size_t Start = reader_->Position;
-  std::size_t End = Text.find('\n', Start);
-  if (End == std::string::npos) {
-    End = Text.size();
-    reader_->Position = End;
-  } else {
-    reader_->Position = End + 1;
-    // A form feed right after a line feed is a page break.
-    if (reader_->Position < Text.size() && Text[reader_->Position] == '\f') {
-      ++reader_->Position;
-    }
+  Reader& R = *reader_;
+  // Drop the bytes taken before once they are half of what is held.
+  if (R.Position > R.Text.size() / 2) {
+    R.Text.erase(0, R.Position);
+    R.Position = 0;
   }
+  const std::size_t Start = R.Position;
+  std::size_t Searched = Start;
+  std::size_t End = std::string::npos;
+  for (;;) {
+    End = R.Text.find('\n', Searched);
+    if (End != std::string::npos) break;
+    Searched = R.Text.size();
+    if (Searched - Start > static_cast<std::size_t>(Max_Line_Length) || !R.Read_Piece()) break;
+  }
+  const bool Has_Terminator = End != std::string::npos;
+  if (!Has_Terminator) End = R.Text.size();
   if (End - Start > static_cast<std::size_t>(Max_Line_Length)) {
-    throw Constraint_Error("Ada_95.Source.File.Get_Line: line of more than 4095 characters");
+    // The scan ends here: nothing more of the file is read.
+    R.Text.clear();
+    R.Position = 0;
+    R.At_End = true;
+    R.Held_Return = false;
+    throw Bound_Constraint_Error("Ada_95.Source.File.Get_Line: line of more than 4095 characters");
   }
-  return std::string_view(Text).substr(Start, End - Start);
+  R.Line.assign(R.Text, Start, End - Start);
+  R.Position = Has_Terminator ? End + 1 : End;
+  // A form feed right after a line feed is a page break.
+  if (Has_Terminator && R.Ensure(1) && R.Text[R.Position] == '\f') ++R.Position;
+  return R.Line;
 }
 
 bool Object::End_Of_File() const {
   if (reader_ == nullptr) return true;
-  const std::string& Text = reader_->Text;
-  const std::size_t Left = Text.size() - reader_->Position;
+  Reader& R = *reader_;
+  // Three bytes tell: nothing left, or nothing but one line feed, possibly
+  // with one form feed.
+  R.Ensure(3);
+  const std::size_t Left = R.Text.size() - R.Position;
   if (Left == 0) return true;
-  // Nothing but one line feed, possibly with one form feed, remains.
-  const char* Rest = Text.data() + reader_->Position;
+  const char* Rest = R.Text.data() + R.Position;
   return Rest[0] == '\n' && (Left == 1 || (Left == 2 && Rest[1] == '\f'));
 }
 

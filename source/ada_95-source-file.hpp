@@ -30,10 +30,15 @@ class Object final : public Source::Object {
   // The last-write time of the file; Windows::Files::File_Not_Found when it
   // is missing.
   Time Time_Stamp() const override;
-  // Reads the file; Windows::Files::File_Not_Found when it cannot be read,
-  // Program_Error for a pool copy (Copy_Into), which must own no heap memory.
+  // Opens the file, which is then read in pieces as its lines are taken
+  // (so a huge file costs no more than what the lexer takes of it);
+  // Windows::Files::File_Not_Found when it cannot be opened, Program_Error
+  // for a pool copy (Copy_Into), which must own no heap memory.
   void Open() override;
-  // Ada_95::Source::End_Error past the last line, or when not open.
+  // Ada_95::Source::End_Error past the last line, or when not open; a line
+  // of more than 4095 characters raises Bound_Constraint_Error and ends the
+  // reading there (End_Of_File is then True). Get_Line and End_Of_File
+  // raise Windows::Files::File_Not_Found when a read fails.
   std::string_view Get_Line() override;
   bool End_Of_File() const override;
   void Close() override;

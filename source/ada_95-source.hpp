@@ -49,7 +49,9 @@ class Object {
   // The next line without its terminator. The view stays valid until the
   // next Get_Line, Open or Close of this object (or, for a buffer source,
   // the next Ada_95::Source::Buffer::Set_Text). A line of more than 4095
-  // characters raises Constraint_Error after the whole line is consumed.
+  // characters raises Bound_Constraint_Error: a buffer source has then
+  // passed the line, a file source stops reading where the line passed the
+  // limit (so a huge file costs no more than its first long line's start).
   virtual std::string_view Get_Line() = 0;
   // True when no line is left.
   virtual bool End_Of_File() const = 0;

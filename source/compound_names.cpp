@@ -61,7 +61,7 @@ bool All_Words(Name N, bool (*Accepted)(Names::Casing_Kind)) {
 void Push_Word(std::string_view Text) {
   try {
     if (Stack_Count == Max_Words) {
-      throw Constraint_Error("Compound_Names.Push_Word: more than 20 words");
+      throw Bound_Constraint_Error("Compound_Names.Push_Word: more than 20 words");
     }
     Word_Stack[Stack_Count] = Names::Word_Of(Text);
     ++Stack_Count;
@@ -109,7 +109,7 @@ Name Name_Of(std::string_view Text, std::uint64_t Hash) {
     const std::size_t Underscore = Text.find('_', Start);
     const std::size_t End = Underscore == std::string_view::npos ? Text.size() : Underscore;
     if (Count == Max_Words) {
-      throw Constraint_Error("Compound_Names.Name_Of: more than 20 words");
+      throw Bound_Constraint_Error("Compound_Names.Name_Of: more than 20 words");
     }
     Words[Count++] = Names::Word_Of(Text.substr(Start, End - Start));
     if (Underscore == std::string_view::npos) break;

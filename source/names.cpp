@@ -272,7 +272,7 @@ bool Has_Lower(std::string_view Text) {
 
 void Check_Length(std::string_view Text) {
   if (Text.size() > static_cast<std::size_t>(Max_Word_Length)) {
-    throw Constraint_Error("Names: word of more than 64 characters");
+    throw Bound_Constraint_Error("Names: word of more than 64 characters");
   }
 }
 

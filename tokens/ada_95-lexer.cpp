@@ -324,7 +324,7 @@ class Scanner {
   // Columns are 0 .. 4095: stepping past column 4095 ends the scan.
   void Move_To(std::int32_t Column) {
     if (Column > Token::Last_Column) {
-      throw Constraint_Error("line too long: column 4096 reached");
+      throw Bound_Constraint_Error("line too long: column 4096 reached");
     }
     Position_ = Column;
   }
@@ -380,7 +380,7 @@ class Scanner {
 
 void Scanner::Add_Pending_Comment(std::string_view Text) {
   if (Pending_Comment_Count >= Token::Last_Line_Count) {
-    throw Constraint_Error("comment block too long");
+    throw Bound_Constraint_Error("comment block too long");
   }
   const auto Slot = static_cast<std::size_t>(Pending_Comment_Count);
   if (Slot < Pending_Texts.size()) {
@@ -443,7 +443,7 @@ void Scanner::Add_Error(Error_Kind Kind, std::string_view Text, std::int32_t Col
 void Scanner::Process(std::string_view Line) {
   Line_ = Line;
   if (Line_.size() > static_cast<std::size_t>(Token::Last_Column)) {
-    throw Constraint_Error("line longer than 4095 characters");
+    throw Bound_Constraint_Error("line longer than 4095 characters");
   }
   Last_ = static_cast<std::int32_t>(Line_.size());
   Position_ = 1;
@@ -583,7 +583,7 @@ void Scanner::End_Of_Line() {
     Pending_Column = Token_Start;
   } else if (Pending_Column == Token_Start) {
     if (Pending_Blank_Count >= Token::Last_Line_Count) {
-      throw Constraint_Error("run of blank lines too long");
+      throw Bound_Constraint_Error("run of blank lines too long");
     }
     ++Pending_Blank_Count;
   } else {
@@ -799,7 +799,7 @@ void Scanner::Scan_Name_By_Words() {
   // pass it. The line is too long for that name, as for any text that
   // reaches column 4096.
   if (Underscored && Position_ >= Token::Last_Column) {
-    throw Constraint_Error("line too long: column 4096 reached");
+    throw Bound_Constraint_Error("line too long: column 4096 reached");
   }
   Add_Name_Token(Compound_Names::Take_Name());
   Step();
@@ -933,14 +933,14 @@ Token::Token_List Tokens_For(Source::Object& Source) {
     while (!Source.End_Of_File()) {
       Scan.Process(Source.Get_Line());
     }
-  } catch (const Constraint_Error& X) {
+  } catch (const Bound_Constraint_Error& X) {
     // A limit of the scan (column, line count, word or name length, line
     // length of the source): the file ends with the tokens made so far.
     Log::Write_Exception("!!! Lexer.Tokens_For", X);
     Compound_Names::Discard_Words();
   } catch (...) {
-    // Anything else (no storage, a file that cannot be read) is the
-    // caller's failure, not a shorter file.
+    // Anything else (no storage, a check that failed, a file that cannot be
+    // read) is the caller's failure, not a shorter file.
     Compound_Names::Discard_Words();
     Close_Quietly(Source);
     throw;

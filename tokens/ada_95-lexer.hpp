@@ -21,9 +21,10 @@
 // whole only up to 4094 characters; a comment may run to column 4095), a
 // source line of more than 4095 characters, a run of more than 1_048_575
 // blank or comment lines, a word of more than 64 characters, a name of more
-// than 20 words (each a Constraint_Error). Every other failure (Storage_Error
-// when the pools get no block, a file that cannot be read) propagates, with
-// the source closed: it is no shorter file but a failure of the request.
+// than 20 words (each a Bound_Constraint_Error). Every other failure
+// (Storage_Error when the pools get no block, any other Constraint_Error, a
+// file that cannot be read) propagates, with the source closed: it is no
+// shorter file but a failure of the request.
 //
 // Not reentrant: one scan at a time, on the server's one thread.
 #pragma once

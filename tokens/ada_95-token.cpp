@@ -69,7 +69,7 @@ constexpr std::array<std::string_view, Last_Delimiter - First_Delimiter + 1> Del
 // A span whose columns must lie in 0 .. 4095.
 Token_Span Span_Of(std::int64_t First, std::int64_t Last, std::int32_t Line_Count) {
   if (First < 0 || First > Last_Column || Last < 0 || Last > Last_Column) {
-    throw Constraint_Error("token column out of range");
+    throw Bound_Constraint_Error("token column out of range");
   }
   return {static_cast<std::uint16_t>(First), static_cast<std::uint16_t>(Last), Line_Count};
 }

@@ -9,6 +9,8 @@
 
 #include "declarations/ada_95-token-data.hpp"
 #include "kit/log_capture.hpp"
+#include "platform/pools.hpp"
+#include "platform/storage.hpp"
 #include "model-fixture.hpp"
 
 namespace Model_Test {
@@ -150,6 +152,24 @@ TEST_F(Generics, AnInstanceProfileGivesParametersTheActualAndTheResultItsFullTyp
   EXPECT_EQ(Name->Data, Gen);
   EXPECT_TRUE(Gen->Used);
   EXPECT_EQ(Gen->Profile->Result, T) << "the generic's profile is left as it was";
+}
+
+// The new parameter of an instance's profile takes storage: when the heap
+// refuses it, the call fails (as the whole analysis then does), where a
+// profile keeping the generic's formal type would be a wrong answer.
+TEST_F(Generics, AnInstanceProfileWithoutStorageFailsAndIsNeverWrong) {
+  std::vector<Data_Type*> Given{Small};
+  const Instance_Actuals& With_Small = Actuals(Given);
+  // A fresh bucket holds no block: the profile's first object needs one.
+  const Storage::Bucket Bucket = Pools::New_Bucket();
+  Pools::Set_Current_Bucket(Bucket);
+  Storage::Testing::Refuse_Heap_Requests(1);
+  EXPECT_THROW(Instance_Profile_Of(Gen, nullptr, With_Small), Storage_Error);
+  Storage::Testing::Refuse_Heap_Requests(0);
+  Profile* P = Instance_Profile_Of(Gen, nullptr, With_Small);
+  EXPECT_EQ(To<Data::Object>(P->Parameter(1)).Type, Small);
+  Pools::Use_Default_Bucket();
+  Pools::Free_Bucket(Bucket);
 }
 
 TEST_F(Generics, MissingActualsKeepTheGenericsTypesWithTwoTraceRecordsEach) {

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <stdlib.h>
 
+#include "kit/allocation_count.hpp"
 #include "platform/windows-files-io.hpp"
 #include "platform/windows-files.hpp"
 
@@ -254,6 +255,32 @@ TEST_F(Resolver, ExistsRefusesDirectoriesAndCanInsistOnTheExactCase) {
   EXPECT_FALSE(Files::Exists(""));
   EXPECT_FALSE(Files::Exists(std::string("Src\0x", 5)));
   EXPECT_THROW(Files::Read_All(base + "src/deep"), Files::File_Not_Found);
+}
+
+// A search-path entry may be long: a walk over a path of many components
+// costs in proportion to its length, not to its length times the number of
+// components. Four times the components, about four times the bytes the
+// heap hands out (a copy of the path per component would make it sixteen).
+TEST_F(Resolver, AWalkCostsInProportionToThePathsLength) {
+  if (!Kit::Allocation_Count::Available()) GTEST_SKIP() << "needs the sanitizers' allocator";
+  Write("Src/Main.adb", "");
+  const auto Bytes_For = [&](std::size_t Components) {
+    std::string Asked = root_.string() + "/src";
+    std::string Expected = root_.string() + "/Src";
+    for (std::size_t I = 0; I < Components; ++I) {
+      Asked += "/a";
+      Expected += "/?";
+    }
+    Asked += "/main.adb";
+    Expected += "/?";
+    const Kit::Allocation_Count Count;
+    EXPECT_FALSE(Files::Exists(Asked));
+    EXPECT_EQ(Files::Real_Path(Asked), Expected);
+    return Count.Bytes();
+  };
+  const std::size_t Short = Bytes_For(4'000);
+  const std::size_t Long = Bytes_For(16'000);
+  EXPECT_LT(Long, 6 * Short) << Short << " bytes for 4,000 components, " << Long << " for 16,000";
 }
 
 TEST_F(Resolver, RealPathGivesTheOnDiskSpellingOfEachComponent) {

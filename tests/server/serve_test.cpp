@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -137,6 +138,44 @@ TEST(Serve, AClientThatStopsReadingIsDisconnectedAfterTheTimeout) {
   const auto Records = Log.Records();
   EXPECT_EQ(std::count(Records.begin(), Records.end(), "Client unexpectedly disconnected"), 1);
   EXPECT_EQ(std::count(Records.begin(), Records.end(), "End"), 1);
+}
+
+// A client that asks for a report and stops reading: the report's location
+// lines fill the pipe until a write waits. After that one time-out (here
+// half a second) the connection is dropped and nothing more is written to
+// it: no "Internal Error" in place of the report, no second wait. The next
+// client, waiting meanwhile, is served.
+TEST(Serve, AStalledReaderOfAReportIsReleasedAfterOneTimeout) {
+  Pools::Initialize();
+  Server::Initialize();
+  Ada_95::Server::Clear_Library();
+  Kit::Log_Capture Log;
+  Serving Loop("Report", Duration::From_Count(Duration::Small_Per_Second / 2));
+  std::string Text = "package Many is\n";
+  for (int I = 0; I < 5'000; ++I) Text += "   X" + std::to_string(I) + " : Integer;\n";
+  Text += "end Many;\n";
+  const std::string File = Loop.Source() + "/many.ads";
+  std::ofstream(File) << Text;
+  {
+    Testing::Client Stalled("Report");
+    EXPECT_EQ(Stalled.Request("P " + Loop.Source() + ";" ADA95_SOURCE_DIR "/predefined"), Replies{"."});
+    Stalled.Send("A " + File);
+    Testing::Client Next("Report");
+    EXPECT_EQ(Next.Request("T 0"), Replies{"."});
+  }
+  Loop.Join();
+  const auto Records = Log.Records();
+  const auto Count = [&](std::string_view Prefix) {
+    return std::count_if(Records.begin(), Records.end(),
+                         [&](const std::string& R) { return R.starts_with(Prefix); });
+  };
+  EXPECT_EQ(Count("Client unexpectedly disconnected"), 1);
+  EXPECT_EQ(Count("->Internal Error"), 0);
+  EXPECT_EQ(Count("!!! Server.Show_Unused"), 0);
+  EXPECT_EQ(Count("Command failed"), 0);
+  EXPECT_EQ(Count("End"), 1);
+  Ada_95::Server::Clear_Library();
+  Server::Initialize();
 }
 
 }  // namespace

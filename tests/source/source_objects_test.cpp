@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -95,15 +96,58 @@ TEST(Source_Lines, LongestLineIs4095CharactersInBothClasses) {
   const auto File = Source::File::Create(Directory.Write("long.adb", Too_Long));
   Source::Buffer::Set_Text(Too_Long);
   const auto Buffer = Source::Buffer::Create("long.adb");
-  for (Source::Object* Text : {static_cast<Source::Object*>(File.get()),
-                               static_cast<Source::Object*>(Buffer.get())}) {
-    Text->Open();
-    EXPECT_THROW(Text->Get_Line(), Constraint_Error);
-    // The whole line was consumed: reading goes on with the next one.
-    EXPECT_EQ(Text->Get_Line(), "B");
-    EXPECT_TRUE(Text->End_Of_File());
-    Text->Close();
+  // The buffer passes the whole line: reading goes on with the next one.
+  Buffer->Open();
+  EXPECT_THROW(Buffer->Get_Line(), Bound_Constraint_Error);
+  EXPECT_EQ(Buffer->Get_Line(), "B");
+  EXPECT_TRUE(Buffer->End_Of_File());
+  // The file stops where the line passed the limit (the scan ends there):
+  // nothing more of it is read.
+  File->Open();
+  EXPECT_THROW(File->Get_Line(), Bound_Constraint_Error);
+  EXPECT_TRUE(File->End_Of_File());
+  EXPECT_THROW(File->Get_Line(), Source::End_Error);
+  File->Close();
+}
+
+// A file is read in pieces as its lines are taken: whatever stands where
+// one piece ends and the next begins (a carriage return, a line feed and
+// its page break, a final carriage return, a line of the longest length),
+// the lines after a run of filler lines are those of the same bytes alone.
+TEST(File_Source, LinesAreTheSameWherePiecesOfTheFileEnd) {
+  Temporary_Directory Directory;
+  const std::string Longest(4095, 'L');
+  const std::string Tails[] = {
+      "A\r\nB\r\n", "\r\r\r\nC", "A\n\fB\n\n", "A\r\n\f", "A\n\n\f", "\n\f\n",
+      "X\r",         "\r",          "A\n\n\nB\r", Longest + "\r\nD", "D\n" + Longest,
+  };
+  // Around 64 KiB and around twice that: where a piece may end.
+  for (const std::size_t Piece_End : {std::size_t{65536}, std::size_t{131072}}) {
+    for (const std::string& Tail : Tails) {
+      const Lines Alone = File_Lines(Directory, Tail);
+      for (std::size_t Shift = 0; Shift < 8; ++Shift) {
+        // Filler lines of 100 bytes, then one shorter, ending Shift bytes
+        // before the piece's end: the tail straddles it.
+        const std::size_t Filler_Size = Piece_End - Shift;
+        std::string Filler;
+        Lines Expected;
+        while (Filler.size() < Filler_Size) {
+          const std::size_t Length = std::min<std::size_t>(99, Filler_Size - Filler.size() - 1);
+          Expected.emplace_back(Length, 'f');
+          Filler += Expected.back() + "\n";
+        }
+        Expected.insert(Expected.end(), Alone.begin(), Alone.end());
+        EXPECT_EQ(File_Lines(Directory, Filler + Tail), Expected)
+            << testing::PrintToString(Tail) << " at " << Piece_End << " - " << Shift;
+      }
+    }
   }
+  // A line one character too long, straddling the end of a piece.
+  const auto File = Source::File::Create(Directory.Write("long.adb", std::string(65000, '\n') + Longest + "LL\n"));
+  File->Open();
+  for (int I = 0; I < 65000; ++I) ASSERT_EQ(File->Get_Line(), "") << I;
+  EXPECT_THROW(File->Get_Line(), Bound_Constraint_Error);
+  File->Close();
 }
 
 TEST(File_Source, FilesAreFoundWhateverTheirLetterCase) {

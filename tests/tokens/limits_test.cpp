@@ -4,10 +4,16 @@
 // and the next file starts afresh. Other failures propagate.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "lexing.hpp"
+#include "kit/allocation_count.hpp"
 #include "kit/log_capture.hpp"
 #include "platform/pools.hpp"
 #include "platform/windows-files.hpp"
@@ -99,6 +105,65 @@ TEST_F(Limits, OtherFailuresPropagateAndTheNextFileStartsAfresh) {
   Storage::Testing::Refuse_Heap_Requests(0);
   EXPECT_EQ(Compact(Lex(Next_File)), Fresh);
   EXPECT_TRUE(Log.Starting_With("!!! Lexer.Tokens_For").empty());
+}
+
+// A source whose second line fails with Failure: a check that failed
+// (Constraint_Error) is no limit of the scan, while a limit is.
+template <class Failure>
+class Failing_Source final : public Ada_95::Source::Object {
+ public:
+  Failing_Source() : Object("failing.adb") {}
+  Ada_95::Source::Time Time_Stamp() const override { return 0; }
+  void Open() override { Lines_ = 0; }
+  std::string_view Get_Line() override {
+    if (++Lines_ == 2) throw Failure("a check that failed");
+    return "X;";
+  }
+  bool End_Of_File() const override { return Lines_ >= 3; }
+  void Close() override {}
+  Ada_95::Source::Object* Copy_Into(Storage::Pool&) const override { throw Program_Error("no copy"); }
+  std::shared_ptr<Ada_95::Source::Object> Clone() const override { throw Program_Error("no copy"); }
+
+ private:
+  int Lines_ = 0;
+};
+
+TEST_F(Limits, OnlyALimitEndsTheScanNotAnyConstraintError) {
+  Kit::Log_Capture Log;
+  Failing_Source<Constraint_Error> Failing;
+  EXPECT_THROW(Ada_95::Lexer::Tokens_For(Failing), Constraint_Error);
+  EXPECT_TRUE(Log.Starting_With("!!! Lexer.Tokens_For").empty());
+  Failing_Source<Bound_Constraint_Error> Limited;
+  EXPECT_EQ(Compact(Ada_95::Lexer::Tokens_For(Limited)),
+            "1:1 Identifier IDENTIFIER X\n1:2 Delimiter SEMICOLON ;\n1:3 Line_End\n");
+  EXPECT_EQ(Log.Starting_With("!!! Lexer.Tokens_For").size(), 1u);
+}
+
+// A huge file (sparse: 256 MiB of zero bytes and no line feed) ends the
+// scan at its first line, of which no more is read than the limit needs:
+// the heap hands out a small part of the file's size.
+TEST_F(Limits, AHugeFileIsReadNoFurtherThanTheScanGoes) {
+  namespace fs = std::filesystem;
+  const fs::path File = fs::temp_directory_path() / ("ada95-huge-" + std::to_string(::getpid()) + ".adb");
+  std::ofstream(File) << "X;\n";
+  fs::resize_file(File, std::uintmax_t{256} << 20);
+  Kit::Log_Capture Log;
+  {
+    auto Huge = Ada_95::Source::File::Create(File.string());
+    std::string Tokens;
+    std::size_t Bytes = 0;
+    {
+      const Kit::Allocation_Count Count;
+      Tokens = Compact(Ada_95::Lexer::Tokens_For(*Huge));
+      Bytes = Count.Bytes();
+    }
+    EXPECT_EQ(Tokens, "1:1 Identifier IDENTIFIER X\n1:2 Delimiter SEMICOLON ;\n1:3 Line_End\n");
+    if (Kit::Allocation_Count::Available()) {
+      EXPECT_LT(Bytes, std::size_t{1} << 20);
+    }
+  }
+  EXPECT_EQ(Log.Starting_With("!!! Lexer.Tokens_For").size(), 1u);
+  fs::remove(File);
 }
 
 // Lexing needs the vocabulary: after the names are released, and before it is
