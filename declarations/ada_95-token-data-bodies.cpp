@@ -467,6 +467,17 @@ bool Generic_Body_Check(Unit_Type* Body, const Unit_Type* Generic) {
   }
 }
 
+void Resolve_Default(Data_Type* Candidate, const Profile* Wanted, Identifier* Token) {
+  for (Data_Type* X = Candidate; X != nullptr; X = Overload_Of(X)) {
+    if (Conforms(Wanted, Profile_Of(X))) {
+      Token->Data = X;
+      Set_Used(X);
+      return;
+    }
+  }
+  Resolve_Renamed(Candidate, Wanted, Token);
+}
+
 void Resolve_Renamed(Data_Type* Candidate, const Profile* Wanted, Identifier* Token) {
   for (Data_Type* X = Candidate; X != nullptr; X = Overload_Of(X)) {
     if (Is_Equivalent(Wanted, Profile_Of(X))) {

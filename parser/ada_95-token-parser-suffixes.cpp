@@ -88,7 +88,12 @@ Rules::Name_Step Rules::Name_Of_Pass(Name_State& Name) {
     case Data::Kinds::Private_Block:
     case Data::Kinds::Protected_Body:
     case Data::Kinds::Task_Body:
+      return Name_Step::End;
     case Data::Kinds::Unknown_Library:
+      // The unit of a file read into no unit (an instance the pre-parser
+      // does not read, say): its name denotes nothing, like an unresolved
+      // one, so a call of it is skipped.
+      Result = nullptr;
       return Name_Step::End;
     case Data::Kinds::Package_Body:
     case Data::Kinds::Package_Specification:
