@@ -467,13 +467,33 @@ bool Generic_Body_Check(Unit_Type* Body, const Unit_Type* Generic) {
   }
 }
 
-void Resolve_Renamed(Data_Type* Candidate, const Profile* Wanted, Identifier* Token) {
+namespace {
+
+// Token := the first declaration along Candidate's overload chain whose
+// profile Fits, marked used; False when there is none.
+template <class Test>
+bool Link_First_Fitting(Data_Type* Candidate, Identifier* Token, Test&& Fits) {
   for (Data_Type* X = Candidate; X != nullptr; X = Overload_Of(X)) {
-    if (Is_Equivalent(Wanted, Profile_Of(X))) {
+    if (Fits(Profile_Of(X))) {
       Token->Data = X;
       Set_Used(X);
-      return;
+      return true;
     }
+  }
+  return false;
+}
+
+}  // namespace
+
+void Resolve_Default(Data_Type* Candidate, const Profile* Wanted, Identifier* Token) {
+  if (!Link_First_Fitting(Candidate, Token, [Wanted](const Profile* P) { return Conforms(Wanted, P); })) {
+    Resolve_Renamed(Candidate, Wanted, Token);
+  }
+}
+
+void Resolve_Renamed(Data_Type* Candidate, const Profile* Wanted, Identifier* Token) {
+  if (Link_First_Fitting(Candidate, Token, [Wanted](const Profile* P) { return Is_Equivalent(Wanted, P); })) {
+    return;
   }
   if (Token::As<Operator_Symbol>(Token) != nullptr) {
     Token->Data = Predefined_Operator();

@@ -88,12 +88,18 @@ Data_Type* Active_Body::Find_Visible(Compound_Names::Name Name) const {
   return Find_In_Body(Name, *this);
 }
 
+// A use-clause view in the body's own tree does not hide a parameter of
+// that name: the parameter is declared directly.
 Data_Type* Subprogram_Body::Find_Visible(Compound_Names::Name Name) const {
-  if (Data_Type* Found = Declaration_Trees::Find_Declaration(Name, Declarations)) {
-    return Found;
+  Data_Type* const Own = Declaration_Trees::Find_Declaration(Name, Declarations);
+  if (Own != nullptr && !Is<Used_Subprogram>(Own)) {
+    return Own;
   }
   if (Data_Type* Found = Find_Parameter(Name, Profile)) {
     return Found;
+  }
+  if (Own != nullptr) {
+    return Own;
   }
   const auto* Generic = As<Generic_Subprogram_Declaration>(Specification);
   if (Generic != nullptr && Generic->Formal_Part != nullptr) {

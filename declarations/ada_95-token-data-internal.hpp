@@ -62,10 +62,17 @@ inline Data_Type* Find_Parameter(Compound_Names::Name Name, const Profile* P) {
 }
 
 // Inserts Declaration in Tree unless its name is there; the node that holds
-// the name afterwards.
+// the name afterwards. A declaration that is not overloadable takes the name
+// from the use-clause views that hold it: a use-visible declaration never
+// hides a direct one (the views are hidden in this region instead). An
+// overloadable one is chained in front of them by its constructor.
 inline Declaration_Trees::Node* Insert_In(Data_Type* Declaration, Declaration_Trees::Tree& Tree) {
   Declaration_Trees::Node* Node = nullptr;
   Declaration_Trees::Insert_Or_Find(Declaration, Tree, Node);
+  if (Node->Declaration != Declaration && Is<Used_Subprogram>(Node->Declaration) &&
+      !Is_Subprogram_Like(Declaration)) {
+    Node->Declaration = Declaration;
+  }
   return Node;
 }
 

@@ -1244,6 +1244,13 @@ bool Generic_Body_Check(Unit_Type* Body, const Unit_Type* Generic);
 // another token is left as it was.
 void Resolve_Renamed(Data_Type* Candidate, const Profile* Profile, Identifier* Token);
 
+// The same for the default name of a formal subprogram, but a declaration
+// whose profile has the very types of Profile (as a body's must have, see
+// Add_Overloadable) is taken before one whose profile is only equivalent:
+// of Less (L, R : T) and Less (L, R : Integer), with T derived from Integer,
+// a formal on T gets the first.
+void Resolve_Default(Data_Type* Candidate, const Profile* Profile, Identifier* Token);
+
 }  // namespace Ada_95::Token::Data
 
 // =============================================================================

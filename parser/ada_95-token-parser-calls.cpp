@@ -517,7 +517,9 @@ Rules::Name_Step Rules::Subprogram_Arm(Name_State& Name) {
 // ---------------------------------------------------------------------------
 // The suffix arm of an entry:  name [ "(" index ")" ] [ actual_parameter_part ]
 // The index of a family is read with the family's subtype expected, then the
-// call is resolved over the entry's homographs.
+// call is resolved over the entry's homographs. A quiet name (a renaming's)
+// of a single entry stops as a subprogram's does: the cursor back on the
+// entry's identifier, the first homograph the result.
 // Errors: SYNTAX_ERROR at a missing "(" or ")" around a family's index;
 // END_OF_FILE_ERROR when the list runs out; a name that does not end in an
 // identifier is an internal failure.
@@ -528,7 +530,13 @@ Rules::Name_Step Rules::Entry_Arm(Name_State& Name) {
     Internal_Failure("Entry_Arm", "an entry name without an identifier");
   }
   Name.Suffix.Subprogram_Token = static_cast<Identifier*>(Before);
-  if (Data_Type* const Family = Data::Entry_Family_Of(Name.Result)) {
+  Data_Type* const Family = Data::Entry_Family_Of(Name.Result);
+  if (Name.Quiet && Family == nullptr) {
+    Name.Suffix.Subprogram_Token->Data = Name.Suffix.Instance;
+    Current = Name.Suffix.Subprogram_Token;
+    return Name_Step::Return;
+  }
+  if (Family != nullptr) {
     Expect_And_Advance(Kind::LEFT_PARENTHESIS);
     Last_Operand_Type = Read_Expression(*this, Name.Suffix.Region, Family);
     Expect_And_Advance(Kind::RIGHT_PARENTHESIS);

@@ -272,8 +272,9 @@ void Rules::Parse_Formal_Access_Type(Identifier* Name, Data::Formal_Block* Forma
 // The default's last identifier is kept (a box, no default and a character
 // literal are alike: none); a default that names nothing denotes the formal itself. A default
 // naming homographs that the name rules leave unresolved (no call without
-// parameters takes them) denotes the one with the formal's profile, as a
-// renaming's name does (read again quietly from its start). Homograph
+// parameters takes them) denotes the one with the formal's profile (the very
+// types first, then types of one derivation root, as a renaming's name),
+// read again quietly from its start. Homograph
 // formal subprograms are chained in the formal part, newest first.
 //
 // Errors: SYNTAX_ERROR at a designator that is no identifier or operator
@@ -309,7 +310,7 @@ void Rules::Resolve_Formal_Default(Lexical_Object* Start, Data::Profile* Profile
   Expression_Context Context{Formal_Part, nullptr};
   Data_Type* const Found = Parse_Name(Context, false, true);
   if (Data::Is_Subprogram_Like(Found) && Current_Is(Kind::IDENTIFIER)) {
-    Data::Resolve_Renamed(Found, Profile, static_cast<Identifier*>(Current));
+    Data::Resolve_Default(Found, Profile, static_cast<Identifier*>(Current));
   }
   Current = After;
 }

@@ -197,10 +197,12 @@ bool Rules::Resolve_Library_Name(Name_State& Name) {
 
 // An enumeration literal of the expected type (a derived enumeration type's
 // literals are its parent's); else a component of the record being read,
-// linked but counted as nothing found.
+// linked but counted as nothing found. A literal is never followed by "(":
+// such a name is a call (of an operation that the type inherits, named like
+// the literal), looked for further on.
 bool Rules::Resolve_Literal_Or_Component(Name_State& Name) {
   Data_Type* T = Name.Expected_Type;
-  if (T != nullptr) {
+  if (T != nullptr && !Current_Is(Kind::LEFT_PARENTHESIS)) {
     if (const auto* View = Data::As<Data::Instantiated_Type>(T)) {
       T = View->Item;
     }

@@ -86,7 +86,12 @@ Rules::Name_Step Rules::Name_Of_Pass(Name_State& Name) {
     case Data::Kinds::Formal_Block:
     case Data::Kinds::Pragma_Type:
     case Data::Kinds::Private_Block:
+      return Name_Step::End;
     case Data::Kinds::Unknown_Library:
+      // The unit of a file read into no unit (an instance the pre-parser
+      // does not read, say): its name denotes nothing, like an unresolved
+      // one, so a call of it is skipped.
+      Result = nullptr;
       return Name_Step::End;
     case Data::Kinds::Protected_Body:
     case Data::Kinds::Task_Body:

@@ -16,6 +16,7 @@ namespace Ada_95::Server {
 namespace {
 
 Error_List Selection;
+bool Selection_Found_File = false;
 Data::Unit_Type* The_Local_Unit = nullptr;
 
 void Collect_Errors(const Data::Unit_Type* Unit) {
@@ -99,6 +100,7 @@ Token::Error_Object* First_Error_Of(std::string_view File_Name) {
 
 Token::Error_Object* First_Error_Of(const Source::Object& File) {
   Data::Unit_Type* Unit = Library::Added(File);
+  Selection_Found_File = Unit != nullptr;
   try {
     Selection.Clear();
     if (Unit == nullptr) return nullptr;
@@ -113,6 +115,8 @@ Token::Error_Object* First_Error_Of(const Source::Object& File) {
   }
   return nullptr;
 }
+
+bool Selected_File_Found() { return Selection_Found_File; }
 
 Token::Error_Object* Current_Error() {
   for (const Error_List::Item* I = Selection.Current(); I != nullptr; I = Selection.Current()) {

@@ -90,6 +90,10 @@ Token::Error_Object* First_Error_Of(std::string_view File_Name);
 // search paths under its name, as Library::Added finds it).
 Token::Error_Object* First_Error_Of(const Source::Object& File);
 
+// Whether the last First_Error_Of found its file (a unit of it, analysed or
+// not): False for a file that is not on the search paths or cannot be read.
+bool Selected_File_Found();
+
 // The selected error at the cursor, the cursor first moved past errors whose
 // storage is gone; null when none is left.
 Token::Error_Object* Current_Error();

@@ -227,8 +227,10 @@ void Request::Dispatch(char Letter, std::string_view Argument, bool& Close_Conne
       Server::Set_Index_Argument(Argument);
       break;
     case 'S':
-      Server::Select_Errors(Argument);
-      if (Server::More_Errors()) {
+      // A file that is not found is no clean file: the answer O gives.
+      if (!Server::Select_Errors(Argument)) {
+        Send("<File Unknown");
+      } else if (Server::More_Errors()) {
         Send_Errors();
       } else {
         Send("No errors found");

@@ -12,9 +12,10 @@
 
 namespace Server {
 
-void Select_Errors(std::string_view File_Name) {
+bool Select_Errors(std::string_view File_Name) {
   Ada_95::Server::First_Error_Of(File_Name);
   Errors_Sent = 0;
+  return Ada_95::Server::Selected_File_Found();
 }
 
 bool More_Errors() { return Errors_Sent < Max_Errors && Ada_95::Server::Current_Error() != nullptr; }

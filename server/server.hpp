@@ -106,8 +106,9 @@ void Set_Client_Pipe(Windows::Pipe::Handle Pipe, Duration Timeout = Duration()) 
 inline std::int32_t Errors_Sent = 0;
 
 // Selects the errors for File_Name (analysed first when new or changed) and
-// starts counting the lines sent.
-void Select_Errors(std::string_view File_Name);
+// starts counting the lines sent. False when the file is not found (nothing
+// selected then).
+bool Select_Errors(std::string_view File_Name);
 // Fewer than Max_Errors lines sent and a selected error left.
 bool More_Errors();
 // The line of the current error ("<", its kind in words, its location),

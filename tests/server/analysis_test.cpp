@@ -76,7 +76,7 @@ TEST_F(Analysis_Test, ErrorLinesAndLocationFormats) {
               {"F %f", End},
               // A "%r" that the path brings is copied as it stands.
               {"S " + (Odd / "w.ads").string(), {Line + "> " + (Odd / "w.ads").string(), "."}},
-              {"S " + Lower("nowhere.ads"), {"No errors found", "."}},
+              {"S " + Lower("nowhere.ads"), {"<File Unknown", "."}},
               {"E 0", End}});
   }
   {
@@ -163,9 +163,10 @@ TEST_F(Analysis_Test, LoadsOfAUnitBeingLoadedAreRefused) {
   {
     Client C("Analysis");
     Check(C, {{"P " + Root.string(), End}, {"E 0", End}});
-    for (const char* File : {"standard.ads", "p.ads", "nowhere.ads"}) {
+    for (const char* File : {"standard.ads", "p.ads"}) {
       EXPECT_EQ(C.Request("S " + Lower(File)), (Replies{"No errors found", "."})) << File;
     }
+    EXPECT_EQ(C.Request("S " + Lower("nowhere.ads")), (Replies{"<File Unknown", "."}));
   }
   Stop();
   EXPECT_EQ(Server->Count_Starting("??? Library.Add - Standard is being loaded"), 1);

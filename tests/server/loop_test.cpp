@@ -171,7 +171,7 @@ TEST_F(Server_Test, UnknownCommandsAndFailingRequests) {
               {"\xC9", Unknown},
               {"u matching", End},
               {"", Unknown},
-              {"S a.adb", {"No errors found", "."}},
+              {"S a.adb", {"<File Unknown", "."}},
               {"R a.adb 1 1", Syntax_Error},
               {"L a.adb 1 1", {"Internal Error", "."}},
               {"A a.adb", End},

@@ -1,0 +1,469 @@
+// Names in legal Ada 95 that the name rules once read wrongly, end to end:
+// small units of the test's own beside predefined/'s files, analysed by
+// ada95-server (a child process). Each unit is clean under S, R answers
+// where each name's declaration is, and A leaves out what the units use.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "served_tree.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Testing::Client;
+using Replies = std::vector<std::string>;
+
+const Replies End{"."};
+const std::string Predefined = ADA95_SOURCE_DIR "/predefined";
+
+// A name: the Nth Word on Line of File.
+struct Place {
+  std::string File;
+  int Line;
+  std::string Word;
+  int Nth = 1;
+};
+
+// R at Name answers the place of Declared (nothing when Declared's file is
+// empty).
+struct Link {
+  Place Name;
+  Place Declared;
+  std::string Why = "";
+};
+
+// A lists the declaration at Declared, or does not.
+struct Unused_Check {
+  Place Declared;
+  bool Listed;
+};
+
+// Units written to the source tree, the files S finds clean, the links R
+// answers and what A lists for the file A_Of.
+struct Scene {
+  std::vector<std::pair<std::string, std::string>> Files;
+  std::vector<std::string> Clean;
+  std::vector<Link> Links;
+  std::string A_Of = "";
+  std::vector<Unused_Check> Unused = {};
+};
+
+class Name_Links_Test : public Testing::Served_Tree {
+ protected:
+  Name_Links_Test() : Served_Tree("NameLinks") {}
+  void SetUp() override {
+    Served_Tree::SetUp();
+    Root = Source_Root();
+  }
+
+  // The path of File: the test's tree, or predefined/ for a file not written.
+  std::string Path(const std::string& File) const {
+    return Texts.count(File) != 0 ? (Root / File).string() : Predefined + "/" + File;
+  }
+  std::string Text(const std::string& File) const {
+    if (const auto Found = Texts.find(File); Found != Texts.end()) return Found->second;
+    std::ifstream In(Path(File));
+    std::stringstream Whole;
+    Whole << In.rdbuf();
+    return Whole.str();
+  }
+  std::string Location(const Place& P) const {
+    const Kit::Marked_Text At = Kit::Word_Place(Text(P.File), P.Word, P.Nth, P.Line);
+    if (At.Line == 0) ADD_FAILURE() << "no " << P.Word << " on line " << P.Line << " of " << P.File;
+    return Served_Tree::At(Path(P.File), P.Line, At.Column);
+  }
+  void Connect(Client& C) const {
+    EXPECT_EQ(C.Request("P " + Root.string() + ";" + Predefined), End);
+    EXPECT_EQ(C.Request("E 1"), End);
+  }
+
+  // Writes the scene's files, then asks S, R and A through one client.
+  void Check(const Scene& S) {
+    for (const auto& [File, Content] : S.Files) {
+      Texts[File] = Content;
+      Write(Root / File, Content);
+    }
+    Client C("NameLinks");
+    Connect(C);
+    for (const std::string& File : S.Clean) EXPECT_EQ(First_Line(C, Path(File)), "No errors found") << File;
+    for (const Link& L : S.Links) {
+      const std::string Expected = L.Declared.File.empty() ? "." : Location(L.Declared);
+      const Kit::Marked_Text At = Kit::Word_Place(Text(L.Name.File), L.Name.Word, L.Name.Nth, L.Name.Line);
+      EXPECT_EQ(R(C, Path(L.Name.File), L.Name.Line, At.Column), Expected)
+          << L.Name.Word << " on line " << L.Name.Line << " of " << L.Name.File << " " << L.Why;
+    }
+    if (S.A_Of.empty()) return;
+    Replies Lines;
+    for (const std::string& Line : C.Request("A " + Path(S.A_Of))) {
+      if (Line.rfind("> ", 0) == 0) Lines.push_back(Line);
+    }
+    for (const Unused_Check& U : S.Unused) {
+      const bool Listed = std::find(Lines.begin(), Lines.end(), Location(U.Declared)) != Lines.end();
+      EXPECT_EQ(Listed, U.Listed) << U.Declared.Word << " on line " << U.Declared.Line << " of " << U.Declared.File;
+    }
+  }
+
+  fs::path Root;
+  std::map<std::string, std::string> Texts;
+};
+
+}  // namespace
+
+namespace {
+
+// -- Use clauses and local declarations -------------------------------------
+
+// A local declaration named like a subprogram that a use clause makes
+// visible (of the context clause, or of the declarative part before it)
+// takes the name in its region: R at it answers the local, the used
+// subprograms that take it as an actual resolve, A does not list it, and a
+// slice of it is no call. Used subprograms whose profiles differ from a
+// local homograph's stay callable; one with the same profile is hidden.
+const std::string Get_Lines =
+    "with Ada.Text_IO; use Ada.Text_IO;\n"        // 1
+    "procedure GL is\n"                           // 2
+    "   Line : String (1 .. 80);\n"               // 3
+    "   Last : Natural;\n"                        // 4
+    "begin\n"                                     // 5
+    "   Get_Line (Line, Last);\n"                 // 6
+    "   Put_Line (Line (1 .. Last));\n"           // 7
+    "end GL;\n";
+const std::string Slices =
+    "with Ada.Text_IO; use Ada.Text_IO;\n"        // 1
+    "procedure GP is\n"                           // 2
+    "   Put : String (1 .. 3) := \"abc\";\n"      // 3
+    "begin\n"                                     // 4
+    "   Put (1 .. 2) := \"xy\";\n"                // 5
+    "   Put_Line (Put);\n"                        // 6
+    "   Put_Line (Put (2 .. 3));\n"               // 7
+    "end GP;\n";
+const std::string Declarative_Use =
+    "with Ada.Text_IO;\n"                         // 1
+    "procedure DU is\n"                           // 2
+    "   use Ada.Text_IO;\n"                       // 3
+    "   Line : String (1 .. 4) := \"abcd\";\n"    // 4
+    "   type Put_Line is range 1 .. 3;\n"         // 5
+    "   P : Put_Line := 1;\n"                     // 6
+    "begin\n"                                     // 7
+    "   Put (Line);\n"                            // 8
+    "   P := Put_Line'Last;\n"                    // 9
+    "end DU;\n";
+const std::string Overloads =
+    "with Ada.Text_IO; use Ada.Text_IO;\n"                // 1
+    "procedure OV is\n"                                   // 2
+    "   procedure Put (X : Integer) is\n"                 // 3
+    "   begin\n"                                          // 4
+    "      null;\n"                                       // 5
+    "   end Put;\n"                                       // 6
+    "   procedure Put_Line (Item : String) is\n"          // 7
+    "   begin\n"                                          // 8
+    "      Put (Item);\n"                                 // 9
+    "      New_Line;\n"                                   // 10
+    "   end Put_Line;\n"                                  // 11
+    "begin\n"                                             // 12
+    "   Put (1);\n"                                       // 13
+    "   Put (\"abc\");\n"                                 // 14
+    "   Put ('c');\n"                                     // 15
+    "   Put_Line (\"abc\");\n"                            // 16
+    "end OV;\n";
+const std::string Counter_Spec =
+    "with Ada.Strings.Unbounded; use Ada.Strings.Unbounded;\n"  // 1
+    "package Counter is\n"                                      // 2
+    "   Length : Natural := 0;\n"                               // 3
+    "   Index : Positive := 1;\n"                               // 4
+    "   procedure Add (S : Unbounded_String);\n"                // 5
+    "end Counter;\n";
+const std::string Counter_Body =
+    "package body Counter is\n"                                 // 1
+    "   procedure Add (S : Unbounded_String) is\n"              // 2
+    "   begin\n"                                                // 3
+    "      Length := Length + Ada.Strings.Unbounded.Length (S);\n"  // 4
+    "      Index := Index + 1;\n"                               // 5
+    "   end Add;\n"                                             // 6
+    "end Counter;\n";
+
+TEST_F(Name_Links_Test, UseClausesDoNotHideLocalDeclarations) {
+  const std::string IO = "ada-text_io.ads";
+  Check({{{"gl.adb", Get_Lines}, {"gp.adb", Slices}, {"du.adb", Declarative_Use}},
+         {"gl.adb", "gp.adb", "du.adb"},
+         {{{"gl.adb", 3, "Line"}, {"gl.adb", 3, "Line"}},
+          {{"gl.adb", 6, "Line"}, {"gl.adb", 3, "Line"}, "the object, not the function"},
+          {{"gl.adb", 6, "Get_Line"}, {IO, 144, "Get_Line"}},
+          {{"gl.adb", 7, "Put_Line"}, {IO, 147, "Put_Line"}},
+          {{"gl.adb", 7, "Line"}, {"gl.adb", 3, "Line"}},
+          {{"gl.adb", 7, "Last"}, {"gl.adb", 4, "Last"}},
+          {{"gp.adb", 5, "Put"}, {"gp.adb", 3, "Put"}, "a slice, not a call"},
+          {{"gp.adb", 6, "Put_Line"}, {IO, 147, "Put_Line"}},
+          {{"gp.adb", 6, "Put"}, {"gp.adb", 3, "Put"}},
+          {{"gp.adb", 7, "Put"}, {"gp.adb", 3, "Put"}},
+          {{"du.adb", 8, "Put"}, {IO, 139, "Put"}},
+          {{"du.adb", 8, "Line"}, {"du.adb", 4, "Line"}},
+          {{"du.adb", 6, "Put_Line"}, {"du.adb", 5, "Put_Line"}, "a type takes the name too"},
+          {{"du.adb", 9, "Put_Line"}, {"du.adb", 5, "Put_Line"}}},
+         "gl.adb",
+         {{{"gl.adb", 3, "Line"}, false}, {{"gl.adb", 4, "Last"}, false}}});
+  Check({{{"ov.adb", Overloads}, {"counter.ads", Counter_Spec}, {"counter.adb", Counter_Body}},
+         {"ov.adb", "counter.ads", "counter.adb"},
+         {{{"ov.adb", 13, "Put"}, {"ov.adb", 3, "Put"}},
+          {{"ov.adb", 14, "Put"}, {IO, 139, "Put"}, "another profile: still callable"},
+          {{"ov.adb", 15, "Put"}, {IO, 117, "Put"}},
+          {{"ov.adb", 9, "Put"}, {IO, 139, "Put"}},
+          {{"ov.adb", 10, "New_Line"}, {IO, 77, "New_Line"}},
+          {{"ov.adb", 16, "Put_Line"}, {"ov.adb", 7, "Put_Line"}, "the same profile: the local one"},
+          {{"counter.adb", 4, "Length"}, {"counter.ads", 3, "Length"}},
+          {{"counter.adb", 4, "Length", 2}, {"counter.ads", 3, "Length"}},
+          {{"counter.adb", 4, "Length", 3}, {"ada-strings-unbounded.ads", 9, "Length"}},
+          {{"counter.adb", 5, "Index"}, {"counter.ads", 4, "Index"}},
+          {{"counter.adb", 5, "Index", 2}, {"counter.ads", 4, "Index"}}},
+         "counter.ads",
+         {{{"counter.ads", 3, "Length"}, false}, {{"counter.ads", 4, "Index"}, false}}});
+}
+
+// -- Calls that look like other names --------------------------------------
+
+// A function that a derived type inherits, named like one of its literals:
+// followed by "(" the name is the call (expanded or direct), alone it is
+// the literal.
+const std::string Colors_Spec =
+    "package Colors is\n"                                   // 1
+    "   type E is (Red, Blue);\n"                           // 2
+    "   function Red (X : Integer) return E;\n"             // 3
+    "end Colors;\n";
+const std::string Colors_Body =
+    "package body Colors is\n"                              // 1
+    "   function Red (X : Integer) return E is\n"           // 2
+    "   begin\n"                                            // 3
+    "      if X > 0 then\n"                                 // 4
+    "         return Blue;\n"                               // 5
+    "      end if;\n"                                       // 6
+    "      return Red;\n"                                   // 7
+    "   end Red;\n"                                         // 8
+    "end Colors;\n";
+const std::string Outer =
+    "with Colors;\n"                                        // 1
+    "procedure Outer is\n"                                  // 2
+    "begin\n"                                               // 3
+    "   B1 : declare\n"                                     // 4
+    "      type D is new Colors.E;\n"                       // 5
+    "      V : D;\n"                                        // 6
+    "   begin\n"                                            // 7
+    "      V := Outer.B1.Red (1);\n"                        // 8
+    "      V := B1.Red (2);\n"                              // 9
+    "      V := Red (3);\n"                                 // 10
+    "      V := Red;\n"                                     // 11
+    "      V := Outer.B1.Blue;\n"                           // 12
+    "   end B1;\n"                                          // 13
+    "end Outer;\n";
+const std::string Shades =
+    "with Colors;\n"                                        // 1
+    "package Shades is\n"                                   // 2
+    "   type D is new Colors.E;\n"                          // 3
+    "   V : D := Shades.Red (1);\n"                         // 4
+    "   W : D := Red;\n"                                    // 5
+    "end Shades;\n";
+
+// A library-level instance of a generic subprogram is a unit the server
+// does not read (Not Implemented at the generic's name): a call of it is
+// skipped like a call of a name found nowhere, and its caller is clean.
+const std::string Bump_Generic =
+    "generic\n"
+    "procedure Bump (X : in out Integer);\n";
+const std::string Bump_Body =
+    "procedure Bump (X : in out Integer) is\n"
+    "begin\n"
+    "   X := X + 1;\n"
+    "end Bump;\n";
+const std::string Twice_Generic =
+    "generic\n"
+    "function Twice (X : Integer) return Integer;\n";
+const std::string Twice_Body =
+    "function Twice (X : Integer) return Integer is\n"
+    "begin\n"
+    "   return X * 2;\n"
+    "end Twice;\n";
+const std::string Tools_Spec = "package Tools is\nend Tools;\n";
+const std::string Inc = "with Bump;\nprocedure Inc is new Bump;\n";
+const std::string Dbl = "with Twice;\nfunction Dbl is new Twice;\n";
+const std::string Tools_Inc = "with Bump;\nprocedure Tools.Inc is new Bump;\n";
+const std::string Main =
+    "with Inc, Dbl, Tools.Inc;\n"                           // 1
+    "procedure Main is\n"                                   // 2
+    "   V : Integer := 0;\n"                                // 3
+    "begin\n"                                               // 4
+    "   Inc (V);\n"                                         // 5
+    "   V := Dbl (V) + 1;\n"                                // 6
+    "   Tools.Inc (V);\n"                                   // 7
+    "   V := V + 1;\n"                                      // 8
+    "end Main;\n";
+
+TEST_F(Name_Links_Test, CallsNamedLikeLiteralsOrUnreadUnits) {
+  Check({{{"colors.ads", Colors_Spec}, {"colors.adb", Colors_Body}, {"outer.adb", Outer}, {"shades.ads", Shades}},
+         {"outer.adb", "shades.ads", "colors.adb"},
+         {{{"outer.adb", 8, "Red"}, {"colors.ads", 3, "Red"}, "the inherited function"},
+          {{"outer.adb", 9, "Red"}, {"colors.ads", 3, "Red"}},
+          {{"outer.adb", 10, "Red"}, {"colors.ads", 3, "Red"}},
+          {{"outer.adb", 11, "Red"}, {"colors.ads", 2, "Red"}, "the literal"},
+          {{"outer.adb", 12, "Blue"}, {"colors.ads", 2, "Blue"}},
+          {{"shades.ads", 4, "Red"}, {"colors.ads", 3, "Red"}},
+          {{"shades.ads", 5, "Red"}, {"colors.ads", 2, "Red"}},
+          {{"colors.adb", 7, "Red"}, {"colors.ads", 2, "Red"}}}});
+  Check({{{"bump.ads", Bump_Generic},
+          {"bump.adb", Bump_Body},
+          {"twice.ads", Twice_Generic},
+          {"twice.adb", Twice_Body},
+          {"tools.ads", Tools_Spec},
+          {"inc.ads", Inc},
+          {"dbl.ads", Dbl},
+          {"tools-inc.ads", Tools_Inc},
+          {"main.adb", Main}},
+         {"main.adb"},
+         {{{"main.adb", 6, "V"}, {"main.adb", 3, "V"}}, {{"main.adb", 8, "V"}, {"main.adb", 3, "V"}}}});
+}
+
+// -- Renamings and defaults that declare or link --------------------------
+
+// An entry renamed as a procedure is declared with the entry's profile and
+// called by its new name; the entry is used. A single entry of a task, of a
+// task type's object and of a protected object.
+const std::string Entries =
+    "procedure Entries is\n"                                          // 1
+    "   task T is\n"                                                  // 2
+    "      entry E (X : Integer);\n"                                  // 3
+    "      entry F;\n"                                                // 4
+    "   end T;\n"                                                     // 5
+    "   task type Worker is\n"                                        // 6
+    "      entry Start;\n"                                            // 7
+    "   end Worker;\n"                                                // 8
+    "   protected Box is\n"                                           // 9
+    "      entry Take (X : out Integer);\n"                           // 10
+    "   private\n"                                                    // 11
+    "      Full : Boolean := True;\n"                                 // 12
+    "   end Box;\n"                                                   // 13
+    "   W : Worker;\n"                                                // 14
+    "   procedure R (X : Integer) renames T.E;\n"                     // 15
+    "   procedure Q renames T.F;\n"                                   // 16
+    "   procedure Go renames W.Start;\n"                              // 17
+    "   procedure Get (X : out Integer) renames Box.Take;\n"          // 18
+    "   V : Integer;\n"                                               // 19
+    "   task body T is\n"                                             // 20
+    "   begin\n"                                                      // 21
+    "      accept E (X : Integer) do\n"                               // 22
+    "         V := X;\n"                                              // 23
+    "      end E;\n"                                                  // 24
+    "      accept F;\n"                                               // 25
+    "   end T;\n"                                                     // 26
+    "   task body Worker is\n"                                        // 27
+    "   begin\n"                                                      // 28
+    "      accept Start;\n"                                           // 29
+    "   end Worker;\n"                                                // 30
+    "   protected body Box is\n"                                      // 31
+    "      entry Take (X : out Integer) when Full is\n"               // 32
+    "      begin\n"                                                   // 33
+    "         X := 1;\n"                                              // 34
+    "      end Take;\n"                                               // 35
+    "   end Box;\n"                                                   // 36
+    "begin\n"                                                         // 37
+    "   R (1);\n"                                                     // 38
+    "   Q;\n"                                                         // 39
+    "   Go;\n"                                                        // 40
+    "   Get (V);\n"                                                   // 41
+    "end Entries;\n";
+
+// A formal subprogram's default among homographs whose profiles differ only
+// in types of one derivation root: the one with the formal's very types (a
+// subtype of them counts as them), whatever the order of declaration.
+const std::string Defaults =
+    "procedure Defaults is\n"                                              // 1
+    "   type T is new Integer;\n"                                          // 2
+    "   subtype S is T;\n"                                                 // 3
+    "   function Less (L, R : T) return Boolean;\n"                        // 4
+    "   function Less (L, R : Integer) return Boolean;\n"                  // 5
+    "   function More (L, R : Integer) return Boolean;\n"                  // 6
+    "   function More (L, R : T) return Boolean;\n"                        // 7
+    "   generic\n"                                                         // 8
+    "      with function Cmp (L, R : T) return Boolean is Less;\n"         // 9
+    "      with function Rev (L, R : S) return Boolean is More;\n"         // 10
+    "   function Pick (A, B : T) return T;\n"                              // 11
+    "   function Less (L, R : T) return Boolean is\n"                      // 12
+    "   begin\n"                                                           // 13
+    "      return L < R;\n"                                                // 14
+    "   end Less;\n"                                                       // 15
+    "   function Less (L, R : Integer) return Boolean is\n"                // 16
+    "   begin\n"                                                           // 17
+    "      return L < R;\n"                                                // 18
+    "   end Less;\n"                                                       // 19
+    "   function More (L, R : Integer) return Boolean is\n"                // 20
+    "   begin\n"                                                           // 21
+    "      return L > R;\n"                                                // 22
+    "   end More;\n"                                                       // 23
+    "   function More (L, R : T) return Boolean is\n"                      // 24
+    "   begin\n"                                                           // 25
+    "      return L > R;\n"                                                // 26
+    "   end More;\n"                                                       // 27
+    "   function Pick (A, B : T) return T is\n"                            // 28
+    "   begin\n"                                                           // 29
+    "      if Cmp (A, B) or Rev (B, A) then\n"                             // 30
+    "         return A;\n"                                                 // 31
+    "      end if;\n"                                                      // 32
+    "      return B;\n"                                                    // 33
+    "   end Pick;\n"                                                       // 34
+    "   function Pick_T is new Pick;\n"                                    // 35
+    "   X : T := Pick_T (1, 2);\n"                                         // 36
+    "begin\n"                                                              // 37
+    "   X := X + 1;\n"                                                     // 38
+    "end Defaults;\n";
+
+TEST_F(Name_Links_Test, RenamedEntriesAndDefaultsByProfile) {
+  Check({{{"entries.adb", Entries}, {"defaults.adb", Defaults}},
+         {"entries.adb", "defaults.adb"},
+         {{{"entries.adb", 38, "R"}, {"entries.adb", 15, "R"}},
+          {{"entries.adb", 39, "Q"}, {"entries.adb", 16, "Q"}},
+          {{"entries.adb", 40, "Go"}, {"entries.adb", 17, "Go"}},
+          {{"entries.adb", 41, "Get"}, {"entries.adb", 18, "Get"}},
+          {{"entries.adb", 41, "V"}, {"entries.adb", 19, "V"}},
+          {{"entries.adb", 15, "E"}, {"entries.adb", 3, "E"}},
+          {{"entries.adb", 17, "Start"}, {"entries.adb", 7, "Start"}},
+          {{"entries.adb", 18, "Take"}, {"entries.adb", 10, "Take"}},
+          {{"defaults.adb", 9, "Less"}, {"defaults.adb", 4, "Less"}, "the one on T"},
+          {{"defaults.adb", 10, "More"}, {"defaults.adb", 7, "More"}, "the one on T, declared last"}},
+         "entries.adb",
+         {{{"entries.adb", 15, "R"}, false},
+          {{"entries.adb", 16, "Q"}, false},
+          {{"entries.adb", 3, "E"}, false},
+          {{"entries.adb", 10, "Take"}, false}}});
+  // A lists the homographs on Integer, which nothing uses, and not those on T.
+  Check({{}, {}, {}, "defaults.adb",
+         {{{"defaults.adb", 4, "Less"}, false},
+          {{"defaults.adb", 5, "Less"}, true},
+          {{"defaults.adb", 6, "More"}, true},
+          {{"defaults.adb", 7, "More"}, false}}});
+}
+
+// -- S on a file that is not found ---------------------------------------------
+
+// Not on the path, deleted after it was analysed, or no file at all (a
+// directory): S answers as O does, not that the file is clean.
+TEST_F(Name_Links_Test, SOnAFileNotFound) {
+  const std::string Gone = (Root / "gone.ads").string();
+  Write(Gone, "package Gone is\nend Gone;\n");
+  fs::create_directories(Root / "folder.ads");
+  const Replies Unknown{"<File Unknown", "."};
+  Client C("NameLinks");
+  Connect(C);
+  EXPECT_EQ(C.Request("S " + Gone), (Replies{"No errors found", "."}));
+  fs::remove(Gone);
+  for (const std::string& File : {Gone, (Root / "folder.ads").string(), (Root / "nowhere.ads").string(),
+                                   (fs::path(Server->Directory()) / "elsewhere.ads").string()}) {
+    EXPECT_EQ(C.Request("S " + File), Unknown) << File;
+    EXPECT_EQ(C.Request("O " + File), Unknown) << File;
+  }
+}
+
+}  // namespace
