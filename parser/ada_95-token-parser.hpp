@@ -782,11 +782,13 @@ class Rules : public Parse_State {
   void Parse_Record_Aggregate(Aggregate_Reading& Reading, Data::Record_Type& Record);
 
   // The state of one array aggregate: the region of the new contexts, the
-  // array definition and the instance (or null).
+  // array definition, the instance (or null) and whether rows of the last
+  // row dimension may be string literals (a character component type).
   struct Array_Reading {
     Data_Type* Region;
     const Data::Array_Definition& Definition;
     Data_Type* Instance;
+    bool String_Rows = false;
     Data_Type* Actual(Data_Type* T) const;
   };
   void Parse_Array_Aggregate(const Array_Reading& Reading, std::int32_t Dimension);
