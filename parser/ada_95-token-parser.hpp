@@ -751,6 +751,7 @@ class Rules : public Parse_State {
   void Parse_Or_Alternatives(Data::Unit_Type* Region);
   void Parse_Accept_Alternatives(Data::Unit_Type* Region);
   void Parse_Entry_Call_Alternative(Data::Unit_Type* Region);
+  void Parse_Abortable_Part(Data::Unit_Type* Region);
 
   // -- Statements: steps ----------------------------------------------------------
 

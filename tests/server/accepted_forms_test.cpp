@@ -5,7 +5,9 @@
 // neighbour to the legal form is analysed afresh. The forms: aggregates
 // whose first row holds "others" or "|" (an enumeration first index), string
 // literals as rows of arrays of characters, parenthesised relations that
-// begin with a character literal.
+// begin with a character literal, entry families bounded by enumeration
+// literals, and asynchronous selects with statements after the triggering
+// delay or entry call.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -165,6 +167,79 @@ TEST_F(Accepted_Forms, ParenthesisedRelationsOfCharacterLiterals) {
        "   N := N + Boolean'Pos (('q' = C));\n"
        "end Rel11;\n",
        {{6, "N", 3, "N"}, {7, "C", 2, "C"}, {10, "C", 2, "C", 2}, {11, "C", 2, "C", 2}, {13, "C", 2, "C"}}},
+  });
+}
+
+// An entry family bounded by enumeration literals stays a family though its
+// type is unknown: accepts and calls read its index; an accept without one
+// is refused.
+TEST_F(Accepted_Forms, EntryFamiliesOfEnumerationLiterals) {
+  Client C("Accepted_Forms");
+  Connect(C);
+  const std::string Unit =
+      "procedure Fam9 is\n"
+      "   type Level is (Low, Mid, High);\n"
+      "   X : Integer := 0;\n"
+      "   task T is\n"
+      "      entry E (False .. True);\n"
+      "      entry F (Low .. High) (Item : Integer);\n"
+      "   end T;\n"
+      "   task body T is\n"
+      "   begin\n"
+      "      accept E@;\n"
+      "      accept F (Mid) (Item : Integer) do\n"
+      "         X := Item;\n"
+      "      end F;\n"
+      "   end T;\n"
+      "begin\n"
+      "   T.E (False);\n"
+      "   T.F (High) (1);\n"
+      "end Fam9;\n";
+  Refused(C, "fam9.adb", Unit, "Syntax Error");
+  std::string Legal = Unit;
+  Legal.replace(Legal.find("@"), 1, " (True)");
+  Expect_Legal(C, {{"fam9.adb",
+                    Legal,
+                    {{10, "E", 5, "E"},
+                     {11, "F", 6, "F"},
+                     {12, "X", 3, "X"},
+                     {12, "Item", 11, "Item"},
+                     {16, "E", 5, "E"},
+                     {17, "F", 6, "F"}}}});
+}
+
+// The triggering alternative of an asynchronous select may hold statements
+// after its delay or entry call.
+TEST_F(Accepted_Forms, AsynchronousSelectsWithTriggeringStatements) {
+  Client C("Accepted_Forms");
+  Connect(C);
+  Expect_Legal(C, {
+      {"sel12.adb",
+       "procedure Sel12 is\n"
+       "   X : Integer := 0;\n"
+       "   task T is\n"
+       "      entry G;\n"
+       "   end T;\n"
+       "   task body T is\n"
+       "   begin\n"
+       "      accept G;\n"
+       "   end T;\n"
+       "begin\n"
+       "   select\n"
+       "      delay 1.0;\n"
+       "      X := 1;\n"
+       "   then abort\n"
+       "      X := 2;\n"
+       "   end select;\n"
+       "   select\n"
+       "      T.G;\n"
+       "      X := 3;\n"
+       "      X := X + 1;\n"
+       "   then abort\n"
+       "      X := X + 4;\n"
+       "   end select;\n"
+       "end Sel12;\n",
+       {{13, "X", 2, "X"}, {15, "X", 2, "X"}, {18, "G", 4, "G"}, {20, "X", 2, "X", 2}, {22, "X", 2, "X", 2}}},
   });
 }
 
