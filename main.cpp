@@ -1,4 +1,5 @@
-// The main procedure of the analysis server: ada95-server NAME [SIZE].
+// The main procedure of the analysis server: ada95-server NAME [SIZE]
+// (ada95-server --help prints the usage and starts nothing).
 //
 // Start-up order is explicit here: the platform services first (termination
 // requests, pools, registry and version stand-ins), then the packages of the
@@ -11,12 +12,14 @@
 // the program with status 1 and its reason on standard error and, where it
 // is open, in the log.
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/command_line.hpp"
 #include "platform/log.hpp"
 #include "platform/pools.hpp"
 #include "platform/termination.hpp"
@@ -36,6 +39,11 @@ struct Log_Closer {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // "-h" or "--help" anywhere: the usage, and nothing started (no log made).
+  if (Command_Line::Asks_For_Help(argc, argv)) {
+    std::fputs(Command::Help_Text().c_str(), stdout);
+    return 0;
+  }
   const Log_Closer Closer;
   int Status = 1;
   // A failure before the log is open is reported once it is (or on standard

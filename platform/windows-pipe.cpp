@@ -6,10 +6,12 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <system_error>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -97,18 +99,30 @@ void Leave_Live(Object* pipe) {
 
 // ---- Errors.
 
-[[noreturn]] void Raise_Error(int code, const std::string& name) {
+constexpr const char* Empty_Name = "an empty name names no pipe";
+// What to do about a pipe folder that cannot serve.
+constexpr const char* Own_Folder = "set QUILLMOOR_PIPE_DIR to a directory of your own that nobody else may enter";
+
+// The system's words for an error code ("No such file or directory").
+std::string Words_Of_Code(int code) { return std::system_category().message(code); }
+
+// Raises the exception of an error code, with Message as its text.
+[[noreturn]] void Raise_Error(int code, const std::string& name, const std::string& message) {
   switch (code) {
     case 0:
       Log::Write("Windows.Pipe - No Error");
       throw Broken(name);
     case EACCES:
     case EPERM:
-      throw Access_Denied(name);
+      throw Access_Denied(message);
     default:
       Log::Write("Windows.Pipe - Unknown_Error: " + std::to_string(static_cast<unsigned>(code)));
-      throw Unknown_Error(name + ": error " + std::to_string(code));
+      throw Unknown_Error(message);
   }
+}
+
+[[noreturn]] void Raise_Error(int code, const std::string& name) {
+  Raise_Error(code, name, "pipe " + name + ": " + Words_Of_Code(code));
 }
 
 // ---- Time.
@@ -163,27 +177,52 @@ void Fill_Address(sockaddr_un& address, const std::string& path) {
 
 // Opens the socket directory and checks that it is a directory of the
 // effective user that nobody else may enter. A server makes it when missing.
+// Each refusal says what is wrong with the folder and what to do.
 int Open_Folder(const std::string& folder, bool make, const std::string& name) {
-  if (make && ::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) Raise_Error(errno, name);
+  const std::string the_folder = "the pipe folder " + folder;
+  if (make && ::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+    const int code = errno;
+    Raise_Error(code, name,
+                the_folder + " cannot be made (" + Words_Of_Code(code) + "): make its parent, or " + Own_Folder);
+  }
   const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (descriptor < 0) {
     switch (errno) {
       case ENOENT:
         throw No_Server(name);
       case ELOOP:
-      case ENOTDIR:
+      case ENOTDIR: {
+        struct stat link {};
+        if (::lstat(folder.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+          throw Access_Denied(the_folder + " is a symbolic link: remove the link (the server makes the folder), or " +
+                              Own_Folder);
+        }
+        throw Access_Denied(the_folder + " is not a directory: remove that file (the server makes the folder), or " +
+                            Own_Folder);
+      }
       case EACCES:
       case EPERM:
-        throw Access_Denied(name + ": unsafe pipe directory " + folder);
+        throw Access_Denied(the_folder + " may not be entered by this user: " + Own_Folder);
       default:
         Raise_Error(errno, name);
     }
   }
   struct stat status {};
-  if (::fstat(descriptor, &status) != 0 || status.st_uid != ::geteuid() ||
-      (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+  if (::fstat(descriptor, &status) != 0) {
+    const int code = errno;
     ::close(descriptor);
-    throw Access_Denied(name + ": unsafe pipe directory " + folder);
+    Raise_Error(code, name);
+  }
+  if (status.st_uid != ::geteuid()) {
+    ::close(descriptor);
+    throw Access_Denied(the_folder + " belongs to another user: " + Own_Folder);
+  }
+  if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+    ::close(descriptor);
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(status.st_mode & 07777));
+    throw Access_Denied(the_folder + " is open to other users (mode " + mode + "): chmod 700 " + folder + ", or " +
+                        Own_Folder);
   }
   return descriptor;
 }
@@ -322,7 +361,8 @@ void Open_Client(Object& pipe, const std::string& folder) {
     }
   }
   if (Peer_User(pipe.Socket) != static_cast<long>(::geteuid())) {
-    throw Access_Denied(pipe.Name + ": the server belongs to another user");
+    throw Access_Denied("pipe " + pipe.Name + " in " + folder +
+                        " is served by a program of another user: choose another pipe name, or " + Own_Folder);
   }
 }
 
@@ -399,6 +439,17 @@ std::uint32_t Milliseconds_Of(Duration Timeout) {
   return static_cast<std::uint32_t>(std::trunc(milliseconds));
 }
 
+std::string Words_Of(const std::exception& Failure) {
+  const auto* own = dynamic_cast<const Standard::Exception*>(&Failure);
+  if (own != nullptr && !own->Message().empty() &&
+      (dynamic_cast<const Access_Denied*>(own) != nullptr || dynamic_cast<const Invalid_Name*>(own) != nullptr ||
+       dynamic_cast<const Unknown_Error*>(own) != nullptr ||
+       (dynamic_cast<const Constraint_Error*>(own) != nullptr && own->Message() == Empty_Name))) {
+    return own->Message();
+  }
+  return Standard::Information_Of(Failure);
+}
+
 std::string Directory() {
   std::string folder;
   if (const char* chosen = std::getenv("QUILLMOOR_PIPE_DIR"); chosen != nullptr && *chosen != '\0') {
@@ -418,7 +469,7 @@ void Open(Handle& Pipe, std::string_view Name, bool Is_Server, Direction Mode, s
     throw Not_Server(std::string(Name) + ": time-out or callback given for a client end");
   }
   Close(Pipe);
-  if (Name.empty()) throw Constraint_Error("empty pipe name");
+  if (Name.empty()) throw Constraint_Error(Empty_Name);
 
   auto pipe = std::make_unique<Object>();
   pipe->Name = Text::To_Lower(Name);
@@ -431,9 +482,12 @@ void Open(Handle& Pipe, std::string_view Name, bool Is_Server, Direction Mode, s
   try {
     const std::string& name = Pipe->Name;
     const std::string folder = Directory();
-    if (name.find('/') != name.npos || name.find('\0') != name.npos || name == "." || name == ".." ||
-        folder.size() + 1 + name.size() >= Address_Capacity) {
-      throw Invalid_Name(std::string(Name));
+    if (name.find('/') != name.npos || name.find('\0') != name.npos || name == "." || name == "..") {
+      throw Invalid_Name("\"" + std::string(Name) + "\" names no pipe: a pipe name has no \"/\" and no NUL, and is not \".\" or \"..\"");
+    }
+    if (folder.size() + 1 + name.size() >= Address_Capacity) {
+      throw Invalid_Name("pipe " + name + " in " + folder + ": the path of its socket would be longer than " +
+                         std::to_string(Address_Capacity - 1) + " bytes: choose a shorter name, or set QUILLMOOR_PIPE_DIR to a shorter folder");
     }
     if (Is_Server) {
       Pipe->Timeout_Ms = Milliseconds_Of(Timeout);

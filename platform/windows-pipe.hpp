@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -101,5 +102,12 @@ void Close(Handle& Pipe) noexcept;
 
 // The directory of the sockets as the current environment names it.
 std::string Directory();
+
+// A failure of Open in words for a person, for the failures that the pipe's
+// name or folder cause (Access_Denied, Invalid_Name, Unknown_Error, the
+// Constraint_Error of an empty name): their messages say what happened and
+// what to do ("the pipe folder DIR is a symbolic link: remove the link ...").
+// Any other failure: its information (Standard::Information_Of).
+std::string Words_Of(const std::exception& Failure);
 
 }  // namespace Windows::Pipe

@@ -298,14 +298,37 @@ void Report_Failure(std::string_view Reason) noexcept {
 
 namespace {
 
+constexpr const char* Usage_Line = "usage: ada95-server NAME [SIZE]   (SIZE: 1 .. 2147483647, default 1024)\n";
+
 // A wrong command line: the reason and the usage line, exit status 1.
 int Wrong_Command_Line(std::string_view Reason) {
   Report_Failure(Reason);
-  std::fputs("usage: ada95-server NAME [SIZE]   (SIZE: 1 .. 2147483647, default 1024)\n", stderr);
+  std::fputs(Usage_Line, stderr);
   return 1;
 }
 
 }  // namespace
+
+std::string Help_Text() {
+  std::string Help = Usage_Line;
+  Help +=
+      "Serves the Ada analysis requests of one client after another on the pipe NAME\n"
+      "until a time-out that a client sets (request T) expires, or until SIGINT,\n"
+      "SIGTERM or SIGHUP.\n"
+      "  NAME  the pipe's name, case ignored: the socket DIR/name, where DIR is\n"
+      "        $QUILLMOOR_PIPE_DIR, else $XDG_RUNTIME_DIR/quillmoor-pipe, else\n"
+      "        /tmp/quillmoor-pipe-UID (here: " +
+      Windows::Pipe::Directory() +
+      ")\n"
+      "  SIZE  the longest request in bytes (Ada integer syntax: 4_096, 16#1000#); a\n"
+      "        longer request closes the connection without a reply. A P request\n"
+      "        holds the whole search path: give 65536 for long paths.\n"
+      "  -h, --help  print this and end\n"
+      "Exit status 0 when serving ended, 1 for a wrong command line or a pipe that\n"
+      "cannot be served. A log is written only when the registry names one (see\n"
+      "README.md, \"The log\").\n";
+  return Help;
+}
 
 int Execute(std::span<const std::string_view> Arguments) {
   try {
@@ -326,9 +349,15 @@ int Execute(std::span<const std::string_view> Arguments) {
     }
     Serve(Arguments[0], Size);
     return 0;
+  } catch (const Windows::Pipe::Name_In_Use& X) {
+    Log::Write_Exception("Execute", X);
+    const std::string Name(Arguments[0]);
+    Report_Failure("Cannot serve the pipe \"" + Name + "\": another ada95-server serves pipe " + Name + " in " +
+                   Windows::Pipe::Directory() + " already: stop that one, or start this one with another name");
+    return 1;
   } catch (const std::exception& X) {
     Log::Write_Exception("Execute", X);
-    Report_Failure("Cannot serve the pipe \"" + std::string(Arguments[0]) + "\": " + Standard::Information_Of(X));
+    Report_Failure("Cannot serve the pipe \"" + std::string(Arguments[0]) + "\": " + Windows::Pipe::Words_Of(X));
     return 1;
   } catch (...) {
     Log::Write_Exception("Execute", Program_Error("unknown exception"));

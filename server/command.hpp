@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/standard.hpp"
@@ -38,9 +39,15 @@ void Initialize();
 // the command line is wrong (no name, too many parameters, a SIZE that is no
 // integer of 1 .. 2147483647: the reason and a usage line) or an exception
 // ended serving, such as a pipe that cannot be made (logged with "Execute",
-// and "Cannot serve the pipe "NAME": " and the exception). Each reason goes
+// and "Cannot serve the pipe "NAME": " and what happened in words, with what
+// to do: Windows::Pipe::Words_Of). Each reason goes
 // to the log and to standard error. Never raises.
 int Execute(std::span<const std::string_view> Arguments);
+
+// What "ada95-server --help" prints: the usage line, what NAME and SIZE
+// mean, the exit status. Main prints it and ends, before the log is opened,
+// when any argument is "-h" or "--help" (Command_Line::Asks_For_Help).
+std::string Help_Text();
 
 // A reason why the program ends with status 1: written to the log and, after
 // "ada95-server: ", on standard error (a user without a log sees it too).

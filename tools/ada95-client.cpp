@@ -5,26 +5,21 @@
 // request follows C.
 //
 // Exit status: 0 when every request was answered; 1 when the pipe failed,
-// with the cause in words on standard error:
-//   "no server at DIR/name"            nobody serves the pipe
-//   "server busy"                      it serves another client
-//   "request longer than the server's SIZE"
-//                                      the server closed the connection
-//                                      without a reply (it does so after a
-//                                      request longer than its SIZE; also
-//                                      when it ended meanwhile)
-//   "the server closed the connection during a reply"
-//   "the server closed the connection before the request was sent"
-//   "the pipe belongs to another user" the directory or the server is not ours
-//   and the failure's own text for anything else;
+// with what happened and what to do on standard error, for instance:
+//   "no server serves pipe NAME in DIR: start ada95-server NAME"
+//   "the server of pipe NAME in DIR stayed busy with another client ..."
+//   "the server closed the connection without a reply: the request is
+//    longer than the server's SIZE (...), or the server ended"
+//   "the pipe folder DIR is a symbolic link: remove the link ..."
+// (a folder or a name that no pipe can use: Windows::Pipe::Words_Of);
 // 2 for a wrong command line.
 #include <cstdio>
 #include <exception>
 #include <string>
 #include <string_view>
 
+#include "platform/command_line.hpp"
 #include "platform/standard.hpp"
-#include "platform/text.hpp"
 #include "platform/windows-pipe-client.hpp"
 #include "platform/windows-pipe.hpp"
 
@@ -66,11 +61,32 @@ void Ask(Pipe::Client::Session& Session, std::string_view Request, bool& Replied
   }
 }
 
+constexpr const char* Usage_Line = "usage: ada95-client NAME REQUEST...\n";
+
+void Print_Help() {
+  std::fputs(Usage_Line, stdout);
+  std::fputs(
+      "Sends each REQUEST, in order, to the analysis server on the pipe NAME and\n"
+      "prints every message of its reply on its own line. Waits up to 5 s for the\n"
+      "server to take the connection; a request after C connects again.\n"
+      "  NAME     the pipe's name, as given to ada95-server\n"
+      "  REQUEST  a command letter and its argument: \"P /src;/lib*\" \"S /src/main.adb\"\n"
+      "           \"R /src/main.adb<12,7>\" (see README.md for every command)\n"
+      "  -h, --help  print this and end\n"
+      "Exit status 0 when every request was answered, 1 when the pipe failed (what\n"
+      "happened and what to do on standard error), 2 for a wrong command line.\n",
+      stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (Command_Line::Asks_For_Help(argc, argv)) {
+    Print_Help();
+    return 0;
+  }
   if (argc < 3) {
-    std::fputs("usage: ada95-client NAME COMMAND...\n", stderr);
+    std::fputs(Usage_Line, stderr);
     return 2;
   }
   const std::string Name = argv[1];
@@ -82,19 +98,22 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
     }
   } catch (const Pipe::No_Server&) {
-    return Fail("no server at " + Pipe::Directory() + "/" + Text::To_Lower(Name));
+    return Fail("no server serves pipe " + Name + " in " + Pipe::Directory() + ": start ada95-server " + Name);
   } catch (const Pipe::Name_In_Use&) {
-    return Fail("server busy");
-  } catch (const Pipe::Access_Denied&) {
-    return Fail("the pipe belongs to another user");
+    return Fail("the server of pipe " + Name + " in " + Pipe::Directory() +
+                " stayed busy with another client for 5 s (it serves one at a time): ask again when that "
+                "client is done");
   } catch (const Pipe::Broken&) {
-    return Fail(Replied ? "the server closed the connection during a reply"
-                        : "request longer than the server's SIZE (the server closed the connection without "
-                          "a reply)");
+    return Fail(Replied ? "the server closed the connection during a reply: it ended (its log tells why, when the "
+                          "registry names one); start ada95-server " + Name + " again"
+                        : "the server closed the connection without a reply: the request is longer than the "
+                          "server's SIZE (start it with a larger one: ada95-server " + Name +
+                              " 65536), or the server ended");
   } catch (const Pipe::No_Data&) {
-    return Fail("the server closed the connection before the request was sent");
+    return Fail("the server closed the connection before the request was sent: it ended; start ada95-server " +
+                Name + " again");
   } catch (const std::exception& Failure) {
-    return Fail(Standard::Information_Of(Failure));
+    return Fail(Pipe::Words_Of(Failure));
   }
   return 0;
 }

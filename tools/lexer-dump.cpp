@@ -78,6 +78,7 @@
 #include "declarations/ada_95-token-data-declaration_trees.hpp"
 #include "declarations/ada_95-token-data-unit_trees.hpp"
 #include "declarations/ada_95-token-data.hpp"
+#include "platform/command_line.hpp"
 #include "platform/log.hpp"
 #include "platform/pools.hpp"
 #include "platform/text.hpp"
@@ -136,15 +137,24 @@ bool Is_Directory(const std::string& Path) {
   }
 }
 
+constexpr const char* Usage_Text =
+    "usage: lexer-dump [-m MODE] [-c] PATH...\n"
+    "       lexer-dump -p SEARCH_PATH [-m MODE] [-u] PATH...\n"
+    "  PATH  an Ada file, or a directory: its .ads, .adb and .ada files and\n"
+    "        those below it\n"
+    "  -m    the language mode: 0 Ada 95 (default), 1 also the implementation-\n"
+    "        defined attributes, 2 also the reserved words interface, overriding\n"
+    "        and synchronized\n"
+    "  -c    token mode: the compact form (no span, no identity)\n"
+    "  -p    parse mode: analyse each file as the server does, with SEARCH_PATH as\n"
+    "        its search path (the files must lie on it; put predefined/ last),\n"
+    "        then print what each identifier denotes, the first error and the\n"
+    "        log records\n"
+    "  -u    also print every other unit the analyses loaded\n"
+    "  -h, --help  print this and end\n";
+
 int Usage() {
-  std::fputs(
-      "usage: lexer-dump [-m MODE] [-c] PATH...\n"
-      "       lexer-dump -p SEARCH_PATH [-m MODE] [-u] PATH...\n"
-      "  -p  parse mode: analyse each file as the server does, with SEARCH_PATH as\n"
-      "      its search path (the files must lie on it), then print what each\n"
-      "      identifier denotes, the first error and the log records\n"
-      "  -u  also print every other unit the analyses loaded\n",
-      stderr);
+  std::fputs(Usage_Text, stderr);
   return 2;
 }
 
@@ -537,6 +547,10 @@ int Parse_Mode(const std::string& Search_Path, bool All_Units, const std::vector
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (Command_Line::Asks_For_Help(argc, argv)) {
+    std::fputs(Usage_Text, stdout);
+    return 0;
+  }
   int Mode = 0;
   Ada_95::Token::Dump::Options How;
   bool Parse = false;

@@ -66,6 +66,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/command_line.hpp"
 #include "platform/log.hpp"
 #include "platform/pools.hpp"
 #include "platform/windows.hpp"
@@ -100,12 +101,33 @@ struct Options {
   std::vector<std::string> Fixture_Roots, Copies, Files;
 };
 
+constexpr const char* Usage_Line =
+    "usage: prefix-sweep [--shard K/N] [--predefined DIR] [--every N] [--max-lines L]\n"
+    "                    [--expected FILE] [--watchdog SECONDS] [--show K] [--full-only]\n"
+    "                    [--fixtures DIR]... [--copy DIR]... [FILE]...\n";
+
 [[noreturn]] void Usage(const std::string& Why) {
-  std::cerr << "prefix-sweep: " << Why << "\n"
-            << "usage: prefix-sweep [--shard K/N] [--predefined DIR] [--every N] [--max-lines L]\n"
-               "                    [--expected FILE] [--watchdog SECONDS] [--show K] [--full-only]\n"
-               "                    [--fixtures DIR]... [--copy DIR]... [FILE]...\n";
+  std::cerr << "prefix-sweep: " << Why << "\n" << Usage_Line;
   std::exit(2);
+}
+
+void Print_Help() {
+  std::cout << Usage_Line
+            << "Analyses every prefix of Ada files (the text up to the end of each of its\n"
+               "tokens) and checks that each analysis ends with a unit, at most one error\n"
+               "and no exception record the full text does not give too.\n"
+               "  --fixtures DIR    every Ada file below DIR, each with its own folder on the path\n"
+               "  --copy DIR        the Ada files of the folder DIR, with DIR on the path\n"
+               "  FILE              that file, with its own folder on the path\n"
+               "  --predefined DIR  the predefined units, last on every path\n"
+               "  --every N         of a --copy folder, every Nth file by name (default 1: all)\n"
+               "  --max-lines L     of a --copy folder, the files of at most L lines (0: any)\n"
+               "  --shard K/N       sweep the K-th of N shards only (dealt by expected cost)\n"
+               "  --expected FILE   lines \"NAME CHECK reason\": findings listed there do not fail\n"
+               "  --watchdog S      end the program when one prefix takes over S seconds (30)\n"
+               "  --show K          print the log records of every file's K-th prefix\n"
+               "  --full-only       analyse the full texts alone and count their exception records\n"
+               "  -h, --help        print this and end\n";
 }
 
 int Integer_Of(const std::string& Text, const char* What) {
@@ -491,6 +513,10 @@ void Sweep(const Item& I, const std::string& Predefined, int Show, bool Full_Onl
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (Command_Line::Asks_For_Help(argc, argv)) {
+    Print_Help();
+    return 0;
+  }
   const Options O = Options_Of(argc, argv);
   Read_Expected(O.Expected);
   std::vector<Item> Items;

@@ -42,6 +42,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/command_line.hpp"
 #include "platform/standard.hpp"
 #include "platform/windows-pipe-client.hpp"
 #include "platform/windows-pipe.hpp"
@@ -62,12 +63,31 @@ struct Options {
   double Rss_Growth = 10.0;
 };
 
+constexpr const char* Usage_Line =
+    "usage: soak-client --pipe NAME --tree DIR --seed S --requests N [--server-pid PID]\n"
+    "                   [--size BYTES] [--probe FILE:LINE:COLUMN=REPLY] [--rss-warm N]\n"
+    "                   [--rss-every N] [--rss-growth PERCENT]\n";
+
 [[noreturn]] void Usage(const std::string& Why) {
-  std::cerr << "soak-client: " << Why << "\n"
-            << "usage: soak-client --pipe NAME --tree DIR --seed S --requests N [--server-pid PID]\n"
-               "                   [--size BYTES] [--probe FILE:LINE:COLUMN=REPLY] [--rss-warm N]\n"
-               "                   [--rss-every N] [--rss-growth PERCENT]\n";
+  std::cerr << "soak-client: " << Why << "\n" << Usage_Line;
   std::exit(2);
+}
+
+void Print_Help() {
+  std::cout << Usage_Line
+            << "Sends N random requests, drawn from the seed S, to the server on the pipe\n"
+               "NAME and checks its replies (tools/soak starts the server and this client).\n"
+               "  --tree DIR           the Ada files the requests name (below DIR)\n"
+               "  --size BYTES         the server's SIZE (default 1024): longer requests must\n"
+               "                       close the connection\n"
+               "  --probe F:L:C=REPLY  every --rss-every requests, R at F<L,C> must answer REPLY\n"
+               "  --server-pid PID     sample the server's resident memory (VmRSS) then too\n"
+               "  --rss-warm N         the sample after N requests is the base (default 10000)\n"
+               "  --rss-every N        requests between two probes (default 1000)\n"
+               "  --rss-growth P       no later sample may exceed the base by more than P%\n"
+               "                       (default 10)\n"
+               "  -h, --help           print this and end\n"
+               "Exit status 0 when every check held, 1 when one failed, 2 for a wrong command line.\n";
 }
 
 Options Options_Of(int argc, char** argv) {
@@ -314,6 +334,10 @@ const Duration Patience = Duration::From_Count(60 * 16384);
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (Command_Line::Asks_For_Help(argc, argv)) {
+    Print_Help();
+    return 0;
+  }
   const Options O = Options_Of(argc, argv);
   std::cout << "soak seed: " << O.Seed << " (" << O.Requests << " requests)" << std::endl;
   std::vector<Source_File> Files = Files_Of(O.Tree);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -11,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "kit/command_output.hpp"
 #include "kit/pipe-folder.hpp"
@@ -181,7 +185,8 @@ struct Tool_Run {
 
 Tool_Run Run_Tool(const std::string& folder, const std::string& arguments) {
   Tool_Run run;
-  const std::string errors = folder + "/errors-of-" + arguments.substr(0, arguments.find(' '));
+  static std::atomic<int> runs{0};
+  const std::string errors = folder + "/errors-of-run-" + std::to_string(++runs);
   run.Printed =
       Kit::Output_Of(std::string(ADA95_BINARY_DIR) + "/ada95-client " + arguments + " 2>" + errors, &run.Status);
   std::ifstream said(errors, std::ios::binary);
@@ -204,8 +209,8 @@ TEST_F(ClientTest, ToolNamesTheCauseOfAFailure) {
   small.Join();
   EXPECT_EQ(too_long.Printed, ".\n");
   EXPECT_EQ(too_long.Said,
-            "ada95-client: request longer than the server's SIZE (the server closed the connection "
-            "without a reply)\n");
+            "ada95-client: the server closed the connection without a reply: the request is longer than the "
+            "server's SIZE (start it with a larger one: ada95-server Small 65536), or the server ended\n");
   EXPECT_EQ(too_long.Status, 1);
 
   // Nobody serves the name, or the server serves another client: the tool
@@ -221,12 +226,46 @@ TEST_F(ClientTest, ToolNamesTheCauseOfAFailure) {
   asking_nobody.Join();
   Pipe::Close(served);
   Pipe::Close(busy);
-  EXPECT_EQ(nobody.Said, "ada95-client: no server at " + folder.Path() + "/nobody\n");
+  EXPECT_EQ(nobody.Said,
+            "ada95-client: no server serves pipe NoBody in " + folder.Path() + ": start ada95-server NoBody\n");
   EXPECT_EQ(nobody.Status, 1);
-  EXPECT_EQ(occupied.Said, "ada95-client: server busy\n");
+  EXPECT_EQ(occupied.Said, "ada95-client: the server of pipe BUSY in " + folder.Path() +
+                               " stayed busy with another client for 5 s (it serves one at a time): ask again when "
+                               "that client is done\n");
   EXPECT_EQ(occupied.Status, 1);
   // A wrong command line.
   EXPECT_EQ(Run_Tool(folder.Path(), "OnlyAName").Status, 2);
+}
+
+// A pipe folder that no pipe may use, and a name that names no pipe: what is
+// wrong, in words, and what to do.
+TEST_F(ClientTest, ToolSaysWhatIsWrongWithTheFolderOrTheName) {
+  const std::string advice = "set QUILLMOOR_PIPE_DIR to a directory of your own that nobody else may enter";
+  const std::string link = folder.Path() + "/link";
+  const std::string shared = folder.Path() + "/shared";
+  ASSERT_EQ(::symlink(folder.Path().c_str(), link.c_str()), 0);
+  ASSERT_EQ(::mkdir(shared.c_str(), 0700), 0);
+  ASSERT_EQ(::chmod(shared.c_str(), 0755), 0);
+  struct Case {
+    std::string Pipe_Folder;  // empty: the test's own
+    std::string Arguments;
+    std::string Said;
+  };
+  const Case cases[] = {
+      {link, "Link T",
+       "the pipe folder " + link + " is a symbolic link: remove the link (the server makes the folder), or " + advice},
+      {shared, "Shared T",
+       "the pipe folder " + shared + " is open to other users (mode 0755): chmod 700 " + shared + ", or " + advice},
+      {"", "'a/b' T", "\"a/b\" names no pipe: a pipe name has no \"/\" and no NUL, and is not \".\" or \"..\""},
+      {"", "'' T", "an empty name names no pipe"},
+  };
+  for (const Case& c : cases) {
+    if (!c.Pipe_Folder.empty()) ::setenv("QUILLMOOR_PIPE_DIR", c.Pipe_Folder.c_str(), 1);
+    const Tool_Run run = Run_Tool(folder.Path(), c.Arguments);
+    ::setenv("QUILLMOOR_PIPE_DIR", folder.Path().c_str(), 1);
+    EXPECT_EQ(run.Said, "ada95-client: " + c.Said + "\n") << c.Arguments;
+    EXPECT_EQ(run.Status, 1) << c.Arguments;
+  }
 }
 
 }  // namespace

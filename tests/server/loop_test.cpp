@@ -228,9 +228,11 @@ TEST(Command_Line, WrongCommandLinesEndTheProgram) {
       {{"Quillmoor", "2147483648"}, {}, "Execute: Exception = CONSTRAINT_ERROR",
        "ada95-server: Bad SIZE \"2147483648\": an integer of 1 .. 2147483647 expected", true},
       {{"a/b"}, {"Pipe_Name=a/b"}, "Execute: Exception = WINDOWS.PIPE.INVALID_NAME",
-       "ada95-server: Cannot serve the pipe \"a/b\": WINDOWS.PIPE.INVALID_NAME", false},
+       "ada95-server: Cannot serve the pipe \"a/b\": \"a/b\" names no pipe: a pipe name has no \"/\" and no NUL, "
+       "and is not \".\" or \"..\"",
+       false},
       {{""}, {"Pipe_Name="}, "Execute: Exception = CONSTRAINT_ERROR",
-       "ada95-server: Cannot serve the pipe \"\": CONSTRAINT_ERROR", false},
+       "ada95-server: Cannot serve the pipe \"\": an empty name names no pipe", false},
   };
   for (const auto& C : Cases) {
     Server_Process Server(C.Arguments);
@@ -246,6 +248,42 @@ TEST(Command_Line, WrongCommandLinesEndTheProgram) {
     EXPECT_EQ(Server.Count_Starting(First_Line.substr(std::string("ada95-server: ").size())), 1) << First_Line;
     EXPECT_EQ(Error.substr(First_Line.size() + 1), C.With_Usage ? Usage : "") << Error;
   }
+}
+
+// A pipe that cannot be served says why in words and what to do: a name that
+// another server serves, a pipe folder that is no private directory.
+TEST(Command_Line, PipesThatCannotBeServedSayWhatToDo) {
+  Server_Process First({"Busy"});
+  const std::string Folder = First.Pipe_Directory();
+  for (int Waited = 0; Waited < 1000 && !std::filesystem::exists(Folder + "/busy"); ++Waited) ::usleep(10'000);
+  ASSERT_TRUE(std::filesystem::exists(Folder + "/busy"));
+  const std::string Link = First.Directory() + "/link";
+  std::filesystem::create_directory_symlink(Folder, Link);
+  const std::string Advice = "set QUILLMOOR_PIPE_DIR to a directory of your own that nobody else may enter";
+  struct Case {
+    std::string Pipe_Folder;
+    std::string Error_Line;
+  };
+  const Case Cases[] = {
+      {Folder, "ada95-server: Cannot serve the pipe \"BUSY\": another ada95-server serves pipe BUSY in " + Folder +
+                   " already: stop that one, or start this one with another name"},
+      {Link, "ada95-server: Cannot serve the pipe \"BUSY\": the pipe folder " + Link +
+                 " is a symbolic link: remove the link (the server makes the folder), or " + Advice},
+      {First.Directory() + "/registry/user.reg",
+       "ada95-server: Cannot serve the pipe \"BUSY\": the pipe folder " + First.Directory() +
+           "/registry/user.reg is not a directory: remove that file (the server makes the folder), or " + Advice},
+      {First.Directory() + "/no/such",
+       "ada95-server: Cannot serve the pipe \"BUSY\": the pipe folder " + First.Directory() +
+           "/no/such cannot be made (No such file or directory): make its parent, or " + Advice},
+  };
+  for (const auto& C : Cases) {
+    Server_Process Second({"BUSY"}, {"QUILLMOOR_PIPE_DIR=" + C.Pipe_Folder});
+    EXPECT_EQ(Second.Wait(), 1) << C.Pipe_Folder;
+    EXPECT_EQ(Second.Standard_Error(), C.Error_Line + "\n");
+  }
+  // The first server goes on serving.
+  EXPECT_TRUE(First.Running());
+  EXPECT_TRUE(std::filesystem::exists(Folder + "/busy"));
 }
 
 // A client that goes away before its reply is sent, or that sends bytes that

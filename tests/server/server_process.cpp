@@ -56,9 +56,16 @@ Server_Process::Server_Process(std::vector<std::string> Arguments, std::vector<s
     if (Entry.rfind("QUILLMOOR_", 0) == 0) continue;
     Environment.push_back(Entry);
   }
+  // A pipe directory in Extra (a second server beside a first) takes the
+  // place of the server's own.
+  for (const auto& E : Extra) {
+    if (E.rfind("QUILLMOOR_PIPE_DIR=", 0) == 0) Pipe_Directory_ = E.substr(E.find('=') + 1);
+  }
   Environment.push_back("QUILLMOOR_PIPE_DIR=" + Pipe_Directory_);
   Environment.push_back("QUILLMOOR_REGISTRY_DIR=" + Registry);
-  for (auto& E : Extra) Environment.push_back(std::move(E));
+  for (auto& E : Extra) {
+    if (E.rfind("QUILLMOOR_PIPE_DIR=", 0) != 0) Environment.push_back(std::move(E));
+  }
 
   if (Program.empty()) Program = std::string(ADA95_BINARY_DIR) + "/ada95-server";
   std::vector<char*> Argv{const_cast<char*>(Program.c_str())};

@@ -13,7 +13,8 @@ namespace Testing {
 class Server_Process {
  public:
   // Starts ada95-server with Arguments (after the program name), with the
-  // variables of Environment ("NAME=value") added to the test's own; Program
+  // variables of Environment ("NAME=value") added to the test's own (a
+  // QUILLMOOR_PIPE_DIR there replaces the server's own pipe directory); Program
   // is the server's file (empty: the one of the build).
   explicit Server_Process(std::vector<std::string> Arguments, std::vector<std::string> Environment = {},
                           std::string Program = {});
