@@ -386,8 +386,14 @@ TEST_F(Expression_Test, EveryReadingCountsAgainstTheBudget) {
   // The first association of an array aggregate is read twice (as a choice,
   // then as a value); with an array type that is its own index and component
   // type, each reading nests again, so the readings double with every level.
+  // (Each level is "(+(...), 1)": a parenthesised association alone before
+  // "," or ")" would be taken as positional at once and read only once.)
   const int Levels = 30;
-  Load(std::string(Levels, '(') + "1" + std::string(Levels, ')') + " ;");
+  std::string Text;
+  for (int I = 0; I < Levels; ++I) Text += "(+";
+  Text += "1";
+  for (int I = 0; I < Levels; ++I) Text += ", 1)";
+  Load(Text + " ;");
   Build_Model();
   auto* Nested = Array("Nested", {nullptr}, nullptr);
   Nested->Definition->Parameters[0] = Nested;
