@@ -20,9 +20,6 @@
 namespace {
 
 using Testing::Client;
-using Replies = std::vector<std::string>;
-
-const Replies End{"."};
 
 // R at the Nth (from 1) Word on Line answers the To_Nth To_Word on To_Line
 // of the same file.
@@ -50,29 +47,16 @@ class Accepted_Forms : public Testing::Served_Tree {
     Root = Source_Root();
   }
 
-  std::string Source(const std::string& File, const std::string& Text) const {
-    Write(Root / File, Text);
-    return (Root / File).string();
-  }
-  void Connect(Client& C) const {
-    EXPECT_EQ(C.Request("P " + Root.string() + ";" ADA95_SOURCE_DIR "/predefined"), End);
-    EXPECT_EQ(C.Request("E 1"), End);
-  }
-  static int Column(const std::string& Text, int Line, const std::string& Word, int Nth) {
-    const Kit::Marked_Text Place = Kit::Word_Place(Text, Word, Nth, Line);
-    if (Place.Line == 0) ADD_FAILURE() << "no " << Word << " on line " << Line;
-    return Place.Column;
-  }
   // Writes each unit (its write time moved on, so that a unit written again
-// counts as changed); S is clean on it and R answers every link.
+  // counts as changed); S is clean on it and R answers every link.
   void Expect_Legal(Client& C, const std::vector<Legal_Unit>& Units) const {
     for (const Legal_Unit& U : Units) {
-      const std::string Path = Source(U.File, U.Text);
+      const std::string Path = Written(Root, U.File, U.Text);
       Touch(Root / U.File);  // changed for the server also when written again within its clock's tick
       EXPECT_EQ(First_Line(C, Path), "No errors found") << U.Text;
       for (const Link& L : U.Links) {
-        EXPECT_EQ(R(C, Path, L.Line, Column(U.Text, L.Line, L.Word, L.Nth)),
-                  At(Path, L.To_Line, Column(U.Text, L.To_Line, L.To_Word, L.To_Nth)))
+        EXPECT_EQ(R(C, Path, L.Line, Word_Column(U.Text, L.Line, L.Word, L.Nth)),
+                  At(Path, L.To_Line, Word_Column(U.Text, L.To_Line, L.To_Word, L.To_Nth)))
             << U.File << ": " << L.Word << " on line " << L.Line;
       }
     }
@@ -80,7 +64,7 @@ class Accepted_Forms : public Testing::Served_Tree {
   // S's line for a text whose first error is at the "@" it holds.
   void Refused(Client& C, const std::string& File, const std::string& Text, const std::string& Kind) const {
     const Kit::Marked_Text M = Kit::Marked(Text);
-    const std::string Path = Source(File, M.Text);
+    const std::string Path = Written(Root, File, M.Text);
     EXPECT_EQ(First_Line(C, Path),
               "<" + Kind + "> " + Path + "/" + std::to_string(M.Line) + "/" + std::to_string(M.Column))
         << M.Text;
@@ -95,7 +79,7 @@ class Accepted_Forms : public Testing::Served_Tree {
 // literals), named, positional or after "others".
 TEST_F(Accepted_Forms, AggregatesOfRowsAndStrings) {
   Client C("Accepted_Forms");
-  Connect(C);
+  Use_Root_And_Predefined(C, Root);
   Expect_Legal(C, {
       {"agg7.adb",
        "procedure Agg7 is\n"
@@ -149,7 +133,7 @@ TEST_F(Accepted_Forms, AggregatesOfRowsAndStrings) {
 // the relation in the parentheses (no expected type: a condition).
 TEST_F(Accepted_Forms, ParenthesisedRelationsOfCharacterLiterals) {
   Client C("Accepted_Forms");
-  Connect(C);
+  Use_Root_And_Predefined(C, Root);
   Expect_Legal(C, {
       {"rel11.adb",
        "procedure Rel11 is\n"
@@ -175,7 +159,7 @@ TEST_F(Accepted_Forms, ParenthesisedRelationsOfCharacterLiterals) {
 // is refused.
 TEST_F(Accepted_Forms, EntryFamiliesOfEnumerationLiterals) {
   Client C("Accepted_Forms");
-  Connect(C);
+  Use_Root_And_Predefined(C, Root);
   const std::string Unit =
       "procedure Fam9 is\n"
       "   type Level is (Low, Mid, High);\n"
@@ -212,7 +196,7 @@ TEST_F(Accepted_Forms, EntryFamiliesOfEnumerationLiterals) {
 // after its delay or entry call.
 TEST_F(Accepted_Forms, AsynchronousSelectsWithTriggeringStatements) {
   Client C("Accepted_Forms");
-  Connect(C);
+  Use_Root_And_Predefined(C, Root);
   Expect_Legal(C, {
       {"sel12.adb",
        "procedure Sel12 is\n"

@@ -70,10 +70,7 @@ class Tasks_Test : public Testing::Served_Tree {
   }
 
   // Sets C's search path to Root;predefined and one error line per reply.
-  void Prepare(Client& C) const {
-    EXPECT_EQ(C.Request("P " + Root.string() + ";" ADA95_SOURCE_DIR "/predefined"), End);
-    EXPECT_EQ(C.Request("E 1"), End);
-  }
+  void Prepare(Client& C) const { Use_Root_And_Predefined(C, Root); }
 
   // S's first line for File when it names File, else "No errors found"
   // (another unit's line) or what came.
