@@ -269,8 +269,8 @@ void Rules::Parse_Formal_Access_Type(Identifier* Name, Data::Formal_Block* Forma
 //
 // Read from "procedure" or "function" ("with" passed). The profile is read
 // in the formal part (formal types are found), its parameters marked used.
-// The default's last identifier is kept (a box and no default are alike:
-// none); a default that names nothing denotes the formal itself. A default
+// The default's last identifier is kept (a box, no default and a character
+// literal are alike: none); a default that names nothing denotes the formal itself. A default
 // naming homographs that the name rules leave unresolved (no call without
 // parameters takes them) denotes the one with the formal's profile, as a
 // renaming's name does (read again quietly from its start). Homograph
@@ -287,8 +287,8 @@ void Rules::Parse_Formal_Subprogram_Declaration(Data::Formal_Block* Formal_Part,
   Identifier* Default = nullptr;
   if (Current_Is(Kind::IS_IS)) {
     Advance();
-    if (Current_Is(Kind::UNCONSTRAINED)) {
-      Advance();
+    if (Current_Is(Kind::UNCONSTRAINED) || Current_Is(Kind::CHARACTER_LITERAL)) {
+      Advance();  // a box, or a character literal: no default name
     } else {
       Lexical_Object* const Start = Current;
       Expression_Context Context{Formal_Part, nullptr};

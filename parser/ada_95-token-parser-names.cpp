@@ -118,13 +118,19 @@ void Rules::Bind_Found_Declaration(Identifier* Token, Data_Type* Found) {
   }
 }
 
-// "." and an identifier: the identifier becomes the name token. A "." not
-// followed by an identifier is consumed alone.
+// "." and an identifier: the identifier becomes the name token. A "." before
+// a character literal is left to the unit's suffixes (P.'A'); one followed by
+// anything else is consumed alone.
 bool Rules::Next_Component(Name_State& Name) {
   if (Direct_Kind() != Kind::PERIOD) {
     return false;
   }
+  Lexical_Object* const Period = Current;
   Advance();
+  if (Direct_Kind() == Kind::CHARACTER_LITERAL) {
+    Current = Period;
+    return false;
+  }
   if (Direct_Kind() != Kind::IDENTIFIER) {
     return false;
   }

@@ -66,13 +66,20 @@ Data_Type* Rules::Parse_Discrete_Range(Expression_Context& Context) {
     Expression_Context Right{Context.Region, Left};
     return Parse_Simple_Expression(Right);
   }
-  if (Context.Expected_Type == nullptr || Is_Enumeration(Left)) {
-    Expression_Context Constrained{Context.Region, Left};
+  Mark_Constraint(Context, Left);
+  return Left;
+}
+
+// The constraint after the subtype mark of a discrete range: read against
+// the mark when no type is expected or the mark is an enumeration type (its
+// literals), else against the expected type.
+void Rules::Mark_Constraint(Expression_Context& Context, Data_Type* Mark) {
+  if (Context.Expected_Type == nullptr || Is_Enumeration(Mark)) {
+    Expression_Context Constrained{Context.Region, Mark};
     Conditional_Constraint(Constrained);
   } else {
     Conditional_Constraint(Context);
   }
-  return Left;
 }
 
 Data_Type* Rules::Parse_Discrete_Subtype_Definition(Data_Type* Region) {

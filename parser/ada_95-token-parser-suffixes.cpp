@@ -86,10 +86,13 @@ Rules::Name_Step Rules::Name_Of_Pass(Name_State& Name) {
     case Data::Kinds::Formal_Block:
     case Data::Kinds::Pragma_Type:
     case Data::Kinds::Private_Block:
-    case Data::Kinds::Protected_Body:
-    case Data::Kinds::Task_Body:
     case Data::Kinds::Unknown_Library:
       return Name_Step::End;
+    case Data::Kinds::Protected_Body:
+    case Data::Kinds::Task_Body:
+      // Inside the body the unit's own name denotes the current task or
+      // protected object: T'Callable, T'Terminated.
+      return Attribute_Only_Arm(Name);
     case Data::Kinds::Package_Body:
     case Data::Kinds::Package_Specification:
     case Data::Kinds::Generic_Package_Declaration:
@@ -147,7 +150,7 @@ Rules::Name_Step Rules::Name_Of_Pass(Name_State& Name) {
       Result = Needed<Data::Enumeration_Value>(Result, "Name_Of").Type;
       return Name_Step::Continue;
     case Data::Kinds::Exception_Object:
-      return Exception_Arm(Name);
+      return Attribute_Only_Arm(Name);
     case Data::Kinds::Incomplete_Type:
       return Incomplete_Arm(Name);
     case Data::Kinds::Instantiated_Item:
@@ -158,14 +161,8 @@ Rules::Name_Step Rules::Name_Of_Pass(Name_State& Name) {
     case Data::Kinds::Private_Type:
       return Private_Arm(Name);
     case Data::Kinds::Protected_Type:
-    case Data::Kinds::Task_Type: {
-      const Kind K = Direct_Kind();
-      if (K != Kind::APOSTROPHE && K != Kind::PERIOD) {
-        return Name_Step::End;
-      }
-      Result = Needed<Data::Active_Type>(Result, "Name_Of").Declaration;
-      return Name_Step::Continue;
-    }
+    case Data::Kinds::Task_Type:
+      return Active_Type_Arm(Name);
     case Data::Kinds::Record_Type:
       return Record_Arm(Name);
     case Data::Kinds::Subprogram_Access_Type:
@@ -177,6 +174,30 @@ Rules::Name_Step Rules::Name_Of_Pass(Name_State& Name) {
       return With_Arm(Name);
     default:
       Internal_Failure("Name_Of", "a declaration of an unknown kind");
+  }
+}
+
+// Task and protected types: the declaration reads "'" and "."; a type name
+// before "(" is a conversion when one expression and ")" follow, else a
+// discriminant constraint, left to the caller with the type as the result.
+Rules::Name_Step Rules::Active_Type_Arm(Name_State& Name) {
+  switch (Direct_Kind()) {
+    case Kind::APOSTROPHE:
+    case Kind::PERIOD:
+      Name.Result = Needed<Data::Active_Type>(Name.Result, "Name_Of").Declaration;
+      return Name_Step::Continue;
+    case Kind::LEFT_PARENTHESIS:
+      if (!Name.Is_Value) {
+        Data_Type* const Type = Name.Result;
+        Parse_Type_Conversion(Name);
+        if (Name.Result != nullptr) {
+          return Name_Step::Continue;
+        }
+        Name.Result = Type;
+      }
+      return Name_Step::End;
+    default:
+      return Name_Step::End;
   }
 }
 
@@ -227,7 +248,15 @@ Rules::Name_Step Rules::Access_Arm(Name_State& Name) {
       if (Name.Is_Value) {
         Name.Result = Parent_Type(Name.Result);
       } else {
+        Data_Type* const Type = Name.Result;
         Parse_Type_Conversion(Name);
+        if (Name.Result == nullptr) {
+          // No single operand: the constraint of the designated subtype,
+          // (D1 | D2 => 1) or (1 .. 3); the result stays the access type.
+          Name.Result = Type;
+          Expression_Context Constraint{Name.Suffix.Region, Data::Full_Type_Of(Parent_Type(Type))};
+          Conditional_Constraint(Constraint);
+        }
       }
       return Name_Step::Continue;
     case Kind::APOSTROPHE:
@@ -263,7 +292,8 @@ Rules::Name_Step Rules::Subprogram_Access_Arm(Name_State& Name) {
 
 // Arrays: indexing, slices, conversions and index constraints. The result is
 // the component type after an index list, the array type after a slice (a
-// range, or an index that is a subtype mark) and for a type name.
+// range, or an index that is a subtype mark, with or without its own range)
+// and for a type name.
 Rules::Name_Step Rules::Array_Arm(Name_State& Name) {
   const Data::Array_Definition* const Definition = Needed<Data::Array_Type>(Name.Result, "Name_Of").Definition;
   const std::int32_t Count = Definition == nullptr ? 0 : Definition->Count;
@@ -284,10 +314,13 @@ Rules::Name_Step Rules::Array_Arm(Name_State& Name) {
       for (;;) {
         Data_Type* const Index = Index_Type(Position);
         Expression_Context Index_Context{Name.Suffix.Region, Index};
-        Parse_Expression(Index_Context);
+        Data_Type* const Mark = Parse_Expression(Index_Context);
         Slice = Slice || !No_Name_Seen;
         const Kind After = Direct_Kind();
-        if (After == Kind::RANGE_DELIMITER) {
+        if (After == Kind::IS_RANGE) {
+          Slice = true;  // a subtype mark with a range: a slice or an index constraint
+          Mark_Constraint(Index_Context, Mark);
+        } else if (After == Kind::RANGE_DELIMITER) {
           Advance();
           Slice = true;
           Expression_Context Bound_Context{Name.Suffix.Region, Index};
@@ -546,8 +579,8 @@ bool Rules::Select_In_Unit(Name_State& Name) {
 }
 
 // A with-ed unit's name: a child unit named by a further with clause, else
-// the unit itself (a selector that names no with-ed child is read again,
-// inside the unit).
+// the unit itself (a selector that names no with-ed child, or a character
+// literal, is read again, inside the unit).
 Rules::Name_Step Rules::With_Arm(Name_State& Name) {
   const auto& With = Needed<Data::With_Declaration>(Name.Result, "Name_Of");
   if (Direct_Kind() != Kind::PERIOD) {
@@ -557,6 +590,12 @@ Rules::Name_Step Rules::With_Arm(Name_State& Name) {
   }
   Lexical_Object* const Period = Current;
   Advance();
+  if (Direct_Kind() == Kind::CHARACTER_LITERAL) {
+    Name.Result = With.Unit;  // the unit arm reads ".'A'"
+    Data::Set_Used(With.Unit);
+    Current = Period;
+    return Name_Step::Continue;
+  }
   if (Direct_Kind() != Kind::IDENTIFIER) {
     Name.Result = nullptr;
     return Name_Step::End;
@@ -592,7 +631,9 @@ Rules::Name_Step Rules::Instance_View_Arm(Name_State& Name) {
   }
 }
 
-Rules::Name_Step Rules::Exception_Arm(Name_State& Name) {
+// Exceptions, and a task or protected body named inside itself: an
+// attribute (of Root_Integer's prefix), nothing else.
+Rules::Name_Step Rules::Attribute_Only_Arm(Name_State& Name) {
   if (Direct_Kind() == Kind::APOSTROPHE && Look_Ahead_For(Kind::ATTRIBUTE)) {
     Parse_Attribute_Reference(Name, Name.Context, Data::Root_Integer_Type());
     return Name_Step::Continue;

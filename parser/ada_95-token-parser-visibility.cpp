@@ -98,8 +98,9 @@ void Rules::Parse_Package_Renaming(Identifier* Name, Data::Unit_Type* Region) {
 // The renamed name is read quietly: a name of a subprogram stops in front of
 // its last designator, which is then linked to the homograph whose profile
 // is equivalent to Profile (marked used) and the renaming is declared in
-// Region among the overloads of its name. When the name resolves to
-// nothing:
+// Region among the overloads of its name. A character literal (a function
+// of its type) is renamed by a renaming with no Renamed. When the name
+// resolves to nothing:
 //   - an operator symbol renames a predefined operator: the symbol denotes
 //     the model's predefined operator object, and a renaming with no
 //     Renamed is declared;
@@ -117,6 +118,12 @@ void Rules::Parse_Package_Renaming(Identifier* Name, Data::Unit_Type* Region) {
 void Rules::Parse_Subprogram_Renaming(Identifier* Name, Data::Unit_Type* Region, Data::Profile* Profile) {
   using Kind = Lexeme_Kind;
   Advance();
+  if (Current_Is(Kind::CHARACTER_LITERAL)) {
+    Advance();
+    Data::New_Subprogram_Renaming(Name, Region, Profile, nullptr, nullptr);
+    Expect_And_Advance(Kind::SEMICOLON);
+    return;
+  }
   Lexical_Object* const Start = Current;
   Expression_Context Context{Region, nullptr};
   Data_Type* Renamed = Parse_Name(Context, false, true);

@@ -352,6 +352,7 @@ class Rules : public Parse_State {
   // The arms of Name_Of by the kind of what the name denotes so far.
   Name_Step Object_Arm(Name_State& Name);
   Name_Step Access_Arm(Name_State& Name);
+  Name_Step Active_Type_Arm(Name_State& Name);
   Name_Step Subprogram_Access_Arm(Name_State& Name);
   Name_Step Array_Arm(Name_State& Name);
   Name_Step Record_Arm(Name_State& Name);
@@ -363,7 +364,7 @@ class Rules : public Parse_State {
   Name_Step Unit_Arm(Name_State& Name);
   Name_Step With_Arm(Name_State& Name);
   Name_Step Instance_View_Arm(Name_State& Name);
-  Name_Step Exception_Arm(Name_State& Name);
+  Name_Step Attribute_Only_Arm(Name_State& Name);
   // (The arms of subprograms and entries, the calls and the attribute
   // suffix: see Calls and attributes in names.)
   // The selector after "." behind a unit; False when it names nothing.
@@ -458,6 +459,8 @@ class Rules : public Parse_State {
   // A range (the right operand's type) or a subtype mark with its optional
   // constraint (the mark's type).
   Data_Type* Parse_Discrete_Range(Expression_Context& Context);
+  // The optional constraint after a discrete range's subtype mark Mark.
+  void Mark_Constraint(Expression_Context& Context, Data_Type* Mark);
   // The choices before "=>"; True when the list ended with "others".
   bool Parse_Discrete_Choice_List(Expression_Context& Context);
   // Built (the parts of type declarations): from the token after a type's

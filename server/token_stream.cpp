@@ -12,11 +12,9 @@ namespace {
 
 namespace Token = Ada_95::Token;
 
-constexpr std::int32_t Nothing_Yet = 110;
-
 Token::Object* Current = nullptr;
 Library::Storage_Stamp Stamp;
-std::int32_t Class = Nothing_Yet;
+std::int32_t Class = Classes::Nothing_Yet;
 std::int32_t Column = 0;
 std::int32_t Pending_Line_Breaks = 0;
 bool Has_Comment_Line = false;
@@ -40,7 +38,7 @@ bool Is_Gone() { return !Library::Is_Live(Stamp); }
 void Start_Tokens(Token::Object* First, const Library::Storage_Stamp& New_Stamp) {
   Current = First;
   Stamp = New_Stamp;
-  Class = Nothing_Yet;
+  Class = Classes::Nothing_Yet;
   Column = 0;
   Pending_Line_Breaks = 0;
   Comment_Remaining = 0;
@@ -52,19 +50,19 @@ void Advance() {
   if (Current == nullptr) throw Program_Error("Token_Stream: no stream was started");
   Has_Comment_Line = false;
   if (Is_Gone()) {
-    Class = 0;
+    Class = Classes::End_Of_File;
     Column = 0;
     return;
   }
   if (Pending_Line_Breaks > 0) {
     --Pending_Line_Breaks;
-    Class = 3;
+    Class = Classes::Line_Break;
     return;
   }
   if (Comment_Remaining > 0) {
     --Comment_Remaining;
     ++Comment_Index;
-    Set_Comment(Block->Text_Of(Comment_Index), 1);
+    Set_Comment(Block->Text_Of(Comment_Index), Classes::Comment_Line);
     return;
   }
   if (Current->Next == nullptr) return;
@@ -72,27 +70,27 @@ void Advance() {
   Column = Current->Span().First_Column;
   Pending_Line_Breaks = 0;
   if (auto* Lexical = Token::As<Token::Lexical_Object>(Current)) {
-    Class = 4 + static_cast<std::int32_t>(Lexical->Kind);
+    Class = Classes::First_Lexical + static_cast<std::int32_t>(Lexical->Kind);
   } else if (Token::As<Token::File_End>(Current) != nullptr) {
-    Class = 0;
+    Class = Classes::End_Of_File;
   } else if (Token::As<Token::Line_End>(Current) != nullptr) {
-    Class = 3;
+    Class = Classes::Line_Break;
   } else if (auto* Blank = Token::As<Token::Lines>(Current)) {
-    Class = 3;
+    Class = Classes::Line_Break;
     Pending_Line_Breaks = Blank->Line_Count() - 1;
   } else if (auto* Comments = Token::As<Token::Comment_Lines>(Current)) {
     Block = Comments;
     Comment_Remaining = Comments->Count - 1;
     Comment_Index = 1;
-    Set_Comment(Comments->Text_Of(1), 1);
+    Set_Comment(Comments->Text_Of(1), Classes::Comment_Line);
   } else if (auto* Special = Token::As<Token::Special_Comment>(Current)) {
-    Set_Comment(Special->Text, 2);
+    Set_Comment(Special->Text, Classes::Special_Comment);
   } else if (auto* Comment = Token::As<Token::Line_End_Comment>(Current)) {
-    Set_Comment(Comment->Text, 1);
+    Set_Comment(Comment->Text, Classes::Comment_Line);
   }
 }
 
-std::int32_t Current_Class() { return Is_Gone() ? 0 : Class; }
+std::int32_t Current_Class() { return Is_Gone() ? Classes::End_Of_File : Class; }
 std::int32_t Current_Column() { return Is_Gone() ? 0 : Column; }
 
 std::string Current_Text() {

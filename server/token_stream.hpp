@@ -25,6 +25,17 @@ class Object;
 
 namespace Token_Stream {
 
+// The class numbers of the stream's elements.
+namespace Classes {
+inline constexpr std::int32_t End_Of_File = 0;
+inline constexpr std::int32_t Comment_Line = 1;
+inline constexpr std::int32_t Special_Comment = 2;
+inline constexpr std::int32_t Line_Break = 3;
+// A lexical token of Lexeme_Kind k has the class First_Lexical + k.
+inline constexpr std::int32_t First_Lexical = 4;
+inline constexpr std::int32_t Nothing_Yet = 110;
+}  // namespace Classes
+
 // Starts the stream before First, the first token of a unit's list; Stamp is
 // the stamp of that unit's storage.
 void Start_Tokens(Ada_95::Token::Object* First, const Library::Storage_Stamp& Stamp);

@@ -255,11 +255,15 @@ TEST_F(Names, WithedUnitsAndTheirChildren) {
   EXPECT_EQ(Link("R"), R);
   EXPECT_TRUE(Used(R));
 
-  // A character literal after a unit (not after a with-ed unit's name); an
-  // operator symbol it does not declare.
+  // A character literal after a unit, also after a with-ed unit's name (read
+  // inside the unit, which is used); an operator symbol it does not declare.
   Package("Inner");
   EXPECT_EQ(Read_Name("Inner.'x';").Result, Data::Root_Character_Type());
-  EXPECT_EQ(Read_Name("Lib.'x';").Result, nullptr);
+  Lib->Used = false;
+  const Reading Literal = Read_Name("Lib.'x';");
+  EXPECT_EQ(Literal.Result, Data::Root_Character_Type());
+  EXPECT_EQ(Literal.Next, ";");
+  EXPECT_TRUE(Used(Lib));
   const Reading Operator = Read_Name("Lib.\"+\";");
   EXPECT_EQ(Operator.Result, nullptr);
   EXPECT_EQ(Operator.Next, ";");

@@ -100,6 +100,27 @@ TEST_F(Analysis_Test, MalformedReferencesAreSyntaxErrors) {
             {"R " + P + "<2,0>", {"NO REFERENCE", "."}}, {"R " + P + "<4,3>", {"NO REFERENCE", "."}}});
 }
 
+// R at a specification's own defining name answers its completion in the
+// body: a subprogram's body, and the full type of an incomplete type
+// declared in the private part; a private type, completed in the private
+// part, answers its full view there.
+TEST_F(Analysis_Test, ReferencesLeadFromASpecificationToItsCompletionsInTheBody) {
+  Write(Root / "p.ads",
+        "package P is\n   type Handle is private;\n   procedure Op (H : Handle);\nprivate\n   type Cell;\n"
+        "   type Handle is access Cell;\nend P;\n");
+  Write(Root / "p.adb",
+        "package body P is\n   type Cell is record\n      N : Integer;\n   end record;\n"
+        "   procedure Op (H : Handle) is begin null; end Op;\nend P;\n");
+  const std::string P = Lower("p.ads");
+  Client C("Analysis");
+  Check(C, {{"P " + Root.string(), End},
+            {"E 0", End},
+            {"S " + P, {"No errors found", "."}},
+            {"R " + P + "<5,9>", {"> " + On_Disk("p.adb") + "/2/9", "."}},
+            {"R " + P + "<3,14>", {"> " + On_Disk("p.adb") + "/5/14", "."}},
+            {"R " + P + "<2,9>", {"> " + On_Disk("p.ads") + "/6/9", "."}}});
+}
+
 TEST_F(Analysis_Test, TheTokenStream) {
   Write(Root / "s.ads",
         "-->style: QUILLMOOR\npackage S is\n   X : constant := 1;\n   --  a\n   --  b\n   --  c\n"
