@@ -7,48 +7,20 @@
 // finds its unit unchanged).
 #include <benchmark/benchmark.h>
 
-#include <signal.h>
-#include <spawn.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bench/server_kit.hpp"
 #include "platform/windows-pipe-client.hpp"
 #include "platform/windows-pipe.hpp"
 
-extern char** environ;
-
 namespace {
 
-// A private socket directory named in QUILLMOOR_PIPE_DIR while it lives.
-struct Pipe_Directory {
-  Pipe_Directory() {
-    char Template[] = "/tmp/ada95-server-bench-XXXXXX";
-    Path = mkdtemp(Template);
-    setenv("QUILLMOOR_PIPE_DIR", (Path + "/pipes").c_str(), 1);
-  }
-  ~Pipe_Directory() {
-    std::error_code Ignored;
-    std::filesystem::remove_all(Path, Ignored);
-  }
-  std::string Path;
-};
-
-// Starts ada95-server on the pipe "Bench"; -1 when it cannot be started.
-pid_t Start_Server() {
-  const std::string Program = std::string(ADA95_BINARY_DIR) + "/ada95-server";
-  char Name[] = "Bench";
-  char* Argv[] = {const_cast<char*>(Program.c_str()), Name, nullptr};
-  pid_t Pid = -1;
-  if (posix_spawn(&Pid, Program.c_str(), nullptr, nullptr, Argv, environ) != 0) return -1;
-  return Pid;
-}
+using Bench::Pipe_Directory;
+using Bench::Start_Server;
 
 void BM_Timeout_Request(benchmark::State& State) {
   Pipe_Directory Directory;

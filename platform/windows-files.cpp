@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "platform/text.hpp"
+#include "platform/windows-files-paths.hpp"
 
 namespace Windows::Files {
 
@@ -37,15 +38,8 @@ std::vector<std::string_view> Components_Of(std::string_view path) {
   return parts;
 }
 
-bool Is_Dot(std::string_view component) { return component == "." || component == ".."; }
-
-std::string Joined(const std::string& directory, std::string_view component) {
-  if (directory.empty()) return std::string(component);
-  std::string path = directory;
-  if (path.back() != '/') path += '/';
-  path += component;
-  return path;
-}
+using Paths::Is_Dot;
+using Paths::Joined;
 
 struct Directory_Closer {
   void operator()(DIR* d) const { ::closedir(d); }
@@ -194,6 +188,10 @@ File_Time To_File_Time(std::int64_t seconds, std::int64_t nanoseconds) {
 File_Time To_File_Time(const statx_timestamp& t) { return To_File_Time(t.tv_sec, t.tv_nsec); }
 
 }  // namespace
+
+std::optional<std::string> Spelling_In(const std::string& Directory, std::string_view Component) {
+  return Entry_In(Directory, Component);
+}
 
 std::optional<std::string> Resolve(std::string_view Name) {
   Walk_Result walk = Walk(Name);

@@ -47,6 +47,12 @@ struct File_Information {
 // keeps it; repeated separators collapse.
 std::optional<std::string> Resolve(std::string_view Name);
 
+// The on-disk spelling of the entry Component of the directory Directory
+// ("" is the current one) as the resolver picks it: Component itself when
+// an entry is spelt so, else the first in byte order of the entries that
+// fold to it; nothing when there is none or the lookup fails.
+std::optional<std::string> Spelling_In(const std::string& Directory, std::string_view Component);
+
 // True when Name denotes an existing file that is not a directory; with
 // Exact_Case, also its last component must be spelled exactly as on disk.
 // Never raises.

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <set>
 
 #include "platform/standard.hpp"
 #include "platform/text.hpp"
 #include "platform/windows-files-identity.hpp"
+#include "platform/windows-files-index.hpp"
 #include "platform/windows-files.hpp"
 #include "source/ada_95-source-file.hpp"
 
@@ -19,6 +21,10 @@ using Windows::Files::Identity::File_Identity;
 Path_List List_1;
 Path_List List_2;
 Path_List List_3;
+
+// The index of each list's directories by the files they hold, read when
+// the list is set (none for an empty list).
+std::array<std::unique_ptr<Windows::Files::Folder_Index>, 3> Indexes;
 
 constexpr std::array<std::string_view, 3> Spec_Extensions = {"_.ada", ".ads", ".spc"};
 constexpr std::array<std::string_view, 3> Body_Extensions = {".ada", ".adb", ".bdy"};
@@ -78,7 +84,15 @@ Path_List& List_Of(int Index) {
 
 }  // namespace
 
-void Set_Path_List(int Index, Path_List List) { List_Of(Index) = std::move(List); }
+void Set_Path_List(int Index, Path_List List) {
+  Path_List& Target = List_Of(Index);
+  Target = std::move(List);
+  std::unique_ptr<Windows::Files::Folder_Index>& Folders = Indexes[static_cast<std::size_t>(Index - 1)];
+  Folders.reset();
+  if (Target.empty()) return;
+  Folders = std::make_unique<Windows::Files::Folder_Index>(Target);
+  Folders->Prepare();
+}
 
 std::string Normalized(std::string_view Text) {
   std::string Result = Text::To_Lower(Text::Trimmed_View(Text));
@@ -194,25 +208,24 @@ Source_Location Find_Source(Compound_Names::Name_Span Names, File_Kind Kind,
   const File_Kind First = Kind == File_Kind::No_Kind ? File_Kind::Spec_Kind : Kind;
   for (File_Kind Tried = First;;) {
     const auto& Extensions = Tried == File_Kind::Spec_Kind ? Spec_Extensions : Body_Extensions;
+    std::array<std::string, Spec_Extensions.size()> Names;
+    for (std::size_t E = 0; E < Extensions.size(); ++E) Names[E] = Base + std::string(Extensions[E]);
     for (int Index = 1; Index <= 3; ++Index) {
-      for (const std::string& Directory : List_Of(Index)) {
-        for (const std::string_view Extension : Extensions) {
-          std::string Candidate = Directory;
-          Candidate += Base;
-          Candidate += Extension;
-          if (!Ada_95::Source::File::Exists(Candidate)) continue;
-          Source_Location Found;
-          if (Preferred != nullptr && Normalized(Preferred->Name()) == Candidate) {
-            Found.Source = Preferred;
-          } else {
-            Found.Source = Ada_95::Source::File::Create(Candidate);
-          }
-          Found.Kind = Tried;
-          Found.Path_Index = static_cast<std::uint8_t>(Index);
-          Found.Time_Stamp = Found.Source->Time_Stamp();
-          return Found;
-        }
+      Windows::Files::Folder_Index* Folders = Indexes[static_cast<std::size_t>(Index - 1)].get();
+      if (Folders == nullptr) continue;
+      const auto Hit = Folders->First_Of(Names);
+      if (!Hit) continue;
+      const std::string Candidate = List_Of(Index)[Hit->Folder] + Names[Hit->Name];
+      Source_Location Found;
+      if (Preferred != nullptr && Normalized(Preferred->Name()) == Candidate) {
+        Found.Source = Preferred;
+      } else {
+        Found.Source = Ada_95::Source::File::Create(Candidate);
       }
+      Found.Kind = Tried;
+      Found.Path_Index = static_cast<std::uint8_t>(Index);
+      Found.Time_Stamp = Found.Source->Time_Stamp();
+      return Found;
     }
     if (Kind != File_Kind::No_Kind || Tried == File_Kind::Body_Kind) return {};
     Tried = File_Kind::Body_Kind;

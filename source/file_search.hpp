@@ -13,7 +13,11 @@
 // the letter case on disk (Windows::Files resolver).
 //
 // The lists live on the general heap: they survive the clearing of the
-// library and its pools.
+// library and its pools. A search asks each list's index of its directories
+// (Windows::Files::Folder_Index), read when the list is set and kept current
+// by the kernel's change notices: it finds the file that probing every
+// candidate in order would find, at the cost of a lookup by name however
+// many directories come first.
 #pragma once
 
 #include <cstdint>

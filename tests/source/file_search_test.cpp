@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,72 @@ TEST_F(File_Search_Test, CandidatesAreTriedListByListDirectoryByDirectoryExtensi
     ASSERT_TRUE(Found.Is_Found());
     EXPECT_EQ(Found.Source->Name(), File_Search::Normalized(Tree / Case.Found));
     EXPECT_EQ(Lines_Of(*Found.Source), std::vector<std::string>{"-- " + Case.Found});
+  }
+}
+
+// A day of edits between searches over a tree entry: each search must find
+// what a walk of the directories in the list's order would find now (tree in
+// pre-order, the first match wins), not what was there at an earlier search.
+TEST_F(File_Search_Test, SearchesOverATreeSeeEveryChangeMadeSinceTheLastSearch) {
+  for (const char* Directory : {"tree/a/deep/deeper", "tree/b", "tree/C", "second", "outside"}) {
+    Root.Make_Directory(Directory);
+  }
+  Root.Write("tree/b/u.ads", "");
+  Root.Write("tree/a/deep/deeper/u.ads", "");
+  File_Search::Set_Path_1(Root / "tree*");
+  File_Search::Set_Path_2(Root / "second");
+  const auto Remove = [this](const char* Relative) { std::filesystem::remove_all(Root / Relative); };
+  const auto Rename = [this](const char* From, const char* To) { std::filesystem::rename(Root / From, Root / To); };
+  const struct {
+    std::function<void()> Change;
+    const char* Unit;
+    File_Kind Kind;
+    std::string Found;  // relative to the root; "" for nothing
+  } Steps[] = {
+      {[] {}, "u", File_Kind::Spec_Kind, "tree/a/deep/deeper/u.ads"},
+      // A file added to a folder before the one found, then one before it
+      // in the same folder.
+      {[&] { Root.Write("tree/a/U.SPC", ""); }, "u", File_Kind::Spec_Kind, "tree/a/u.spc"},
+      {[&] { Root.Write("tree/a/u_.ada", ""); }, "u", File_Kind::No_Kind, "tree/a/u_.ada"},
+      {[&] { Remove("tree/a/u_.ada"); }, "u", File_Kind::Spec_Kind, "tree/a/u.spc"},
+      {[&] { Remove("tree/a/U.SPC"); }, "u", File_Kind::Spec_Kind, "tree/a/deep/deeper/u.ads"},
+      {[&] { Remove("tree/a/deep/deeper/u.ads"); }, "u", File_Kind::Spec_Kind, "tree/b/u.ads"},
+      // A directory of a file's name is no file; a file replacing it is.
+      {[&] { Root.Make_Directory("tree/a/u.ads"); }, "u", File_Kind::Spec_Kind, "tree/b/u.ads"},
+      {[&] { Remove("tree/a/u.ads"); Root.Write("tree/a/u.ads", ""); }, "u", File_Kind::Spec_Kind, "tree/a/u.ads"},
+      {[&] { Remove("tree/a/u.ads"); Remove("tree/b/u.ads"); }, "u", File_Kind::Spec_Kind, ""},
+      {[&] { Root.Write("second/u.ads", ""); }, "u", File_Kind::Spec_Kind, "second/u.ads"},
+      // A late unit in a deep folder, and the folder on its way renamed.
+      {[&] { Root.Write("tree/a/deep/deeper/late.adb", ""); }, "late", File_Kind::No_Kind,
+       "tree/a/deep/deeper/late.adb"},
+      {[&] { Rename("tree/a/deep", "tree/a/moved"); }, "late", File_Kind::Body_Kind, ""},
+      {[&] { Rename("tree/a/moved", "tree/a/Deep"); }, "late", File_Kind::Body_Kind,
+       "tree/a/deep/deeper/late.adb"},
+      // The list's tree/c/ is tree/C until a folder spelt tree/c appears.
+      {[&] { Root.Write("tree/C/w.ads", ""); }, "w", File_Kind::Spec_Kind, "tree/c/w.ads"},
+      {[&] { Root.Make_Directory("tree/c"); }, "w", File_Kind::Spec_Kind, ""},
+      // A link to a file elsewhere counts while its target is there.
+      {[&] {
+         Root.Write("outside/target.ads", "");
+         std::filesystem::create_symlink(Root / "outside/target.ads", Root / "tree/b/u.ads");
+       },
+       "u", File_Kind::Spec_Kind, "tree/b/u.ads"},
+      {[&] { Remove("outside/target.ads"); }, "u", File_Kind::Spec_Kind, "second/u.ads"},
+      {[&] { Root.Write("outside/target.ads", ""); }, "u", File_Kind::Spec_Kind, "tree/b/u.ads"},
+  };
+  int Number = 0;
+  for (const auto& Step : Steps) {
+    Step.Change();
+    const File_Search::Source_Location Found =
+        File_Search::Locate_Unit(Compound_Names::Names_Of(Step.Unit, '.'), Step.Kind);
+    SCOPED_TRACE("step " + std::to_string(Number++));
+    if (Step.Found.empty()) {
+      EXPECT_FALSE(Found.Is_Found()) << Found.Source->Name();
+      continue;
+    }
+    ASSERT_TRUE(Found.Is_Found());
+    EXPECT_EQ(Found.Source->Name(), File_Search::Normalized(Root / Step.Found));
+    EXPECT_EQ(Found.Path_Index, Step.Found.starts_with("second") ? 2 : 1);
   }
 }
 

@@ -1,0 +1,362 @@
+#include "platform/windows-files-index.hpp"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <mutex>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/text.hpp"
+#include "platform/windows-files-paths.hpp"
+#include "platform/windows-files.hpp"
+
+namespace Windows::Files {
+
+namespace {
+
+// What a folder's watch reports: its entries created, deleted, renamed or
+// changed in their attributes, and the folder itself moved or deleted.
+constexpr std::uint32_t Watch_Mask = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ATTRIB |
+                                     IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR | IN_DONT_FOLLOW;
+
+// How a folder of the list is answered for.
+enum class Folder_State : std::uint8_t {
+  Missing,    // its path resolves to no directory: holds nothing until a notice says otherwise
+  Watched,    // its entries are in the index
+  Probed,     // every question probes it with Exists
+};
+
+// An entry of a watched folder under one folded name.
+struct Slot {
+  std::uint32_t Folder;
+  bool Probe;  // a symbolic link: Exists decides at each question
+};
+
+// One watched directory: the folded components that paths look up in it
+// (a notice naming one may change how they resolve) and the folders of the
+// list that it is.
+struct Watch {
+  std::unordered_set<std::string> Looked_Up;
+  std::vector<std::uint32_t> Listed;
+};
+
+struct Folder_Entry {
+  Folder_State State = Folder_State::Probed;
+  std::string Resolved;            // the on-disk path, while Watched
+  std::vector<std::string> Keys;   // its folded names in the index, while Watched
+};
+
+// A directory on the way to a folder, by its path as written so far.
+struct Node {
+  Folder_State State = Folder_State::Probed;
+  std::string Resolved;
+  int Descriptor = -1;  // the watch, while Watched
+};
+
+using Paths::Is_Dot;
+using Paths::Joined;
+
+// A name the index can answer for: one component, spelt in its folded form
+// (the folded entry of a folder is what the resolver finds for it).
+bool Is_Indexable(const std::string& Name) {
+  return !Name.empty() && !Is_Dot(Name) && Name.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos &&
+         Text::To_Lower(Name) == Name;
+}
+
+}  // namespace
+
+struct Folder_Index::State {
+  std::vector<std::string> Folders;
+  std::vector<Folder_Entry> Entries;
+  std::unordered_map<std::string, std::vector<Slot>> By_Key;  // slots in folder order
+  std::vector<std::uint32_t> Probed;                           // in folder order
+  std::unordered_map<int, Watch> Watches;
+  std::vector<std::uint32_t> Dirty;
+  int Notices = -1;  // the inotify descriptor; -1 without one
+  bool Stale = true;
+  std::uint64_t Builds = 0;
+  std::mutex Lock;
+
+  ~State() { Close_Notices(); }
+
+  void Close_Notices() {
+    if (Notices >= 0) ::close(Notices);
+    Notices = -1;
+  }
+
+  // A watch on the directory Path; -1 when it cannot be had.
+  int Watch_Of(const std::string& Path) {
+    if (Notices < 0) return -1;
+    const int Descriptor = ::inotify_add_watch(Notices, Path.empty() ? "." : Path.c_str(), Watch_Mask);
+    if (Descriptor >= 0) Watches[Descriptor];
+    return Descriptor;
+  }
+
+  // The directory Component of Parent, watched, as the resolver finds it.
+  Node Child_Of(const Node& Parent, std::string_view Component) {
+    if (Parent.State != Folder_State::Watched) return {Parent.State, {}, -1};
+    Watches[Parent.Descriptor].Looked_Up.insert(Text::To_Lower(Component));
+    if (Is_Dot(Component)) return {};
+    std::string Path = Joined(Parent.Resolved, Component);
+    struct stat Status {};
+    if (::fstatat(AT_FDCWD, Path.c_str(), &Status, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno != ENOENT) return {};
+      const std::optional<std::string> Spelling = Spelling_In(Parent.Resolved, Component);
+      if (!Spelling) return {Folder_State::Missing, {}, -1};
+      Path = Joined(Parent.Resolved, *Spelling);
+      if (::fstatat(AT_FDCWD, Path.c_str(), &Status, AT_SYMLINK_NOFOLLOW) != 0) return {};
+    }
+    if (S_ISLNK(Status.st_mode)) return {};
+    if (!S_ISDIR(Status.st_mode)) return {Folder_State::Missing, {}, -1};
+    if (Path.size() + NAME_MAX + 2 >= PATH_MAX) return {};
+    const int Descriptor = Watch_Of(Path);
+    if (Descriptor < 0) return {};
+    return {Folder_State::Watched, std::move(Path), Descriptor};
+  }
+
+  // Every folder resolved, watched and read afresh.
+  void Build() {
+    Close_Notices();
+    Watches.clear();
+    By_Key.clear();
+    Probed.clear();
+    Dirty.clear();
+    Entries.assign(Folders.size(), Folder_Entry{});
+    Notices = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ++Builds;
+    Stale = false;
+    std::unordered_map<std::string, Node> Nodes;
+    for (std::uint32_t Index = 0; Index < Folders.size(); ++Index) {
+      const std::string& Folder = Folders[Index];
+      // Keys: the path as written so far, from "/" or from "." (the
+      // current directory, "" to the resolver).
+      const bool Absolute = Folder.starts_with('/');
+      std::string Written = Absolute ? "/" : ".";
+      auto Found = Nodes.find(Written);
+      if (Found == Nodes.end()) {
+        const std::string Start_Path = Absolute ? "/" : "";
+        const int Descriptor = Watch_Of(Start_Path);
+        Node Start = Descriptor < 0 ? Node{} : Node{Folder_State::Watched, Start_Path, Descriptor};
+        Found = Nodes.emplace(Written, std::move(Start)).first;
+      }
+      const Node* Current = &Found->second;
+      std::size_t First = 0;
+      while (First < Folder.size()) {
+        std::size_t Last = Folder.find('/', First);
+        if (Last == std::string::npos) Last = Folder.size();
+        if (Last > First) {
+          const std::string_view Component = std::string_view(Folder).substr(First, Last - First);
+          Written += '/';
+          Written += Component;
+          auto Step = Nodes.find(Written);
+          if (Step == Nodes.end()) Step = Nodes.emplace(Written, Child_Of(*Current, Component)).first;
+          Current = &Step->second;
+        }
+        First = Last + 1;
+      }
+      Folder_Entry& Entry = Entries[Index];
+      Entry.State = Current->State;
+      if (Entry.State == Folder_State::Watched) {
+        Entry.Resolved = Current->Resolved;
+        Watches[Current->Descriptor].Listed.push_back(Index);
+        Read_Folder(Index);
+      } else if (Entry.State == Folder_State::Probed) {
+        Probed.push_back(Index);
+      }
+    }
+  }
+
+  // The watched folder Index read into the index; a folder that cannot be
+  // read is probed from now on.
+  void Read_Folder(std::uint32_t Index) {
+    Folder_Entry& Entry = Entries[Index];
+    DIR* Directory = ::opendir(Entry.Resolved.empty() ? "." : Entry.Resolved.c_str());
+    if (Directory == nullptr) {
+      Entry.State = Folder_State::Probed;
+      Probed.insert(std::lower_bound(Probed.begin(), Probed.end(), Index), Index);
+      return;
+    }
+    // Per folded name the entry the resolver finds: the one spelt so, else
+    // the first in byte order.
+    struct Choice {
+      std::string Name;
+      unsigned char Type;
+    };
+    std::unordered_map<std::string, Choice> Chosen;
+    while (const dirent* Item = ::readdir(Directory)) {
+      const std::string_view Name = Item->d_name;
+      if (Is_Dot(Name)) continue;
+      std::string Key = Text::To_Lower(Name);
+      auto [Place, Added] = Chosen.try_emplace(std::move(Key), Choice{std::string(Name), Item->d_type});
+      if (!Added && Place->second.Name != Place->first && (Name == Place->first || Name < Place->second.Name)) {
+        Place->second = {std::string(Name), Item->d_type};
+      }
+    }
+    for (auto& [Key, Choice] : Chosen) {
+      unsigned char Type = Choice.Type;
+      if (Type == DT_UNKNOWN) {
+        struct stat Status {};
+        if (::fstatat(::dirfd(Directory), Choice.Name.c_str(), &Status, AT_SYMLINK_NOFOLLOW) != 0) {
+          Type = DT_LNK;  // gone meanwhile: probed until its notice comes
+        } else if (S_ISDIR(Status.st_mode)) {
+          Type = DT_DIR;
+        } else if (S_ISLNK(Status.st_mode)) {
+          Type = DT_LNK;
+        } else {
+          Type = DT_REG;
+        }
+      }
+      if (Type == DT_DIR) continue;
+      std::vector<Slot>& Slots = By_Key[Key];
+      const Slot New{Index, Type == DT_LNK};
+      Slots.insert(std::lower_bound(Slots.begin(), Slots.end(), New,
+                                    [](const Slot& A, const Slot& B) { return A.Folder < B.Folder; }),
+                   New);
+      Entry.Keys.push_back(Key);
+    }
+    ::closedir(Directory);
+  }
+
+  // The folder Index's names out of the index, and read again.
+  void Read_Again(std::uint32_t Index) {
+    Folder_Entry& Entry = Entries[Index];
+    if (Entry.State != Folder_State::Watched) return;
+    for (const std::string& Key : Entry.Keys) {
+      auto Found = By_Key.find(Key);
+      if (Found == By_Key.end()) continue;
+      std::erase_if(Found->second, [Index](const Slot& S) { return S.Folder == Index; });
+      if (Found->second.empty()) By_Key.erase(Found);
+    }
+    Entry.Keys.clear();
+    Read_Folder(Index);
+  }
+
+  // The pending notices: folders to read again, or everything stale.
+  void Read_Notices() {
+    if (Notices < 0) return;
+    alignas(inotify_event) char Buffer[16 * 1024];
+    while (!Stale) {
+      const ssize_t Length = ::read(Notices, Buffer, sizeof Buffer);
+      if (Length < 0 && errno == EINTR) continue;
+      if (Length < 0 && errno == EAGAIN) return;
+      if (Length <= 0) {
+        Stale = true;
+        return;
+      }
+      for (ssize_t At = 0; At < Length && !Stale;) {
+        inotify_event Event;
+        std::copy_n(Buffer + At, sizeof Event, reinterpret_cast<char*>(&Event));
+        const char* Name = Buffer + At + sizeof Event;
+        At += static_cast<ssize_t>(sizeof Event + Event.len);
+        Take(Event, Event.len == 0 ? std::string_view() : std::string_view(Name));
+      }
+    }
+  }
+
+  void Take(const inotify_event& Event, std::string_view Name) {
+    if ((Event.mask & IN_Q_OVERFLOW) != 0) {
+      Stale = true;
+      return;
+    }
+    auto Found = Watches.find(Event.wd);
+    if (Found == Watches.end()) return;
+    if ((Event.mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT | IN_IGNORED)) != 0 || Name.empty()) {
+      // The folder itself moved, went, or changed its attributes (who may
+      // search it).
+      Stale = true;
+      return;
+    }
+    if (Found->second.Looked_Up.contains(Text::To_Lower(Name))) {
+      Stale = true;
+      return;
+    }
+    // An entry's attributes do not make it more or less a file.
+    if ((Event.mask & IN_ATTRIB) != 0) return;
+    for (const std::uint32_t Index : Found->second.Listed) Dirty.push_back(Index);
+  }
+
+  // Index up to date with the file system.
+  void Refresh() {
+    if (!Stale) Read_Notices();
+    if (Stale) Build();
+    if (Dirty.empty()) return;
+    std::sort(Dirty.begin(), Dirty.end());
+    Dirty.erase(std::unique(Dirty.begin(), Dirty.end()), Dirty.end());
+    std::vector<std::uint32_t> Pending;
+    Pending.swap(Dirty);
+    for (const std::uint32_t Index : Pending) Read_Again(Index);
+  }
+
+  bool Exists_In(std::uint32_t Folder, const std::string& Name) const {
+    return Exists(Folders[Folder] + Name);
+  }
+};
+
+Folder_Index::Folder_Index(std::vector<std::string> Folders) : state_(std::make_unique<State>()) {
+  state_->Folders = std::move(Folders);
+}
+
+Folder_Index::~Folder_Index() = default;
+
+std::optional<Folder_Index::Hit> Folder_Index::First_Of(std::span<const std::string> Names) {
+  State& S = *state_;
+  const std::lock_guard<std::mutex> Guard(S.Lock);
+  if (!std::all_of(Names.begin(), Names.end(), Is_Indexable)) {
+    for (std::uint32_t Folder = 0; Folder < S.Folders.size(); ++Folder) {
+      for (std::size_t Name = 0; Name < Names.size(); ++Name) {
+        if (S.Exists_In(Folder, Names[Name])) return Hit{Folder, Name};
+      }
+    }
+    return std::nullopt;
+  }
+  S.Refresh();
+  // The folders that may hold one of the names, merged in folder order: the
+  // slots of each name and the probed folders.
+  static const std::vector<Slot> None;
+  std::vector<std::pair<const std::vector<Slot>*, std::size_t>> Cursors;
+  Cursors.reserve(Names.size());
+  for (const std::string& Name : Names) {
+    auto Found = S.By_Key.find(Name);
+    Cursors.emplace_back(Found == S.By_Key.end() ? &None : &Found->second, 0);
+  }
+  std::size_t Next_Probed = 0;
+  constexpr std::uint32_t End = UINT32_MAX;
+  for (;;) {
+    std::uint32_t Folder = Next_Probed < S.Probed.size() ? S.Probed[Next_Probed] : End;
+    for (const auto& [Slots, At] : Cursors) {
+      if (At < Slots->size()) Folder = std::min(Folder, (*Slots)[At].Folder);
+    }
+    if (Folder == End) return std::nullopt;
+    const bool Probed = Next_Probed < S.Probed.size() && S.Probed[Next_Probed] == Folder;
+    for (std::size_t Name = 0; Name < Names.size(); ++Name) {
+      auto& [Slots, At] = Cursors[Name];
+      if (Probed) {
+        if (S.Exists_In(Folder, Names[Name])) return Hit{Folder, Name};
+      } else if (At < Slots->size() && (*Slots)[At].Folder == Folder) {
+        if (!(*Slots)[At].Probe || S.Exists_In(Folder, Names[Name])) return Hit{Folder, Name};
+      }
+    }
+    if (Probed) ++Next_Probed;
+    for (auto& [Slots, At] : Cursors) {
+      if (At < Slots->size() && (*Slots)[At].Folder == Folder) ++At;
+    }
+  }
+}
+
+void Folder_Index::Prepare() {
+  const std::lock_guard<std::mutex> Guard(state_->Lock);
+  state_->Refresh();
+}
+
+std::uint64_t Folder_Index::Builds() const { return state_->Builds; }
+
+std::size_t Folder_Index::Probed_Folders() const { return state_->Probed.size(); }
+
+}  // namespace Windows::Files

@@ -1,0 +1,68 @@
+// Package Windows.Files.Index: which of an ordered set of folders first holds
+// a file of a given name, answered as Windows::Files::Exists would answer for
+// each folder in turn, without a probe per folder.
+//
+// The index keeps every folder's entries by folded name and learns of changes
+// from the kernel's change notices (inotify): each folder on the list and each
+// folder that its path passes through is watched. Before every answer the
+// pending notices are read: an entry created, deleted or renamed in a listed
+// folder has that folder read again; a change that can alter how a folder's
+// path resolves (an entry of a folder on the way whose folded name is a
+// component of the path, a watched folder moved, deleted or its attributes
+// changed, a lost notice) has every folder resolved and read again. A notice
+// is queued by the call that made the change, so a change made before a
+// question is always seen by it.
+//
+// What the notices cannot vouch for is probed each time, as Exists does: an
+// entry that is a symbolic link (its target may change anywhere), a folder
+// whose path passes through a symbolic link or names "." or "..", a folder
+// that cannot be watched or read. Without inotify every folder is probed.
+// Folders on file systems that change without notices to this machine
+// (network shares, mounts made meanwhile) are not told apart.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Windows::Files {
+
+class Folder_Index {
+ public:
+  // Folders: directory names ending in "/", looked up as Exists looks up
+  // their files (case-insensitive resolver). Nothing is read before the
+  // first question or Prepare.
+  explicit Folder_Index(std::vector<std::string> Folders);
+  ~Folder_Index();
+  Folder_Index(const Folder_Index&) = delete;
+  Folder_Index& operator=(const Folder_Index&) = delete;
+
+  struct Hit {
+    std::size_t Folder;  // position in the folder list
+    std::size_t Name;    // position in the names asked for
+  };
+
+  // The first pair (folder, name), folders in list order and the names in
+  // their order within one folder, for which Exists (Folder & Name) is True;
+  // nothing when there is none. Names are file names without "/".
+  std::optional<Hit> First_Of(std::span<const std::string> Names);
+
+  // Reads every folder now, so that the first question does not.
+  void Prepare();
+
+  // How often every folder was resolved and read (the first time included);
+  // how many folders are probed at each question.
+  std::uint64_t Builds() const;
+  std::size_t Probed_Folders() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace Windows::Files

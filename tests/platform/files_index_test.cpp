@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kit/seeded_random.hpp"
+#include "platform/windows-files-index.hpp"
+#include "platform/windows-files.hpp"
+
+namespace fs = std::filesystem;
+namespace Files = Windows::Files;
+
+namespace {
+
+class Folder_Index_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string Pattern = (fs::temp_directory_path() / "ada95-index-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(Pattern.data()), nullptr);
+    Root = Pattern;
+  }
+  void TearDown() override {
+    std::error_code Ignored;
+    fs::remove_all(Root, Ignored);
+  }
+  std::string At(const std::string& Relative) const { return (Root / Relative).string(); }
+  // Writes the file Relative, making its folders; nothing when a file
+  // stands where a folder should.
+  void Write(const std::string& Relative) const {
+    std::error_code Ignored;
+    fs::create_directories((Root / Relative).parent_path(), Ignored);
+    std::ofstream(Root / Relative) << "-- " << Relative << "\n";
+  }
+  // The folder list's names as the search builds them: lower case, "/" last.
+  std::vector<std::string> Folders(const std::vector<std::string>& Relatives) const {
+    std::vector<std::string> Result;
+    for (const std::string& Relative : Relatives) {
+      std::string Folder = Root.string() + "/" + Relative;
+      if (Folder.back() != '/') Folder += '/';
+      Result.push_back(Folder);
+    }
+    return Result;
+  }
+  fs::path Root;
+};
+
+// What the index must answer: Exists, folder by folder, name by name.
+std::optional<Files::Folder_Index::Hit> Probed(const std::vector<std::string>& Folders,
+                                               const std::vector<std::string>& Names) {
+  for (std::size_t Folder = 0; Folder < Folders.size(); ++Folder) {
+    for (std::size_t Name = 0; Name < Names.size(); ++Name) {
+      if (Files::Exists(Folders[Folder] + Names[Name])) return Files::Folder_Index::Hit{Folder, Name};
+    }
+  }
+  return std::nullopt;
+}
+
+std::string Image(const std::optional<Files::Folder_Index::Hit>& Hit) {
+  return Hit ? std::to_string(Hit->Folder) + "/" + std::to_string(Hit->Name) : "none";
+}
+
+// A day of edits on a small tree, one change at a time, each followed by the
+// question to the index and to Exists: the answers must agree, whatever the
+// change (files in any letter case, folders made, removed and renamed on the
+// way to a listed folder, a spelling of a folder that the exact one hides,
+// symbolic links to files and folders whose targets come and go, a file where
+// a folder should be), and the folders read once, not again at every change.
+TEST_F(Folder_Index_Test, AnswersAsExistsThroughEveryKindOfChange) {
+  const std::uint64_t Seed = 20261215;
+  SCOPED_TRACE("seed " + std::to_string(Seed));
+  Kit::Seeded_Random Random(Seed);
+  const std::vector<std::string> Places = {"",      "a",   "a/b",  "a/b/c", "A",     "a/B",
+                                           "d",     "D/b", "out",  "a/b/c/e", "link", "d/./b"};
+  const std::vector<std::string> Spellings = {"x.ads", "X.ads", "X.ADS", "y.adb", "Y.ADB", "z.ads"};
+  const std::vector<std::string> Folder_Names = Folders(
+      {"a/b/c", "a", "a/b", "d/b", "link", "d/./b", "", "missing/deep", "a/b/c/e", "link/b"});
+  Files::Folder_Index Index(Folder_Names);
+  const std::vector<std::vector<std::string>> Questions = {
+      {"x.ads"}, {"y.adb", "x.ads"}, {"z.ads", "y.adb", "x.ads"}, {"nothing.ads"}};
+
+  int Quiet_Steps = 0;  // steps taken without reading every folder again
+  for (int Step = 0; Step < 400; ++Step) {
+    const std::uint64_t Builds_Before = Index.Builds();
+    const std::string Place = Random.Pick(Places);
+    const std::string Target = Place.empty() ? Random.Pick(Spellings) : Place + "/" + Random.Pick(Spellings);
+    std::error_code Ignored;
+    std::string Change;
+    switch (Random.Below(10)) {
+      case 0:
+      case 1:
+      case 2:
+        Write(Target);
+        Change = "write " + Target;
+        break;
+      case 3:
+      case 4:
+        fs::remove(Root / Target, Ignored);
+        Change = "remove " + Target;
+        break;
+      case 5:
+        fs::create_directories(Root / Target, Ignored);
+        Change = "folder " + Target;
+        break;
+      case 6: {
+        const std::string From = Random.Pick(Places);
+        const std::string To = Random.Pick(Places);
+        if (!From.empty() && !To.empty()) fs::rename(Root / From, Root / To, Ignored);
+        Change = "rename " + From + " " + To;
+        break;
+      }
+      case 7:
+        if (!Place.empty()) fs::remove_all(Root / Place, Ignored);
+        Change = "remove all " + Place;
+        break;
+      case 8: {
+        // A link to a file or a folder that may come and go.
+        fs::remove_all(Root / Target, Ignored);
+        fs::create_directories((Root / Target).parent_path(), Ignored);
+        const fs::path Where = Random.Percent(50) ? Root / "out" / Random.Pick(Spellings) : Root / "out";
+        fs::create_symlink(Where, Root / Target, Ignored);
+        Change = "link " + Target + " -> " + Where.string();
+        break;
+      }
+      default:
+        fs::remove_all(Root / "link", Ignored);
+        fs::create_directory_symlink(Root / Random.Pick(Places), Root / "link", Ignored);
+        Change = "link folder";
+        break;
+    }
+    for (const auto& Names : Questions) {
+      ASSERT_EQ(Image(Index.First_Of(Names)), Image(Probed(Folder_Names, Names)))
+          << "step " << Step << ": " << Change << ", asking for " << Names.front();
+    }
+    if (Index.Builds() == Builds_Before) ++Quiet_Steps;
+  }
+  // Else every answer came from a fresh reading, and the notices went
+  // untested.
+  EXPECT_GE(Quiet_Steps, 100) << "of 400";
+}
+
+// Only what notices cannot vouch for is probed; files written and removed in
+// listed folders (the editor's day) are taken from the notices alone.
+TEST_F(Folder_Index_Test, FileChangesReadOneFolderAgainNotEveryFolder) {
+  std::vector<std::string> Relatives;
+  for (int Group = 0; Group < 4; ++Group) {
+    for (int Leaf = 0; Leaf < 5; ++Leaf) Relatives.push_back("g" + std::to_string(Group) + "/p" + std::to_string(Leaf));
+  }
+  for (const std::string& Relative : Relatives) fs::create_directories(Root / Relative);
+  const std::vector<std::string> Folder_Names = Folders(Relatives);
+  Files::Folder_Index Index(Folder_Names);
+  const std::vector<std::string> Unit = {"u_.ada", "u.ads", "u.spc"};
+  EXPECT_FALSE(Index.First_Of(Unit));
+  EXPECT_EQ(Index.Probed_Folders(), 0u);
+
+  const struct {
+    const char* Change;  // "+" writes the file, "-" removes it
+    const char* File;
+    std::optional<Files::Folder_Index::Hit> Expected;
+  } Steps[] = {
+      {"+", "g3/p4/u.ads", Files::Folder_Index::Hit{19, 1}},
+      {"+", "g1/p0/U.SPC", Files::Folder_Index::Hit{5, 2}},
+      {"+", "g1/p0/u_.ada", Files::Folder_Index::Hit{5, 0}},
+      {"+", "g0/p2/u.ads", Files::Folder_Index::Hit{2, 1}},
+      {"-", "g0/p2/u.ads", Files::Folder_Index::Hit{5, 0}},
+      {"-", "g1/p0/u_.ada", Files::Folder_Index::Hit{5, 2}},
+      {"-", "g1/p0/U.SPC", Files::Folder_Index::Hit{19, 1}},
+      {"-", "g3/p4/u.ads", std::nullopt},
+  };
+  for (const auto& Step : Steps) {
+    if (*Step.Change == '+') {
+      Write(Step.File);
+    } else {
+      fs::remove(Root / Step.File);
+    }
+    EXPECT_EQ(Image(Index.First_Of(Unit)), Image(Step.Expected)) << Step.Change << Step.File;
+  }
+  EXPECT_EQ(Index.Builds(), 1u);
+  // A folder made on the way to a listed one may change how its path
+  // resolves: everything is read again once.
+  fs::rename(Root / "g2", Root / "G2");
+  Write("G2/p1/u.ads");
+  EXPECT_EQ(Image(Index.First_Of(Unit)), Image(Files::Folder_Index::Hit{11, 1}));
+  EXPECT_EQ(Index.Builds(), 2u);
+}
+
+}  // namespace
