@@ -530,15 +530,15 @@ Rules::Name_Step Rules::Entry_Arm(Name_State& Name) {
     Internal_Failure("Entry_Arm", "an entry name without an identifier");
   }
   Name.Suffix.Subprogram_Token = static_cast<Identifier*>(Before);
-  Data_Type* const Family = Data::Entry_Family_Of(Name.Result);
-  if (Name.Quiet && Family == nullptr) {
+  const bool Is_Family = Data::Is_Entry_Family(Name.Result);
+  if (Name.Quiet && !Is_Family) {
     Name.Suffix.Subprogram_Token->Data = Name.Suffix.Instance;
     Current = Name.Suffix.Subprogram_Token;
     return Name_Step::Return;
   }
-  if (Family != nullptr) {
+  if (Is_Family) {
     Expect_And_Advance(Kind::LEFT_PARENTHESIS);
-    Last_Operand_Type = Read_Expression(*this, Name.Suffix.Region, Family);
+    Last_Operand_Type = Read_Expression(*this, Name.Suffix.Region, Data::Entry_Family_Of(Name.Result));
     Expect_And_Advance(Kind::RIGHT_PARENTHESIS);
   }
   Parse_Overloaded_Call(Name);
