@@ -125,22 +125,24 @@ void New_Generic_Subprogram_Renaming(Identifier* Name, Unit_Type* Parent, Data_T
 }
 
 void New_Entry_Declaration(Identifier* Name, Unit_Type* Parent, Profile* Profile,
-                           Data_Type* Family) {
+                           Data_Type* Family, bool Is_Family) {
   Required(Name, "entry name");
   Required(Parent, "region");
   auto* Item = Make<Entry_Declaration>(Name, Parent);
   Item->Profile = Profile_Used(Profile);
   Item->Family = Family;
+  Item->Is_Family = Is_Family || Family != nullptr;
   Add_Overloadable(Name, Parent, Item);
 }
 
 Entry_Body* New_Entry_Body(Identifier* Name, Unit_Type* Parent, Profile* Profile,
-                           Data_Type* Family) {
+                           Data_Type* Family, bool Is_Family) {
   Required(Name, "entry name");
   Required(Parent, "region");
   auto* Item = Make<Entry_Body>(Name, Parent);
   Item->Profile = Profile;
   Item->Family = Family;
+  Item->Is_Family = Is_Family || Family != nullptr;
   Add_Overloadable(Name, Parent, Item);
   return Item;
 }

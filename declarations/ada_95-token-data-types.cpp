@@ -365,6 +365,19 @@ Data_Type* Entry_Family_Of(const Data_Type* Item) {
   return nullptr;
 }
 
+bool Is_Entry_Family(const Data_Type* Item) {
+  if (Item == nullptr) {
+    throw Constraint_Error("entry family of a null declaration");
+  }
+  if (const Entry_Body* B = As<Entry_Body>(Item)) {
+    return B->Is_Family || B->Family != nullptr;
+  }
+  if (const Entry_Declaration* D = As<Entry_Declaration>(Item)) {
+    return D->Is_Family || D->Family != nullptr;
+  }
+  return false;
+}
+
 }  // namespace Ada_95::Token::Data
 
 // =============================================================================

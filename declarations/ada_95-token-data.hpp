@@ -738,6 +738,7 @@ class Subprogram_Body : public Unit_Body {
 class Entry_Body : public Subprogram_Body {
   ADA95_DATA_CONCRETE_USED(Entry_Body, Subprogram_Body)
   Data_Type* Family = nullptr;  // the discrete subtype of an entry family
+  bool Is_Family = false;       // also when that subtype is unknown
 };
 
 class Library_Subprogram_Body : public Subprogram_Body {
@@ -834,6 +835,7 @@ class Subprogram_Declaration : public Unit_Declaration {
 class Entry_Declaration : public Subprogram_Declaration {
   ADA95_DATA_CONCRETE(Entry_Declaration, Subprogram_Declaration)
   Data_Type* Family = nullptr;
+  bool Is_Family = false;  // also when Family is unknown (null)
 };
 
 class Generic_Subprogram_Declaration : public Subprogram_Declaration {
@@ -1314,11 +1316,13 @@ void New_Subprogram_Renaming(Identifier* Name, Unit_Type* Parent, Profile* Profi
 // null): unused, no profile; entered in Parent like any declaration (it is
 // not overloadable) and denoted by Name.
 void New_Generic_Subprogram_Renaming(Identifier* Name, Unit_Type* Parent, Data_Type* Renamed);
-// Family: the discrete subtype of an entry family, null for a single entry.
+// Family: the discrete subtype of an entry family, null for a single entry
+// and for a family whose subtype is unknown, which Is_Family tells apart
+// (an entry with a Family is a family whatever Is_Family says).
 void New_Entry_Declaration(Identifier* Name, Unit_Type* Parent, Profile* Profile,
-                           Data_Type* Family);
+                           Data_Type* Family, bool Is_Family = false);
 Entry_Body* New_Entry_Body(Identifier* Name, Unit_Type* Parent, Profile* Profile,
-                           Data_Type* Family);
+                           Data_Type* Family, bool Is_Family = false);
 
 // Through: the instance through which Generic was named, or null. The
 // actuals are copied (New_Instance_Actuals).
@@ -1528,6 +1532,9 @@ Unit_Type* Resolve_In_Specification(Identifier* Name, const Data_Type* Scope);
 // The Family of an entry body or entry declaration; null for any other item.
 // Constraint_Error for null.
 Data_Type* Entry_Family_Of(const Data_Type* Item);
+// Whether Item is an entry body or entry declaration of a family, its
+// Family known or not. Constraint_Error for null.
+bool Is_Entry_Family(const Data_Type* Item);
 
 }  // namespace Ada_95::Token::Data
 

@@ -37,6 +37,92 @@ bool Begins_Parenthesized_Expression(Kind K) {
   }
 }
 
+// Whether a character literal followed by the token After stands alone as
+// an element ("," or ")" next) or as a choice ("=>" or "|" next); any other
+// token after it continues an expression that the literal begins.
+bool Stands_Alone(const Lexical_Object* After) {
+  if (After == nullptr) {
+    return true;
+  }
+  switch (After->Kind) {
+    case Kind::COMMA:
+    case Kind::RIGHT_PARENTHESIS:
+    case Kind::ASSOCIATION:
+    case Kind::VERTICAL_LINE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Whether the association that begins at First is a parenthesised primary
+// alone followed by "," or ")": a positional value, never a choice (a
+// choice is followed by "=>", "|" or the rest of its range). False when
+// First is no "(", and when a ";" or the end of the list comes before the
+// matching ")" (no association holds a ";").
+bool Parenthesized_Positional(const Lexical_Object* First) {
+  if (First == nullptr || First->Kind != Kind::LEFT_PARENTHESIS) {
+    return false;
+  }
+  std::int64_t Depth = 0;
+  for (const Lexical_Object* Each = First; Each != nullptr; Each = Next_Lexical(Each)) {
+    switch (Each->Kind) {
+      case Kind::LEFT_PARENTHESIS:
+        ++Depth;
+        break;
+      case Kind::RIGHT_PARENTHESIS:
+        if (--Depth == 0) {
+          const Lexical_Object* const After = Next_Lexical(Each);
+          return After != nullptr && (After->Kind == Kind::COMMA || After->Kind == Kind::RIGHT_PARENTHESIS);
+        }
+        break;
+      case Kind::SEMICOLON:
+        return false;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
+// Whether T is a character type: one that leads to the root character type
+// (Character, Wide_Character, their subtypes and derived types), or an
+// enumeration type with a character literal among its literals (the model
+// keeps no trace of those: its definition's tokens are read).
+bool Is_Character_Type(Data_Type* T) {
+  if (T == nullptr) {
+    return false;
+  }
+  if (Data::Is_Compatible(T, Data::Root_Character_Type())) {
+    return true;
+  }
+  const Data_Type* const Full = Data::Derivation_Root_Of(T);
+  if (!Data::Is<Data::Enumeration_Type>(Full) || Full->Name == nullptr) {
+    return false;
+  }
+  //   type Name is "(" literal { "," literal } ")"
+  const Lexical_Object* Each = Next_Lexical(Full->Name);
+  if (Each == nullptr || Each->Kind != Kind::IS_IS) {
+    return false;
+  }
+  Each = Next_Lexical(Each);
+  if (Each == nullptr || Each->Kind != Kind::LEFT_PARENTHESIS) {
+    return false;
+  }
+  for (Each = Next_Lexical(Each); Each != nullptr; Each = Next_Lexical(Each)) {
+    switch (Each->Kind) {
+      case Kind::CHARACTER_LITERAL:
+        return true;
+      case Kind::IDENTIFIER:
+      case Kind::COMMA:
+        break;
+      default:
+        return false;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -121,7 +207,9 @@ Data::Array_Definition* Rules::Definition_Of(Data_Type* Array) {
 }
 
 // The elements read by their first token, each with the caller's context;
-// the result is the type of the last thing read.
+// the result is the type of the last thing read. A character literal that
+// stands alone counts as a string's element; one that an operator, a
+// membership test or a range follows begins an expression, read as such.
 // Errors: NOT_IMPLEMENTED "Aggregate: " & the token for a token it has no
 // case for; SYNTAX_ERROR after "others" without "=>".
 void Rules::Parse_Untyped_Aggregate(Aggregate_Reading& Reading) {
@@ -129,9 +217,12 @@ void Rules::Parse_Untyped_Aggregate(Aggregate_Reading& Reading) {
   for (;;) {
     switch (Direct_Kind()) {
       case Kind::CHARACTER_LITERAL:
-        Reading.Result = Data::Root_String_Type();
-        Advance();
-        break;
+        if (Stands_Alone(Next_Lexical(Current))) {
+          Reading.Result = Data::Root_String_Type();
+          Advance();
+          break;
+        }
+        [[fallthrough]];
       case Kind::IS_NULL:
       case Kind::IS_NOT:
       case Kind::IS_AND:
@@ -292,19 +383,25 @@ void Rules::Parse_Record_Aggregate(Aggregate_Reading& Reading, Data::Record_Type
 //   array_component_association ::= discrete_choice_list "=>" expression
 // Choices are read as ranges of the index type, values with the component
 // type (the actuals of an instance for formal types); each further dimension
-// is a parenthesised row. The first association is read as a choice first;
-// when no "=>" or "|" follows, the dimension is read again from its first
-// token as positional values.
+// is a parenthesised row, or a string literal for the last row dimension of
+// an array of a character type. The first association is read as a choice
+// first; when no "=>" or "|" follows, the dimension is read again from its
+// first token as positional values. A first association that is a
+// parenthesised primary followed by "," or ")" is positional at once: it is
+// never read as a choice (a row holding "others" or "|" is not a range of
+// the index type).
 // Errors: NOT_IMPLEMENTED "associated array_aggregate (unknown)" /
 // "array_aggregate (unknown)" after a named / positional value followed by
 // anything but "," or ")"; SYNTAX_ERROR after "others" or a "|" list without
-// "=>", and at a row that does not start with "(" or end with ")".
+// "=>", and at a row that is neither such a string literal nor starts with
+// "(" and ends with ")".
 void Rules::Parse_Array_Type_Aggregate(Expression_Context& Context, Data::Array_Definition* Definition,
                                        Data_Type* Instance) {
   if (Definition == nullptr || Definition->Count < 1) {
     Internal_Failure("Parse_Array_Type_Aggregate", "an array type without a definition");
   }
-  const Array_Reading Reading{Context.Region, *Definition, Instance};
+  Array_Reading Reading{Context.Region, *Definition, Instance};
+  Reading.String_Rows = Definition->Count > 1 && Is_Character_Type(Reading.Actual(Definition->Result));
   Parse_Array_Aggregate(Reading, 1);
 }
 
@@ -324,7 +421,7 @@ void Rules::Parse_Array_Aggregate(const Array_Reading& Reading, std::int32_t Dim
     return;
   }
   Lexical_Object* const First = Current;
-  if (Parse_Named_Array_Associations(Reading, Dimension)) {
+  if (!Parenthesized_Positional(First) && Parse_Named_Array_Associations(Reading, Dimension)) {
     return;
   }
   Current = First;
@@ -392,11 +489,17 @@ void Rules::Parse_Others_Component(const Array_Reading& Reading, std::int32_t Di
 }
 
 // The value of one association: an expression of the component type in the
-// last dimension, a parenthesised row before it.
+// last dimension, a parenthesised row before it; a row of the last dimension
+// may be a string literal when the component type is a character type.
 void Rules::Parse_Array_Component(const Array_Reading& Reading, std::int32_t Dimension) {
   if (Dimension == Reading.Definition.Count) {
     Expression_Context Value{Reading.Region, Reading.Actual(Reading.Definition.Result)};
     Last_Operand_Type = Parse_Expression(Value);
+    return;
+  }
+  if (Reading.String_Rows && Dimension + 1 == Reading.Definition.Count && Current_Is(Kind::STRING_LITERAL)) {
+    Advance();
+    Last_Operand_Type = Data::Root_String_Type();
     return;
   }
   Expect_And_Advance(Kind::LEFT_PARENTHESIS);

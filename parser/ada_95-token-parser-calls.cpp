@@ -528,9 +528,9 @@ Rules::Name_Step Rules::Entry_Arm(Name_State& Name) {
     Internal_Failure("Entry_Arm", "an entry name without an identifier");
   }
   Name.Suffix.Subprogram_Token = static_cast<Identifier*>(Before);
-  if (Data_Type* const Family = Data::Entry_Family_Of(Name.Result)) {
+  if (Data::Is_Entry_Family(Name.Result)) {
     Expect_And_Advance(Kind::LEFT_PARENTHESIS);
-    Last_Operand_Type = Read_Expression(*this, Name.Suffix.Region, Family);
+    Last_Operand_Type = Read_Expression(*this, Name.Suffix.Region, Data::Entry_Family_Of(Name.Result));
     Expect_And_Advance(Kind::RIGHT_PARENTHESIS);
   }
   Parse_Overloaded_Call(Name);

@@ -33,9 +33,9 @@ void Rules::Parse_Accept_Statement(Data::Unit_Type* Region) {
   Identifier* const Name = Expect_Identifier();
   Data::Unit_Type* const Entry = Data::Resolve_In_Specification(Name, Region);
   if (Entry != nullptr) {
-    if (Data_Type* const Family = Data::Entry_Family_Of(Entry)) {
+    if (Data::Is_Entry_Family(Entry)) {
       Expect_And_Advance(Kind::LEFT_PARENTHESIS);
-      Expression_Context Index{Region, Family};
+      Expression_Context Index{Region, Data::Entry_Family_Of(Entry)};
       Last_Operand_Type = Parse_Expression(Index);
       Expect_And_Advance(Kind::RIGHT_PARENTHESIS);
     }
@@ -78,9 +78,10 @@ void Rules::Parse_Accept_Statement(Data::Unit_Type* Region) {
 // accepted follows from the first token after "select": alternatives of
 // every kind mix and repeat freely after an accept, a guard, "terminate" or
 // a delay; an entry call (any simple statement) takes exactly one "else"
-// part or "or" delay alternative, or "then abort" directly after it; "then
-// abort" follows only the triggering statement itself. A guard's condition
-// and a delay's expression may be of any type.
+// part or "or" delay alternative, or "then abort". "then abort" follows the
+// triggering delay or entry call, directly or after the statements of the
+// triggering alternative (an unguarded first delay or an entry call). A
+// guard's condition and a delay's expression may be of any type.
 //
 // Errors: SYNTAX_ERROR at a token after "select" that begins no form, after
 // "or" (and its guard) that is no alternative, after "then" that is not
@@ -111,13 +112,15 @@ void Rules::Parse_Select_Statement(Data::Unit_Type* Region) {
           Parse_Or_Alternatives(Region);
           break;
         case Kind::IS_THEN:
-          Advance();
-          Expect_And_Advance(Kind::IS_ABORT);
-          Parse_Sequence_Of_Statements(Region, false);
+          Parse_Abortable_Part(Region);
           break;
         default:
           Parse_Sequence_Of_Statements(Region, true);
-          Parse_Or_Alternatives(Region);
+          if (Current_Is(Kind::IS_THEN)) {
+            Parse_Abortable_Part(Region);
+          } else {
+            Parse_Or_Alternatives(Region);
+          }
       }
       break;
     case Kind::IDENTIFIER:
@@ -176,16 +179,21 @@ void Rules::Parse_Accept_Alternatives(Data::Unit_Type* Region) {
   Parse_Or_Alternatives(Region);
 }
 
+// From "then": "abort" and the abortable part.
+void Rules::Parse_Abortable_Part(Data::Unit_Type* Region) {
+  Advance();
+  Expect_And_Advance(Kind::IS_ABORT);
+  Parse_Sequence_Of_Statements(Region, false);
+}
+
 // The entry call, then what may follow it: "else" and statements, "or" and
 // a delay alternative, "then abort" and the abortable part, or statements
-// and then one of the first two.
+// and then one of these three.
 void Rules::Parse_Entry_Call_Alternative(Data::Unit_Type* Region) {
   Parse_Simple_Statement(Region);
   switch (Direct_Kind()) {
     case Kind::IS_THEN:
-      Advance();
-      Expect_And_Advance(Kind::IS_ABORT);
-      Parse_Sequence_Of_Statements(Region, false);
+      Parse_Abortable_Part(Region);
       return;
     case Kind::IS_ELSE:
     case Kind::IS_OR:
@@ -203,6 +211,9 @@ void Rules::Parse_Entry_Call_Alternative(Data::Unit_Type* Region) {
       Expect(Kind::IS_DELAY);
       Parse_Delay_Statement(Region);
       Parse_Sequence_Of_Statements(Region, true);
+      return;
+    case Kind::IS_THEN:
+      Parse_Abortable_Part(Region);
       return;
     default:
       Syntax_Error();

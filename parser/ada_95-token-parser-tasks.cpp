@@ -306,9 +306,12 @@ void Rules::Parse_Protected_Operation(Data::Unit_Type* Scope, Data::Unit_Type* P
 // Current is "entry" on entry; the token after ";" on return. A first "("
 // is read as a family; when no ")" closes the discrete subtype definition,
 // Current goes back to the "(" and the parentheses are read as the formal
-// part (what the first reading linked or logged stays). Families and
-// profiles are resolved in Region (the unit's discriminants are not seen);
-// the entry goes into Declaration, homographs chained newest first.
+// part (what the first reading linked or logged stays). A family stays one
+// when its subtype is unknown (literal bounds have no type without an
+// expected type: False .. True); its index is then read expecting none.
+// Families and profiles are resolved in Region (the unit's discriminants
+// are not seen); the entry goes into Declaration, homographs chained newest
+// first.
 //
 // Errors: SYNTAX_ERROR at a name that is no identifier, at a missing ")"
 // of the formal part, at a missing ";"; STYLE_ERROR at the name;
@@ -320,18 +323,20 @@ void Rules::Parse_Entry_Declaration(Data::Active_Declaration* Declaration, Data:
   Identifier* const Name = Parse_Defining_Identifier();
   Lexical_Object* const Saved = Current;
   Data_Type* Family = nullptr;
+  bool Is_Family = false;
   if (Current_Is(Kind::LEFT_PARENTHESIS)) {
     Advance();
     Family = Parse_Discrete_Subtype_Definition(Region);
     if (Current_Is(Kind::RIGHT_PARENTHESIS)) {
       Advance();
+      Is_Family = true;
     } else {
       Current = Saved;
       Family = nullptr;
     }
   }
   Data::Profile* const Profile = Parse_Parameter_And_Result_Profile(Region, false);
-  Data::New_Entry_Declaration(Name, Declaration, Profile, Family);
+  Data::New_Entry_Declaration(Name, Declaration, Profile, Family, Is_Family);
   Expect_And_Advance(Kind::SEMICOLON);
 }
 
@@ -449,7 +454,8 @@ void Rules::Parse_Entry_Body(Data::Unit_Type* Protected_Body) {
     Expect_And_Advance(Kind::RIGHT_PARENTHESIS);
   }
   Data::Profile* const Profile = Parse_Parameter_And_Result_Profile(Protected_Body, false);
-  Data::Entry_Body* const New_Entry = Data::New_Entry_Body(Entry_Name, Protected_Body, Profile, Index_Type);
+  Data::Entry_Body* const New_Entry =
+      Data::New_Entry_Body(Entry_Name, Protected_Body, Profile, Index_Type, Index_Name != nullptr);
   if (Index_Name != nullptr) {
     Data::New_Object(Index_Name, Index_Type, false, false, New_Entry);
   }

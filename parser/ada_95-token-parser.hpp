@@ -754,6 +754,7 @@ class Rules : public Parse_State {
   void Parse_Or_Alternatives(Data::Unit_Type* Region);
   void Parse_Accept_Alternatives(Data::Unit_Type* Region);
   void Parse_Entry_Call_Alternative(Data::Unit_Type* Region);
+  void Parse_Abortable_Part(Data::Unit_Type* Region);
 
   // -- Statements: steps ----------------------------------------------------------
 
@@ -785,11 +786,13 @@ class Rules : public Parse_State {
   void Parse_Record_Aggregate(Aggregate_Reading& Reading, Data::Record_Type& Record);
 
   // The state of one array aggregate: the region of the new contexts, the
-  // array definition and the instance (or null).
+  // array definition, the instance (or null) and whether rows of the last
+  // row dimension may be string literals (a character component type).
   struct Array_Reading {
     Data_Type* Region;
     const Data::Array_Definition& Definition;
     Data_Type* Instance;
+    bool String_Rows = false;
     Data_Type* Actual(Data_Type* T) const;
   };
   void Parse_Array_Aggregate(const Array_Reading& Reading, std::int32_t Dimension);

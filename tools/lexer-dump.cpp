@@ -353,8 +353,9 @@ std::string Profile_Image(const Data::Profile* P) {
 //   task or protected type:  region in|out declaration PLACE region in|out
 //                            holds NAMES body PLACE
 //   task or protected unit:  region in|out holds NAMES body PLACE
-//   entry:                   family TYPE|- profile (TYPES) overload PLACE
-//                            (a type without a name by its class)
+//   entry:                   family TYPE|?|- profile (TYPES) overload PLACE
+//                            (a type without a name by its class; "?" a
+//                            family whose type is unknown)
 //   accept's region:         profile (TYPES)
 //   subprogram or entry declaration: ... body PLACE
 //   body:                    specification PLACE [type PLACE]
@@ -379,7 +380,9 @@ std::string Task_Fields(const Token::Data_Type* D) {
   if (Data::Is<Data::Entry_Declaration>(D) || Data::Is<Data::Entry_Body>(D)) {
     const Token::Data_Type* Family = Data::Entry_Family_Of(D);
     const std::string Name = Data::Full_Name_Of(Family);
-    Text += " family " + (Family == nullptr ? std::string("-") : Name.empty() ? std::string(Data::Class_Name_Of(Family)) : Name);
+    Text += " family " + (Family == nullptr ? std::string(Data::Is_Entry_Family(D) ? "?" : "-")
+                          : Name.empty()    ? std::string(Data::Class_Name_Of(Family))
+                                            : Name);
     Text += " profile " + Profile_Image(Data::Profile_Of(D));
     Text += " overload " + Unit_Place(Data::Overload_Of(D));
   } else if (Data::Is<Data::Accept_Declaration>(D)) {

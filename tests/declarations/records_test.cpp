@@ -210,4 +210,26 @@ TEST_F(Entries, EntryFamilies) {
   EXPECT_EQ(Entry_Family_Of(Make<Subprogram_Declaration>("Proc", Standard)), nullptr);
 }
 
+// A family is one whether its subtype is known or not (False .. True has no
+// type without an expected one); a single entry and other items are none.
+TEST_F(Entries, AFamilyOfAnUnknownSubtypeIsStillAFamily) {
+  Identifier* const Unknown = Ident("Unknown");
+  Identifier* const Single = Ident("Single");
+  Identifier* const Known = Ident("Known");
+  New_Entry_Declaration(Unknown, Task->Declaration, nullptr, nullptr, true);
+  New_Entry_Declaration(Single, Task->Declaration, nullptr, nullptr);
+  New_Entry_Declaration(Known, Task->Declaration, nullptr, Integer);
+  ASSERT_TRUE(Is<Entry_Declaration>(Unknown->Data));
+  EXPECT_TRUE(Is_Entry_Family(Unknown->Data));
+  EXPECT_EQ(Entry_Family_Of(Unknown->Data), nullptr);
+  EXPECT_FALSE(Is_Entry_Family(Single->Data));
+  EXPECT_TRUE(Is_Entry_Family(Known->Data));
+  EXPECT_TRUE(Is_Entry_Family(Family)) << "a Family set directly counts";
+  EXPECT_FALSE(Is_Entry_Family(Go));
+  EXPECT_TRUE(Is_Entry_Family(New_Entry_Body(Ident("Indexed"), Task_Body_Object, nullptr, nullptr, true)));
+  EXPECT_FALSE(Is_Entry_Family(New_Entry_Body(Ident("Plain"), Task_Body_Object, nullptr, nullptr)));
+  EXPECT_FALSE(Is_Entry_Family(Not_An_Entry));
+  EXPECT_THROW(Is_Entry_Family(nullptr), Constraint_Error);
+}
+
 }  // namespace

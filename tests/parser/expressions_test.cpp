@@ -17,13 +17,16 @@ using Ada_95::Token::Data_Type;
 // The fixture's model: Standard with Boolean; in P, an integer type Int, an
 // enumeration type Color, a record type Rec (components X : Int, Y : Color),
 // a record type Disc with discriminants D1 : Int, D2 : Color, and the array
-// types Vector (Int => Color) and Matrix (Int, Int => Int).
+// types Vector (Int => Color), Matrix (Int, Int => Int), Grid (Color, Int =>
+// Int) and Text (Int, Int => Character, a character type of Standard).
 class Expression_Test : public Fresh_Predefined_Fixture {
  protected:
 
   void Build_Model() {
     auto* Standard = Kit::Make<Data::Package_Specification>("Standard");
     Boolean = Kit::Declare<Data::Enumeration_Type>("Boolean", Standard);
+    auto* Character = Kit::Declare<Data::Character_Type>("Character", Standard);
+    Character->Parent_Type = Data::Root_Character_Type();
     Data::Set_Standard(Standard);
     Int = Kit::Declare<Data::Signed_Integer_Type>("Int", Unit);
     Color = Kit::Declare<Data::Enumeration_Type>("Color", Unit);
@@ -33,6 +36,8 @@ class Expression_Test : public Fresh_Predefined_Fixture {
     Disc->Discriminants = Components({"D1", "D2"}, {Int, Color});
     Vector = Array("Vector", {Int}, Color);
     Matrix = Array("Matrix", {Int, Int}, Int);
+    Grid = Array("Grid", {Color, Int}, Int);
+    Text = Array("Text", {Int, Int}, Character);
     // A private type completed by a record type: its name denotes the record.
     Hidden = Kit::Declare<Data::Private_Type>("Hidden", Unit);
     Hidden->Name->Data = Rec;
@@ -74,6 +79,8 @@ class Expression_Test : public Fresh_Predefined_Fixture {
   Data::Record_Type* Disc = nullptr;
   Data::Array_Type* Vector = nullptr;
   Data::Array_Type* Matrix = nullptr;
+  Data::Array_Type* Grid = nullptr;
+  Data::Array_Type* Text = nullptr;
   Data::Private_Type* Hidden = nullptr;
 };
 
@@ -98,7 +105,7 @@ class Rule_Table : public Expression_Test, public ::testing::WithParamInterface<
     if (Name.empty()) {
       return nullptr;
     }
-    for (Data_Type* T : std::initializer_list<Data_Type*>{Boolean, Int, Color, Rec, Disc, Vector, Matrix, Hidden}) {
+    for (Data_Type* T : std::initializer_list<Data_Type*>{Boolean, Int, Color, Rec, Disc, Vector, Matrix, Grid, Text, Hidden}) {
       if (T->Name->Image() == Name) {
         return T;
       }
@@ -232,6 +239,11 @@ INSTANTIATE_TEST_SUITE_P(Range, Rule_Table, ::testing::ValuesIn(Range_Cases),
 const Rule_Case Aggregate_Cases[] = {
     {"UntypedPositional", Rule::Primary, "(1, 2, 3.0) ;", "", "Root_Real @ ; / none"},
     {"UntypedCharacters", Rule::Primary, "('a', 'b') ;", "", "Root_String @ ; / none"},
+    // A character literal that an operator or a membership test follows
+    // begins an expression: the parentheses hold a relation.
+    {"UntypedRelationOfACharacter", Rule::Primary, "('c' not in 'a' .. 'z') ;", "", "Boolean @ ; / Root_Character"},
+    {"UntypedComparisonOfACharacter", Rule::Primary, "('a' < 'b') ;", "", "Boolean @ ; / Root_Character"},
+    {"UntypedCharacterChoice", Rule::Primary, "('a' => 1) ;", "", "Root_Integer @ ; / none"},
     {"UntypedRange", Rule::Primary, "(1 .. 10) ;", "", "Root_Integer @ ; / none"},
     {"UntypedNamed", Rule::Primary, "(1 => 2.0, others => 3) ;", "", "Root_Integer @ ; / none"},
     {"UntypedBar", Rule::Primary, "(1 | 2) ;", "", "NOT_IMPLEMENTED '|' 1:4"},
@@ -249,6 +261,18 @@ const Rule_Case Aggregate_Cases[] = {
     {"Rows", Rule::Primary, "((1, 2), (3, 4)) ;", "Matrix", "Matrix @ ; / Root_Integer"},
     {"RowsAndOthers", Rule::Primary, "((1, 2), others => (0, 0.0)) ;", "Matrix", "Matrix @ ; / Root_Real"},
     {"StringRows", Rule::Primary, "(\"ab\", \"cd\") ;", "Matrix", "SYNTAX_ERROR '\"ab\"' 1:2"},
+    // Rows of characters may be string literals, named, positional or after others.
+    {"StringRowsOfCharacters", Rule::Primary, "(\"ab\", \"cd\") ;", "Text", "Text @ ; / Root_String"},
+    {"NamedStringRows", Rule::Primary, "(1 => \"ab\", others => \"cd\") ;", "Text", "Text @ ; / Root_String"},
+    {"StringAndParenthesizedRows", Rule::Primary, "(('a', 'b'), \"cd\") ;", "Text", "Text @ ; / Root_String"},
+    {"StringRowThenOperator", Rule::Primary, "(\"ab\" & \"c\", \"cd\") ;", "Text",
+     "NOT_IMPLEMENTED '&' 1:7"},
+    // A first row holding "others" or "|" is positional, not a choice of the index type.
+    {"FirstRowWithOthers", Rule::Primary, "((1, others => 3), others => (2, 4)) ;", "Grid", "Grid @ ; / Root_Integer"},
+    {"FirstRowWithChoices", Rule::Primary, "((1 | 2 => 0, others => 1), (others => 2)) ;", "Matrix",
+     "Matrix @ ; / Root_Integer"},
+    {"ParenthesizedChoiceStaysNamed", Rule::Primary, "((1) => (0, 0), others => (1, 1)) ;", "Matrix",
+     "Matrix @ ; / Root_Integer"},
     {"Unclosed", Rule::Primary, "(1, 2 ;", "Vector", "NOT_IMPLEMENTED ';' 1:7"},
     {"RecordPositional", Rule::Primary, "(1, 2.0) ;", "Rec", "Rec @ ; / Root_Real"},
     {"RecordNullRecord", Rule::Primary, "(null record) ;", "Rec", "Rec @ ; / none"},
@@ -362,8 +386,14 @@ TEST_F(Expression_Test, EveryReadingCountsAgainstTheBudget) {
   // The first association of an array aggregate is read twice (as a choice,
   // then as a value); with an array type that is its own index and component
   // type, each reading nests again, so the readings double with every level.
+  // (Each level is "(+(...), 1)": a parenthesised association alone before
+  // "," or ")" would be taken as positional at once and read only once.)
   const int Levels = 30;
-  Load(std::string(Levels, '(') + "1" + std::string(Levels, ')') + " ;");
+  std::string Text;
+  for (int I = 0; I < Levels; ++I) Text += "(+";
+  Text += "1";
+  for (int I = 0; I < Levels; ++I) Text += ", 1)";
+  Load(Text + " ;");
   Build_Model();
   auto* Nested = Array("Nested", {nullptr}, nullptr);
   Nested->Definition->Parameters[0] = Nested;

@@ -144,6 +144,13 @@ const Error_Case Error_Cases[] = {
      "protected P is end P;\nprotected body P is procedure Q @return; end P;", "SYNTAX_ERROR"},
     // Accept statements.
     {"AcceptOfAFamilyWithoutIndex", In_Task_Body("   accept G@;"), "SYNTAX_ERROR"},
+    // Literal bounds give the family no type: it stays a family, its index read expecting none.
+    {"FamilyOfLiteralBounds",
+     "task T is entry E (False .. True); entry F (False .. True) (X : Integer); end T;\n"
+     "task body T is\nbegin\n   accept E (True);\n   accept F (False) (X : Integer);\nend T;",
+     "none"},
+    {"FamilyOfLiteralBoundsWithoutIndex",
+     "task T is entry E (False .. True); end T;\ntask body T is\nbegin\n   accept E@;\nend T;", "SYNTAX_ERROR"},
     {"AcceptOfAFamily", In_Task_Body("   accept G (2) do null; end G;\n   accept G (1);"), "none"},
     {"AcceptOtherEnd", In_Task_Body("   accept E do null; end @F;"), "DESIGNATOR_EXPECTED"},
     {"AcceptEndWithoutName", In_Task_Body("   accept E do null; end;"), "none"},
@@ -169,10 +176,13 @@ const Error_Case Error_Cases[] = {
     {"CallAndStatementsAlone", In_Task_Body("   select E; null; @end select;"), "SYNTAX_ERROR"},
     {"SecondOrAfterATimedCall", In_Task_Body("   select E; or delay 1.0; @or delay 2.0; end select;"),
      "SYNTAX_ERROR"},
-    {"StatementBeforeThenAbortAfterADelay", In_Task_Body("   select delay 1.0; null; @then abort null; end select;"),
-     "SYNTAX_ERROR"},
-    {"StatementBeforeThenAbortAfterACall", In_Task_Body("   select E; null; @then abort null; end select;"),
-     "SYNTAX_ERROR"},
+    // The triggering alternative may hold statements after its delay or call.
+    {"StatementsBeforeThenAbortAfterADelay",
+     In_Task_Body("   select delay 1.0; null; null; then abort null; end select;"), "none"},
+    {"StatementsBeforeThenAbortAfterACall", In_Task_Body("   select E; null; then abort null; end select;"), "none"},
+    {"ThenWithoutAbortAfterStatements", In_Task_Body("   select E; null; then @null; end select;"), "SYNTAX_ERROR"},
+    {"ThenAbortAfterAnOrAlternative",
+     In_Task_Body("   select delay 1.0; null; or accept E; @then abort null; end select;"), "SYNTAX_ERROR"},
     {"OrThenAnIdentifier", In_Task_Body("   select accept E; or @F; end select;"), "SYNTAX_ERROR"},
     {"SelectEnd", In_Task_Body("   select @end select;"), "SYNTAX_ERROR"},
     {"ElseThenEnd", In_Task_Body("   select accept E; else @end select;"), "SYNTAX_ERROR"},

@@ -333,6 +333,8 @@ TEST_F(Client_And_Dump, NamesAndExpressions) {
       {"e5.ads", "package E5 is\n   A, B : Integer;\n   V : Integer := (A | B);\nend E5;\n"},
       {"e6.ads", "package E6 is\n   type Matrix is array (1 .. 2, 1 .. 2) of Character;\n"
                  "   M : Matrix := (\"ab\", \"cd\");\nend E6;\n"},
+      {"e7.ads", "package E7 is\n   type Matrix is array (1 .. 2, 1 .. 2) of Integer;\n"
+                 "   M : Matrix := (\"ab\", \"cd\");\nend E7;\n"},
   });
   Expect_Rows(Sections, {
       // One reading leaves a literal before "=" unlinked; the reading again
@@ -362,7 +364,10 @@ TEST_F(Client_And_Dump, NamesAndExpressions) {
                   "log !!! end_of_file_error"}},
       {"e4.ads", {"error 4:25 not_implemented ;", "log !!! associated array_aggregate (unknown)"}},
       {"e5.ads", {"error 3:22 not_implemented |", "log !!! aggregate: |"}},
-      {"e6.ads", {"error 3:19 syntax_error \"ab\""}},
+      // String rows: of characters (Standard's Character has character
+      // literals) they are read; of integers they stay a syntax error.
+      {"e6.ads", {"3:4 m object 33 $/e6.ads:3:4 unused type e6.matrix parent e6", "error none"}},
+      {"e7.ads", {"error 3:19 syntax_error \"ab\""}},
   });
 }
 

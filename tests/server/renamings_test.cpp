@@ -28,15 +28,9 @@ class Renamings_Test : public Testing::Served_Tree {
   }
 
   // Writes File (a name in lower case) and returns its path.
-  std::string Source(const std::string& File, const std::string& Text) const {
-    Write(Root / File, Text);
-    return (Root / File).string();
-  }
+  std::string Source(const std::string& File, const std::string& Text) const { return Written(Root, File, Text); }
   // Sets C's search path to Root and predefined/, one error line per reply.
-  void Connect(Client& C) const {
-    EXPECT_EQ(C.Request("P " + Root.string() + ";" ADA95_SOURCE_DIR "/predefined"), End);
-    EXPECT_EQ(C.Request("E 1"), End);
-  }
+  void Connect(Client& C) const { Use_Root_And_Predefined(C, Root); }
 
   // R's location line for the Nth (from 1) Word on Line of File, "." when
   // it denotes nothing; the location line of that word.
@@ -48,11 +42,9 @@ class Renamings_Test : public Testing::Served_Tree {
                         int Nth = 1) {
     return Served_Tree::At(File, Line, Column(Text, Line, Word, Nth));
   }
-  // The column of the Nth Word (standing alone) on Line of Text; a failure when there is none.
+  // The column of the Nth Word (standing alone) on Line of Text.
   static int Column(const std::string& Text, int Line, const std::string& Word, int Nth = 1) {
-    const Kit::Marked_Text Place = Kit::Word_Place(Text, Word, Nth, Line);
-    if (Place.Line == 0) ADD_FAILURE() << "no " << Word << " on line " << Line;
-    return Place.Column;
+    return Word_Column(Text, Line, Word, Nth);
   }
   // A file of the test: its path and its text.
   struct Source_File {

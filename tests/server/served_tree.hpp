@@ -65,6 +65,24 @@ class Served_Tree : public ::testing::Test {
                                     const std::filesystem::path& Sub = "src") const {
     return Testing::Source_Root(*Server, Standard_Text, Sub);
   }
+  // Writes Text to File below Root and returns the file's path.
+  static std::string Written(const std::filesystem::path& Root, const std::string& File, const std::string& Text) {
+    Write(Root / File, Text);
+    return (Root / File).string();
+  }
+  // The column of the Nth Word (standing alone) on Line of Text; a failure
+  // when there is none.
+  static int Word_Column(const std::string& Text, int Line, const std::string& Word, int Nth = 1) {
+    const Kit::Marked_Text Place = Kit::Word_Place(Text, Word, Nth, Line);
+    if (Place.Line == 0) ADD_FAILURE() << "no " << Word << " on line " << Line;
+    return Place.Column;
+  }
+  // Sets C's search path to Root, then predefined/, and one error line per
+  // reply.
+  static void Use_Root_And_Predefined(Client& C, const std::filesystem::path& Root) {
+    EXPECT_EQ(C.Request("P " + Root.string() + ";" ADA95_SOURCE_DIR "/predefined"), std::vector<std::string>{"."});
+    EXPECT_EQ(C.Request("E 1"), std::vector<std::string>{"."});
+  }
   // Moves File's write time on by 5 s: the server takes it as changed.
   static void Touch(const std::filesystem::path& File) {
     std::filesystem::last_write_time(File, std::filesystem::last_write_time(File) + std::chrono::seconds(5));

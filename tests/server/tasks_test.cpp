@@ -70,10 +70,7 @@ class Tasks_Test : public Testing::Served_Tree {
   }
 
   // Sets C's search path to Root;predefined and one error line per reply.
-  void Prepare(Client& C) const {
-    EXPECT_EQ(C.Request("P " + Root.string() + ";" ADA95_SOURCE_DIR "/predefined"), End);
-    EXPECT_EQ(C.Request("E 1"), End);
-  }
+  void Prepare(Client& C) const { Use_Root_And_Predefined(C, Root); }
 
   // S's first line for File when it names File, else "No errors found"
   // (another unit's line) or what came.
@@ -159,8 +156,8 @@ TEST_F(Tasks_Test, FirstErrors) {
       {Select("   select E; @end select;"), "Syntax Error"},
       {Select("   select E; null; @end select;"), "Syntax Error"},
       {Select("   select E; or delay 1.0; @or delay 2.0; end select;"), "Syntax Error"},
-      {Select("   select delay 1.0; null; @then abort null; end select;"), "Syntax Error"},
-      {Select("   select E; null; @then abort null; end select;"), "Syntax Error"},
+      {Select("   select delay 1.0; null; then abort null; end select;"), "none"},
+      {Select("   select E; null; then abort null; end select;"), "none"},
       {Select("   select accept E; or @F; end select;"), "Syntax Error"},
       {Select("   select @end select;"), "Syntax Error"},
       {Select("   select accept E; else @end select;"), "Syntax Error"},
