@@ -8,7 +8,7 @@
 #include "platform/log.hpp"
 #include "platform/text.hpp"
 #include "platform/windows-pipe.hpp"
-#include "server/library.hpp"
+#include "server/library/library.hpp"
 #include "server/server.hpp"
 
 namespace Command {

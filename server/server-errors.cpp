@@ -6,7 +6,7 @@
 #include "platform/text.hpp"
 #include "platform/windows-files.hpp"
 #include "server/ada_95-server.hpp"
-#include "server/library.hpp"
+#include "server/library/library.hpp"
 #include "server/server.hpp"
 #include "tokens/ada_95-token.hpp"
 

@@ -8,7 +8,7 @@
 #include "platform/log.hpp"
 #include "platform/windows-files.hpp"
 #include "platform/windows.hpp"
-#include "server/library.hpp"
+#include "server/library/library.hpp"
 #include "server/server.hpp"
 #include "tokens/ada_95-token.hpp"
 

@@ -16,7 +16,7 @@
 #include "platform/windows-pipe.hpp"
 #include "server/ada_95-server.hpp"
 #include "server/command.hpp"
-#include "server/library.hpp"
+#include "server/library/library.hpp"
 #include "server/server.hpp"
 
 // The heap's live bytes as the sanitizers' allocator counts them; absent

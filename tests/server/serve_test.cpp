@@ -16,7 +16,7 @@
 #include "platform/pools.hpp"
 #include "server/ada_95-server.hpp"
 #include "server/command.hpp"
-#include "server/library.hpp"
+#include "server/library/library.hpp"
 #include "server/server.hpp"
 #include "test_client.hpp"
 

@@ -11,7 +11,7 @@
 #include "platform/pools.hpp"
 #include "platform/text.hpp"
 #include "server/ada_95-server.hpp"
-#include "server/library.hpp"
+#include "server/library/library.hpp"
 #include "server/server.hpp"
 #include "source/compound_names.hpp"
 #include "source/file_search.hpp"
