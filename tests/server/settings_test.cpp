@@ -65,7 +65,7 @@ TEST_F(Settings, StartWithTheirInitialValues) {
   EXPECT_EQ(Server::Max_Errors, 3);
   EXPECT_EQ(Server::Location_Format, "%f/%r/%c");
   EXPECT_EQ(Server::Index_Argument, "");
-  EXPECT_EQ(Server::Client_Pipe, nullptr);
+  EXPECT_EQ(Server::Client_Channel, nullptr);
 }
 
 TEST_F(Settings, MaximumErrorsAcceptsNaturalNumbersOnly) {
