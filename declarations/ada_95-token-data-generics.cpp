@@ -70,10 +70,7 @@ bool Is_Specific(const Data_Type* D) {
   Chain_Guard Guard(T);
   for (;;) {
     if (Is<Incomplete_Type>(T)) {
-      T = T->Name == nullptr ? nullptr : T->Name->Data;
-      if (Is<Incomplete_Type>(T)) {
-        T = Body_Completion_Of(T);
-      }
+      T = Completion_Of(T);
     }
     const Type_Declaration* Declared = As<Type_Declaration>(T);
     if (Declared == nullptr || Declared->Parent_Type == nullptr) {

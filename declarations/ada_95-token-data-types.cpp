@@ -50,22 +50,6 @@ void Report(const char* Operation, const Data_Type* At, const char* Noun) {
 
 namespace {
 
-// The declaration that a type's name token denotes now (the full type once
-// a completion has redirected the token); the type itself when nameless.
-const Data_Type* Denoted_By_Name(const Data_Type* Type) {
-  return Type->Name == nullptr ? Type : Type->Name->Data;
-}
-
-// An incomplete type resolved through its name token, then through the
-// package body when the token still denotes an incomplete type.
-const Data_Type* Completion_Of(const Data_Type* Incomplete) {
-  const Data_Type* X = Denoted_By_Name(Incomplete);
-  if (Is<Incomplete_Type>(X)) {
-    X = Body_Completion_Of(X);
-  }
-  return X;
-}
-
 bool Is_Other_Root(const Data_Type* X) {
   return (Is<Root_Type>(X) && !Is_Exactly<Root_Access>(X)) || Is_Exactly<Root_String>(X);
 }
@@ -105,6 +89,11 @@ Data_Type* Reduce(const char* Operation, const Data_Type* Type) {
 Data_Type* Full_Type_Of(const Data_Type* Type) { return Reduce<false>("Full_Type_Of", Type); }
 
 Data_Type* Derivation_Root_Of(const Data_Type* Type) { return Reduce<true>("Derivation_Root_Of", Type); }
+
+Data_Type* Completion_Of(const Data_Type* Incomplete) {
+  Data_Type* const Denoted = Denoted_By_Name(Incomplete);
+  return Is<Incomplete_Type>(Denoted) ? Body_Completion_Of(Denoted) : Denoted;
+}
 
 Data_Type* Body_Completion_Of(const Data_Type* Incomplete) {
   const auto* I = static_cast<const Declaration_Type*>(Incomplete);
@@ -507,10 +496,7 @@ bool Is_Ancestor_Of(const Data_Type* Ancestor, const Data_Type* Type) {
       return Cycle_Guard::Answer(nullptr);
     }
     if (Is<Incomplete_Type>(X)) {
-      X = X->Name == nullptr ? nullptr : X->Name->Data;
-      if (Is<Incomplete_Type>(X)) {
-        X = Body_Completion_Of(X);
-      }
+      X = Completion_Of(X);
       if (X == nullptr) {
         return Cycle_Guard::Answer(nullptr);
       }
