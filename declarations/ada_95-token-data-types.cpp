@@ -155,6 +155,36 @@ Data_Type* Abstract_Ancestor_Of(const Data_Type* Type) {
   });
 }
 
+Data_Type* Inherited_Parent_Of(const Data_Type* Type, const char* Operation) {
+  if (Type == nullptr) {
+    return nullptr;
+  }
+  const Cycle_Guard::Scope Scope;
+  Chain_Guard Guard(Type);
+  const Data_Type* T = Type;
+  for (;;) {
+    if (Is<Incomplete_Type>(T)) {
+      T = Completion_Of(T);
+    }
+    const Type_Declaration* Declared = As<Type_Declaration>(T);
+    Data_Type* const P = Declared == nullptr ? nullptr : Declared->Parent_Type;
+    if (P == nullptr) {
+      return nullptr;
+    }
+    if (!Is<Sub_Type>(P)) {
+      const bool Inherits = Is<Type_Declaration>(P) && !Is<Root_Type>(P) && !Is_Exactly<Root_String>(P);
+      return Inherits ? P : nullptr;
+    }
+    if (!Guard.Step(P)) {
+      if (Operation != nullptr) {
+        Cycle_Guard::Report(Operation, P);
+      }
+      return nullptr;
+    }
+    T = P;
+  }
+}
+
 bool Covers(const Data_Type* Type, const Data_Type* Class_Access) {
   Cycle_Guard::Scope Guard;
   const Data_Type* First = Abstract_Ancestor_Of(Class_Access);

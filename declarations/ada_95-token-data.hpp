@@ -1029,6 +1029,13 @@ bool Covers(const Data_Type* Type, const Data_Type* Class_Access);
 // else the top of its derivation chain; null when the chain is broken.
 Data_Type* Abstract_Ancestor_Of(const Data_Type* Type);
 
+// The parent type whose operations Type inherits: through completions
+// (Completion_Of) and past subtypes, the first parent that is a declared
+// type; null for none, for a root type or Root_String, and for a chain of
+// subtypes that closes on itself. Operation names that cycle in a log record
+// ("??? <Operation> - type cycle at ..."); null: the walk ends silently.
+Data_Type* Inherited_Parent_Of(const Data_Type* Type, const char* Operation);
+
 // The full type: incomplete types replaced by their completions, subtypes and
 // derived enumeration types by their parents; null in, null out.
 Data_Type* Full_Type_Of(const Data_Type* Type);

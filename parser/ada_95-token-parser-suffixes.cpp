@@ -653,31 +653,7 @@ Rules::Name_Step Rules::Attribute_Only_Arm(Name_State& Name) {
 // "??? Parent_Type_Of - type cycle at" record.
 
 Data_Type* Rules::Parent_Type_Of(const Data_Type* Type) {
-  if (Type == nullptr) {
-    return nullptr;
-  }
-  const Data::Cycle_Guard::Scope Scope;
-  Data::Cycle_Guard::Chain_Guard<const Data_Type*> Guard(Type);
-  const Data_Type* T = Type;
-  for (;;) {
-    if (Data::Is<Data::Incomplete_Type>(T)) {
-      T = Data::Completion_Of(T);
-    }
-    Data_Type* const P = Data::Is<Data::Type_Declaration>(T) ? Parent_Type(T) : nullptr;
-    if (P == nullptr) {
-      return nullptr;
-    }
-    if (!Data::Is<Data::Sub_Type>(P)) {
-      const bool Inherits = Data::Is<Data::Type_Declaration>(P) && !Data::Is<Data::Root_Type>(P) &&
-                            !Data::Is_Exactly<Data::Root_String>(P);
-      return Inherits ? P : nullptr;
-    }
-    if (!Guard.Step(P)) {
-      Data::Cycle_Guard::Report("Parent_Type_Of", P);
-      return nullptr;
-    }
-    T = P;
-  }
+  return Data::Inherited_Parent_Of(Type, "Parent_Type_Of");
 }
 
 }  // namespace Ada_95::Token::Parser

@@ -225,6 +225,49 @@ TEST_F(Types, DenotedByNameAndCompletionTable) {
   }
 }
 
+// The parent whose operations a type inherits, through its completion and
+// past subtypes; a cycle of subtypes is recorded under the caller's name.
+TEST_F(Types, InheritedParentThroughCompletionsAndSubtypes) {
+  // package P is private type T; end P;  package body P is type T is new Node; end P;
+  auto* P = Make<Package_Specification>("P");
+  P->Private_Part = Make<Private_Block>("P", P);
+  auto* T = Type<Incomplete_Type>("T", nullptr, P->Private_Part);
+  auto* Body = Make<Package_Body>("P");
+  P->Body = Body;
+  Add_Declaration(Body, Type<Derived_Type>("T", Node, Body));
+  // type Cell; type Cell is new Count;
+  auto* Cell = Type<Incomplete_Type>("Cell", nullptr);
+  Cell->Name->Data = Type<Derived_Type>("Cell", Count);
+  struct Case {
+    const char* What;
+    Data_Type* Type;
+    Data_Type* Parent;
+  };
+  const Case Cases[] = {
+      {"null", nullptr, nullptr},
+      {"derived type", Count, Integer},
+      {"subtype of a subtype", Type<Sub_Type>("Smaller", Small), Integer},
+      {"type of a root type", Integer, nullptr},
+      {"string type", String, nullptr},
+      {"incomplete type completed in its region", Cell, Count},
+      {"incomplete type completed in the body", T, Node},
+      {"incomplete type never completed", Type<Incomplete_Type>("Lost", nullptr, P->Private_Part), nullptr},
+  };
+  for (const Case& C : Cases) {
+    EXPECT_EQ(Inherited_Parent_Of(C.Type, nullptr), C.Parent) << C.What;
+  }
+  // type A; subtype B is A; subtype A is B; type C is new A;
+  auto* A = Type<Sub_Type>("A", nullptr);
+  auto* B = Type<Sub_Type>("B", A);
+  A->Parent_Type = B;
+  auto* C = Type<Derived_Type>("C", A);
+  Kit::Log_Capture Log;
+  EXPECT_EQ(Inherited_Parent_Of(C, nullptr), nullptr);
+  EXPECT_THAT(Log.Records(), IsEmpty());
+  EXPECT_EQ(Inherited_Parent_Of(C, "Walk"), nullptr);
+  EXPECT_THAT(Log.Records(), ElementsAre("??? Walk - type cycle at A"));
+}
+
 TEST_F(Types, AbstractAncestorsAreTheNearestAbstractThenTheTop) {
   auto* B = Type<Abstract_Tagged_Record_Type>("B", A);
   auto* E = Type<Tagged_Record_Type>("E", B);
