@@ -1,6 +1,6 @@
 // Package Ada_95.Token.Parser: the parse state, the parser's side of the token
-// cursor, the error procedures, the guards and the entry of one parse. The rules live in the
-// chapter files beside this one.
+// cursor, the error procedures, the guards and the entry of one parse. The
+// rules live in the chapter files beside this one.
 #include "parser/ada_95-token-parser.hpp"
 
 #include <algorithm>
@@ -131,7 +131,7 @@ void Rules::Internal_Failure(std::string_view Rule, std::string_view What) const
 }
 
 // ---------------------------------------------------------------------------
-// The cursor
+// The cursor: the parser's hook and its own looks
 
 void Rules::At_End_Of_File() { Error(Error_Kind::END_OF_FILE_ERROR, nullptr); }
 
