@@ -191,6 +191,10 @@ Compound_Names::Name Key_Of(const Data_Type* Item) {
   return Name_Of_Token(Item->Name);
 }
 
+Data_Type* Denoted_By_Name(const Data_Type* Item) {
+  return Item == nullptr || Item->Name == nullptr ? nullptr : Item->Name->Data;
+}
+
 // -- Regions made here ------------------------------------------------------------------
 
 Block* New_Block(Identifier* Name, Unit_Type* Parent) {

@@ -64,32 +64,6 @@ Data_Type* Actual_For(const Formal_Type& F, const Formal_Block* Formal_Part,
   return nullptr;
 }
 
-// D qualifies for First_Specific_Type_Of.
-bool Is_Specific(const Data_Type* D) {
-  const Data_Type* T = D;
-  Chain_Guard Guard(T);
-  for (;;) {
-    if (Is<Incomplete_Type>(T)) {
-      T = T->Name == nullptr ? nullptr : T->Name->Data;
-      if (Is<Incomplete_Type>(T)) {
-        T = Body_Completion_Of(T);
-      }
-    }
-    const Type_Declaration* Declared = As<Type_Declaration>(T);
-    if (Declared == nullptr || Declared->Parent_Type == nullptr) {
-      return false;
-    }
-    const Data_Type* Q = Declared->Parent_Type;
-    if (!Is<Sub_Type>(Q)) {
-      return Is<Type_Declaration>(Q) && !Is<Root_Type>(Q) && !Is<Root_String>(Q);
-    }
-    if (!Guard.Step(Q)) {
-      return false;
-    }
-    T = Q;
-  }
-}
-
 }  // namespace
 
 std::int32_t Resolve_Formal(Identifier* Name, const Formal_Block* Formal_Part) {
@@ -259,11 +233,11 @@ Data_Type* First_Specific_Type_Of(const Profile* Profile) {
     }
     for (std::int32_t I = 1; I <= Profile->Count; ++I) {
       Data_Type* D = To<Object>(Profile->Parameter(I)).Type;
-      if (Is_Specific(D)) {
+      if (Inherited_Parent_Of(D, nullptr) != nullptr) {
         return D;
       }
     }
-    return Is_Specific(Profile->Result) ? Profile->Result : nullptr;
+    return Inherited_Parent_Of(Profile->Result, nullptr) != nullptr ? Profile->Result : nullptr;
   } catch (const std::exception&) {
     Pass_Allocation_Failure();
     return nullptr;

@@ -50,22 +50,6 @@ void Report(const char* Operation, const Data_Type* At, const char* Noun) {
 
 namespace {
 
-// The declaration that a type's name token denotes now (the full type once
-// a completion has redirected the token); the type itself when nameless.
-const Data_Type* Denoted_By_Name(const Data_Type* Type) {
-  return Type->Name == nullptr ? Type : Type->Name->Data;
-}
-
-// An incomplete type resolved through its name token, then through the
-// package body when the token still denotes an incomplete type.
-const Data_Type* Completion_Of(const Data_Type* Incomplete) {
-  const Data_Type* X = Denoted_By_Name(Incomplete);
-  if (Is<Incomplete_Type>(X)) {
-    X = Body_Completion_Of(X);
-  }
-  return X;
-}
-
 bool Is_Other_Root(const Data_Type* X) {
   return (Is<Root_Type>(X) && !Is_Exactly<Root_Access>(X)) || Is_Exactly<Root_String>(X);
 }
@@ -105,6 +89,11 @@ Data_Type* Reduce(const char* Operation, const Data_Type* Type) {
 Data_Type* Full_Type_Of(const Data_Type* Type) { return Reduce<false>("Full_Type_Of", Type); }
 
 Data_Type* Derivation_Root_Of(const Data_Type* Type) { return Reduce<true>("Derivation_Root_Of", Type); }
+
+Data_Type* Completion_Of(const Data_Type* Incomplete) {
+  Data_Type* const Denoted = Denoted_By_Name(Incomplete);
+  return Is<Incomplete_Type>(Denoted) ? Body_Completion_Of(Denoted) : Denoted;
+}
 
 Data_Type* Body_Completion_Of(const Data_Type* Incomplete) {
   const auto* I = static_cast<const Declaration_Type*>(Incomplete);
@@ -164,6 +153,36 @@ Data_Type* Abstract_Ancestor_Of(const Data_Type* Type) {
     }
     return Is<Type_Declaration>(Parent) ? Cycle_Guard::Next(Parent) : Cycle_Guard::Answer(nullptr);
   });
+}
+
+Data_Type* Inherited_Parent_Of(const Data_Type* Type, const char* Operation) {
+  if (Type == nullptr) {
+    return nullptr;
+  }
+  const Cycle_Guard::Scope Scope;
+  Chain_Guard Guard(Type);
+  const Data_Type* T = Type;
+  for (;;) {
+    if (Is<Incomplete_Type>(T)) {
+      T = Completion_Of(T);
+    }
+    const Type_Declaration* Declared = As<Type_Declaration>(T);
+    Data_Type* const P = Declared == nullptr ? nullptr : Declared->Parent_Type;
+    if (P == nullptr) {
+      return nullptr;
+    }
+    if (!Is<Sub_Type>(P)) {
+      const bool Inherits = Is<Type_Declaration>(P) && !Is<Root_Type>(P) && !Is_Exactly<Root_String>(P);
+      return Inherits ? P : nullptr;
+    }
+    if (!Guard.Step(P)) {
+      if (Operation != nullptr) {
+        Cycle_Guard::Report(Operation, P);
+      }
+      return nullptr;
+    }
+    T = P;
+  }
 }
 
 bool Covers(const Data_Type* Type, const Data_Type* Class_Access) {
@@ -507,10 +526,7 @@ bool Is_Ancestor_Of(const Data_Type* Ancestor, const Data_Type* Type) {
       return Cycle_Guard::Answer(nullptr);
     }
     if (Is<Incomplete_Type>(X)) {
-      X = X->Name == nullptr ? nullptr : X->Name->Data;
-      if (Is<Incomplete_Type>(X)) {
-        X = Body_Completion_Of(X);
-      }
+      X = Completion_Of(X);
       if (X == nullptr) {
         return Cycle_Guard::Answer(nullptr);
       }

@@ -24,7 +24,6 @@ struct Library_Node {
   // The unit's expanded name: a copy of its components in Pools::Name_Pool.
   Compound_Names::Name_Span Unit_Name;
   bool Is_Standard = false;   // the name denotes the unit Standard
-  bool Invalid_Mark = false;  // the library's invalidation walk
   bool Visit_Mark = false;    // the unused-declaration report's walks
   Unit_Type* Unit = nullptr;  // set when the unit's context is prepared
 };

@@ -963,6 +963,10 @@ bool Is_Library_Unit(const Data_Type* Unit);
 // The name of an object's name token; Constraint_Error when the object is
 // null or nameless. The key of every region tree.
 Compound_Names::Name Key_Of(const Data_Type* Item);
+// What the defining name token of Item denotes now: Item itself, or the
+// full view once a completion has redirected the token of a private or
+// incomplete type. Null for a null Item and for a nameless one.
+Data_Type* Denoted_By_Name(const Data_Type* Item);
 
 // The region of a block statement, a loop or a named statement; Name (which
 // may be null) then denotes the block. Not inserted in Parent.
@@ -1025,6 +1029,13 @@ bool Covers(const Data_Type* Type, const Data_Type* Class_Access);
 // else the top of its derivation chain; null when the chain is broken.
 Data_Type* Abstract_Ancestor_Of(const Data_Type* Type);
 
+// The parent type whose operations Type inherits: through completions
+// (Completion_Of) and past subtypes, the first parent that is a declared
+// type; null for none, for a root type or Root_String, and for a chain of
+// subtypes that closes on itself. Operation names that cycle in a log record
+// ("??? <Operation> - type cycle at ..."); null: the walk ends silently.
+Data_Type* Inherited_Parent_Of(const Data_Type* Type, const char* Operation);
+
 // The full type: incomplete types replaced by their completions, subtypes and
 // derived enumeration types by their parents; null in, null out.
 Data_Type* Full_Type_Of(const Data_Type* Type);
@@ -1036,6 +1047,13 @@ Data_Type* Derivation_Root_Of(const Data_Type* Type);
 // The full declaration, in the package body, of an incomplete type declared
 // in a private part; null when not found.
 Data_Type* Body_Completion_Of(const Data_Type* Incomplete);
+
+// The completion of an incomplete type: what its name token denotes now
+// (Denoted_By_Name) and, when that is still an incomplete type, its
+// Body_Completion_Of. Null for null, for a nameless type, and when no body
+// is linked; the incomplete type itself when the body does not declare the
+// name (the body's lookup goes on into the specification).
+Data_Type* Completion_Of(const Data_Type* Incomplete);
 
 // The guard of the walks along type links: declarations/ada_95-token-data-cycle_guard.hpp.
 

@@ -186,7 +186,9 @@ void Rules::Parse_Aggregate_Of(Aggregate_Reading& Reading, Data_Type* T, bool Fu
       Not_Implemented((Full_View ? "Aggregate of private OBJECT: " : "Aggregate of OBJECT: ") + Current->Image());
     case Data::Kinds::Private_Type:
       if (!Full_View) {
-        Parse_Aggregate_Of(Reading, T->Name != nullptr ? T->Name->Data : T, true);
+        // The full view (none for a nameless view: read untyped, as the
+        // partial view itself would be).
+        Parse_Aggregate_Of(Reading, Data::Denoted_By_Name(T), true);
         return;
       }
       [[fallthrough]];

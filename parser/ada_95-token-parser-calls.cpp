@@ -42,11 +42,6 @@ Data_Type* Formal_Overload_Of(const Data_Type* Item) {
 
 Data_Type* Result_Of(const Data::Profile* Profile) { return Profile == nullptr ? nullptr : Profile->Result; }
 
-// What the declaration's own name token denotes now (null when nameless).
-Data_Type* Denoted_By_Name(const Data_Type* Item) {
-  return Item == nullptr || Item->Name == nullptr ? nullptr : Item->Name->Data;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -349,7 +344,7 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
             if (Eligible && Parse_Actual_Parameter_Part(Name.Suffix.Region, Candidate->Profile, nullptr, nullptr, false)) {
               Name.Result = R;
               Token->Data = Candidate;
-              Data::Set_Used(Denoted_By_Name(Candidate));
+              Data::Set_Used(Data::Denoted_By_Name(Candidate));
               return true;
             }
             return false;
@@ -364,7 +359,7 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   if (Use_Choice != nullptr) {
     Name.Result = Result_Of(Data::Profile_Of(Use_Choice));
     Token->Data = Use_Choice;
-    Data::Set_Used(Denoted_By_Name(Use_Choice));
+    Data::Set_Used(Data::Denoted_By_Name(Use_Choice));
     Current = Use_End;
     return true;
   }

@@ -18,10 +18,6 @@ Data_Type* Parent_Type(const Data_Type* Type) {
   return T == nullptr ? nullptr : T->Parent_Type;
 }
 
-// The declaration that a type's name token denotes now (the full view once
-// the type is completed); null for a nameless type.
-Data_Type* Denoted_By_Name(const Data_Type* Type) { return Type->Name == nullptr ? nullptr : Type->Name->Data; }
-
 // What a pass of Name_Of starts from: a pass that comes back to the same
 // state has consumed nothing since and never will.
 struct Pass_State {
@@ -440,7 +436,7 @@ Rules::Name_Step Rules::Private_Arm(Name_State& Name) {
     case Kind::APOSTROPHE:
       return Apostrophe_Rule(Name, Name.Context, Data::Root_Integer_Type());
     case Kind::PERIOD:
-      Name.Result = Denoted_By_Name(Name.Result);
+      Name.Result = Data::Denoted_By_Name(Name.Result);
       if (Data::Is<Data::Private_Type>(Name.Result) || Data::Is<Data::Private_Extension_Type>(Name.Result)) {
         Name.Result = nullptr;
       }
@@ -484,26 +480,28 @@ Rules::Name_Step Rules::Formal_Type_Arm(Name_State& Name) {
   }
 }
 
-// An incomplete type is read as its completion, found through its name
-// token, else in the body of the package whose private part declares it.
+// An incomplete type before a suffix is read as its completion
+// (Completion_Of); one from the package body is marked used, and a body that
+// does not complete the type leaves no type. Elsewhere it is read as what its
+// name token denotes, the name ending there while that is still incomplete.
 Rules::Name_Step Rules::Incomplete_Arm(Name_State& Name) {
-  Name.Result = Denoted_By_Name(Name.Result);
+  Data_Type* const Denoted = Data::Denoted_By_Name(Name.Result);
+  const bool Is_Incomplete = Data::Is<Data::Incomplete_Type>(Denoted);
   const Kind K = Direct_Kind();
-  const bool Is_Incomplete = Data::Is<Data::Incomplete_Type>(Name.Result);
-  if (K != Kind::LEFT_PARENTHESIS && K != Kind::PERIOD && K != Kind::APOSTROPHE) {
+  if (!Is_Incomplete || (K != Kind::LEFT_PARENTHESIS && K != Kind::PERIOD && K != Kind::APOSTROPHE)) {
+    Name.Result = Denoted;
     return Is_Incomplete ? Name_Step::End : Name_Step::Continue;
   }
-  if (Is_Incomplete) {
-    Data_Type* const Completion = Data::Body_Completion_Of(Name.Result);
-    if (Completion == nullptr) {
-      return Name_Step::End;
-    }
-    if (Completion == Name.Result) {
-      Name.Result = nullptr;
-    } else {
-      Name.Result = Completion;
-      Data::Set_Used(Completion);
-    }
+  Data_Type* const Completion = Data::Completion_Of(Name.Result);
+  if (Completion == nullptr) {
+    Name.Result = Denoted;
+    return Name_Step::End;
+  }
+  if (Completion == Denoted) {
+    Name.Result = nullptr;
+  } else {
+    Name.Result = Completion;
+    Data::Set_Used(Completion);
   }
   return Name_Step::Continue;
 }
@@ -655,34 +653,7 @@ Rules::Name_Step Rules::Attribute_Only_Arm(Name_State& Name) {
 // "??? Parent_Type_Of - type cycle at" record.
 
 Data_Type* Rules::Parent_Type_Of(const Data_Type* Type) {
-  if (Type == nullptr) {
-    return nullptr;
-  }
-  const Data::Cycle_Guard::Scope Scope;
-  Data::Cycle_Guard::Chain_Guard<const Data_Type*> Guard(Type);
-  const Data_Type* T = Type;
-  for (;;) {
-    if (Data::Is<Data::Incomplete_Type>(T)) {
-      T = Denoted_By_Name(T);
-      if (Data::Is<Data::Incomplete_Type>(T)) {
-        T = Data::Body_Completion_Of(T);
-      }
-    }
-    Data_Type* const P = Data::Is<Data::Type_Declaration>(T) ? Parent_Type(T) : nullptr;
-    if (P == nullptr) {
-      return nullptr;
-    }
-    if (!Data::Is<Data::Sub_Type>(P)) {
-      const bool Inherits = Data::Is<Data::Type_Declaration>(P) && !Data::Is<Data::Root_Type>(P) &&
-                            !Data::Is_Exactly<Data::Root_String>(P);
-      return Inherits ? P : nullptr;
-    }
-    if (!Guard.Step(P)) {
-      Data::Cycle_Guard::Report("Parent_Type_Of", P);
-      return nullptr;
-    }
-    T = P;
-  }
+  return Data::Inherited_Parent_Of(Type, "Parent_Type_Of");
 }
 
 }  // namespace Ada_95::Token::Parser

@@ -58,7 +58,7 @@ TEST_F(Containers_Test, UnitTreeFindsNodesByExpandedNameAndMarksStandard) {
   EXPECT_EQ(Again, Standard);
   EXPECT_TRUE(Standard->Is_Standard);
   EXPECT_FALSE(Child->Is_Standard);
-  EXPECT_FALSE(Standard->Invalid_Mark || Standard->Visit_Mark);
+  EXPECT_FALSE(Standard->Visit_Mark);
   EXPECT_EQ(Standard->Unit, nullptr);
   EXPECT_EQ(Compound_Names::Expanded_Image_Of(Standard->Unit_Name, '.'), "Standard");
   EXPECT_EQ(Node_Count(Root), 2);

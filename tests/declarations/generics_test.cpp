@@ -252,7 +252,9 @@ TEST_F(Generics, TheFirstSpecificTypeOfAProfile) {
   auto* L2 = Type<Sub_Type>("L", S1, Standard);
   Late->Name->Data = L2;
   S1->Parent_Type = L2;
+  Kit::Log_Capture Log;
   EXPECT_EQ(First_Specific_Type_Of(Kit::Profile_Of({Param("X", S1)})), nullptr);
+  EXPECT_THAT(Log.Starting_With("??? "), IsEmpty());  // the search ends on the cycle silently
 }
 
 }  // namespace

@@ -176,6 +176,98 @@ TEST_F(Types, IncompleteTypeCompletedInTheBodyResolvesOnceTheBodyIsLinked) {
   EXPECT_EQ(Body_Completion_Of(Type<Incomplete_Type>("T", nullptr, Body)), nullptr);
 }
 
+// What a name token denotes now, and the completion of an incomplete type
+// through it and the package body: one rule for null and nameless items.
+TEST_F(Types, DenotedByNameAndCompletionTable) {
+  // package P is private type T; type U; type V; end P;
+  // package body P is type T is record ... end P;  (V has no body)
+  auto* P = Make<Package_Specification>("P");
+  P->Private_Part = Make<Private_Block>("P", P);
+  auto* T = Type<Incomplete_Type>("T", nullptr, P->Private_Part);
+  auto* U = Type<Incomplete_Type>("U", nullptr, P->Private_Part);
+  Add_Declaration(P->Private_Part, T);
+  Add_Declaration(P->Private_Part, U);
+  auto* Body = Make<Package_Body>("P");
+  Body->Specification = P;
+  P->Body = Body;
+  auto* Full_T = Type<Record_Type>("T", nullptr, Body);
+  Add_Declaration(Body, Full_T);
+  auto* Q = Make<Package_Specification>("Q");
+  Q->Private_Part = Make<Private_Block>("Q", Q);
+  auto* V = Type<Incomplete_Type>("V", nullptr, Q->Private_Part);
+  // type Cell; type Cell is record ... (completed in the same region)
+  auto* Cell = Type<Incomplete_Type>("Cell", nullptr);
+  auto* Full_Cell = Type<Record_Type>("Cell", nullptr);
+  Cell->Name->Data = Full_Cell;
+  auto* Key = Type<Private_Type>("Key", nullptr);
+  auto* Full_Key = Type<Record_Type>("Key", nullptr);
+  Key->Name->Data = Full_Key;
+  struct Case {
+    const char* What;
+    Data_Type* Item;
+    Data_Type* Denoted;
+    Data_Type* Completion;
+  };
+  const Case Cases[] = {
+      {"null", nullptr, nullptr, nullptr},
+      {"nameless incomplete type", Type<Incomplete_Type>("", nullptr, P->Private_Part), nullptr, nullptr},
+      {"nameless access type", Anonymous, nullptr, nullptr},
+      {"named type", Integer, Integer, Integer},
+      {"private view redirected to its full type", Key, Full_Key, Full_Key},
+      {"incomplete type completed in its region", Cell, Full_Cell, Full_Cell},
+      {"incomplete type completed in the body", T, T, Full_T},
+      {"incomplete type the body does not complete", U, U, U},
+      {"incomplete type of a package without a body", V, V, nullptr},
+  };
+  for (const Case& C : Cases) {
+    EXPECT_EQ(Denoted_By_Name(C.Item), C.Denoted) << C.What;
+    EXPECT_EQ(Completion_Of(C.Item), C.Completion) << C.What;
+  }
+}
+
+// The parent whose operations a type inherits, through its completion and
+// past subtypes; a cycle of subtypes is recorded under the caller's name.
+TEST_F(Types, InheritedParentThroughCompletionsAndSubtypes) {
+  // package P is private type T; end P;  package body P is type T is new Node; end P;
+  auto* P = Make<Package_Specification>("P");
+  P->Private_Part = Make<Private_Block>("P", P);
+  auto* T = Type<Incomplete_Type>("T", nullptr, P->Private_Part);
+  auto* Body = Make<Package_Body>("P");
+  P->Body = Body;
+  Add_Declaration(Body, Type<Derived_Type>("T", Node, Body));
+  // type Cell; type Cell is new Count;
+  auto* Cell = Type<Incomplete_Type>("Cell", nullptr);
+  Cell->Name->Data = Type<Derived_Type>("Cell", Count);
+  struct Case {
+    const char* What;
+    Data_Type* Type;
+    Data_Type* Parent;
+  };
+  const Case Cases[] = {
+      {"null", nullptr, nullptr},
+      {"derived type", Count, Integer},
+      {"subtype of a subtype", Type<Sub_Type>("Smaller", Small), Integer},
+      {"type of a root type", Integer, nullptr},
+      {"string type", String, nullptr},
+      {"incomplete type completed in its region", Cell, Count},
+      {"incomplete type completed in the body", T, Node},
+      {"incomplete type never completed", Type<Incomplete_Type>("Lost", nullptr, P->Private_Part), nullptr},
+  };
+  for (const Case& C : Cases) {
+    EXPECT_EQ(Inherited_Parent_Of(C.Type, nullptr), C.Parent) << C.What;
+  }
+  // type A; subtype B is A; subtype A is B; type C is new A;
+  auto* A = Type<Sub_Type>("A", nullptr);
+  auto* B = Type<Sub_Type>("B", A);
+  A->Parent_Type = B;
+  auto* C = Type<Derived_Type>("C", A);
+  Kit::Log_Capture Log;
+  EXPECT_EQ(Inherited_Parent_Of(C, nullptr), nullptr);
+  EXPECT_THAT(Log.Records(), IsEmpty());
+  EXPECT_EQ(Inherited_Parent_Of(C, "Walk"), nullptr);
+  EXPECT_THAT(Log.Records(), ElementsAre("??? Walk - type cycle at A"));
+}
+
 TEST_F(Types, AbstractAncestorsAreTheNearestAbstractThenTheTop) {
   auto* B = Type<Abstract_Tagged_Record_Type>("B", A);
   auto* E = Type<Tagged_Record_Type>("E", B);
