@@ -27,7 +27,7 @@
 #include "platform/windows-version.hpp"
 #include "platform/windows.hpp"
 #include "server/command.hpp"
-#include "server/library.hpp"
+#include "server/library/library.hpp"
 #include "server/server.hpp"
 
 namespace {

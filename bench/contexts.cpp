@@ -8,7 +8,7 @@
 
 #include "bench/bench_kit.hpp"
 #include "declarations/ada_95-token-data.hpp"
-#include "server/library.hpp"
+#include "server/library/library.hpp"
 
 namespace {
 

@@ -6,12 +6,13 @@
 // it needs) through Unit_For and Spec_Unit_For, and keeps a unit's context
 // and dependencies in the library's per-unit record, Library_Entry.
 //
-// The model declares this interface; the unit library (server/library.hpp)
-// implements it. Lookups go to the installed Unit_Lookup: the library's own
-// loader once it is set up, a prepared table in the model's tests. With none
-// installed every lookup answers null. Lookups raise only an allocation
-// failure (Pass_Allocation_Failure), which fails the request; any other
-// exception inside is logged with "??? Library.Unit_For" and gives null.
+// The model declares this interface; the unit library
+// (server/library/library.hpp) implements it. Lookups go to the installed
+// Unit_Lookup: the library's own loader once it is set up, a prepared table
+// in the model's tests. With none installed every lookup answers null.
+// Lookups raise only an allocation failure (Pass_Allocation_Failure), which
+// fails the request; any other exception inside is logged with
+// "??? Library.Unit_For" and gives null.
 #pragma once
 
 #include <cstdint>

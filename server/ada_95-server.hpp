@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "platform/standard.hpp"
-#include "server/library.hpp"
+#include "server/library/library.hpp"
 #include "source/ada_95-source.hpp"
 #include "source/file_search.hpp"
 #include "source/keywords.hpp"

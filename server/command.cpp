@@ -8,7 +8,7 @@
 #include "platform/log.hpp"
 #include "platform/text.hpp"
 #include "platform/windows-pipe.hpp"
-#include "server/library.hpp"
+#include "server/library/library.hpp"
 #include "server/server.hpp"
 
 namespace Command {
@@ -46,7 +46,7 @@ class Loop {
 
  private:
   void Serve_Client();
-  // Closes the client's pipe; the handlers see no client until the next read.
+  // Closes the client's pipe.
   void Close_Pipe() noexcept;
 
   std::string_view Pipe_Name_;
@@ -71,10 +71,7 @@ void Loop::Run() {
   }
 }
 
-void Loop::Close_Pipe() noexcept {
-  Server::Set_Client_Pipe(nullptr);
-  Windows::Pipe::Close(Pipe_);
-}
+void Loop::Close_Pipe() noexcept { Windows::Pipe::Close(Pipe_); }
 
 void Loop::Serve_Client() {
   for (;;) {
@@ -90,7 +87,6 @@ void Loop::Serve_Client() {
       Log::Write_Exception("Read", X);
       return;
     }
-    Server::Set_Client_Pipe(Pipe_, Timeout_);
     if (!Answer(std::string_view(Buffer_.get(), Last), Timeout_, Channel_)) return;
   }
 }

@@ -6,7 +6,7 @@
 #include "platform/text.hpp"
 #include "platform/windows-files.hpp"
 #include "server/ada_95-server.hpp"
-#include "server/library.hpp"
+#include "server/library/library.hpp"
 #include "server/server.hpp"
 #include "tokens/ada_95-token.hpp"
 
@@ -74,11 +74,8 @@ void Send_Location(const Ada_95::Token::Data::Unit_Type* Unit, const Ada_95::Tok
 }
 
 void Send_To_Client(std::string_view Text) {
-  if (Client_Channel != nullptr) {
-    Client_Channel->Write(Text);
-    return;
-  }
-  Windows::Pipe::Write(Client_Pipe, Text.data(), Text.size(), Client_Timeout);
+  if (Client_Channel == nullptr) throw Program_Error("Server.Send_To_Client: no request in hand to reply to");
+  Client_Channel->Write(Text);
 }
 
 }  // namespace Server

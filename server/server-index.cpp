@@ -2,13 +2,15 @@
 // A hand to it or to the client.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/delay.hpp"
 #include "platform/log.hpp"
 #include "platform/windows-files.hpp"
+#include "platform/windows-pipe.hpp"
 #include "platform/windows.hpp"
-#include "server/library.hpp"
+#include "server/library/library.hpp"
 #include "server/server.hpp"
 #include "tokens/ada_95-token.hpp"
 
@@ -16,7 +18,20 @@ namespace Server {
 
 namespace {
 
+// The index server's program, beside the server's own.
+constexpr std::string_view Index_Program = "Lorvex";
+// How long a message to the index server, and its acknowledgement, may take.
+constexpr Duration Index_Acknowledge_Timeout = Duration::From_Count(10 * Duration::Small_Per_Second);
+// The pause between the start of the index server and the first attempt to
+// reach it, and between attempts; the attempts.
+constexpr Duration Index_Start_Pause = Duration::From_Count(3277);
+constexpr Duration Index_Retry_Pause = Duration::From_Count(Duration::Small_Per_Second);
+constexpr int Index_Attempts = 4;
+
 constexpr std::uint8_t Acknowledge = 6;
+
+// The client end of the pipe to the index server; none between reports.
+Windows::Pipe::Handle Index_Pipe = nullptr;
 
 void Write_Message(const void* Bytes, std::size_t Count) {
   if (Index_Pipe == nullptr) throw Program_Error("Server: no index server to write to");
@@ -41,8 +56,7 @@ void Start_Index_Server() {
     Delay(Index_Start_Pause);
     for (int Attempt = 1;; ++Attempt) {
       try {
-        Windows::Pipe::Open(Index_Pipe, Index_Pipe_Name, false, Windows::Pipe::Direction::Duplex,
-                            Index_Buffer_Size, Duration());
+        Open_Index_Pipe();
         return;
       } catch (const Windows::Pipe::No_Server&) {
         Log::Write("    No Index Server - retry " + std::to_string(Attempt));
@@ -57,6 +71,13 @@ void Start_Index_Server() {
     throw No_Index_Server(Standard::Information_Of(X));
   }
 }
+
+void Open_Index_Pipe() {
+  Windows::Pipe::Open(Index_Pipe, Index_Pipe_Name, false, Windows::Pipe::Direction::Duplex, Index_Buffer_Size,
+                      Duration());
+}
+
+bool Index_Pipe_Is_Open() noexcept { return Index_Pipe != nullptr; }
 
 void Send_Text(std::string_view Text, bool No_Acknowledge) {
   if (Text.size() > Index_Buffer_Size) {

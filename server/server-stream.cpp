@@ -2,7 +2,7 @@
 #include <string>
 
 #include "server/ada_95-server.hpp"
-#include "server/library.hpp"
+#include "server/library/library.hpp"
 #include "server/server.hpp"
 #include "server/token_stream.hpp"
 #include "source/ada_95-source-file.hpp"

@@ -8,7 +8,7 @@
 #include "declarations/ada_95-token-data.hpp"
 #include "platform/log.hpp"
 #include "server/ada_95-server.hpp"
-#include "server/library.hpp"
+#include "server/library/library.hpp"
 #include "server/server.hpp"
 #include "source/file_search.hpp"
 #include "tokens/ada_95-token.hpp"

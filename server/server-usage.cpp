@@ -6,7 +6,7 @@
 #include "declarations/ada_95-token-data-unit_trees.hpp"
 #include "declarations/ada_95-token-data.hpp"
 #include "server/ada_95-server.hpp"
-#include "server/library.hpp"
+#include "server/library/library.hpp"
 #include "server/server.hpp"
 #include "tokens/ada_95-token.hpp"
 

@@ -56,9 +56,7 @@ void Initialize() {
   Max_Errors = 3;
   Location_Format = "%f/%r/%c";
   Index_Argument.clear();
-  Client_Pipe = nullptr;
   Client_Channel = nullptr;
-  Client_Timeout = Duration();
 }
 
 std::int32_t Integer_Of(std::string_view Text) {
@@ -145,10 +143,5 @@ void Check_Matching(std::string_view Argument) {
 }
 
 void Set_Index_Argument(std::string_view Argument) { Index_Argument = Argument; }
-
-void Set_Client_Pipe(Windows::Pipe::Handle Pipe, Duration Timeout) noexcept {
-  Client_Pipe = Pipe;
-  Client_Timeout = Timeout;
-}
 
 }  // namespace Server

@@ -11,13 +11,13 @@
 // a malformed argument by raising Server::Syntax_Error.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <string>
 #include <string_view>
 
 #include "platform/standard.hpp"
-#include "platform/windows-pipe.hpp"
 #include "source/keywords.hpp"
 
 namespace Ada_95::Token {
@@ -41,12 +41,6 @@ inline std::int32_t Max_Errors = 3;
 inline std::string Location_Format;
 // The index-server argument; empty: reports go to the client.
 inline std::string Index_Argument;
-// The pipe of the client being served; set by the command loop after each read.
-inline Windows::Pipe::Handle Client_Pipe = nullptr;
-// How long a message written to the client may wait for room (0.0 = forever):
-// the loop's time-out in force, so a client that stops reading cannot hold
-// the server while a report writes its location lines.
-inline Duration Client_Timeout;
 
 // Raised by the command loop's writing of a reply when the client has gone
 // or took nothing within the time-out: the request ends there, nothing more
@@ -68,7 +62,10 @@ class Reply_Channel {
   ~Reply_Channel() = default;
 };
 // The channel of the request in hand (set by the command loop's step for
-// the length of one request); null between requests.
+// the length of one request); null between requests. It is the handlers'
+// only way to the client: the channel of the loop bounds each write by the
+// loop's time-out in force, so a client that stops reading cannot hold the
+// server while a report writes its location lines.
 inline Reply_Channel* Client_Channel = nullptr;
 
 // Gives every setting its initial value. Called once at start-up, before the
@@ -98,7 +95,6 @@ void Set_Mode(std::string_view Argument);
 void Check_Matching(std::string_view Argument);
 // I: Index_Argument := Argument.
 void Set_Index_Argument(std::string_view Argument);
-void Set_Client_Pipe(Windows::Pipe::Handle Pipe, Duration Timeout = Duration()) noexcept;
 
 // -- Error lines (S) ------------------------------------------------------------
 
@@ -129,8 +125,8 @@ std::string Location_Of(const Ada_95::Token::Object* Token);
 // the client. Constraint_Error when Unit records no file.
 void Send_Location(const Ada_95::Token::Data::Unit_Type* Unit, const Ada_95::Token::Object* Token);
 // Writes Text as one message to the client, unlogged, empty or not: to the
-// request's Client_Channel, else to the client's pipe, waiting at most
-// Client_Timeout for room (then Windows::Pipe::Timeout).
+// request's Client_Channel, raising as it raises. Program_Error when no
+// request is in hand (no channel): a report runs only inside a request.
 void Send_To_Client(std::string_view Text);
 
 // -- Positions in files (R, L) ---------------------------------------------------------
@@ -158,39 +154,38 @@ std::string Reference_Of(std::string_view Argument);
 // -- The index server -------------------------------------------------------------------
 //
 // With an index argument set (I), the reports of L and A go to the index
-// server instead of the client: the program Index_Program beside the
-// server's own, started for each report that has a finding, reached as a
-// client of the pipe Index_Pipe_Name. Every message but the last of a
-// report waits for the index server's acknowledgement, at most
-// Index_Acknowledge_Timeout. README.md ("Writing an index server") is the
-// contract for index-server authors.
+// server instead of the client: the program "Lorvex" beside the server's
+// own, started for each report that has a finding, reached as a client of
+// the pipe Index_Pipe_Name (the index pipe, open only while a report talks
+// to it). Every message but the last of a report waits for the index
+// server's acknowledgement, at most 10 seconds. README.md ("Writing an
+// index server") is the contract for index-server authors. The client's
+// state and its timings live in server-index.cpp; what is declared here is
+// what the reports and the tests use.
 
 ADA95_EXCEPTION(Protocol_Error, "SERVER.PROTOCOL_ERROR");
 ADA95_EXCEPTION(No_Index_Server, "SERVER.NO_INDEX_SERVER");
 
-inline constexpr std::string_view Index_Program = "Lorvex";
 inline constexpr std::string_view Index_Pipe_Name = "Lorvex_V1.1";
 // The longest text message, and the room for an acknowledgement.
 inline constexpr std::size_t Index_Buffer_Size = 1024;
-inline constexpr Duration Index_Acknowledge_Timeout = Duration::From_Count(10 * Duration::Small_Per_Second);
-// The pause between the start of the index server and the first attempt to
-// reach it, and between attempts; the attempts.
-inline constexpr Duration Index_Start_Pause = Duration::From_Count(3277);
-inline constexpr Duration Index_Retry_Pause = Duration::From_Count(Duration::Small_Per_Second);
-inline constexpr int Index_Attempts = 4;
 
-// The client end of the pipe to the index server; none between reports.
-inline Windows::Pipe::Handle Index_Pipe = nullptr;
-
-// Starts the index server (Program_Directory & Index_Program, no shell; its
+// Starts the index server (the program directory & "Lorvex", no shell; its
 // arguments Index_Pipe_Name, a blank and Index_Argument, split as
-// Windows::Create_Process splits them) and connects Index_Pipe to it,
-// trying Index_Attempts times while nobody serves the pipe ("    No Index
-// Server - retry N" logged after each failed attempt). No_Index_Server when
-// the program directory is unknown, the program cannot be started, the
-// attempts fail, or the pipe fails otherwise (a busy pipe, a peer of
-// another user): at once, without retry. An allocation failure propagates.
+// Windows::Create_Process splits them) and, after a pause of 0.2 seconds,
+// opens the index pipe (Open_Index_Pipe), trying 4 times a second apart
+// while nobody serves the pipe ("    No Index Server - retry N" logged after
+// each failed attempt). No_Index_Server when the program directory is
+// unknown, the program cannot be started, the attempts fail, or the pipe
+// fails otherwise (a busy pipe, a peer of another user): at once, without
+// retry. An allocation failure propagates.
 void Start_Index_Server();
+// One attempt to open the index pipe as a client of Index_Pipe_Name, with
+// a buffer of Index_Buffer_Size bytes; raises as Windows::Pipe::Open does
+// (No_Server while nobody serves the pipe).
+void Open_Index_Pipe();
+// Whether the index pipe is open.
+bool Index_Pipe_Is_Open() noexcept;
 // One text message (Protocol_Error for more than Index_Buffer_Size bytes,
 // before anything is written); then, unless No_Acknowledge, Wait_Acknowledge.
 void Send_Text(std::string_view Text, bool No_Acknowledge);
@@ -209,10 +204,11 @@ void Send_End_Of_File();
 void Send_End_Of_Session();
 // Reads the index server's answer: one byte of any value, or any message
 // whose first byte is 6 (ACK), is an acknowledgement; an empty message,
-// another answer, or none within Index_Acknowledge_Timeout is
-// Protocol_Error. The index server gone: Windows::Pipe::Broken.
+// another answer, or none within 10 seconds is Protocol_Error. The index
+// server gone: Windows::Pipe::Broken. Program_Error, as for every message,
+// when the index pipe is not open.
 void Wait_Acknowledge();
-// Closes Index_Pipe (nothing when none).
+// Closes the index pipe (nothing when it is not open).
 void Close_Index_Pipe() noexcept;
 
 // The findings of one report (L or A), to the client as location lines or,

@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <string>
 
-#include "server/library.hpp"
+#include "server/library/library.hpp"
 
 namespace Ada_95::Token {
 class Object;

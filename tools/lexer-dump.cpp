@@ -85,7 +85,7 @@
 #include "platform/windows-files-identity.hpp"
 #include "platform/windows-files.hpp"
 #include "server/ada_95-server.hpp"
-#include "server/library.hpp"
+#include "server/library/library.hpp"
 #include "source/ada_95-source-file.hpp"
 #include "source/file_search.hpp"
 #include "tokens/ada_95-lexer.hpp"

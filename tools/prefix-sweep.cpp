@@ -72,7 +72,7 @@
 #include "platform/windows.hpp"
 #include "server/ada_95-server.hpp"
 #include "server/command.hpp"
-#include "server/library.hpp"
+#include "server/library/library.hpp"
 #include "server/server.hpp"
 #include "source/ada_95-source-buffer.hpp"
 #include "tokens/ada_95-lexer.hpp"

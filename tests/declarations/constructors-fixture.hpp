@@ -11,7 +11,7 @@
 #include "declarations/ada_95-token-data.hpp"
 #include "kit/model_kit.hpp"
 #include "model-fixture.hpp"
-#include "server/library.hpp"
+#include "server/library/library.hpp"
 
 namespace Constructor_Test {
 

@@ -8,7 +8,7 @@
 
 #include "declarations/ada_95-token-data.hpp"
 #include "kit/model_kit.hpp"
-#include "server/library.hpp"
+#include "server/library/library.hpp"
 
 namespace Model_Test {
 

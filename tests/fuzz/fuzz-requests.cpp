@@ -26,7 +26,7 @@
 #include "platform/text.hpp"
 #include "server/ada_95-server.hpp"
 #include "server/command.hpp"
-#include "server/library.hpp"
+#include "server/library/library.hpp"
 #include "server/server.hpp"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/windows-registry.hpp"
 #include "platform/windows.hpp"
 #include "server/ada_95-server.hpp"
-#include "server/library.hpp"
+#include "server/library/library.hpp"
 #include "server/server.hpp"
 #include "tokens/ada_95-token.hpp"
 

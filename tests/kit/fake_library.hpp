@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "server/library.hpp"
+#include "server/library/library.hpp"
 
 namespace Kit {
 

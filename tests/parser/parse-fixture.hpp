@@ -15,7 +15,7 @@
 #include "kit/log_capture.hpp"
 #include "kit/model_kit.hpp"
 #include "parser/ada_95-token-parser.hpp"
-#include "server/library.hpp"
+#include "server/library/library.hpp"
 
 namespace Parse_Test {
 

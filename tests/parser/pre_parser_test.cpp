@@ -12,7 +12,7 @@
 #include "kit/model_kit.hpp"
 #include "parser/ada_95-token-pre_parser.hpp"
 #include "platform/pools.hpp"
-#include "server/library.hpp"
+#include "server/library/library.hpp"
 #include "tokens/ada_95-token.hpp"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/windows-pipe.hpp"
 #include "server/ada_95-server.hpp"
 #include "server/command.hpp"
-#include "server/library.hpp"
+#include "server/library/library.hpp"
 #include "server/server.hpp"
 
 // The heap's live bytes as the sanitizers' allocator counts them; absent
@@ -88,6 +88,19 @@ TEST_F(Answer, TheTimeoutAndAVanishedClient) {
   EXPECT_FALSE(Command::Answer("E 1", Timeout, Gone));
   EXPECT_FALSE(Command::Answer("E x", Timeout, Gone));
   EXPECT_EQ(Server::Max_Errors, 1);
+}
+
+// A report writes its location lines to the channel of the request in hand;
+// with none there is no client to write to, and the write says so instead of
+// going nowhere.
+TEST_F(Answer, LinesOfAReportGoToTheRequestsChannelOnly) {
+  EXPECT_THROW(Server::Send_To_Client("> a.adb/1/1"), Program_Error);
+  Collector Channel;
+  Server::Client_Channel = &Channel;
+  Server::Send_To_Client("> a.adb/1/1");
+  Server::Send_To_Client("");
+  Server::Client_Channel = nullptr;
+  EXPECT_EQ(Channel.Messages, (Replies{"> a.adb/1/1", ""}));
 }
 
 // A client that never sends P again: the same requests over the same files,

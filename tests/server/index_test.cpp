@@ -22,8 +22,7 @@ class Index_Client : public ::testing::Test {
         [&] { Pipe::Open(Peer, Server::Index_Pipe_Name, true, Pipe::Direction::Duplex, 4096, Seconds(10)); });
     // The client end as the server opens it: its buffer holds 1024 bytes.
     ASSERT_TRUE(Folder.Wait_For("lorvex_v1.1"));
-    Pipe::Open(Server::Index_Pipe, Server::Index_Pipe_Name, false, Pipe::Direction::Duplex,
-               Server::Index_Buffer_Size, Duration());
+    Server::Open_Index_Pipe();
     Waiting.Join();
   }
   void TearDown() override {
@@ -90,7 +89,7 @@ TEST_F(Index_Client, TextsUpToTheBufferAndTheOtherKinds) {
   Server::Send_End_Of_Session();
   EXPECT_EQ(Received(), "");
   Server::Close_Index_Pipe();
-  EXPECT_EQ(Server::Index_Pipe, nullptr);
+  EXPECT_FALSE(Server::Index_Pipe_Is_Open());
   EXPECT_THROW(Received(), Pipe::Broken);
 }
 

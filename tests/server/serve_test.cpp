@@ -16,7 +16,7 @@
 #include "platform/pools.hpp"
 #include "server/ada_95-server.hpp"
 #include "server/command.hpp"
-#include "server/library.hpp"
+#include "server/library/library.hpp"
 #include "server/server.hpp"
 #include "test_client.hpp"
 
@@ -99,7 +99,7 @@ TEST(Serve, TheNextClientFindsTheSettingsThePreviousOneLeft) {
     EXPECT_EQ(Server::Mode, 0);
     EXPECT_EQ(Library::Mode, 2);
     // The handlers see no client once the connection is closed.
-    EXPECT_EQ(Server::Client_Pipe, nullptr);
+    EXPECT_EQ(Server::Client_Channel, nullptr);
   }
   Ada_95::Server::Clear_Library();
   Server::Initialize();

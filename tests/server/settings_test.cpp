@@ -11,7 +11,7 @@
 #include "platform/pools.hpp"
 #include "platform/text.hpp"
 #include "server/ada_95-server.hpp"
-#include "server/library.hpp"
+#include "server/library/library.hpp"
 #include "server/server.hpp"
 #include "source/compound_names.hpp"
 #include "source/file_search.hpp"
@@ -65,7 +65,7 @@ TEST_F(Settings, StartWithTheirInitialValues) {
   EXPECT_EQ(Server::Max_Errors, 3);
   EXPECT_EQ(Server::Location_Format, "%f/%r/%c");
   EXPECT_EQ(Server::Index_Argument, "");
-  EXPECT_EQ(Server::Client_Pipe, nullptr);
+  EXPECT_EQ(Server::Client_Channel, nullptr);
 }
 
 TEST_F(Settings, MaximumErrorsAcceptsNaturalNumbersOnly) {

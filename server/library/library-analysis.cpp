@@ -1,4 +1,4 @@
-#include "server/library-analysis.hpp"
+#include "server/library/library-analysis.hpp"
 
 #include "parser/ada_95-token-parser.hpp"
 #include "parser/ada_95-token-pre_parser.hpp"

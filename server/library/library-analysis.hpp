@@ -6,7 +6,7 @@
 // a chain of their own (Install).
 #pragma once
 
-#include "server/library.hpp"
+#include "server/library/library.hpp"
 #include "source/keywords.hpp"
 
 namespace Library::Analysis {

@@ -16,9 +16,26 @@
 // file, same write time). A unit read again drops every loaded unit that
 // links into it, in turn. One rule releases storage: a bucket goes only with
 // every loaded unit that keeps a link into it, and only while no load is
-// under way (docs/architecture.md, "The unit library"). Releases are counted
-// per bucket; with the count of clears this tells a holder of a unit's token
-// whether that token still exists (Storage_Stamp).
+// under way (library-release.cpp). Releases are counted per bucket; with
+// the count of clears this tells a holder of a unit's token whether that
+// token still exists (Storage_Stamp).
+//
+// The protocol's handlers (server/) use the library; the library uses none
+// of them. Layout: this header is the package; the sources of
+// server/library/ share their state through library-state.hpp, which no
+// other source includes:
+//   library.cpp          Initialize, Clear, Entry_Of, Clear_Marks
+//   library-loading.cpp  the loader's lookups, Added, Body_Of and Add (one
+//                        load: guards of nesting, bucket, tokens, analysis)
+//   library-changes.cpp  the change test made before a file is read
+//                        (unchanged units, placeholders, units without a
+//                        context)
+//   library-release.cpp  the release rule: a unit's dependants, Drop,
+//                        Begin_Request
+//   library-storage.cpp  the buckets of units and the storage stamps
+//   library-analysis.*   Library.Analysis, the pre-parser and parser of a load
+//
+// Module state, unguarded: one thread serves everything.
 #pragma once
 
 #include "declarations/ada_95-token-data-library.hpp"

@@ -1,0 +1,132 @@
+// Package Library, inside: the state that the library's sources share and
+// the operations one of them offers the others. Only the sources of
+// server/library/ include this header; everything else reaches the library
+// through server/library/library.hpp.
+//
+// Module state, unguarded: one thread serves everything. Clear (library.cpp)
+// empties it all.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "declarations/ada_95-token-data-unit_trees.hpp"
+#include "declarations/ada_95-token-data.hpp"
+#include "platform/storage.hpp"
+#include "server/library/library.hpp"
+#include "source/compound_names.hpp"
+#include "source/file_search.hpp"
+
+namespace Library {
+
+// -- The loader's state -------------------------------------------------------------
+
+// Loads nested deeper than this fail with a Bound_Storage_Error, handled by
+// the load that meets it.
+inline constexpr std::size_t Deepest_Load = 256;
+
+// A load in progress: the unit name and the kind of file being loaded, the
+// bucket it took (null until then), and whether a load it asked for was
+// refused by the bound on nesting (its unit is then incomplete).
+struct Active_Load {
+  Compound_Names::Name_Array Names;
+  File_Search::File_Kind Kind;
+  Storage::Bucket Bucket = nullptr;
+  bool Cut_Short = false;
+};
+// The loads in progress, the innermost last.
+inline std::vector<Active_Load> Active;
+
+// Every unit that holds a bucket, with its bucket: the units the nodes hold,
+// the bodies of specifications, placeholders, units without a context, and
+// units waiting for their release. The release rule is decided over these,
+// not over the nodes: a node stands for one unit while earlier reads of its
+// file may still hold storage that other units refer to.
+inline std::unordered_map<Data::Unit_Type*, Storage::Bucket> Loaded;
+
+// Counts requests (Begin_Request): a unit left without a context by a load of
+// the present request is not read again for it.
+inline std::uint64_t Generation = 0;
+
+// The last placeholder of a node whose file held no unit, and whether its
+// pre-parse failed (then the file is read again at every request).
+struct Placeholder {
+  Data::Unit_Type* Unit;
+  bool Failed;
+};
+struct Placeholder_Key {
+  const Data::Library_Node* Node;
+  File_Search::File_Kind Kind;
+  bool operator==(const Placeholder_Key&) const = default;
+};
+struct Placeholder_Hash {
+  std::size_t operator()(const Placeholder_Key& Key) const noexcept {
+    return std::hash<const void*>()(Key.Node) ^ static_cast<std::size_t>(Key.Kind);
+  }
+};
+inline std::unordered_map<Placeholder_Key, Placeholder, Placeholder_Hash> Placeholders;
+
+// A unit whose parse ended before its context was prepared (the node does
+// not hold it), with the generation of its load.
+struct Unprepared_Unit {
+  Data::Unit_Type* Unit;
+  std::uint64_t Generation;
+};
+inline std::unordered_map<const Data::Library_Node*, Unprepared_Unit> Unprepared;
+
+// Units whose release waits for the next request (Begin_Request), when no
+// load is under way: placeholders and units without a context that a later
+// read of their file replaced, units dropped while a load was under way, and
+// units whose loading the bound on nesting cut short (kept for the rest of
+// the request that loaded them, then analysed again when next asked for).
+inline std::vector<Data::Unit_Type*> Waiting;
+
+// Lookups made by the loader, so that a pre-parse that asked for another
+// unit (a parent) is known.
+inline std::uint64_t Lookups = 0;
+
+// -- The storage of units (library-storage.cpp) ---------------------------------------
+
+// The releases of each bucket, of all buckets, and the clears of the library.
+inline std::unordered_map<Storage::Bucket, std::uint64_t> Bucket_Releases;
+inline std::uint64_t Releases = 0;
+inline std::uint64_t Clears = 0;
+
+// Buckets of released units, emptied, for the next loads: a unit analysed
+// again takes one of them instead of a new bucket record, so neither the
+// pool's bucket list nor Bucket_Releases grows with re-analyses. Their
+// release counts go on rising, so a stamp of a released unit never matches
+// again. Forgotten at Clear (the pools are reset).
+inline std::vector<Storage::Bucket> Spare_Buckets;
+
+// A spare bucket that is still an empty bucket of the object pool (one made
+// before a reset of the pools that no Clear followed is dropped), else a
+// new one.
+Storage::Bucket Take_Bucket();
+
+// Bucket's blocks go back to the pool; the bucket waits for the next load.
+void Spare_Bucket(Storage::Bucket Bucket);
+
+// -- The release rule and the dependants (library-release.cpp) ------------------------
+
+// Drops Units with every loaded unit that keeps a link into one of them:
+// released now when no load is under way, else detached now and released
+// when the next request begins.
+void Drop(const std::vector<Data::Unit_Type*>& Units);
+
+// Drop, for a unit whose load failed: a failure of the release itself
+// changes nothing of the failure being reported.
+void Drop_Quietly(Data::Unit_Type* Unit) noexcept;
+
+// -- Change detection (library-changes.cpp) -------------------------------------------
+
+// The change test of a load of Location into Node, made before the file is
+// read: the unit that still stands for the file (the load's result), or
+// null when the file is to be read, after the reads it replaces were
+// dropped or set waiting for their release.
+Data::Unit_Type* Unchanged_Unit(Data::Library_Node& Node, const File_Search::Source_Location& Location);
+
+}  // namespace Library

@@ -1,0 +1,46 @@
+// Package Library: the storage of units. Each loaded unit lives in a bucket
+// of its own of the object pool; a released unit's bucket is emptied and
+// kept for the next load. The releases of each bucket and the clears of the
+// library are counted, so a holder of a unit's token can tell whether the
+// token still exists (Storage_Stamp).
+#include "platform/pools.hpp"
+#include "server/library/library-state.hpp"
+#include "server/library/library.hpp"
+
+namespace Library {
+
+Storage::Bucket Take_Bucket() {
+  while (!Spare_Buckets.empty()) {
+    const Storage::Bucket Spare = Spare_Buckets.back();
+    Spare_Buckets.pop_back();
+    if (Spare == Pools::Current_Bucket() || Spare == Storage::Default_Bucket(Pools::Object_Pool)) continue;
+    for (Storage::Bucket B = Storage::First_Bucket(Pools::Object_Pool); B != nullptr; B = B->Next) {
+      if (B == Spare) {
+        if (Storage::Block_Count(B) == 0) return B;
+        break;
+      }
+    }
+  }
+  return Pools::New_Bucket();
+}
+
+void Spare_Bucket(Storage::Bucket Bucket) {
+  Pools::Free_Bucket(Bucket);
+  Spare_Buckets.push_back(Bucket);
+}
+
+Storage_Stamp Stamp_Of(const Library_Entry& Entry) {
+  const auto Found = Bucket_Releases.find(Entry.Storage_Mark);
+  return {Entry.Storage_Mark, Found == Bucket_Releases.end() ? 0 : Found->second, Clears};
+}
+
+bool Is_Live(const Storage_Stamp& Stamp) {
+  if (Stamp.Bucket == nullptr || Stamp.Clears != Clears) return false;
+  const auto Found = Bucket_Releases.find(Stamp.Bucket);
+  return (Found == Bucket_Releases.end() ? 0 : Found->second) == Stamp.Releases;
+}
+
+std::uint64_t Release_Count() { return Releases; }
+std::uint64_t Clear_Count() { return Clears; }
+
+}  // namespace Library

@@ -1,0 +1,48 @@
+// Package Library: starting the library afresh (Initialize, Clear) and the
+// small services on loaded units.
+#include "server/library/library.hpp"
+
+#include "declarations/ada_95-token-data-unit_trees.hpp"
+#include "declarations/ada_95-token-data.hpp"
+#include "server/library/library-analysis.hpp"
+#include "server/library/library-state.hpp"
+#include "tokens/ada_95-lexer.hpp"
+
+namespace Library {
+
+void Initialize(Language_Mode New_Mode) {
+  Mode = New_Mode;
+  Ada_95::Lexer::Set_Language_Mode(New_Mode);
+  Data::Reset_Predefined();
+}
+
+void Clear() {
+  Analysis::Forget_Operand_Type();
+  Data::Release_Predefined();
+  Ada_95::Lexer::Release_Tokens();
+  Data::Unit_Trees::Clear(Unit_Tree);
+  // The name table is empty again: the vocabulary of the mode in force is
+  // entered at once, so the library can lex after a clear.
+  Ada_95::Lexer::Set_Language_Mode(Mode);
+  Placeholders.clear();
+  Unprepared.clear();
+  Loaded.clear();
+  Waiting.clear();
+  Bucket_Releases.clear();
+  Spare_Buckets.clear();
+  ++Clears;
+}
+
+Library_Entry* Entry_Of(const Data::Unit_Type* Unit) {
+  if (Unit == nullptr) throw Constraint_Error("Library.Entry_Of: no unit");
+  return Data::Library_Entry_Of(Unit);
+}
+
+void Clear_Marks(Data::Unit_Trees::Node* Root) {
+  Data::Visit_In_Order(Root, [](Data::Unit_Trees::Node& N) {
+    N.Element.Visit_Mark = false;
+    return false;
+  });
+}
+
+}  // namespace Library
