@@ -1,6 +1,6 @@
-// Package Ada_95.Token.Parser: the parse state, the token cursor, the error
-// procedures, the guards and the entry of one parse. The rules live in the
-// chapter files beside this one.
+// Package Ada_95.Token.Parser: the parse state, the parser's side of the token
+// cursor, the error procedures, the guards and the entry of one parse. The
+// rules live in the chapter files beside this one.
 #include "parser/ada_95-token-parser.hpp"
 
 #include <algorithm>
@@ -131,54 +131,15 @@ void Rules::Internal_Failure(std::string_view Rule, std::string_view What) const
 }
 
 // ---------------------------------------------------------------------------
-// The cursor
+// The cursor: the parser's hook and its own looks
 
-void Rules::End_Of_File_Check() {
-  if (Current == nullptr) {
-    Error(Error_Kind::END_OF_FILE_ERROR, nullptr);
-  }
-}
-
-void Rules::Advance() {
-  End_Of_File_Check();
-  if (++Advances_ > Budget_) {
-    Not_Implemented("Reading budget");
-  }
-  Current = Next_Lexical(Current);
-}
-
-void Rules::Expect(Lexeme_Kind Kind) {
-  End_Of_File_Check();
-  if (Current->Kind != Kind) {
-    Syntax_Error();
-  }
-}
-
-void Rules::Expect_And_Advance(Lexeme_Kind Kind) {
-  Expect(Kind);
-  Advance();
-}
+void Rules::At_End_Of_File() { Error(Error_Kind::END_OF_FILE_ERROR, nullptr); }
 
 Identifier* Rules::Expect_Identifier() {
   Expect(Lexeme_Kind::IDENTIFIER);
   Last_Identifier = static_cast<Identifier*>(Current);
   Advance();
   return Last_Identifier;
-}
-
-Lexeme_Kind Rules::Current_Kind() {
-  End_Of_File_Check();
-  return Current->Kind;
-}
-
-bool Rules::Look_Ahead_For(Lexeme_Kind Kind) {
-  Lexical_Object* const Saved = Current;
-  Advance();
-  if (Current_Is(Kind)) {
-    return true;
-  }
-  Current = Saved;
-  return false;
 }
 
 bool Rules::Next_Is(Lexeme_Kind Kind) {

@@ -13,7 +13,10 @@
 // (Reported_Error, caught only by Process). There is no recovery. What the
 // parse built before stays in the model.
 //
-// Looks at Current come in three sorts, named apart:
+// The cursor is the one the pre-parser has too (Cursor<Rules>, in
+// ada_95-token-cursor.hpp); the parser's own are its reaction to an exhausted
+// list and the counting of its Advances. Looks at Current come in three
+// sorts, named apart:
 //   - checked: End_Of_File_Check, Advance, Expect, Expect_And_Advance,
 //     Expect_Identifier, Current_Kind: an exhausted list is END_OF_FILE_ERROR
 //     with no token;
@@ -31,9 +34,9 @@
 // Each parse counts its Advances; past its reading budget it ends with
 // NOT_IMPLEMENTED "Reading budget", so re-reading cannot hang the server.
 //
-// Layout: this header declares every rule; the state, the cursor, the errors,
-// the guards and Process are defined in ada_95-token-parser.cpp; the rules in
-// one source per chapter of the Ada reference manual that they read
+// Layout: this header declares every rule; the state, the cursor's hooks, the
+// errors, the guards and Process are defined in ada_95-token-parser.cpp; the
+// rules in one source per chapter of the Ada reference manual that they read
 // (ada_95-token-parser-<chapter>.cpp), split by section past ~1,500 lines.
 #pragma once
 
@@ -44,6 +47,7 @@
 #include <vector>
 
 #include "declarations/ada_95-token-data.hpp"
+#include "parser/ada_95-token-cursor.hpp"
 #include "source/keywords.hpp"
 #include "tokens/ada_95-token.hpp"
 
@@ -96,13 +100,12 @@ struct Expression_Context {
 // in the reading of the rules (element 0 first here); never empty.
 using Identifier_Array = std::vector<Identifier*>;
 
-// The state that the rules of one parse share. Made by each activation of
-// Process, never kept beyond it.
+// The state that the rules of one parse share, beside the cursor. Made by
+// each activation of Process, never kept beyond it.
 struct Parse_State {
   Data::Unit_Type* Unit = nullptr;             // the library unit being parsed
   Language_Mode Mode = 0;                      // the syntax accepted (2: overriding, is null, ...)
   Data::Library::Library_Entry* Entry = nullptr;     // its list receives the error tokens
-  Lexical_Object* Current = nullptr;           // the current token; null: none left
   Identifier* Last_Identifier = nullptr;       // the identifier accepted last
   Data_Type* Value_List_Result = nullptr;      // the type of the last value list
   Data::Record_Type* Current_Record = nullptr;  // the record whose components are read
@@ -121,8 +124,8 @@ struct Parse_State {
 // the parse built stays.
 void Process(Data::Unit_Type* Unit, Language_Mode Mode);
 
-// One activation of the parser: its state and its rules.
-class Rules : public Parse_State {
+// One activation of the parser: its state, its cursor and its rules.
+class Rules : public Parse_State, public Cursor<Rules> {
  public:
   // The state of a parse of Unit in Mode: Entry from the unit (Constraint_Error
   // when the unit has none), the other fields cleared; the reading budget
@@ -149,52 +152,23 @@ class Rules : public Parse_State {
   [[noreturn]] void Internal_Failure(std::string_view Rule, std::string_view What) const;
 
   // -- The cursor ----------------------------------------------------------------
+  //
+  // Current and the moves and looks of Cursor<Rules>: End_Of_File_Check,
+  // Advance (counted against the reading budget), Expect,
+  // Expect_And_Advance, Current_Is, Current_Kind, Direct_Kind,
+  // Look_Ahead_For. The parser's own:
 
-  // Error (END_OF_FILE_ERROR, none) when no token is left.
-  void End_Of_File_Check();
-  // The end-of-file check, then Current := the next lexical token (line,
-  // comment and file tokens are skipped), or null at the end. Counted
-  // against the reading budget.
-  void Advance();
-  // The end-of-file check, then Syntax_Error unless Current is of Kind.
-  // Does not move.
-  void Expect(Lexeme_Kind Kind);
-  // Expect (Kind), then Advance.
-  void Expect_And_Advance(Lexeme_Kind Kind);
   // Expect (IDENTIFIER); Last_Identifier := Current; Advance; returns it.
   // An operator symbol is an identifier here.
   Identifier* Expect_Identifier();
-
-  // Current is a token of Kind (False when none is left). Reports nothing.
-  bool Current_Is(Lexeme_Kind Kind) const { return Current != nullptr && Current->Kind == Kind; }
-  // The kind of Current, under the end-of-file check.
-  Lexeme_Kind Current_Kind();
-  // The kind of Current where a rule does not foresee an exhausted list: a
-  // cut-off file is reported as the checked read reports it.
-  Lexeme_Kind Direct_Kind() { return Current_Kind(); }
-
-  // Looks one token ahead for Kind: True leaves Current on that token (not
-  // consumed); False puts Current back. Advances under the end-of-file check.
-  bool Look_Ahead_For(Lexeme_Kind Kind);
 
   // The restoring look-ahead: runs Scan (which may advance and call rules)
   // one nesting level deeper and returns its answer; Current is put back to
   // where it was on every way out, an error included.
   template <class Scan>
   auto Restoring_Look_Ahead(Scan&& Scanner) {
-    class Restore {
-     public:
-      explicit Restore(Rules& P) : P_(P), Saved_(P.Current) {}
-      ~Restore() { P_.Current = Saved_; }
-      Restore(const Restore&) = delete;
-      Restore& operator=(const Restore&) = delete;
-
-     private:
-      Rules& P_;
-      Lexical_Object* Saved_;
-    };
     const Nesting Level(*this);
-    const Restore Back(*this);
+    const Position_Keeper Back(*this);
     return Scanner();
   }
   // The token after Current is of Kind; Current does not move. Advances
@@ -677,6 +651,20 @@ class Rules : public Parse_State {
   std::int64_t Lexical_Tokens() const { return Lexical_Tokens_; }
 
  private:
+  friend class Cursor<Rules>;
+
+  // -- The cursor's hooks -----------------------------------------------------------
+
+  // Error (END_OF_FILE_ERROR, none).
+  [[noreturn]] void At_End_Of_File();
+  // One more Advance; the one past the reading budget ends the parse with
+  // Not_Implemented ("Reading budget").
+  void Count_Advance() {
+    if (++Advances_ > Budget_) {
+      Not_Implemented("Reading budget");
+    }
+  }
+
   // -- Profiles, discriminants and components: steps -------------------------------
 
   // An optional default: after ":=", the expression read in Context, its

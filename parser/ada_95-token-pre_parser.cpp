@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "declarations/ada_95-token-data-library.hpp"
+#include "parser/ada_95-token-cursor.hpp"
 #include "platform/log.hpp"
 #include "platform/pools.hpp"
 #include "platform/storage.hpp"
@@ -23,17 +24,15 @@ using K = Lexeme_Kind;
 struct Reported_Error {};
 
 // The state of one pre-parse: the entry whose list it reads and writes, the
-// unit that the file's name announces, and the cursor.
-//
-// Three sorts of look at the cursor: Advance checks for the end of the list
-// first; Kind reads the current token's kind directly; only the main walk
-// asks whether there is a current token at all. A direct read that finds the
-// list ended reports what the check does (a file cut off inside a unit is an
-// editor's usual state, not a failure of ours).
-class Pre_Parse {
+// unit that the file's name announces, and the cursor (Cursor<Pre_Parse>:
+// its checked reads end the pre-parse with NOT_IMPLEMENTED without a token
+// when the list has ended; no reading budget). The rules read Current
+// directly (Direct_Kind) and advance under the check; only the main walk
+// asks whether there is a current token at all.
+class Pre_Parse : public Cursor<Pre_Parse> {
  public:
   Pre_Parse(Data::Library::Library_Entry& Entry, const File_Search::Unit_File& Expected, const Object* First)
-      : entry_(Entry), expected_(Expected), current_(Next_Lexical(First)) {}
+      : Cursor(Next_Lexical(First)), entry_(Entry), expected_(Expected) {}
 
   // The first library unit of the file; a unit its name needs but that
   // cannot be used (a parent whose file holds no unit) is reported at the
@@ -41,37 +40,26 @@ class Pre_Parse {
   Data::Unit_Type* Walk();
 
  private:
-  // -- Errors and the cursor --------------------------------------------------
+  friend class Cursor<Pre_Parse>;
+
+  // -- Errors and the cursor's hooks ------------------------------------------
 
   // Kind at Token (null: after the last lexical token) into the entry's list,
   // then the end of the pre-parse. An error token given as Token records
   // nothing: the earlier error stays the file's first.
   [[noreturn]] void Error(Error_Kind Kind, Object* Token);
   // SYNTAX_ERROR at the current token.
-  [[noreturn]] void Syntax_Error() { Error(Error_Kind::SYNTAX_ERROR, current_); }
+  [[noreturn]] void Syntax_Error() { Error(Error_Kind::SYNTAX_ERROR, Current); }
   // The record "!!! PREPARSER: " Text, then NOT_IMPLEMENTED at the current
   // token.
   [[noreturn]] void Not_Implemented(std::string_view Text);
-  // The end-of-list check: NOT_IMPLEMENTED without a token when the list has
-  // ended.
-  void Unexpected_End() {
-    if (current_ == nullptr) {
-      Error(Error_Kind::NOT_IMPLEMENTED, nullptr);
-    }
-  }
-  // The check, then the next lexical token (null past the last).
-  void Advance() {
-    Unexpected_End();
-    current_ = Next_Lexical(current_);
-  }
-  // The current token's kind, read directly.
-  Lexeme_Kind Kind() {
-    Unexpected_End();
-    return current_->Kind;
-  }
+  // The end-of-list reaction: NOT_IMPLEMENTED without a token.
+  [[noreturn]] void At_End_Of_File() { Error(Error_Kind::NOT_IMPLEMENTED, nullptr); }
+  // Advances are not counted.
+  void Count_Advance() {}
   // Advances until the current token is ";" (staying when it is one).
   void Skip_To_Semicolon() {
-    while (Kind() != K::SEMICOLON) {
+    while (Direct_Kind() != K::SEMICOLON) {
       Advance();
     }
   }
@@ -90,7 +78,6 @@ class Pre_Parse {
 
   Data::Library::Library_Entry& entry_;
   const File_Search::Unit_File& expected_;
-  Lexical_Object* current_;
 };
 
 void Pre_Parse::Error(Error_Kind Kind, Object* Token) {
@@ -102,7 +89,7 @@ void Pre_Parse::Error(Error_Kind Kind, Object* Token) {
 
 void Pre_Parse::Not_Implemented(std::string_view Text) {
   Log::Write("!!! PREPARSER: " + std::string(Text));
-  Error(Error_Kind::NOT_IMPLEMENTED, current_);
+  Error(Error_Kind::NOT_IMPLEMENTED, Current);
 }
 
 // -- Compilation unit -----------------------------------------------------------
@@ -128,8 +115,8 @@ Data::Unit_Type* Pre_Parse::Walk() {
 }
 
 Data::Unit_Type* Pre_Parse::Compilation_Unit() {
-  while (current_ != nullptr) {
-    switch (Kind()) {
+  while (Current != nullptr) {
+    switch (Direct_Kind()) {
       case K::IS_WITH:
       case K::IS_USE:
       case K::IS_PRAGMA:
@@ -138,7 +125,7 @@ Data::Unit_Type* Pre_Parse::Compilation_Unit() {
         break;
       case K::IS_PRIVATE:
         Advance();
-        switch (Kind()) {
+        switch (Direct_Kind()) {
           case K::IS_PROCEDURE:
           case K::IS_FUNCTION:
             return Subprogram_Form();
@@ -174,21 +161,19 @@ Data::Unit_Type* Pre_Parse::Compilation_Unit() {
 // Errors: SYNTAX_ERROR at a component that is no identifier (or operator
 // symbol); NOT_IMPLEMENTED without a token when the list ends after a ".".
 Token_Array Pre_Parse::Unit_Name() {
-  Lexical_Object* const Start = current_;
+  Lexical_Object* const Start = Current;
   std::size_t Count = 1;
   Advance();
-  while (Kind() == K::PERIOD) {
+  while (Direct_Kind() == K::PERIOD) {
     Advance();
     Advance();
     ++Count;
   }
   Object** Names = Storage::New_Array<Object*>(Pools::Object_Pool, Count);
-  current_ = Start;
+  Current = Start;
   for (std::size_t I = 0; I < Count; ++I) {
-    if (Kind() != K::IDENTIFIER) {
-      Syntax_Error();
-    }
-    Names[I] = current_;
+    Expect(K::IDENTIFIER);
+    Names[I] = Current;
     Advance();
     if (I + 1 < Count) {
       Advance();
@@ -211,7 +196,7 @@ void Pre_Parse::Check_Unit(Token_Array Names, File_Search::File_Kind Kind) {
   const auto Expected_Count = static_cast<std::size_t>(expected_.Count);
   for (std::size_t I = 0; I < Expected_Count; ++I) {
     if (I >= Names.size()) {
-      Error(Error_Kind::UNIT_NAME_ERROR, current_);
+      Error(Error_Kind::UNIT_NAME_ERROR, Current);
     }
     if (static_cast<const Name_Object*>(Names[I])->Name->Id != expected_.Parts[I]->Id) {
       Error(Error_Kind::UNIT_NAME_ERROR, Names[I]);
@@ -240,7 +225,7 @@ Data::Unit_Type* Pre_Parse::Subprogram_Form() {
   const Token_Array Names = Unit_Name();
   int Depth = 0;
   for (;;) {
-    switch (Kind()) {
+    switch (Direct_Kind()) {
       case K::LEFT_PARENTHESIS:
         ++Depth;
         break;
@@ -255,7 +240,7 @@ Data::Unit_Type* Pre_Parse::Subprogram_Form() {
           Syntax_Error();
         }
         Advance();
-        if (Kind() == K::IS_NEW) {
+        if (Direct_Kind() == K::IS_NEW) {
           Advance();
           Not_Implemented("Library_Subprogram (new)");
         }
@@ -288,17 +273,17 @@ Data::Unit_Type* Pre_Parse::Subprogram_Form() {
 // nor "renames"; the unit check's errors.
 Data::Unit_Type* Pre_Parse::Package_Form(bool Is_Private) {
   Advance();
-  if (Kind() == K::IS_BODY) {
+  if (Direct_Kind() == K::IS_BODY) {
     Advance();
     const Token_Array Names = Unit_Name();
     Check_Unit(Names, File_Search::File_Kind::Body_Kind);
     return Data::New_Library_Package_Body(Names, &entry_);
   }
   const Token_Array Names = Unit_Name();
-  switch (Kind()) {
+  switch (Direct_Kind()) {
     case K::IS_IS:
       Advance();
-      if (Kind() == K::IS_NEW) {
+      if (Direct_Kind() == K::IS_NEW) {
         Advance();
         return Data::New_Library_Package_Instantiation(Names, &entry_);
       }
@@ -325,7 +310,7 @@ Data::Unit_Type* Pre_Parse::Package_Form(bool Is_Private) {
 Data::Unit_Type* Pre_Parse::Generic_Unit() {
   for (;;) {
     Advance();
-    switch (Kind()) {
+    switch (Direct_Kind()) {
       case K::IS_PRAGMA:
       case K::IS_USE:
       case K::IS_WITH:
@@ -351,7 +336,7 @@ Data::Unit_Type* Pre_Parse::Generic_Unit() {
 Data::Unit_Type* Pre_Parse::Generic_Package() {
   Advance();
   const Token_Array Names = Unit_Name();
-  switch (Kind()) {
+  switch (Direct_Kind()) {
     case K::IS_IS:
       Check_Unit(Names, File_Search::File_Kind::Spec_Kind);
       return Data::New_Generic_Library_Package_Declaration(Names, &entry_);
@@ -370,7 +355,7 @@ Data::Unit_Type* Pre_Parse::Generic_Package() {
 Data::Unit_Type* Pre_Parse::Generic_Subprogram() {
   Advance();
   const Token_Array Names = Unit_Name();
-  const bool Is_Renaming = Kind() == K::IS_RENAMES;
+  const bool Is_Renaming = Direct_Kind() == K::IS_RENAMES;
   Check_Unit(Names, File_Search::File_Kind::Spec_Kind);
   if (Is_Renaming) {
     return Data::New_Generic_Library_Subprogram_Renaming(Names, &entry_);
