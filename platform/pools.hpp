@@ -1,10 +1,11 @@
 // Package Pools: the program's two region storage pools.
 //
 // Object_Pool holds tokens and their texts, declarations and the other model
-// objects, library entries and error lists; its buckets are managed by the
-// unit library (one bucket per loaded unit). Name_Pool holds the name table's
-// words and interned names, expanded-name arrays, source objects, search-path
-// entries and the unit names of the library tree.
+// objects, the library's entries, tree nodes and pool copies of sources; its
+// buckets are managed by the unit library (one bucket per loaded unit).
+// Name_Pool holds the name table's slots, words and interned names, and the
+// unit names of the library tree. Search-path lists, the sources a search
+// hands out and the server's error selection live on the general heap.
 //
 // Both pools are constant-initialised and do no work until Pools::Initialize,
 // which main (and every test that allocates from them) calls first. They are

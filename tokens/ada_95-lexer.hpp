@@ -23,8 +23,9 @@
 // blank or comment lines, a word of more than 64 characters, a name of more
 // than 20 words (each a Bound_Constraint_Error). Every other failure
 // (Storage_Error when the pools get no block, any other Constraint_Error, a
-// file that cannot be read) propagates, with the source closed: it is no
-// shorter file but a failure of the request.
+// file that cannot be read) propagates, with the source closed: never a
+// shorter file. The unit library then logs it ("??? Library.Add") and holds
+// no unit for the file; an allocation failure fails the request.
 //
 // Not reentrant: one scan at a time, on the server's one thread.
 #pragma once
