@@ -86,11 +86,11 @@ class Unit_Lookup {
 Unit_Lookup* Install(Unit_Lookup* Lookup);
 
 // The library unit of a dotted name (one element per component), or null.
-// Never raises.
+// Raises only an allocation failure.
 Data::Unit_Type* Unit_For(const Compound_Names::Name_Array& Name);
 
 // The unit of that name, a specification when not loaded yet, or null.
-// Never raises.
+// Raises only an allocation failure.
 Data::Unit_Type* Spec_Unit_For(const Compound_Names::Name_Array& Name);
 
 // Unit_For of "Standard", "System", "Ada.Tags" and "Ada.Exceptions". Nothing

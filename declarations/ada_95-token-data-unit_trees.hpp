@@ -34,7 +34,7 @@ Relation Compare_Units(const Library_Node& Left, const Library_Node& Right);
 Relation Compare_Unit_Name(Compound_Names::Name_Span Name, const Library_Node& Node);
 
 // Unit_Name := a copy of Name in Pools::Name_Pool; Is_Standard :=
-// File_Search::Is_Standard (Name); both marks False; Unit null.
+// File_Search::Is_Standard (Name); Visit_Mark False; Unit null.
 Library_Node New_Library_Node(Compound_Names::Name_Span Name);
 
 namespace Unit_Trees {

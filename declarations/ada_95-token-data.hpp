@@ -34,9 +34,10 @@
 // Sections
 //   After the classes and the region operations come the rest of the
 //   package's operations, one section per topic under a banner comment, in
-//   the same order here and in the source file: types, predefined
-//   environment, bodies, overloading, constructors, records, matching,
-//   generics, context, visibility, libraries. The nested packages List,
+//   the same order here and across the sources (ada_95-token-data-<topic>.cpp,
+//   one file per group of sections): types, predefined environment, bodies,
+//   overloading, constructors, records, matching, generics, context,
+//   visibility, libraries, token queries. The nested packages List,
 //   Declaration_Trees and Unit_Trees have files of their own.
 #pragma once
 
@@ -1299,7 +1300,8 @@ void Resolve_Default(Data_Type* Candidate, const Profile* Profile, Identifier* T
 // Failures: a null name, region or element where a constructor stores into
 // it raises Constraint_Error before anything is changed; a region that takes
 // no declarations (a subprogram declaration, an instantiation) raises
-// Program_Error. The profile queries never raise (Actual_Type_Of logs).
+// Program_Error. The profile queries answer 0, False or null on a failure,
+// except Actual_Type_Of given no formal (Constraint_Error).
 
 namespace Ada_95::Token::Data {
 

@@ -86,8 +86,8 @@ void Rules::Parse_End_Name(Data::Unit_Type* Unit) {
     }
     Data::New_End_Identifier(Name, Unit);
   } else {
-    // The declarations of the unit's parent chain, outermost first, beside
-    // their name tokens.
+    // The declarations of the unit's parent chain, innermost (the unit)
+    // first.
     std::vector<Data_Type*> Chain;
     for (Data_Type* D = Unit; D != nullptr;) {
       Chain.push_back(D);

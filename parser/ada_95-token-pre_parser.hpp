@@ -17,7 +17,9 @@
 //   UNIT_KIND_ERROR   a specification in a body file or the reverse, at the
 //                     last component of the unit's name
 //   UNIT_NAME_ERROR   a name that is not the file's, at the first component
-//                     that differs (or where a missing one would stand)
+//                     that differs (or where a missing one would stand); a
+//                     parent that cannot be used (its file holds no unit),
+//                     at the component that names it
 //   NOT_IMPLEMENTED   subunits, library subprogram instantiations and
 //                     renamings (after a record "!!! PREPARSER: " and the
 //                     construct), and a list that ends inside a unit (no
@@ -28,10 +30,9 @@
 // null, and no error.
 //
 // An allocation failure inside the walk propagates (it fails the request).
-// Any other failure inside the walk (a constructor refusing the unit's
-// parent chain) is logged as
-// "!!! PRE-PARSER EXCEPTION" with its description; the answer is null and no
-// error token is made. Failures before the walk (no entry, a list that does
+// A constructor refusing the unit's parent chain is that UNIT_NAME_ERROR.
+// Any other failure inside the walk is logged as "!!! PRE-PARSER EXCEPTION"
+// with its description; the answer is null and no error token is made. Failures before the walk (no entry, a list that does
 // not begin with its File_Begin) propagate as Constraint_Error.
 //
 // Each call keeps its state to itself (the cursor, the expected unit), so
