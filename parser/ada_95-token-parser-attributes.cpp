@@ -121,11 +121,13 @@ void Rules::Parse_Attribute_Reference(Name_State& Name, Expression_Context& Cont
     case A::IS_IMAGE:
     case A::IS_IMG:
     case A::IS_WIDE_IMAGE:
+      Result = Data::Root_String_Type();
+      break;
     case A::IS_EXTERNAL_TAG:
     case A::IS_VERSION:
     case A::IS_BODY_VERSION:
-      // A string value: a "(" after it (after the arguments of an image)
-      // indexes or slices it. A subprogram prefix (of a version) is used.
+      // A string value: a "(" after it indexes or slices it. A subprogram
+      // prefix (of a version) is used.
       if (Of_Subprogram) {
         Subprogram_Token()->Data = Prefix;
         Data::Set_Used(Prefix);
