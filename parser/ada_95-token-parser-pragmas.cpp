@@ -71,4 +71,26 @@ void Rules::Parse_Pragma_Arguments(Data_Type* Region) {
   Expect_And_Advance(Kind::RIGHT_PARENTHESIS);
 }
 
+// ---------------------------------------------------------------------------
+// A run of pragmas
+//
+//   { pragma }
+//
+// Where pragmas may stand before a construct whose rule reads no item
+// lists: before the first alternative of a case or select statement, the
+// first handler, the first variant, after "null" ";" of a component list.
+// Current is the run's first token on entry (it may be no pragma); the
+// first token after the run on return. Whether a pragma was read.
+//
+// Errors: the pragmas' errors; END_OF_FILE_ERROR when no token is left.
+
+bool Rules::Parse_Pragmas(Data_Type* Region) {
+  bool Seen = false;
+  while (Direct_Kind() == Kind::IS_PRAGMA) {
+    Parse_Pragma(Region);
+    Seen = true;
+  }
+  return Seen;
+}
+
 }  // namespace Ada_95::Token::Parser
