@@ -76,11 +76,13 @@ void Rules::Parse_Pragma_Arguments(Data_Type* Region) {
 //
 //   { pragma }
 //
-// Where pragmas may stand before a construct whose rule reads no item
-// lists: before the first alternative of a case or select statement, the
-// first handler, the first variant, after "null" ";" of a component list.
-// Current is the run's first token on entry (it may be no pragma); the
-// first token after the run on return. Whether a pragma was read.
+// The pragmas that stand outside the lists of items and statements that
+// read a pragma as one of theirs: before the first variant, case
+// alternative or handler, before a select alternative and after
+// "terminate" ";", around a record representation clause's mod and
+// component clauses, after "null" ";" of a component list. Current is the
+// run's first token on entry (it may be no pragma); the first token after
+// the run on return. Whether a pragma was read.
 //
 // Errors: the pragmas' errors; END_OF_FILE_ERROR when no token is left.
 

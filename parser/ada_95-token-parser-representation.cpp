@@ -36,8 +36,8 @@ namespace Ada_95::Token::Parser {
 // an identifier, "pragma" or "end" where a component clause could begin,
 // at "end" not followed by "record"; END_OF_FILE_ERROR when no token is
 // left (also right after "use" and in front of a component clause); the
-// names', expressions' and pragmas' errors. A component the record does not have, or an entity
-// name that denotes nothing, is no error.
+// names', expressions' and pragmas' errors. A component the record does
+// not have, or an entity name that denotes nothing, is no error.
 
 void Rules::Parse_Representation_Clause(Data::Unit_Type* Region) {
   using Kind = Lexeme_Kind;

@@ -35,6 +35,9 @@ void PrintTo(const Place& P, std::ostream* Out) { *Out << P.Name; }
 
 const std::string Pragma = "pragma List (On);";
 
+// The record of the representation clauses' rows.
+const std::string Two_Components = "   type R is record\n      A : Integer;\n      B : Integer;\n   end record;\n";
+
 std::string Procedure(const std::string& Name, const std::string& Text) {
   return "procedure " + Name + " is\n" + Text + "\nend " + Name + ";\n";
 }
@@ -69,8 +72,9 @@ std::string File_Name(const Place& P) {
 class Pragma_Places : public Units, public ::testing::WithParamInterface<Place> {};
 
 // Each unit reads to its end where Ada allows the pragma, every pragma's
-// name denoting the pragma object, with no "!!! " record; elsewhere the
-// first error stands where it stood.
+// name denoting the pragma object, with no "!!! " record; elsewhere a
+// syntax error stands at the pragma, or at the token after it that Ada
+// does not allow there (a guard's "when", "null").
 TEST_P(Pragma_Places, ReadAsEverywhere) {
   const Place& P = GetParam();
   const std::string Name = File_Name(P);
@@ -192,10 +196,7 @@ const Place Places[] = {
     // Record representation clauses: around the mod clause and the
     // component clauses (the shape of Debian's ncurses binding).
     {"RepresentationBeforeMod", Spec,
-     "   type R is record\n"
-     "      A : Integer;\n"
-     "      B : Integer;\n"
-     "   end record;\n"
+     Two_Components +
      "   for R use record\n"
      "      pragma List (On);\n"
      "      at mod 4;\n"
@@ -203,20 +204,14 @@ const Place Places[] = {
      "   end record;",
      "none"},
     {"RepresentationAfterMod", Spec,
-     "   type R is record\n"
-     "      A : Integer;\n"
-     "      B : Integer;\n"
-     "   end record;\n"
+     Two_Components +
      "   for R use record at mod 4;\n"
      "      pragma List (On);\n"
      "      A at 0 range 0 .. 31;\n"
      "   end record;",
      "none"},
     {"RepresentationBeforeFirst", Spec,
-     "   type R is record\n"
-     "      A : Integer;\n"
-     "      B : Integer;\n"
-     "   end record;\n"
+     Two_Components +
      "   for R use record\n"
      "      pragma List (On);\n"
      "      A at 0 range 0 .. 31;\n"
@@ -224,10 +219,7 @@ const Place Places[] = {
      "   end record;",
      "none"},
     {"RepresentationBetween", Spec,
-     "   type R is record\n"
-     "      A : Integer;\n"
-     "      B : Integer;\n"
-     "   end record;\n"
+     Two_Components +
      "   for R use record\n"
      "      A at 0 range 0 .. 31;\n"
      "      pragma Warnings (Off);\n"
@@ -237,10 +229,7 @@ const Place Places[] = {
      "   X : R;",
      "none"},
     {"RepresentationAfterLast", Spec,
-     "   type R is record\n"
-     "      A : Integer;\n"
-     "      B : Integer;\n"
-     "   end record;\n"
+     Two_Components +
      "   for R use record\n"
      "      A at 0 range 0 .. 31;\n"
      "      B at 4 range 0 .. 31;\n"
@@ -248,10 +237,7 @@ const Place Places[] = {
      "   end record;",
      "none"},
     {"RepresentationOnlyPragma", Spec,
-     "   type R is record\n"
-     "      A : Integer;\n"
-     "      B : Integer;\n"
-     "   end record;\n"
+     Two_Components +
      "   for R use record\n"
      "      pragma List (On);\n"
      "   end record;",
