@@ -7,6 +7,7 @@
 // finds its unit unchanged).
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -128,7 +129,9 @@ BENCHMARK(BM_Huge_File)->Arg(0)->Arg(1024)->Unit(benchmark::kMillisecond)->UseRe
 
 // The first S after P with a search-path entry of range 0 KB ("/a" after
 // "/a", missing) before the source folder: every unit looked up tries a
-// candidate under it. The time must grow in proportion to the entry.
+// candidate under it. The time must grow in proportion to the entry, and the
+// server's peak memory with it (the folder index holds each component of the
+// entry once, not every prefix of it).
 void BM_Long_Path_Entry(benchmark::State& State) {
   namespace fs = std::filesystem;
   Pipe_Directory Directory;
@@ -136,7 +139,7 @@ void BM_Long_Path_Entry(benchmark::State& State) {
   std::ofstream(Source + "/m.adb") << "with Ada.Text_IO;\nprocedure M is\nbegin\n   null;\nend M;\n";
   std::string Entry = Directory.Path + "/none";
   while (Entry.size() < static_cast<std::size_t>(State.range(0)) * 1024) Entry += "/a";
-  With_Server(State, "1048576", [&](Windows::Pipe::Client::Session& Client, pid_t) {
+  With_Server(State, "1048576", [&](Windows::Pipe::Client::Session& Client, pid_t Pid) {
     bool Slash = false;
     for (auto _ : State) {
       // Another spelling of the same folders: a new path, a fresh library.
@@ -146,10 +149,57 @@ void BM_Long_Path_Entry(benchmark::State& State) {
       State.ResumeTiming();
       benchmark::DoNotOptimize(Client.Ask("S " + Source + "/m.adb"));
     }
+    State.counters["peak MB"] = Peak_Megabytes(Pid);
   });
   State.SetComplexityN(State.range(0));
 }
 BENCHMARK(BM_Long_Path_Entry)->Arg(1)->Arg(50)->Arg(100)->Arg(200)->Complexity()->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// S on a package of range 0 KB (declarations, no end yet) to which another
+// thread appends declarations while the request runs, as an editor or a
+// generator writing on would: the server reads the file as it was when
+// opened, so the time and its peak memory follow the size at the open, not
+// what the writer adds meanwhile. The writer stops when the reply comes, or
+// after 64 MiB (the bound of a regression, where the server reads on).
+void BM_Growing_File(benchmark::State& State) {
+  Pipe_Directory Directory;
+  const std::string Source = Source_With_Standard(Directory);
+  const std::string File = Source + "/grow.ads";
+  const std::string Line = "   V : Integer := 1;\n";
+  std::string Text = "package Grow is\n";
+  while (Text.size() < static_cast<std::size_t>(State.range(0)) * 1024) Text += Line;
+  std::string Block;
+  for (int I = 0; I < 1000; ++I) Block += Line;
+  constexpr std::size_t Writer_Bound = std::size_t{64} << 20;
+  std::size_t Appended = 0;
+  std::size_t Rounds = 0;
+  With_Server(State, "1024", [&](Windows::Pipe::Client::Session& Client, pid_t Pid) {
+    Client.Ask("P " + Source);
+    for (auto _ : State) {
+      State.PauseTiming();
+      std::ofstream(File, std::ios::binary | std::ios::trunc) << Text;
+      std::atomic<bool> Answered = false;
+      std::size_t Written = 0;
+      State.ResumeTiming();
+      std::thread Writer([&] {
+        std::ofstream Out(File, std::ios::binary | std::ios::app);
+        while (!Answered && Written < Writer_Bound) {
+          Out << Block;
+          Out.flush();
+          Written += Block.size();
+        }
+      });
+      benchmark::DoNotOptimize(Client.Ask("S " + File));
+      Answered = true;
+      Writer.join();
+      Appended += Written;
+      ++Rounds;
+    }
+    State.counters["peak MB"] = Peak_Megabytes(Pid);
+  });
+  State.counters["appended MB/request"] = Rounds == 0 ? 0.0 : static_cast<double>(Appended) / Rounds / (1 << 20);
+}
+BENCHMARK(BM_Growing_File)->Arg(330)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Bare_Round_Trip(benchmark::State& State) {
   Pipe_Directory Directory;

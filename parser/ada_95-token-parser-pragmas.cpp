@@ -71,4 +71,28 @@ void Rules::Parse_Pragma_Arguments(Data_Type* Region) {
   Expect_And_Advance(Kind::RIGHT_PARENTHESIS);
 }
 
+// ---------------------------------------------------------------------------
+// A run of pragmas
+//
+//   { pragma }
+//
+// The pragmas that stand outside the lists of items and statements that
+// read a pragma as one of theirs: before the first variant, case
+// alternative or handler, before a select alternative and after
+// "terminate" ";", around a record representation clause's mod and
+// component clauses, after "null" ";" of a component list. Current is the
+// run's first token on entry (it may be no pragma); the first token after
+// the run on return. Whether a pragma was read.
+//
+// Errors: the pragmas' errors; END_OF_FILE_ERROR when no token is left.
+
+bool Rules::Parse_Pragmas(Data_Type* Region) {
+  bool Seen = false;
+  while (Direct_Kind() == Kind::IS_PRAGMA) {
+    Parse_Pragma(Region);
+    Seen = true;
+  }
+  return Seen;
+}
+
 }  // namespace Ada_95::Token::Parser

@@ -19,6 +19,8 @@ namespace Ada_95::Token::Parser {
 //   component_clause ::= component_local_name "at" position "range" first_bit ".." last_bit ";"
 //
 // Declares nothing and stores nothing: the clause is read for its names.
+// Pragmas may stand before the mod clause and before, between and after
+// the component clauses.
 // Every name is read in Region (the caller's: a clause among a record's
 // components resolves in the enclosing declarative part). The entity's name
 // takes an attribute after it as part of it; the expression after "use" is
@@ -31,11 +33,11 @@ namespace Ada_95::Token::Parser {
 // Errors: SYNTAX_ERROR at a missing "use", at "at" not followed by "mod",
 // at a component clause without "at", "range" or "..", at a missing ";"
 // (after the alignment, a component clause or the clause), at anything but
-// an identifier or "end" where a component clause could begin, at "end" not
-// followed by "record"; END_OF_FILE_ERROR when no token is left (also
-// right after "use" and in front of a component clause); the names' and
-// expressions' errors. A component the record does not have, or an entity
-// name that denotes nothing, is no error.
+// an identifier, "pragma" or "end" where a component clause could begin,
+// at "end" not followed by "record"; END_OF_FILE_ERROR when no token is
+// left (also right after "use" and in front of a component clause); the
+// names', expressions' and pragmas' errors. A component the record does
+// not have, or an entity name that denotes nothing, is no error.
 
 void Rules::Parse_Representation_Clause(Data::Unit_Type* Region) {
   using Kind = Lexeme_Kind;
@@ -45,13 +47,14 @@ void Rules::Parse_Representation_Clause(Data::Unit_Type* Region) {
   switch (Direct_Kind()) {
     case Kind::IS_RECORD:
       Advance();
+      Parse_Pragmas(Region);
       if (Current_Is(Kind::IS_AT)) {
         Advance();
         Expect_And_Advance(Kind::IS_MOD);
         Last_Operand_Type = Parse_Expression(Context);
         Expect_And_Advance(Kind::SEMICOLON);
       }
-      while (Direct_Kind() == Kind::IDENTIFIER) {
+      for (Parse_Pragmas(Region); Direct_Kind() == Kind::IDENTIFIER; Parse_Pragmas(Region)) {
         Identifier* const Component = Expect_Identifier();
         if (Data::Is<Data::Record_Type>(Entity)) {
           Last_Operand_Type = Data::Resolve_Component(Component, Entity);

@@ -142,14 +142,15 @@ void Rules::Parse_Sequence_Of_Statements(Data::Unit_Type* Region, bool Statement
 // (Data::New_Handler_Block) declaring the parameter; its statements are read
 // in that Block, its choices in Region. "others" is recognised only as a
 // handler's whole choice list, and no handler is read after it: a further
-// "when" is left for the caller. Returns at the first token after the
-// statements (of the last handler).
+// "when" is left for the caller. Pragmas may stand before the first
+// handler (the later ones are statements of the handler before them).
+// Returns at the first token after the statements (of the last handler).
 //
-// Errors: SYNTAX_ERROR at the token after "exception" that is not "when",
-// at the token after a choice parameter that is not ":", at a token after
-// the choices that is not "=>" (so at "|" after "others"); STYLE_ERROR at
-// the choice parameter; END_OF_FILE_ERROR when no token is left; the
-// sequences' errors.
+// Errors: SYNTAX_ERROR at the token after "exception" and its pragmas that
+// is not "when", at the token after a choice parameter that is not ":", at
+// a token after the choices that is not "=>" (so at "|" after "others");
+// STYLE_ERROR at the choice parameter; END_OF_FILE_ERROR when no token is
+// left; the pragmas' and sequences' errors.
 
 void Rules::Parse_Handled_Statements(Data::Unit_Type* Region) {
   Parse_Sequence_Of_Statements(Region, false);
@@ -157,6 +158,7 @@ void Rules::Parse_Handled_Statements(Data::Unit_Type* Region) {
     return;
   }
   Advance();
+  Parse_Pragmas(Region);
   Expect_And_Advance(Kind::IS_WHEN);
   while (Parse_Exception_Handler(Region)) {
     Advance();
@@ -369,7 +371,9 @@ void Rules::Parse_Condition(Data::Unit_Type* Region) {
 //
 // The choices are read expecting the selector's type; nothing checks their
 // cover, overlap or staticness. No alternative is read after one whose
-// choices hold "others". The statements are read in Region.
+// choices hold "others". The statements are read in Region. Pragmas may
+// stand before the first alternative (the later ones are statements of the
+// alternative before them).
 //
 // Errors: SYNTAX_ERROR at a missing "is", "when", "=>", "end", "case" or
 // ";" (so at a "when" after an "others" alternative); END_OF_FILE_ERROR when
@@ -380,6 +384,7 @@ void Rules::Parse_Case_Statement(Data::Unit_Type* Region) {
   Expression_Context Selector_Context{Region, nullptr};
   Data_Type* const Selector = Parse_Expression(Selector_Context);
   Expect_And_Advance(Kind::IS_IS);
+  Parse_Pragmas(Region);
   Expect_And_Advance(Kind::IS_WHEN);
   for (;;) {
     Expression_Context Choices{Region, Selector};

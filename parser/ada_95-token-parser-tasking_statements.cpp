@@ -81,16 +81,22 @@ void Rules::Parse_Accept_Statement(Data::Unit_Type* Region) {
 // part or "or" delay alternative, or "then abort". "then abort" follows the
 // triggering delay or entry call, directly or after the statements of the
 // triggering alternative (an unguarded first delay or an entry call). A
-// guard's condition and a delay's expression may be of any type.
+// guard's condition and a delay's expression may be of any type. Pragmas
+// may stand before every alternative but not before a guard (after it),
+// and after "terminate" ";"; the others are statements of an alternative.
 //
-// Errors: SYNTAX_ERROR at a token after "select" that begins no form, after
-// "or" (and its guard) that is no alternative, after "then" that is not
-// "abort", at the first token of a required statement sequence that begins
-// no statement, where "=>", "end", "select" or ";" is expected;
+// Errors: SYNTAX_ERROR at a token after "select" that begins no form, at
+// "when" of a guard after a pragma, after "or" (and its guard) that is no
+// alternative (so at "when" after "or" and a pragma), after "then" that is
+// not "abort", at the first token of a required statement sequence that
+// begins no statement, where "=>", "end", "select" or ";" is expected;
 // END_OF_FILE_ERROR when no token is left; the parts' errors.
 
 void Rules::Parse_Select_Statement(Data::Unit_Type* Region) {
   Advance();
+  if (Parse_Pragmas(Region) && Direct_Kind() == Kind::IS_WHEN) {
+    Syntax_Error();
+  }
   switch (Direct_Kind()) {
     case Kind::IS_ACCEPT:
       Parse_Accept_Alternatives(Region);
@@ -101,8 +107,7 @@ void Rules::Parse_Select_Statement(Data::Unit_Type* Region) {
       Parse_Or_Alternatives(Region);
       break;
     case Kind::IS_TERMINATE:
-      Advance();
-      Expect_And_Advance(Kind::SEMICOLON);
+      Parse_Select_Alternative(Region);
       Parse_Or_Alternatives(Region);
       break;
     case Kind::IS_DELAY:
@@ -141,6 +146,7 @@ void Rules::Parse_Guard(Data::Unit_Type* Region) {
 }
 
 void Rules::Parse_Select_Alternative(Data::Unit_Type* Region) {
+  Parse_Pragmas(Region);
   switch (Direct_Kind()) {
     case Kind::IS_ACCEPT:
       Parse_Accept_Statement(Region);
@@ -153,6 +159,7 @@ void Rules::Parse_Select_Alternative(Data::Unit_Type* Region) {
     case Kind::IS_TERMINATE:
       Advance();
       Expect_And_Advance(Kind::SEMICOLON);
+      Parse_Pragmas(Region);
       return;
     default:
       Syntax_Error();
@@ -208,6 +215,7 @@ void Rules::Parse_Entry_Call_Alternative(Data::Unit_Type* Region) {
       return;
     case Kind::IS_OR:
       Advance();
+      Parse_Pragmas(Region);
       Expect(Kind::IS_DELAY);
       Parse_Delay_Statement(Region);
       Parse_Sequence_Of_Statements(Region, true);

@@ -330,9 +330,9 @@ Data::List Rules::Parse_Record_Components(Type_Declaration_State& Type) {
 // Current is the list's first token on entry; the first token that
 // continues no list on return. Items (component declarations, whose
 // objects are appended to Components, and representation clauses, read in
-// the enclosing region) and pragmas among them; a variant part ends the
-// list. A list that begins with a pragma is that pragma alone; "null" ";"
-// stands alone.
+// the enclosing region) and pragmas before, among and after them; a
+// variant part ends the list (no pragma after it). A list of pragmas alone
+// is accepted; "null" ";" stands alone, with pragmas after it only.
 //
 // Errors: SYNTAX_ERROR at a first token that is none of an identifier,
 // "for", "case", "null", "pragma" (so at "end" in "record end record"), at
@@ -343,7 +343,7 @@ void Rules::Parse_Component_List(Type_Declaration_State& Type, Data::List& Compo
   switch (Direct_Kind()) {
     case Kind::IDENTIFIER:
     case Kind::IS_FOR:
-      Parse_Component_Item(Type, Components);
+    case Kind::IS_PRAGMA:
       for (;;) {
         switch (Direct_Kind()) {
           case Kind::IDENTIFIER:
@@ -366,9 +366,7 @@ void Rules::Parse_Component_List(Type_Declaration_State& Type, Data::List& Compo
     case Kind::IS_NULL:
       Advance();
       Expect_And_Advance(Kind::SEMICOLON);
-      return;
-    case Kind::IS_PRAGMA:
-      Parse_Pragma(Type.Region);
+      Parse_Pragmas(Type.Region);
       return;
     default:
       Syntax_Error();
@@ -404,7 +402,9 @@ void Rules::Parse_Component_Item(Type_Declaration_State& Type, Data::List& Compo
 // used (it selects the variants); the choices are read with the
 // discriminant's type expected (none when the name names no discriminant:
 // no error). Every variant's components go to Components; a variant may
-// hold a variant part of its own, one nesting level each.
+// hold a variant part of its own, one nesting level each. Pragmas may
+// stand before the first variant; the later ones belong to the variants'
+// component lists.
 //
 // Errors: SYNTAX_ERROR at a name that is no identifier, at a missing "is",
 // "when", "=>", "end", "case" or ";", at a "when" after a "when others"
@@ -420,6 +420,7 @@ void Rules::Parse_Variant_Part(Type_Declaration_State& Type, Data::List& Compone
     Data::Set_Used(Discriminant);
   }
   Expect_And_Advance(Kind::IS_IS);
+  Parse_Pragmas(Type.Region);
   const auto* const Object = Data::As<Data::Object>(Discriminant);
   Expression_Context Choices{Type.Region, Object == nullptr ? nullptr : Object->Type};
   for (;;) {

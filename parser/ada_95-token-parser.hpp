@@ -641,6 +641,8 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // its "(" to the token after its ")", one nesting level per list.
   void Parse_Pragma(Data_Type* Region);
   void Parse_Pragma_Arguments(Data_Type* Region);
+  // Pragmas while Current is "pragma"; whether there was one.
+  bool Parse_Pragmas(Data_Type* Region);
 
   // -- Guards, for tests ------------------------------------------------------------
 

@@ -53,15 +53,37 @@ struct Folder_Entry {
   std::vector<std::string> Keys;   // its folded names in the index, while Watched
 };
 
-// A directory on the way to a folder, by its path as written so far.
+// A directory on the way to a folder, one node per component of the paths as
+// written (the folders of a list share the nodes of their common start), so
+// a path costs in proportion to its length however deep it goes. A watched
+// node keeps only its own component as spelt on disk: its path is its
+// parent's and that.
 struct Node {
   Folder_State State = Folder_State::Probed;
-  std::string Resolved;
-  int Descriptor = -1;  // the watch, while Watched
+  std::string Spelling;  // while Watched
+  int Descriptor = -1;   // the watch, while Watched
 };
 
+// A node's place in the tree: its parent's position (or one of the two
+// starts) and its component as written, a view into the folder list.
+struct Node_Key {
+  std::uint32_t Parent;
+  std::string_view Component;
+  bool operator==(const Node_Key&) const = default;
+};
+
+struct Node_Key_Hash {
+  std::size_t operator()(const Node_Key& Key) const {
+    return std::hash<std::string_view>()(Key.Component) ^ (std::size_t{Key.Parent} * 0x9E3779B97F4A7C15ULL);
+  }
+};
+
+// The parents of the two starts: "/" and "." (the current directory).
+constexpr std::uint32_t Absolute_Start = UINT32_MAX;
+constexpr std::uint32_t Relative_Start = UINT32_MAX - 1;
+
 using Paths::Is_Dot;
-using Paths::Joined;
+using Paths::Append_Component;
 
 // A name the index can answer for: one component, spelt in its folded form
 // (the folded entry of a folder is what the resolver finds for it).
@@ -99,18 +121,28 @@ struct Folder_Index::State {
     return Descriptor;
   }
 
-  // The directory Component of Parent, watched, as the resolver finds it.
-  Node Child_Of(const Node& Parent, std::string_view Component) {
+  // The directory Component of Parent, watched, as the resolver finds it;
+  // Path is the parent's path on disk, and is left so.
+  Node Child_Of(const Node& Parent, std::string& Path, std::string_view Component) {
     if (Parent.State != Folder_State::Watched) return {Parent.State, {}, -1};
     Watches[Parent.Descriptor].Looked_Up.insert(Text::To_Lower(Component));
     if (Is_Dot(Component)) return {};
-    std::string Path = Joined(Parent.Resolved, Component);
+    const std::size_t Parent_Length = Path.size();
+    struct Restore {
+      std::string& Path;
+      std::size_t Length;
+      ~Restore() { Path.resize(Length); }
+    } Restored{Path, Parent_Length};
+    std::string Spelling(Component);
+    Append_Component(Path, Spelling);
     struct stat Status {};
     if (::fstatat(AT_FDCWD, Path.c_str(), &Status, AT_SYMLINK_NOFOLLOW) != 0) {
       if (errno != ENOENT) return {};
-      const std::optional<std::string> Spelling = Spelling_In(Parent.Resolved, Component);
-      if (!Spelling) return {Folder_State::Missing, {}, -1};
-      Path = Joined(Parent.Resolved, *Spelling);
+      Path.resize(Parent_Length);
+      std::optional<std::string> On_Disk = Spelling_In(Path, Component);
+      if (!On_Disk) return {Folder_State::Missing, {}, -1};
+      Spelling = std::move(*On_Disk);
+      Append_Component(Path, Spelling);
       if (::fstatat(AT_FDCWD, Path.c_str(), &Status, AT_SYMLINK_NOFOLLOW) != 0) return {};
     }
     if (S_ISLNK(Status.st_mode)) return {};
@@ -118,7 +150,7 @@ struct Folder_Index::State {
     if (Path.size() + NAME_MAX + 2 >= PATH_MAX) return {};
     const int Descriptor = Watch_Of(Path);
     if (Descriptor < 0) return {};
-    return {Folder_State::Watched, std::move(Path), Descriptor};
+    return {Folder_State::Watched, std::move(Spelling), Descriptor};
   }
 
   // Every folder resolved, watched and read afresh.
@@ -132,40 +164,43 @@ struct Folder_Index::State {
     Notices = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     ++Builds;
     Stale = false;
-    std::unordered_map<std::string, Node> Nodes;
+    // The nodes of the paths as written, each component once; the keys view
+    // Folders, which stay as they are while this runs.
+    std::vector<Node> Nodes;
+    std::unordered_map<Node_Key, std::uint32_t, Node_Key_Hash> Places;
     for (std::uint32_t Index = 0; Index < Folders.size(); ++Index) {
       const std::string& Folder = Folders[Index];
-      // Keys: the path as written so far, from "/" or from "." (the
-      // current directory, "" to the resolver).
+      // From "/" or from "." (the current directory, "" to the resolver).
       const bool Absolute = Folder.starts_with('/');
-      std::string Written = Absolute ? "/" : ".";
-      auto Found = Nodes.find(Written);
-      if (Found == Nodes.end()) {
-        const std::string Start_Path = Absolute ? "/" : "";
-        const int Descriptor = Watch_Of(Start_Path);
-        Node Start = Descriptor < 0 ? Node{} : Node{Folder_State::Watched, Start_Path, Descriptor};
-        Found = Nodes.emplace(Written, std::move(Start)).first;
+      auto [Start, Added] = Places.try_emplace(Node_Key{Absolute ? Absolute_Start : Relative_Start, {}},
+                                               static_cast<std::uint32_t>(Nodes.size()));
+      std::string Path = Absolute ? "/" : "";
+      if (Added) {
+        const int Descriptor = Watch_Of(Path);
+        Nodes.push_back(Descriptor < 0 ? Node{} : Node{Folder_State::Watched, {}, Descriptor});
       }
-      const Node* Current = &Found->second;
+      // The folder's path on disk is built as its nodes are passed; below a
+      // node that is not watched every node is as it is.
+      std::uint32_t Current = Start->second;
       std::size_t First = 0;
-      while (First < Folder.size()) {
+      while (First < Folder.size() && Nodes[Current].State == Folder_State::Watched) {
         std::size_t Last = Folder.find('/', First);
         if (Last == std::string::npos) Last = Folder.size();
         if (Last > First) {
           const std::string_view Component = std::string_view(Folder).substr(First, Last - First);
-          Written += '/';
-          Written += Component;
-          auto Step = Nodes.find(Written);
-          if (Step == Nodes.end()) Step = Nodes.emplace(Written, Child_Of(*Current, Component)).first;
-          Current = &Step->second;
+          auto [Step, New] = Places.try_emplace(Node_Key{Current, Component}, static_cast<std::uint32_t>(Nodes.size()));
+          if (New) Nodes.push_back(Child_Of(Nodes[Current], Path, Component));
+          Current = Step->second;
+          if (Nodes[Current].State == Folder_State::Watched) Append_Component(Path, Nodes[Current].Spelling);
         }
         First = Last + 1;
       }
       Folder_Entry& Entry = Entries[Index];
-      Entry.State = Current->State;
+      const Node& Reached = Nodes[Current];
+      Entry.State = Reached.State;
       if (Entry.State == Folder_State::Watched) {
-        Entry.Resolved = Current->Resolved;
-        Watches[Current->Descriptor].Listed.push_back(Index);
+        Entry.Resolved = std::move(Path);
+        Watches[Reached.Descriptor].Listed.push_back(Index);
         Read_Folder(Index);
       } else if (Entry.State == Folder_State::Probed) {
         Probed.push_back(Index);

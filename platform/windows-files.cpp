@@ -323,45 +323,33 @@ ssize_t Read_Some(int fd, char* Into, std::size_t Count) {
 }  // namespace
 
 std::string Read_All(std::string_view Name) {
-  std::uint64_t size = 0;
-  const int fd = Open_Regular(Name, size);
-  if (fd < 0) throw File_Not_Found(std::string(Name));
-  std::string content;
-  bool ok = true;
-  // Read in place: room for the size the file has now and one byte more, so
-  // the end is seen at once (a regular file reads short only at its end); a
-  // file that grows meanwhile fills the room and is read on.
+  Sequential_Reader File(Name);
+  // Read in place, into room for the size the file had when opened.
+  std::string content(static_cast<std::size_t>(File.Size()), '\0');
   std::size_t length = 0;
-  content.resize(static_cast<std::size_t>(size) + 1);
-  while (true) {
-    if (length == content.size()) content.resize(2 * content.size());
-    const std::size_t room = content.size() - length;
-    const ssize_t n = Read_Some(fd, content.data() + length, room);
-    if (n > 0) {
-      length += static_cast<std::size_t>(n);
-      if (static_cast<std::size_t>(n) < room) break;
-    } else {
-      ok = n == 0;
-      break;
-    }
+  while (length < content.size()) {
+    const std::size_t n = File.Read(content.data() + length, content.size() - length);
+    if (n == 0) break;  // shrunk meanwhile
+    length += n;
   }
   content.resize(length);
-  ::close(fd);
-  if (!ok) throw File_Not_Found(std::string(Name));
   return content;
 }
 
 Sequential_Reader::Sequential_Reader(std::string_view Name) : name_(Name) {
-  std::uint64_t size = 0;
-  fd_ = Open_Regular(Name, size);
+  fd_ = Open_Regular(Name, size_);
   if (fd_ < 0) throw File_Not_Found(name_);
+  left_ = size_;
 }
 
 Sequential_Reader::~Sequential_Reader() { ::close(fd_); }
 
 std::size_t Sequential_Reader::Read(char* Into, std::size_t Count) {
+  if (left_ < Count) Count = static_cast<std::size_t>(left_);
+  if (Count == 0) return 0;
   const ssize_t n = Read_Some(fd_, Into, Count);
   if (n < 0) throw File_Not_Found(name_);
+  left_ -= static_cast<std::uint64_t>(n);
   return static_cast<std::size_t>(n);
 }
 

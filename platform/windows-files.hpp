@@ -99,13 +99,16 @@ struct Directory_Entry {
 std::vector<Directory_Entry> Directory_Entries(std::string_view Path);
 
 // The whole content of the file Name (found by the resolver; a regular
-// file); File_Not_Found when it cannot be opened or read.
+// file), as far as its size when it was opened; File_Not_Found when it cannot
+// be opened or read.
 std::string Read_All(std::string_view Name);
 
 // The file Name read from its start piece by piece, for a text that is
-// taken as it is consumed: only what is read is ever held. Opened as
-// Read_All opens it (File_Not_Found when that fails); closed when the object
-// goes.
+// taken as it is consumed: only what is read is ever held. The text is the
+// file as it was when opened: nothing past the size it had then is read, so
+// a file that another program appends to meanwhile ends where it ended (one
+// that shrinks ends earlier). File_Not_Found when it cannot be opened or is
+// no regular file; closed when the object goes.
 class Sequential_Reader {
  public:
   explicit Sequential_Reader(std::string_view Name);
@@ -117,9 +120,14 @@ class Sequential_Reader {
   // File_Not_Found when the read fails.
   std::size_t Read(char* Into, std::size_t Count);
 
+  // The file's size when it was opened: the most that is read.
+  std::uint64_t Size() const { return size_; }
+
  private:
   std::string name_;
   int fd_ = -1;
+  std::uint64_t size_ = 0;
+  std::uint64_t left_ = 0;  // of size_, not read yet
 };
 
 }  // namespace Windows::Files

@@ -31,7 +31,9 @@ class Object final : public Source::Object {
   // is missing.
   Time Time_Stamp() const override;
   // Opens the file, which is then read in pieces as its lines are taken
-  // (so a huge file costs no more than what the lexer takes of it);
+  // (so a huge file costs no more than what the lexer takes of it), no
+  // further than its size at the open: lines another program appends
+  // meanwhile are not read;
   // Windows::Files::File_Not_Found when it cannot be opened, Program_Error
   // for a pool copy (Copy_Into), which must own no heap memory.
   void Open() override;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/allocation_count.hpp"
 #include "kit/seeded_random.hpp"
 #include "platform/windows-files-index.hpp"
 #include "platform/windows-files.hpp"
@@ -187,6 +188,51 @@ TEST_F(Folder_Index_Test, FileChangesReadOneFolderAgainNotEveryFolder) {
   Write("G2/p1/u.ads");
   EXPECT_EQ(Image(Index.First_Of(Unit)), Image(Files::Folder_Index::Hit{11, 1}));
   EXPECT_EQ(Index.Builds(), 2u);
+}
+
+// A long search-path entry (a folder that is missing, or one that exists and
+// then one that is missing, followed by "a/" thousands of times) before the
+// folders that hold the unit, one of them deep and spelt in another case:
+// the answers are those of Exists, and the entries cost in proportion to
+// their length: four times the components, about four times the bytes the
+// heap hands out (a node per prefix of the path as written made it sixteen).
+TEST_F(Folder_Index_Test, ALongEntryCostsInProportionToItsLength) {
+  std::string Deep;
+  std::string Deep_On_Disk;
+  for (int Level = 0; Level < 40; ++Level) {
+    Deep += "lv/";
+    Deep_On_Disk += Level % 2 == 0 ? "Lv/" : "lv/";
+  }
+  Write(Deep_On_Disk + "u.ads");
+  Write("src/u.adb");
+  Write("src/v.ads");
+  fs::create_directories(Root / "there");
+  const auto Bytes_For = [&](std::size_t Components) -> std::size_t {
+    std::string Tail;
+    for (std::size_t I = 0; I < Components; ++I) Tail += "a/";
+    const std::vector<std::string> Folder_Names = Folders({"missing/" + Tail, "there/" + Tail, Deep, "src"});
+    Files::Folder_Index Index(Folder_Names);
+    const std::vector<std::vector<std::string>> Questions = {{"u.ads"}, {"u.ads", "u.adb"}, {"v.ads"}, {"w.ads"}};
+    std::size_t Bytes = 0;
+    std::vector<std::optional<Files::Folder_Index::Hit>> Answers;
+    {
+      const Kit::Allocation_Count Count;
+      for (const auto& Names : Questions) Answers.push_back(Index.First_Of(Names));
+      Bytes = Count.Bytes();
+    }
+    for (std::size_t Question = 0; Question < Questions.size(); ++Question) {
+      EXPECT_EQ(Image(Answers[Question]), Image(Probed(Folder_Names, Questions[Question])))
+          << Components << " components, asking for " << Questions[Question].front();
+    }
+    EXPECT_EQ(Image(Answers[0]), "2/0");
+    EXPECT_EQ(Image(Answers[2]), "3/0");
+    EXPECT_EQ(Index.Builds(), 1u);
+    return Bytes;
+  };
+  const std::size_t Short = Bytes_For(4'000);
+  const std::size_t Long = Bytes_For(16'000);
+  if (!Kit::Allocation_Count::Available()) GTEST_SKIP() << "the answers were checked; the bytes need the sanitizers' allocator";
+  EXPECT_LT(Long, 6 * Short) << Short << " bytes for 4,000 components, " << Long << " for 16,000";
 }
 
 // The kernel's queue of notices holds max_queued_events of them; past that

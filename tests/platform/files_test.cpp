@@ -44,6 +44,7 @@ class Temp_Dir : public ::testing::Test {
 using Buffered_File = Temp_Dir;
 using Resolver = Temp_Dir;
 using File_Services = Temp_Dir;
+using Files_Read = Temp_Dir;
 
 }  // namespace
 
@@ -357,4 +358,48 @@ TEST_F(File_Services, InformationGivesAttributesSizeAndFileTimes) {
                                                    11644473600ll) * 10000000ull;
   const Files::File_Time current = Files::Current_Time();
   EXPECT_LT(current > expected ? current - expected : expected - current, 50000000u) << "within 5 s";
+}
+
+// A file that another program appends to while it is read (the lines of a
+// package written on while the server reads it): the reader gives the file
+// as it was when opened, however much is added meanwhile, and one that
+// shrinks ends where its bytes end; Read_All reads as far as the size at
+// its open.
+TEST_F(Files_Read, AFileIsReadNoFurtherThanItsSizeWhenOpened) {
+  std::string Start;
+  while (Start.size() < 200'000) Start += "   V" + std::to_string(Start.size()) + " : Integer := 1;\n";
+  Write("grow.ads", Start);
+  const std::string Line = "   V : Integer := 1;\n";
+  {
+    Files::Sequential_Reader Reader(Path("grow.ads"));
+    EXPECT_EQ(Reader.Size(), Start.size());
+    std::ofstream Appender(Path("grow.ads"), std::ios::binary | std::ios::app);
+    std::string Got;
+    char Buffer[4096];
+    for (;;) {
+      // More is appended than each read takes.
+      for (int I = 0; I < 300; ++I) Appender << Line;
+      Appender.flush();
+      const std::size_t Count = Reader.Read(Buffer, sizeof Buffer);
+      if (Count == 0) break;
+      Got.append(Buffer, Count);
+      ASSERT_LE(Got.size(), Start.size()) << "read past the size at the open";
+    }
+    EXPECT_EQ(Got, Start);
+    EXPECT_EQ(Reader.Read(Buffer, sizeof Buffer), 0u);
+  }
+  EXPECT_GT(Size("grow.ads"), Start.size());
+  {
+    Write("shrink.ads", Start);
+    Files::Sequential_Reader Reader(Path("shrink.ads"));
+    fs::resize_file(Path("shrink.ads"), 1000);
+    std::string Got;
+    char Buffer[4096];
+    while (const std::size_t Count = Reader.Read(Buffer, sizeof Buffer)) Got.append(Buffer, Count);
+    EXPECT_EQ(Got, Start.substr(0, 1000));
+  }
+  EXPECT_EQ(Files::Read_All(Path("shrink.ads")), Start.substr(0, 1000));
+  EXPECT_EQ(Files::Read_All(Path("grow.ads")), Read("grow.ads"));
+  Write("empty.ads", "");
+  EXPECT_EQ(Files::Read_All(Path("empty.ads")), "");
 }

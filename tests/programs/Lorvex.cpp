@@ -13,6 +13,8 @@
 // "arg TEXT" per argument (argv[0] first), "message HEX" per message (its
 // bytes in hexadecimal, "message" alone for an empty one), and "connected",
 // "end of session", "closed" (the server closed the pipe), "failed TEXT".
+// "-h" or "--help" prints the usage and ends, as every program of the
+// project does.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +24,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/command_line.hpp"
 #include "platform/standard.hpp"
 #include "platform/windows-pipe.hpp"
 
@@ -103,9 +106,30 @@ class Session {
   std::string Mode_;
 };
 
+void Print_Help() {
+  std::fputs(
+      "usage: Lorvex [mode=MODE] [ARGUMENT]...\n"
+      "A stand-in index server for the server's tests: serves the pipe Lorvex_V1.1\n"
+      "for one report and answers each of its messages as MODE says (default: the\n"
+      "environment variable LORVEX_MODE, else ack):\n"
+      "  ack       0x06            nak      0x41 0x42\n"
+      "  ack-more  0x06 0x41       zero     0x00\n"
+      "  empty     an empty message\n"
+      "  silent    never answers   close    closes as soon as the server connected\n"
+      "  no-pipe   never creates the pipe\n"
+      "Appends its arguments, each message (in hexadecimal) and what happened to the\n"
+      "file that LORVEX_RECORD names, one line each. Other arguments are recorded only.\n"
+      "  -h, --help  print this and end\n",
+      stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (Command_Line::Asks_For_Help(argc, argv)) {
+    Print_Help();
+    return 0;
+  }
   if (const char* Name = std::getenv("LORVEX_RECORD"); Name != nullptr && *Name != '\0') {
     Record_File = std::fopen(Name, "ab");
   }

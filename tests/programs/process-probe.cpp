@@ -2,7 +2,8 @@
 // (its pid, arguments, open descriptors, blocked and ignored signals, working
 // directory and one environment variable) to the file that the environment
 // variable PROBE_OUTPUT names, written whole under a temporary name first.
-// Without PROBE_OUTPUT it writes the report to standard output.
+// Without PROBE_OUTPUT it writes the report to standard output. "-h" or
+// "--help" prints the usage and ends, as every program of the project does.
 #include <dirent.h>
 #include <unistd.h>
 
@@ -13,7 +14,17 @@
 #include <sstream>
 #include <string>
 
+#include "platform/command_line.hpp"
+
 int main(int argc, char** argv) {
+  if (Command_Line::Asks_For_Help(argc, argv)) {
+    std::cout << "usage: process-probe [ARGUMENT]...\n"
+                 "A child for the process-creation tests: reports its pid, arguments, open\n"
+                 "descriptors, blocked and ignored signals, working directory and the variable\n"
+                 "PROBE_VALUE to the file that PROBE_OUTPUT names (standard output without it).\n"
+                 "  -h, --help  print this and end\n";
+    return 0;
+  }
   std::ostringstream report;
   // Descriptors first, before this program opens any of its own.
   if (DIR* fds = opendir("/proc/self/fd")) {

@@ -275,6 +275,38 @@ TEST_F(Renamings_Test, RecordRepresentationClauses) {
   EXPECT_EQ(Server->Count_Starting("!!! "), 0);
 }
 
+// Pragmas among component clauses, the shape of Debian's ncurses binding
+// (pragma Warnings around one clause): the clause and the rest of the file
+// are read, the components after a pragma linked.
+const std::string Pragma_Clauses =
+    "package RP is\n"                     // 1
+    "   type R is record\n"               // 2
+    "      A : Integer;\n"                // 3
+    "      B : Integer;\n"                // 4
+    "   end record;\n"                    // 5
+    "   for R use record at mod 4;\n"     // 6
+    "      pragma Warnings (Off);\n"      // 7
+    "      A at 0 range 0 .. 31;\n"       // 8
+    "      pragma Warnings (Off);\n"      // 9
+    "      B at 4 range 0 .. 31;\n"       // 10
+    "      pragma Warnings (On);\n"       // 11
+    "   end record;\n"                    // 12
+    "   X : R;\n"                         // 13
+    "end RP;\n";
+
+TEST_F(Renamings_Test, PragmasAmongComponentClauses) {
+  const std::string F = Source("rp.ads", Pragma_Clauses);
+  {
+    Client C("Renamings");
+    Connect(C);
+    EXPECT_EQ(First_Line(C, F), "No errors found");
+    Expect_Links(C, {F, Pragma_Clauses}, {F, Pragma_Clauses},
+                 {{8, "A", 3, "A"}, {10, "B", 4, "B"}, {13, "R", 2, "R"}});
+  }
+  Stop();
+  EXPECT_EQ(Server->Count_Starting("!!! "), 0);
+}
+
 // S's first errors: the clause's syntax, each a package of its own with
 // its items from line 2.
 TEST_F(Renamings_Test, FirstErrors) {

@@ -73,7 +73,7 @@ TEST_F(Type_Definitions, FirstErrors) {
        "   type R (D : Integer) is record\n      case D is\n         when others => A : Integer;\n"
        "         when 1 => B : Integer;\n      end case;\n   end record;",
        "Syntax Error 5/10"},
-      {0, "   type R is record\n      pragma Pack (R);\n      A : Integer;\n   end record;", "Syntax Error 4/7"},
+      {0, "   type R is record\n      pragma Pack (R);\n      A : Integer;\n   end record;", "none"},
       {0, "   type R is record\n      pragma Pack (R);\n   end record;", "none"},
       {0, "   type R is record\n      A : Integer;\n      pragma Pack (R);\n      B : Integer;\n   end record;",
        "none"},

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -236,6 +237,35 @@ TEST(File_Source, DropsAByteOrderMarkAtTheStart) {
   EXPECT_EQ(File_Lines(Directory, Mark + "\fA\n"), Lines{"A"});
   EXPECT_EQ(File_Lines(Directory, "A\n" + Mark + "B\n"), (Lines{"A", Mark + "B"}));
   EXPECT_EQ(File_Lines(Directory, "\xEF\xBB" "A\n"), Lines{"\xEF\xBB" "A"});
+}
+
+// Lines appended by another program while the file is read (a package of
+// several pieces written on during the analysis): the source's lines are
+// the file's as it was when opened.
+TEST(File_Source, LinesAppendedAfterTheOpenAreNotRead) {
+  Temporary_Directory Directory;
+  Lines Expected = {"package Grow is"};
+  std::string Text = Expected.front() + "\n";
+  while (Text.size() < 330'000) {
+    Expected.push_back("   V" + std::to_string(Expected.size()) + " : Integer := 1;");
+    Text += Expected.back() + "\n";
+  }
+  const std::string Name = Directory.Write("grow.ads", Text);
+  const auto File = Source::File::Create(Name);
+  File->Open();
+  Lines Got;
+  {
+    std::ofstream Appender(Name, std::ios::binary | std::ios::app);
+    while (!File->End_Of_File()) {
+      Got.emplace_back(File->Get_Line());
+      ASSERT_LE(Got.size(), Expected.size()) << "read past the file's end at the open";
+      Appender << "   V : Integer := 1;\n";
+      Appender.flush();
+    }
+  }
+  File->Close();
+  EXPECT_EQ(Got, Expected);
+  EXPECT_EQ(All_Lines(*File).size(), 2 * Expected.size());  // a new open reads them
 }
 
 }  // namespace
