@@ -212,6 +212,8 @@ Data::Array_Definition* Rules::Definition_Of(Data_Type* Array) {
 // the result is the type of the last thing read. A character literal that
 // stands alone counts as a string's element; one that an operator, a
 // membership test or a range follows begins an expression, read as such.
+// "null record" is passed over; a subtype mark's range constraint is read
+// against the mark.
 // Errors: NOT_IMPLEMENTED "Aggregate: " & the token for a token it has no
 // case for; SYNTAX_ERROR after "others" without "=>".
 void Rules::Parse_Untyped_Aggregate(Aggregate_Reading& Reading) {
@@ -226,6 +228,11 @@ void Rules::Parse_Untyped_Aggregate(Aggregate_Reading& Reading) {
         }
         [[fallthrough]];
       case Kind::IS_NULL:
+        if (Look_Ahead_For(Kind::IS_RECORD)) {
+          Advance();  // (null record)
+          break;
+        }
+        [[fallthrough]];
       case Kind::IS_NOT:
       case Kind::IS_AND:
       case Kind::IS_ABS:
@@ -241,6 +248,8 @@ void Rules::Parse_Untyped_Aggregate(Aggregate_Reading& Reading) {
           Advance();
           Expression_Context Upper{Context.Region, Reading.Result};
           Reading.Result = Parse_Expression(Upper);
+        } else if (Current_Is(Kind::IS_RANGE)) {
+          Mark_Constraint(Context, Reading.Result);  // a subtype mark with its range
         }
         break;
       case Kind::ASSOCIATION:
@@ -383,10 +392,11 @@ void Rules::Parse_Record_Aggregate(Aggregate_Reading& Reading, Data::Record_Type
 //                                | "(" expression { "," expression } "," "others" "=>" expression ")"
 //   named_array_aggregate ::= "(" array_component_association { "," array_component_association } ")"
 //   array_component_association ::= discrete_choice_list "=>" expression
-// Choices are read as ranges of the index type, values with the component
-// type (the actuals of an instance for formal types); each further dimension
-// is a parenthesised row, or a string literal for the last row dimension of
-// an array of a character type. The first association is read as a choice
+// Choices are read as ranges of the index type (a subtype mark with a range
+// constraint as in a case statement), values with the component type (the
+// actuals of an instance for formal types); each further dimension is a
+// parenthesised row, or a string literal for the last row dimension of an
+// array of a character type. The first association is read as a choice
 // first; when no "=>" or "|" follows, the dimension is read again from its
 // first token as positional values. A first association that is a
 // parenthesised primary followed by "," or ")" is positional at once: it is
@@ -451,7 +461,7 @@ void Rules::Parse_Array_Aggregate(const Array_Reading& Reading, std::int32_t Dim
 bool Rules::Parse_Named_Array_Associations(const Array_Reading& Reading, std::int32_t Dimension) {
   Expression_Context Choice{Reading.Region, Reading.Actual(Reading.Definition.Parameter(Dimension))};
   for (;;) {
-    Last_Operand_Type = Parse_Range(Choice);
+    Last_Operand_Type = Parse_Array_Choice(Choice);
     switch (Direct_Kind()) {
       case Kind::ASSOCIATION:
         Advance();
@@ -459,7 +469,7 @@ bool Rules::Parse_Named_Array_Associations(const Array_Reading& Reading, std::in
       case Kind::VERTICAL_LINE:
         do {
           Advance();
-          Last_Operand_Type = Parse_Range(Choice);
+          Last_Operand_Type = Parse_Array_Choice(Choice);
         } while (Direct_Kind() == Kind::VERTICAL_LINE);
         Expect_And_Advance(Kind::ASSOCIATION);
         break;
@@ -481,6 +491,18 @@ bool Rules::Parse_Named_Array_Associations(const Array_Reading& Reading, std::in
         Not_Implemented("associated array_aggregate (unknown)");
     }
   }
+}
+
+//   discrete_choice ::= range | subtype_mark [ range_constraint ]
+// One choice of a named association, read as a range of the index type
+// (Choice's expected type); a subtype mark's range as a case statement's
+// choice reads it. Returns the range's type.
+Data_Type* Rules::Parse_Array_Choice(Expression_Context& Choice) {
+  Data_Type* const T = Parse_Range(Choice);
+  if (Direct_Kind() == Kind::IS_RANGE) {
+    Mark_Constraint(Choice, T);
+  }
+  return T;
 }
 
 // From "others": "=>" and the component.

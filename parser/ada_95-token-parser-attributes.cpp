@@ -3,10 +3,10 @@
 //
 // An attribute decides by its designator alone what the name denotes after
 // it: a predefined type (universal integer for counts and sizes, universal
-// string for images, universal access, Boolean, System.Address,
-// Ada.Tags.Tag), the prefix's type, or what the name denoted before. The
-// access attributes of a subprogram choose its homograph by the profile of
-// the expected access-to-subprogram type.
+// string for images, external tags and versions, universal access, Boolean,
+// System.Address, Ada.Tags.Tag), the prefix's type, or what the name denoted
+// before. The access attributes of a subprogram choose its homograph by the
+// profile of the expected access-to-subprogram type.
 #include "parser/ada_95-token-parser.hpp"
 
 namespace Ada_95::Token::Parser {
@@ -14,11 +14,23 @@ namespace Ada_95::Token::Parser {
 using Kind = Lexeme_Kind;
 using A = Attribute_Kind;
 
+namespace {
+
+// The attributes that give a string and take no arguments: a "(" after
+// them indexes or slices the string.
+bool Is_String_Without_Arguments(Attribute_Kind D) {
+  return D == A::IS_EXTERNAL_TAG || D == A::IS_VERSION || D == A::IS_BODY_VERSION;
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------
 //   attribute_designator [ "(" expression { "," expression } ")" ]
 // From the attribute token after an apostrophe; every argument is read with
 // the caller's context and its type left in Last_Operand_Type. Returns the
-// designator; Current after the attribute or its ")".
+// designator; Current after the attribute or its ")". A "(" after an
+// attribute that takes no arguments and gives a string (External_Tag,
+// Version, Body_Version) is left to the caller.
 // Errors: SYNTAX_ERROR at a missing ")"; END_OF_FILE_ERROR when the list runs
 // out. Current not an attribute is an internal failure.
 Attribute_Kind Rules::Parse_Attribute_Arguments(Expression_Context& Context) {
@@ -28,7 +40,7 @@ Attribute_Kind Rules::Parse_Attribute_Arguments(Expression_Context& Context) {
     Internal_Failure("Parse_Attribute_Arguments", "no attribute");
   }
   Advance();
-  if (Current_Is(Kind::LEFT_PARENTHESIS)) {
+  if (Current_Is(Kind::LEFT_PARENTHESIS) && !Is_String_Without_Arguments(Designator->Designator)) {
     Advance();
     Last_Operand_Type = Parse_Expression(Context);
     while (Current_Is(Kind::COMMA)) {
@@ -110,6 +122,18 @@ void Rules::Parse_Attribute_Reference(Name_State& Name, Expression_Context& Cont
     case A::IS_IMG:
     case A::IS_WIDE_IMAGE:
       Result = Data::Root_String_Type();
+      break;
+    case A::IS_EXTERNAL_TAG:
+    case A::IS_VERSION:
+    case A::IS_BODY_VERSION:
+      // A string value: a "(" after it indexes or slices it. A subprogram
+      // prefix (of a version) is used.
+      if (Of_Subprogram) {
+        Subprogram_Token()->Data = Prefix;
+        Data::Set_Used(Prefix);
+      }
+      Result = Data::Root_String_Type();
+      Name.Is_Value = true;
       break;
     case A::IS_FIRST:
     case A::IS_LAST:

@@ -42,6 +42,63 @@ Data_Type* Formal_Overload_Of(const Data_Type* Item) {
 
 Data_Type* Result_Of(const Data::Profile* Profile) { return Profile == nullptr ? nullptr : Profile->Result; }
 
+// Whether the parenthesised list that begins at First (a "(") is one
+// discrete range: "..", "range" or the attribute Range at its top level,
+// before any ",", "=>" or "|" and with no membership test ("in") before it.
+// No actual parameter part is such a list: it slices the result of a call
+// without actuals. False when a ";" or the end of the list comes first.
+bool Is_Discrete_Range_List(const Lexical_Object* First) {
+  if (First == nullptr || First->Kind != Kind::LEFT_PARENTHESIS) {
+    return false;
+  }
+  std::int64_t Depth = 0;
+  bool Range_Seen = false;
+  for (const Lexical_Object* Each = First; Each != nullptr; Each = Next_Lexical(Each)) {
+    switch (Each->Kind) {
+      case Kind::LEFT_PARENTHESIS:
+        ++Depth;
+        break;
+      case Kind::RIGHT_PARENTHESIS:
+        if (--Depth == 0) {
+          return Range_Seen;
+        }
+        break;
+      case Kind::RANGE_DELIMITER:
+      case Kind::IS_RANGE:
+        Range_Seen = Range_Seen || Depth == 1;
+        break;
+      case Kind::ATTRIBUTE: {
+        const auto* const Designator = As<Attribute>(static_cast<const Token::Object*>(Each));
+        Range_Seen = Range_Seen || (Depth == 1 && Designator != nullptr && Designator->Designator == Attribute_Kind::IS_RANGE);
+        break;
+      }
+      case Kind::COMMA:
+      case Kind::ASSOCIATION:
+      case Kind::VERTICAL_LINE:
+      case Kind::IS_IN:
+        if (Depth == 1 && !Range_Seen) {
+          return false;
+        }
+        break;
+      case Kind::SEMICOLON:
+        return false;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
+// Whether a call of Profile's subprogram may leave out every actual.
+bool Callable_Without_Actuals(const Data::Profile* Profile) {
+  for (std::int32_t I = 1; I <= Profile->Count; ++I) {
+    if (!Data::Has_Default_At(Profile, I)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -252,7 +309,9 @@ Data_Type* Rules::Parse_Value_List(Data_Type* Region) {
 // Errors: those of the actual parameter parts. A Result that is no unit, a
 // homograph without a profile or no subprogram token are internal failures.
 // A fitting call that ends the list is not dereferenced (the reading goes on
-// to the end-of-file error of the rule that wanted more).
+// to the end-of-file error of the rule that wanted more). A list that is one
+// discrete range, F (1 .. 2), is no actual parameter part: it is first taken
+// as the slice of a call without actuals (Resolve_Sliced_Call).
 bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   constexpr std::string_view Rule = "Resolve_Overloaded_Call";
   Lexical_Object* const Start = Current;
@@ -263,6 +322,9 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   }
   if (Token == nullptr) {
     Internal_Failure(Rule, "no subprogram token");
+  }
+  if (Is_Discrete_Range_List(Start) && Resolve_Sliced_Call(Name)) {
+    return true;
   }
   Data_Type* Use_Choice = nullptr;
   Lexical_Object* Use_End = nullptr;
@@ -369,6 +431,40 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
     return true;
   }
   return false;
+}
+
+// A call without actuals whose result a discrete range slices, F (1 .. 2):
+// among the homographs that are functions with a default for every formal,
+// the first whose result type (or, for an access result, its designated
+// type) is the expected one, else the first. True: Result := its result
+// type, the subprogram token denotes it and it is marked used; Current stays
+// on the "(" for the suffix loop to read the slice. False: none, nothing
+// done.
+// Errors: none. A homograph without a profile is an internal failure.
+bool Rules::Resolve_Sliced_Call(Name_State& Name) {
+  Data_Type* Chosen = nullptr;
+  Data::Cycle_Guard::First_Along("Resolve_Sliced_Call", "overload", Name.Result, Overload_Of, [&](Data_Type* Candidate) {
+    const Data::Profile* const P = Data::Profile_Of(Candidate);
+    if (P == nullptr) {
+      Internal_Failure("Resolve_Sliced_Call", "a homograph without a profile");
+    }
+    if (P->Result == nullptr || !Callable_Without_Actuals(P)) {
+      return false;
+    }
+    Data_Type* const Sliced = Data::Is<Data::Access_Type>(P->Result) ? static_cast<Data::Access_Type*>(P->Result)->Parent_Type : P->Result;
+    const bool Fits = Name.Suffix.Expected_Type == nullptr || Data::Types_Match(Sliced, Name.Suffix.Expected_Type, Name.Suffix.Instance);
+    if (Chosen == nullptr || Fits) {
+      Chosen = Candidate;
+    }
+    return Fits;
+  });
+  if (Chosen == nullptr) {
+    return false;
+  }
+  Name.Result = Data::Profile_Of(Chosen)->Result;
+  Name.Suffix.Subprogram_Token->Data = Chosen;
+  Data::Set_Used(Data::Is<Data::Used_Subprogram>(Chosen) ? Data::Denoted_By_Name(Chosen) : Chosen);
+  return true;
 }
 
 void Rules::Parse_Overloaded_Call(Name_State& Name) {

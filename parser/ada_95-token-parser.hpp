@@ -493,6 +493,8 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // the first token after the name when nothing fits.
   void Parse_Overloaded_Call(Name_State& Name);
   bool Resolve_Overloaded_Call(Name_State& Name);
+  // A call without actuals followed by a slice of its result.
+  bool Resolve_Sliced_Call(Name_State& Name);
   // A call of a formal subprogram, trying the formals of that name outward.
   void Parse_Formal_Subprogram_Call(Name_State& Name);
   // A call through an access-to-subprogram value (one profile).
@@ -787,6 +789,7 @@ class Rules : public Parse_State, public Cursor<Rules> {
   };
   void Parse_Array_Aggregate(const Array_Reading& Reading, std::int32_t Dimension);
   bool Parse_Named_Array_Associations(const Array_Reading& Reading, std::int32_t Dimension);
+  Data_Type* Parse_Array_Choice(Expression_Context& Choice);
   void Parse_Others_Component(const Array_Reading& Reading, std::int32_t Dimension);
   void Parse_Array_Component(const Array_Reading& Reading, std::int32_t Dimension);
 

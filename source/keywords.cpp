@@ -18,9 +18,9 @@ void Initialize(Language_Mode Mode) {
   // The one-word designators 4 .. 61 receive a + 69; 0 .. 3 are reserved words.
   for (int A = 4; A <= 61; ++A) Names::Enter_Word(Attribute_Designators[A]);
   // Words first met from here on are numbered from 260, while the sequence
-  // identities of the designators 62 .. 128 take 131 .. 197.
+  // identities of the designators 62 .. 129 take 131 .. 198.
   std::int32_t Sequence = Names::Last_Id;
-  Names::Last_Id = Names::Last_Id + Attribute_Count;
+  Names::Last_Id = First_Later_Word_Id - 1;
   for (int A = 62; A < Attribute_Count; ++A) {
     const std::string_view Designator = Attribute_Designators[A];
     std::size_t Start = 0;

@@ -3,11 +3,11 @@
 // Initialize enters the reserved words and the attribute designators into the
 // empty name table so that each receives a fixed identity:
 //   - the reserved word of Lexeme_Kind k has the identity k + 1 (1 .. 72);
-//   - the attribute designator of Attribute_Kind a has a + 69 (69 .. 197):
+//   - the attribute designator of Attribute_Kind a has a + 69 (69 .. 198):
 //     for a = 0 .. 3 the reserved word's (range, access, delta, digits), for
-//     4 .. 61 the one word's, for 62 .. 128 the sequence identity of its words;
-//   - the 59 words first met in the designators 62 .. 128 get 260 .. 318;
-//     198 .. 259 are never issued;
+//     4 .. 61 the one word's, for 62 .. 129 the sequence identity of its words;
+//   - the 59 words first met in the designators 62 .. 129 get 260 .. 318;
+//     199 .. 259 are never issued;
 //   - afterwards the generator runs its shift register from Id_Base 318, so
 //     the first identity of a source word is 320.
 #pragma once
@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <string_view>
 
-// 0: the 69 reserved words of Ada 95 and the attributes 0 .. 53, 100 .. 128;
+// 0: the 69 reserved words of Ada 95 and the attributes 0 .. 53, 100 .. 129;
 // 1: also the attributes 54 .. 99; 2: also the reserved words interface,
 // overriding and synchronized.
 using Language_Mode = std::uint8_t;
@@ -264,14 +264,18 @@ enum class Attribute_Kind : std::uint8_t {
   IS_UNBIASED_ROUNDING = 126,
   IS_WIDE_IMAGE = 127,
   IS_WIDE_VALUE = 128,
+  IS_WIDE_WIDTH = 129,
 };
 
 namespace Keywords {
 
 inline constexpr int Reserved_Word_Count = 72;
-inline constexpr int Attribute_Count = 129;
+inline constexpr int Attribute_Count = 130;
 inline constexpr std::int32_t First_Attribute_Id = 69;  // identity of Attribute_Kind 0
-inline constexpr std::int32_t Last_Attribute_Id = 197;
+inline constexpr std::int32_t Last_Attribute_Id = 198;
+// The identity of the first word met after the vocabulary's one-word
+// entries: the words of the long designators, then the source's words.
+inline constexpr std::int32_t First_Later_Word_Id = 260;
 
 // The reserved word of each kind 0 .. 71, lower case.
 inline constexpr std::array<std::string_view, Reserved_Word_Count> Reserved_Words = {
@@ -305,7 +309,7 @@ inline constexpr std::array<std::string_view, Attribute_Count> Attribute_Designa
     "machine_mantissa", "machine_overflows", "machine_radix", "machine_rounds",
     "max_size_in_storage_elements", "model_emin", "model_epsilon", "model_mantissa",
     "model_small", "partition_id", "safe_first", "safe_last", "signed_zeros", "unbiased_rounding",
-    "wide_image", "wide_value"};
+    "wide_image", "wide_value", "wide_width"};
 
 // The mode stored by the last Initialize; 0 at program start.
 inline Language_Mode Current_Mode = 0;

@@ -392,6 +392,11 @@ TEST_F(Calls, AttributesDecideTheResultByTheirDesignator) {
       {"X'Size ;", "integer", true},   {"X'Image ;", "string", false},    {"X'Access ;", "access", false},
       {"X'Succ ;", "before", false},   {"X'Base'First ;", "integer", true}, {"X'Tag ;", "null", false},
       {"X'Address ;", "null", false},  {"X'Range ;", "before", false},
+      // The string attributes without arguments are values; Wide_Width
+      // reads as Width.
+      {"X'External_Tag ;", "string", true}, {"X'Version ;", "string", true},
+      {"X'Body_Version ;", "string", true}, {"X'Wide_Width ;", "before", false},
+      {"X'Width ;", "before", false},
   };
   for (const Case& C : Cases) {
     Load(C.Text);
@@ -430,11 +435,16 @@ TEST_F(Calls, AttributeArgumentsAreReadUpToTheirParenthesis) {
     Attribute_Kind Designator;
     Data_Type* Last_Operand;
     const char* Error;
+    const char* At = ";";  // Current afterwards
   };
   const Case Cases[] = {
       {"X'First ;", Attribute_Kind::IS_FIRST, nullptr, "none"},
       {"X'Image (1, 2.0) ;", Attribute_Kind::IS_IMAGE, Data::Root_Real_Type(), "none"},
       {"X'Length (2 ;", Attribute_Kind::IS_LENGTH, nullptr, "SYNTAX_ERROR ';' 1:13"},
+      // No arguments: the "(" is the string's index or slice.
+      {"X'External_Tag (1 .. 2) ;", Attribute_Kind::IS_EXTERNAL_TAG, nullptr, "none", "("},
+      {"X'Version (1) ;", Attribute_Kind::IS_VERSION, nullptr, "none", "("},
+      {"X'Body_Version (1) ;", Attribute_Kind::IS_BODY_VERSION, nullptr, "none", "("},
   };
   for (const Case& C : Cases) {
     Parser::Last_Operand_Type = nullptr;
@@ -442,7 +452,7 @@ TEST_F(Calls, AttributeArgumentsAreReadUpToTheirParenthesis) {
       Skip(P, 2);
       Expression_Context Context{Unit, nullptr};
       EXPECT_EQ(P.Parse_Attribute_Arguments(Context), C.Designator) << C.Text;
-      EXPECT_EQ(P.Current->Image(), ";");
+      EXPECT_EQ(P.Current->Image(), C.At) << C.Text;
       P.Current = nullptr;
     });
     EXPECT_EQ(First_Error(), C.Error) << C.Text;

@@ -6,8 +6,11 @@
 // whose first row holds "others" or "|" (an enumeration first index), string
 // literals as rows of arrays of characters, parenthesised relations that
 // begin with a character literal, entry families bounded by enumeration
-// literals, and asynchronous selects with statements after the triggering
-// delay or entry call.
+// literals, asynchronous selects with statements after the triggering
+// delay or entry call, and the rarer forms of names and aggregates (the
+// attribute Wide_Width, slices of calls and of string attributes, array
+// choices that are subtype marks with a range, "null record" of an unknown
+// type).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -224,6 +227,184 @@ TEST_F(Accepted_Forms, AsynchronousSelectsWithTriggeringStatements) {
        "   end select;\n"
        "end Sel12;\n",
        {{13, "X", 2, "X"}, {15, "X", 2, "X"}, {18, "G", 4, "G"}, {20, "X", 2, "X", 2}, {22, "X", 2, "X", 2}}},
+  });
+}
+
+// Rarer forms, each read as its common neighbour is: Wide_Width as Width; a
+// slice of a call without actuals (its formals defaulted, or none; its
+// result a string or an access to one) and of an attribute that gives a
+// string as other slices, a call with a membership test as its actual
+// staying a call; an array choice that is a subtype mark with a range as
+// a case statement's choice, in a known and in an unknown array type;
+// "(null record)" where the type is unknown (of a unit not on the path, or
+// a formal package's type seen through an instance of a nested generic).
+TEST_F(Accepted_Forms, RarerFormsOfNamesAndAggregates) {
+  Client C("Accepted_Forms");
+  Use_Root_And_Predefined(C, Root);
+  Expect_Legal(C, {
+      {"ww1.adb",
+       "procedure WW1 is\n"
+       "   N : Natural := Integer'Wide_Width;\n"
+       "   M : Natural := N + Character'Wide_Width;\n"
+       "begin\n"
+       "   N := M;\n"
+       "end WW1;\n",
+       {{3, "N", 2, "N"}, {5, "N", 2, "N"}, {5, "M", 3, "M"}}},
+      {"csl.adb",
+       "procedure Csl is\n"
+       "   function F (N : Integer := 3) return String is\n"
+       "   begin\n"
+       "      return (1 .. N => 'x');\n"
+       "   end F;\n"
+       "   type Text is access String;\n"
+       "   function G (N : Integer := 1) return Text is\n"
+       "   begin\n"
+       "      return new String'(1 .. 3 + N => 'y');\n"
+       "   end G;\n"
+       "   function H return String is\n"
+       "   begin\n"
+       "      return \"abc\";\n"
+       "   end H;\n"
+       "   function P (B : Boolean := True) return String is\n"
+       "   begin\n"
+       "      return Boolean'Image (B);\n"
+       "   end P;\n"
+       "   function P (N : Integer := 0) return String is\n"
+       "   begin\n"
+       "      return Integer'Image (N);\n"
+       "   end P;\n"
+       "   subtype Two is Positive range 1 .. 2;\n"
+       "   S : String (1 .. 2) := F (1 .. 2);\n"
+       "   T : String (1 .. 2) := H (2 .. 3);\n"
+       "   C : Character := F (1) (1);\n"
+       "   K : String (1 .. 4) := P (C in 'a' .. 'z');\n"
+       "begin\n"
+       "   G (2 .. 3) := \"zz\";\n"
+       "   S := F (Two range 1 .. 2);\n"
+       "   T := G (S'Range);\n"
+       "   S (1) := C;\n"
+       "   K (1) := T (2);\n"
+       "end Csl;\n",
+       {{24, "F", 2, "F"},
+        {25, "H", 11, "H"},
+        {26, "F", 2, "F"},
+        {27, "P", 15, "P"},
+        {27, "C", 26, "C"},
+        {29, "G", 7, "G"},
+        {30, "F", 2, "F"},
+        {30, "Two", 23, "Two"},
+        {31, "G", 7, "G"},
+        {31, "S", 24, "S"},
+        {32, "C", 26, "C"},
+        {33, "K", 27, "K"},
+        {33, "T", 25, "T"}}},
+      {"ext.adb",
+       "procedure Ext is\n"
+       "   type T is tagged null record;\n"
+       "   E : String (1 .. 2) := T'External_Tag (1 .. 2);\n"
+       "   V : String (1 .. 2) := Ext'Version (1 .. 2);\n"
+       "   C : Character := T'External_Tag (1);\n"
+       "   B : String (1 .. 2) := Ext'Body_Version (1 .. 2);\n"
+       "   procedure Put (Item : Character) is\n"
+       "   begin\n"
+       "      null;\n"
+       "   end Put;\n"
+       "   procedure Put (Item : String) is\n"
+       "   begin\n"
+       "      null;\n"
+       "   end Put;\n"
+       "begin\n"
+       "   E := V;\n"
+       "   V (1) := C;\n"
+       "   B := E;\n"
+       "   Put (T'External_Tag (1));\n"
+       "   Put (Ext'Version (1 .. 2));\n"
+       "end Ext;\n",
+       {{4, "Ext", 1, "Ext"},
+        {5, "T", 2, "T"},
+        {16, "E", 3, "E"},
+        {16, "V", 4, "V"},
+        {17, "C", 5, "C"},
+        {18, "B", 6, "B"},
+        {19, "Put", 7, "Put"},
+        {20, "Put", 11, "Put"}}},
+      {"chs.adb",
+       "procedure Chs is\n"
+       "   type Vec is array (1 .. 3) of Integer;\n"
+       "   type Color is (Red, Green, Blue);\n"
+       "   type Counts is array (Color) of Integer;\n"
+       "   V : Vec := (Integer range 1 .. 2 => 1, 3 => 0);\n"
+       "   C : Counts := (Color range Red .. Green => 1, others => 0);\n"
+       "   D : Counts := (Blue | Color range Red .. Red => 1, others => 0);\n"
+       "begin\n"
+       "   V (3) := C (Blue) + D (Green);\n"
+       "end Chs;\n",
+       {{6, "Color", 3, "Color"},
+        {6, "Red", 3, "Red"},
+        {6, "Green", 3, "Green"},
+        {7, "Blue", 3, "Blue"},
+        {7, "Red", 3, "Red", 2},
+        {9, "V", 5, "V"},
+        {9, "D", 7, "D"},
+        {9, "Green", 3, "Green"}}},
+      {"nr.adb",
+       "with Missing;\n"
+       "procedure Nr is\n"
+       "   X : Missing.T := (null record);\n"
+       "   Y : Missing.A := (Integer range 1 .. 2 => 0, others => 1);\n"
+       "   Z : Integer := 1;\n"
+       "begin\n"
+       "   Z := Z + 1;\n"
+       "end Nr;\n",
+       {{7, "Z", 5, "Z"}, {7, "Z", 5, "Z", 2}}},
+      {"support.ads",
+       "package Support is\n"
+       "   generic\n"
+       "      type Value is private;\n"
+       "   package Value_Signature is\n"
+       "   end Value_Signature;\n"
+       "   generic\n"
+       "      type Item is private;\n"
+       "      with package Values is new Value_Signature (<>);\n"
+       "   package Tables is\n"
+       "      type Table is array (1 .. 10) of Values.Value;\n"
+       "      procedure Bind (T : in out Table; I : Item; V : Values.Value);\n"
+       "   end Tables;\n"
+       "end Support;\n",
+       {}},
+      {"sets.ads",
+       "generic\n"
+       "   type Item is private;\n"
+       "package Sets is\n"
+       "   type Set is tagged record\n"
+       "      Size : Natural := 0;\n"
+       "   end record;\n"
+       "end Sets;\n",
+       {}},
+      {"sets-bounded.ads",
+       "with Support;\n"
+       "generic\n"
+       "package Sets.Bounded is\n"
+       "   type Bounded_Set is new Set with private;\n"
+       "   procedure Add (S : in out Bounded_Set; I : Item);\n"
+       "private\n"
+       "   type Empty is null record;\n"
+       "   package Values is new Support.Value_Signature (Empty);\n"
+       "   package Tables is new Support.Tables (Item, Values);\n"
+       "   type Bounded_Set is new Set with record\n"
+       "      Rep : Tables.Table;\n"
+       "   end record;\n"
+       "end Sets.Bounded;\n",
+       {}},
+      {"sets-bounded.adb",
+       "package body Sets.Bounded is\n"
+       "   procedure Add (S : in out Bounded_Set; I : Item) is\n"
+       "   begin\n"
+       "      Tables.Bind (S.Rep, I, (null record));\n"
+       "      S.Size := S.Size + 1;\n"
+       "   end Add;\n"
+       "end Sets.Bounded;\n",
+       {{4, "I", 2, "I"}, {5, "S", 2, "S"}, {5, "S", 2, "S", 2}}},
   });
 }
 

@@ -83,6 +83,12 @@ const Case Cases[] = {
      "1:8 Delimiter APOSTROPHE '\n"
      "1:9 Attribute ATTRIBUTE/63 address_size\n"
      "1:21 Line_End\n"},
+    // Wide_Width is Ada 95's: an attribute in every mode.
+    {0, "X'Wide_Width",
+     "1:1 Identifier IDENTIFIER X\n"
+     "1:2 Delimiter APOSTROPHE '\n"
+     "1:3 Attribute ATTRIBUTE/129 Wide_Width\n"
+     "1:13 Line_End\n"},
     // Decimal and based literals; only a radix point makes a literal real.
     {0, "16#FF# 16#ff#E2 16#F.F#E+2 2#1_0_1# 2#19# 1E5 1.0E-5 1E+ 1..10",
      "1:1 Integer_Literal INTEGER_LITERAL 16#FF#\n"
