@@ -96,7 +96,7 @@ std::int32_t Context_Depth(const Unit_Type* Unit) {
   const Context* Parent_Table = Library_Entry_Of(Unit->Parent) == nullptr ? nullptr : Context_Of(Unit->Parent);
   if (Parent_Table == nullptr) {
     // A placeholder, or a unit whose analysis ended before its context.
-    throw Unusable_Unit(Parent_Name_Of(Unit), "parent unit without a context");
+    throw Unusable_Unit(Parent_Name_Of(Unit), Unit->Parent, "parent unit without a context");
   }
   return Parent_Table->Depth + 1;
 }
@@ -232,7 +232,7 @@ void Prepare_Context(Unit_Type* Unit) {
     if (Spec == nullptr) {
       // A placeholder: the specification's file held no unit that could be
       // read.
-      throw Unusable_Unit(Unit->Name, "the specification of a body is no unit declaration");
+      throw Unusable_Unit(Unit->Name, S, "the specification of a body is no unit declaration");
     }
     Node.Unit = Spec;
     Prepare_Body(*Table, B, Spec);

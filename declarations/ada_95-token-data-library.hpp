@@ -56,6 +56,11 @@ struct Library_Entry {
   Ada_95::Token::Error_Object* Error = nullptr;  // first error token, or null
   Data::Unit_Trees::Node* Depends_On = nullptr;  // units this unit depends on
   Data::Context* Context = nullptr;            // with-clause context, set by the model
+  // The unit that this unit needed and could not use (its parent, the
+  // specification of its body, Standard: a file read into no unit, or a
+  // unit whose analysis stopped before its context), whose failure this
+  // unit's error stands for; null otherwise. Set with that error.
+  Data::Unit_Type* Blocked_By = nullptr;
 };
 
 // The entry's token list as the token operations take it.

@@ -83,7 +83,7 @@ Unit_Type* Parent_Unit_Of(Token_Array Name) {
     }
     Unit_Type* Standard = Library::Standard_Unit();
     if (Is<Unknown_Library>(Standard)) {
-      throw Unusable_Unit(Name[0], "the file of Standard holds no unit");
+      throw Unusable_Unit(Name[0], Standard, "the file of Standard holds no unit");
     }
     return Standard;
   }
@@ -97,7 +97,7 @@ Unit_Type* Parent_Unit_Of(Token_Array Name) {
     Identifier* Component = Unit_Name_Component(Name, I);
     if (Is<Unknown_Library>(Each)) {
       // Its file held no unit that could be read.
-      throw Unusable_Unit(Component, "the parent " + Component->Image() + " of " + Dotted_Image(Name) +
+      throw Unusable_Unit(Component, Each, "the parent " + Component->Image() + " of " + Dotted_Image(Name) +
                                          " holds no unit");
     }
     Component->Data = Each;

@@ -1862,12 +1862,15 @@ struct Instance_Actuals;
 // (for a body) no unit declaration. Where is the token of the name that
 // needs it: the component naming the parent, else the unit's own name. The
 // pre-parser and the parser report it there as UNIT_NAME_ERROR; to any
-// other handler it is a Constraint_Error.
+// other handler it is a Constraint_Error. Cause is the unit that cannot be
+// used; the one who reports the error records it in the entry of the unit
+// that needed it (Library_Entry::Blocked_By).
 class Unusable_Unit : public Constraint_Error {
  public:
-  Unusable_Unit(Token::Object* Where, std::string message)
-      : Constraint_Error(std::move(message)), Where(Where) {}
+  Unusable_Unit(Token::Object* Where, Unit_Type* Cause, std::string message)
+      : Constraint_Error(std::move(message)), Where(Where), Cause(Cause) {}
   Token::Object* Where;
+  Unit_Type* Cause;
 };
 
 // -- Constructors (Name: the identifier tokens of the dotted name) ------------

@@ -33,12 +33,15 @@ void Rules::Begin_Unit() {
 // Errors: UNIT_NAME_ERROR at the component of the unit's name that names a
 // parent without a context (a unit whose analysis stopped before it; at the
 // unit's own name for Standard), and at a body's name when its
-// specification's file holds no unit declaration that could be read.
+// specification's file holds no unit declaration that could be read; the
+// unit that cannot be used is recorded as the one the unit is blocked by
+// (the error lines name its failure in the place of this error).
 
 void Rules::Prepare_Unit_Context() {
   try {
     Data::Prepare_Context(Unit);
   } catch (const Data::Unusable_Unit& X) {
+    Entry->Blocked_By = X.Cause;
     Error(Error_Kind::UNIT_NAME_ERROR, X.Where);
   }
 }

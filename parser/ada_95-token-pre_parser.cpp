@@ -104,12 +104,14 @@ void Pre_Parse::Not_Implemented(std::string_view Text) {
 // "private": at a word other than "procedure", "function", "package" or
 // "generic"); NOT_IMPLEMENTED at "separate" (after "!!! PREPARSER: Subunit");
 // UNIT_NAME_ERROR at the component of the unit's name that names a parent
-// whose file holds no unit (at the unit's own name for Standard); those of
-// the forms below.
+// whose file holds no unit (at the unit's own name for Standard), that
+// parent recorded as the unit the file is blocked by (the error lines name
+// the parent's failure in its place); those of the forms below.
 Data::Unit_Type* Pre_Parse::Walk() {
   try {
     return Compilation_Unit();
   } catch (const Data::Unusable_Unit& X) {
+    entry_.Blocked_By = X.Cause;
     Error(Error_Kind::UNIT_NAME_ERROR, X.Where);
   }
 }

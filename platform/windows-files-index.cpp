@@ -21,10 +21,15 @@ namespace Windows::Files {
 
 namespace {
 
-// What a folder's watch reports: its entries created, deleted, renamed or
-// changed in their attributes, and the folder itself moved or deleted.
-constexpr std::uint32_t Watch_Mask = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ATTRIB |
-                                     IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR | IN_DONT_FOLLOW;
+// What a folder's watch reports: its entries created, deleted, renamed,
+// written or changed in their attributes, and the folder itself moved or
+// deleted.
+constexpr std::uint32_t Watch_Mask = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ATTRIB | IN_MODIFY |
+                                     IN_CLOSE_WRITE | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR | IN_DONT_FOLLOW;
+
+// The files named by notices that are kept for Take_Changes at most; past
+// it the changes count as lost.
+constexpr std::size_t Most_Changed_Files = 4096;
 
 // How a folder of the list is answered for.
 enum class Folder_State : std::uint8_t {
@@ -101,6 +106,10 @@ struct Folder_Index::State {
   std::vector<std::uint32_t> Probed;                           // in folder order
   std::unordered_map<int, Watch> Watches;
   std::vector<std::uint32_t> Dirty;
+  // The files of listed folders that notices named since the last
+  // Take_Changes, and whether notices were lost meanwhile.
+  std::unordered_set<std::string> Changed;
+  bool Changes_Lost = false;
   int Notices = -1;  // the inotify descriptor; -1 without one
   bool Stale = true;
   std::uint64_t Builds = 0;
@@ -162,6 +171,9 @@ struct Folder_Index::State {
     Dirty.clear();
     Entries.assign(Folders.size(), Folder_Entry{});
     Notices = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    // A reading after the first one follows notices that were lost or
+    // could not be read: what changed meanwhile is not known.
+    if (Builds > 0) Lose_Changes();
     ++Builds;
     Stale = false;
     // The nodes of the paths as written, each component once; the keys view
@@ -312,9 +324,24 @@ struct Folder_Index::State {
       Stale = true;
       return;
     }
-    // An entry's attributes do not make it more or less a file.
-    if ((Event.mask & IN_ATTRIB) != 0) return;
+    for (const std::uint32_t Index : Found->second.Listed) Note_Change(Index, Name);
+    // Writes and attributes do not make an entry more or less a file.
+    if ((Event.mask & (IN_ATTRIB | IN_MODIFY | IN_CLOSE_WRITE)) != 0) return;
     for (const std::uint32_t Index : Found->second.Listed) Dirty.push_back(Index);
+  }
+
+  void Note_Change(std::uint32_t Index, std::string_view Name) {
+    if (Changes_Lost) return;
+    if (Changed.size() >= Most_Changed_Files) {
+      Lose_Changes();
+      return;
+    }
+    Changed.insert(Folders[Index] + Text::To_Lower(Name));
+  }
+
+  void Lose_Changes() {
+    Changes_Lost = true;
+    Changed.clear();
   }
 
   // Index up to date with the file system.
@@ -383,6 +410,16 @@ std::optional<Folder_Index::Hit> Folder_Index::First_Of(std::span<const std::str
       if (At < Slots->size() && (*Slots)[At].Folder == Folder) ++At;
     }
   }
+}
+
+Folder_Index::Changes Folder_Index::Take_Changes() {
+  State& S = *state_;
+  const std::lock_guard<std::mutex> Guard(S.Lock);
+  S.Refresh();
+  Changes Result{S.Changes_Lost, {S.Changed.begin(), S.Changed.end()}};
+  S.Changed.clear();
+  S.Changes_Lost = false;
+  return Result;
 }
 
 void Folder_Index::Prepare() {

@@ -11,7 +11,9 @@
 // component of the path, a watched folder moved, deleted or its attributes
 // changed, a lost notice) has every folder resolved and read again. A notice
 // is queued by the call that made the change, so a change made before a
-// question is always seen by it.
+// question is always seen by it. The files that notices name (written ones
+// too) are kept for Take_Changes, so a user of the index learns which files
+// changed without a look at any of them.
 //
 // What the notices cannot vouch for is probed each time, as Exists does: an
 // entry that is a symbolic link (its target may change anywhere), a folder
@@ -54,6 +56,21 @@ class Folder_Index {
 
   // Reads every folder now, so that the first question does not.
   void Prepare();
+
+  // The files that change notices named since the last call (the first
+  // reading of the folders starts the count): entries of listed, watched
+  // folders created, written, deleted, renamed or changed in their
+  // attributes, each named by its folder as listed and its name in lower
+  // case. Lost: notices were lost or could not be read meanwhile (everything
+  // was read again, or too many files changed to keep them), so any file may
+  // have changed. Folders and entries that are probed (see the top) are
+  // never named: whoever asks cannot learn their changes here. Reads the
+  // pending notices first, as a question does.
+  struct Changes {
+    bool Lost = false;
+    std::vector<std::string> Files;
+  };
+  Changes Take_Changes();
 
   // How often every folder was resolved and read (the first time included);
   // how many folders are probed at each question.

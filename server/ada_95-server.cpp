@@ -26,10 +26,10 @@ void Collect_Errors(const Data::Unit_Type* Unit) {
   }
 }
 
-void Collect_Other_Errors(const Data::Unit_Type* Selected) {
-  Data::Visit_In_Order(Library::Unit_Tree, [Selected](Data::Unit_Trees::Node& N) {
+void Collect_Other_Errors(const Data::Unit_Type* Selected, const Data::Unit_Type* Failed) {
+  Data::Visit_In_Order(Library::Unit_Tree, [Selected, Failed](Data::Unit_Trees::Node& N) {
     const Data::Unit_Type* U = N.Element.Unit;
-    if (U != nullptr && U != Selected) Collect_Errors(U);
+    if (U != nullptr && U != Selected && U != Failed) Collect_Errors(U);
     return false;
   });
 }
@@ -104,8 +104,10 @@ Token::Error_Object* First_Error_Of(const Source::Object& File) {
   try {
     Selection.Clear();
     if (Unit == nullptr) return nullptr;
-    Collect_Errors(Unit);
-    Collect_Other_Errors(Unit);
+    // A unit blocked by a unit it needs shows that unit's first error.
+    const Data::Unit_Type* Failed = Library::Failed_Unit(Unit);
+    Collect_Errors(Failed);
+    Collect_Other_Errors(Unit, Failed);
     Selection.Reset();
     return Current_Error();
   } catch (const std::exception& X) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "platform/standard.hpp"
@@ -198,7 +199,16 @@ Source_Location Locate_Unit(Compound_Names::Name_Span Names, File_Kind Kind) {
 
 Source_Location Locate_File(const Ada_95::Source::Object& Source) {
   const Unit_File Unit = Unit_Of_File(Source.Name());
-  return Find_Source(Unit.Parts, Unit.Kind, Source.Clone());
+  Source_Location Found = Find_Source(Unit.Parts, Unit.Kind, Source.Clone());
+  if (Found.Is_Found() && Names_Another_File(Source.Name(), Found.Source->Name())) return {};
+  return Found;
+}
+
+bool Names_Another_File(std::string_view Name, std::string_view Found) {
+  const std::string Named = Normalized(Name);
+  if (Named.find('/') == std::string::npos || Named == Normalized(Found)) return false;
+  const std::optional<File_Identity> Identity = Windows::Files::Identity::Identity_Of(Named);
+  return Identity && Identity != Windows::Files::Identity::Identity_Of(Normalized(Found));
 }
 
 Source_Location Find_Source(Compound_Names::Name_Span Names, File_Kind Kind,
@@ -230,6 +240,20 @@ Source_Location Find_Source(Compound_Names::Name_Span Names, File_Kind Kind,
     if (Kind != File_Kind::No_Kind || Tried == File_Kind::Body_Kind) return {};
     Tried = File_Kind::Body_Kind;
   }
+}
+
+Disk_Changes Take_Changes() {
+  Disk_Changes Result;
+  for (const std::unique_ptr<Windows::Files::Folder_Index>& Folders : Indexes) {
+    if (Folders == nullptr) continue;
+    Windows::Files::Folder_Index::Changes Taken = Folders->Take_Changes();
+    Result.Lost = Result.Lost || Taken.Lost;
+    for (std::string& File : Taken.Files) {
+      Result.Names.insert(File.substr(File.rfind('/') + 1));
+      Result.Files.insert(std::move(File));
+    }
+  }
+  return Result;
 }
 
 bool Is_Same(const Source_Location& Left, const Source_Location& Right) {

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "source/ada_95-source.hpp"
@@ -87,8 +88,17 @@ Source_Location Locate_Unit(Compound_Names::Name_Span Names, File_Kind Kind);
 
 // The unit and kind announced by Source's name, looked for on the lists with
 // a copy of Source as the preferred source: when the file found is Source's
-// own (same normalised name) the location holds that copy.
+// own (same normalised name) the location holds that copy. Nothing is found
+// when Source's name names another file than the one found
+// (Names_Another_File).
 Source_Location Locate_File(const Ada_95::Source::Object& Source);
+
+// Name, given with a folder, names an existing file that is not the file
+// Found: their identities (volume and index, symbolic links followed, found
+// without regard to letter case) differ. A name without a folder, or spelt
+// as Found once normalised, names Found without a look at the disk; a name
+// that names no existing file names no other file.
+bool Names_Another_File(std::string_view Name, std::string_view Found);
 
 // The first existing file of the unit Names on lists 1, 2, 3, directory by
 // directory, extension by extension ("_.ada", ".ads", ".spc" for a
@@ -98,6 +108,20 @@ Source_Location Locate_File(const Ada_95::Source::Object& Source);
 // source named by the candidate (lower case, whatever the spelling on disk).
 Source_Location Find_Source(Compound_Names::Name_Span Names, File_Kind Kind,
                             const Ada_95::Source::Source_Pointer& Preferred);
+
+// The files of the listed directories that changed on disk since the last
+// call, as the indexes' change notices tell (Folder_Index::Take_Changes):
+// Files holds their normalised names (a directory of a list and the file's
+// name in lower case), Names their last components; Lost says that any file
+// may have changed (notices were lost). A file in a directory that the
+// index probes is never named.
+struct Disk_Changes {
+  bool Lost = false;
+  std::unordered_set<std::string> Files;
+  std::unordered_set<std::string> Names;
+  bool Is_Empty() const { return !Lost && Files.empty(); }
+};
+Disk_Changes Take_Changes();
 
 // Equal stamps and equal normalised source names. Both must hold a source
 // (else Constraint_Error).

@@ -15,6 +15,12 @@
 // The earlier read that a new read replaces (placeholder or unit without a
 // context) waits for its release: the new read may be a nested load inside a
 // parse that already holds units importing the old one.
+//
+// A loaded unit is answered without a look at its file, but not after its
+// file changed on disk: at the start of each request the files that the
+// search's change notices name are taken, and the units read from them go
+// with every unit that links into them (Begin_Request), to be read again
+// when next needed. Without notices nothing is looked at.
 #include "declarations/ada_95-token-data.hpp"
 #include "platform/log.hpp"
 #include "server/library/library-state.hpp"
@@ -77,7 +83,35 @@ bool Is_Unchanged_Body(Data::Library_Node& Node, const File_Search::Source_Locat
   return false;
 }
 
+// The last component of a normalised file name.
+std::string_view Last_Component(std::string_view Path) { return Path.substr(Path.rfind('/') + 1); }
+
 }  // namespace
+
+std::vector<Data::Unit_Type*> Changed_On_Disk() {
+  std::vector<Data::Unit_Type*> Changed;
+  const File_Search::Disk_Changes Changes = File_Search::Take_Changes();
+  if (Changes.Is_Empty()) return Changed;
+  if (Changes.Lost) Log::Write("+++ check Loaded Units - change notices lost");
+  for (const auto& [Unit, Bucket] : Loaded) {
+    const Library_Entry* Entry = Entry_Of(Unit);
+    if (Entry == nullptr || Entry->File == nullptr || Entry->Node == nullptr) continue;
+    const std::string File = File_Search::Normalized(Entry->File->Name());
+    bool Is_Changed = Changes.Files.contains(File);
+    if (!Is_Changed && (Changes.Lost || Changes.Names.contains(std::string(Last_Component(File))))) {
+      // Another file of that name may now come first, or the notices that
+      // named this one were lost: the search tells.
+      const File_Search::Source_Location Now =
+          File_Search::Locate_Unit(Entry->Node->Unit_Name, Entry->Found);
+      Is_Changed = !Now.Is_Found() || !Is_Same_File(*Entry, Now);
+    }
+    if (Is_Changed) {
+      Log::Write("+++ changed File - " + std::string(Entry->File->Name()));
+      Changed.push_back(Unit);
+    }
+  }
+  return Changed;
+}
 
 Data::Unit_Type* Unchanged_Unit(Data::Library_Node& Node, const File_Search::Source_Location& Location) {
   if (auto Found = Placeholders.find({&Node, Location.Kind}); Found != Placeholders.end()) {

@@ -4,7 +4,9 @@
 // keeps a link into it, and only while no load is under way (a parse in
 // progress holds units that it has not recorded as imports yet). A unit
 // keeps links into its parent unit, into the units of its with clauses and
-// its ancestors' (Depends_On), into its specification when it is a body;
+// its ancestors' (Depends_On), into its specification when it is a body,
+// into the unit it was blocked by (a parent or specification that could not
+// be used, whose error its error lines show);
 // a body is taken as linked to the specification that holds it; and every
 // unit may refer to a unit that lent a predefined declaration (Boolean,
 // Tag, Exception_Occurrence, Address) without importing it. Units dropped
@@ -58,6 +60,7 @@ Importer_Map Importers_Of_Loaded_Units() {
       if (Into != nullptr && Into != U) Importers[Into].push_back(U);
     };
     Link(Unit->Parent);
+    Link(Entry_Of(Unit)->Blocked_By);
     if (const auto* Body = Data::As<Data::Unit_Body>(Unit)) Link(Body->Specification);
     if (const auto* Declaration = Data::As<Data::Unit_Declaration>(Unit); Declaration != nullptr) {
       if (Declaration->Body != nullptr && Declaration->Body != Unit) Importers[Unit].push_back(Declaration->Body);
@@ -156,9 +159,15 @@ void Drop_Quietly(Data::Unit_Type* Unit) noexcept {
 
 void Begin_Request() {
   ++Generation;
-  if (Waiting.empty()) return;
   std::vector<Data::Unit_Type*> Units;
-  Units.swap(Waiting);
+  try {
+    Units = Changed_On_Disk();
+  } catch (const std::exception& X) {
+    Log::Write_Exception("??? Library.Begin_Request", X);
+  }
+  Units.insert(Units.end(), Waiting.begin(), Waiting.end());
+  Waiting.clear();
+  if (Units.empty()) return;
   try {
     Drop(Units);
   } catch (const std::exception& X) {

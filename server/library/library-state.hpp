@@ -133,4 +133,14 @@ void Drop_Quietly(Data::Unit_Type* Unit) noexcept;
 // dropped or set waiting for their release.
 Data::Unit_Type* Unchanged_Unit(Data::Library_Node& Node, const File_Search::Source_Location& Location);
 
+// The loaded units whose file changed on disk since it was read, as far as
+// the search's change notices tell (File_Search::Take_Changes): a unit whose
+// file a notice named; a unit for which a file of the same name changed
+// elsewhere on the lists, or any unit when notices were lost, and whose
+// file the search no longer finds as it was read (another file, another
+// write time, none). Each is logged ("+++ changed File - " and its file).
+// No notice: nothing is looked at. Units whose files the notices cannot
+// vouch for (probed directories) are kept, as before.
+std::vector<Data::Unit_Type*> Changed_On_Disk();
+
 }  // namespace Library

@@ -38,6 +38,19 @@ Library_Entry* Entry_Of(const Data::Unit_Type* Unit) {
   return Data::Library_Entry_Of(Unit);
 }
 
+const Data::Unit_Type* Failed_Unit(const Data::Unit_Type* Unit) {
+  const Data::Unit_Type* Failed = Unit;
+  // A chain of blocked units is a chain of names, each a prefix of the one
+  // before (or Standard): bounded, but guarded all the same.
+  for (int Step = 0; Step < 1024; ++Step) {
+    const Library_Entry* Entry = Entry_Of(Failed);
+    Data::Unit_Type* Cause = Entry == nullptr ? nullptr : Entry->Blocked_By;
+    if (Cause == nullptr || !Loaded.contains(Cause) || Entry_Of(Cause) == nullptr) break;
+    Failed = Cause;
+  }
+  return Entry_Of(Failed)->Error != nullptr ? Failed : Unit;
+}
+
 void Clear_Marks(Data::Unit_Trees::Node* Root) {
   Data::Visit_In_Order(Root, [](Data::Unit_Trees::Node& N) {
     N.Element.Visit_Mark = false;

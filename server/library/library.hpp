@@ -98,7 +98,9 @@ Data::Unit_Type* Add(const Compound_Names::Name_Array& Names, const File_Search:
 // units such a read replaced, the units dropped while a load was under way
 // and the units whose loading the bound on nested loads cut short are
 // released here, when no load is under way, with every unit that links
-// into them.
+// into them; so are the units whose file changed on disk since it was read,
+// as the search's change notices tell (library-changes.cpp), so that no
+// answer comes from an old reading of a file.
 void Begin_Request();
 
 // The unit of the file File (found on the search paths, analysed when new
@@ -115,6 +117,13 @@ Data::Unit_Type* Body_Of(Data::Unit_Type* Unit);
 
 // Data::Library_Entry_Of (Unit); Constraint_Error for a null Unit.
 Library_Entry* Entry_Of(const Data::Unit_Type* Unit);
+
+// The unit whose first error stands for Unit's: along the units each was
+// blocked by (Library_Entry::Blocked_By: a parent, a specification or
+// Standard that could not be used), the first that was not blocked, when it
+// is loaded and has an error; else Unit. So a unit is not blamed for the
+// failure of a unit it needs. Constraint_Error for a null Unit.
+const Data::Unit_Type* Failed_Unit(const Data::Unit_Type* Unit);
 
 // Visit_Mark := False in every node of the tree Root.
 void Clear_Marks(Data::Unit_Trees::Node* Root);

@@ -174,9 +174,10 @@ TEST_F(Analysis_Test, LoadsOfAUnitBeingLoadedAreRefused) {
 }
 
 // Units that need a unit whose file holds none that could be read (its
-// pre-parse stops at a construct it does not read): S reports the error at
-// the name that needs it, and no analysis ends in an exception.
-TEST_F(Analysis_Test, UnitsNeedingAnUnreadUnitAreInError) {
+// pre-parse stops at a construct it does not read): S answers that unit's
+// error, in its file, in the place of theirs (they are not to blame), and no
+// analysis ends in an exception.
+TEST_F(Analysis_Test, UnitsNeedingAnUnreadUnitAnswerItsError) {
   Write(Root / "q.ads", "package Q with Pure is\nend Q;\n");
   Write(Root / "q.adb", "package body Q is\nend Q;\n");
   Write(Root / "q-c.ads", "package Q.C is\nend Q.C;\n");
@@ -185,9 +186,9 @@ TEST_F(Analysis_Test, UnitsNeedingAnUnreadUnitAreInError) {
     Client C("Analysis");
     Check(C, {{"P " + Root.string(), End},
               {"S " + Lower("q.ads"), {"<Syntax Error> " + On_Disk("q.ads") + "/1/11", "."}},
-              {"S " + Lower("q.adb"), {"<Unit Name Error> " + On_Disk("q.adb") + "/1/14", "."}},
-              {"S " + Lower("q-c.ads"), {"<Unit Name Error> " + On_Disk("q-c.ads") + "/1/9", "."}},
-              {"S " + Lower("q-c-d.ads"), {"<Unit Name Error> " + On_Disk("q-c-d.ads") + "/1/11", "."}}});
+              {"S " + Lower("q.adb"), {"<Syntax Error> " + On_Disk("q.ads") + "/1/11", "."}},
+              {"S " + Lower("q-c.ads"), {"<Syntax Error> " + On_Disk("q.ads") + "/1/11", "."}},
+              {"S " + Lower("q-c-d.ads"), {"<Syntax Error> " + On_Disk("q.ads") + "/1/11", "."}}});
   }
   Stop();
   for (const std::string& Record : Server->Log_Records()) EXPECT_EQ(Record.find("EXCEPTION"), std::string::npos) << Record;

@@ -369,16 +369,19 @@ TEST_F(Library_Test, LoadsNestedPastTheLimitFailAndTheOuterOnesGoOn) {
 // The crash across edits: an earlier read of Q (stopped before its context)
 // is imported by P, and the new read of Q imports P. When the earlier read
 // goes, P goes with it, and so does the new Q, which links into P: no unit
-// is left linked to released storage, whatever node it shares.
+// is left linked to released storage, whatever node it shares. (Q's file
+// changes after the request began, so the request does not drop the
+// earlier read at its start.)
 TEST_F(Library_Test, AReplacedReadGoesWithEveryUnitThatLinksIntoItInTurn) {
   Write("q.ads", "package Q is Unprepared end Q;");
   Write("p.ads", "with Q; package P is end P;");
   ASSERT_NE(Added("p.ads"), nullptr);
   ASSERT_NE(Held("P"), nullptr);
   EXPECT_EQ(Held("Q"), nullptr);
+  Library::Begin_Request();
   Write("q.ads", "with P; package Q is end Q;");
   Touch("q.ads");
-  Data::Unit_Type* Q = Added("q.ads");
+  Data::Unit_Type* Q = Library::Added(*Ada_95::Source::File::Create((Directory_ / "q.ads").string()));
   ASSERT_NE(Q, nullptr);
   EXPECT_EQ(Held("Q"), Q);
   const Library::Storage_Stamp Stamp = Library::Stamp_Of(*Library::Entry_Of(Q));

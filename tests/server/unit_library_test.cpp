@@ -44,7 +44,7 @@ class Unit_Library : public Testing::Served_Tree {
 // What is parsed again: nothing unchanged; after a specification changes,
 // its users, its children and their users; a body that alone depends on it
 // loses only itself; a changed body alone is replaced; a unit whose file
-// changed is answered as loaded to its users until a request names its file.
+// changed goes with its users at the next request, whichever file it names.
 TEST_F(Unit_Library, WhatIsParsedAgain) {
   Put("p.ads", "package P is\n   X : Integer;\nend P;\n");
   Put("p-c.ads", "package P.C is\n   Y : Integer := X;\nend P.C;\n");
@@ -68,7 +68,7 @@ TEST_F(Unit_Library, WhatIsParsedAgain) {
     // A changed body alone is replaced.
     Touch(Root / "k.adb");
     EXPECT_EQ(C.Request("S " + At("k.adb")), No_Errors);
-    // U's file changes: W's request answers the loaded U, until U's own.
+    // U's file changes: W's request reads both again, U's own none.
     Touch(Root / "u.ads");
     EXPECT_EQ(C.Request("S " + At("w.ads")), No_Errors);
     EXPECT_EQ(R(C, "w.ads", 3, 21), Place("u.ads", 3, 4));

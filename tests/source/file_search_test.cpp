@@ -287,11 +287,23 @@ TEST_F(File_Search_Test, LocateFileKeepsTheNamedSourceWhenItIsTheFileFound) {
   EXPECT_EQ(Again.Source->Name(), File->Name());
   EXPECT_TRUE(File_Search::Is_Same(Again, File_Search::Locate_File(*File)));
 
-  // A file outside the search paths: the unit's file on the paths is found.
-  const auto Elsewhere = Ada_95::Source::File::Create(Root.Write("other/foo.ads", ""));
-  const File_Search::Source_Location On_Path = File_Search::Locate_File(*Elsewhere);
+  // A name of a file that does not exist: the unit's file on the paths is
+  // found. Another file of that name outside the paths is not that file:
+  // nothing is found; a link to the file found, or a spelling of its
+  // folder with "..", names the file found.
+  const auto Nowhere = Ada_95::Source::File::Create(Root / "other/foo.ads");
+  const File_Search::Source_Location On_Path = File_Search::Locate_File(*Nowhere);
   ASSERT_TRUE(On_Path.Is_Found());
   EXPECT_EQ(On_Path.Source->Name(), Dir("src") + "foo.ads");
+  const auto Elsewhere = Ada_95::Source::File::Create(Root.Write("other/foo.ads", ""));
+  EXPECT_FALSE(File_Search::Locate_File(*Elsewhere).Is_Found());
+  std::filesystem::create_directories(Root / "linked");
+  std::filesystem::create_symlink(Root / "Src/Foo.ads", Root / "linked/foo.ads");
+  for (const std::string& Same : {Root / "linked/foo.ads", Root / "other/../SRC/foo.ads"}) {
+    const File_Search::Source_Location Linked = File_Search::Locate_File(*Ada_95::Source::File::Create(Same));
+    ASSERT_TRUE(Linked.Is_Found()) << Same;
+    EXPECT_EQ(Linked.Source->Name(), Dir("src") + "foo.ads") << Same;
+  }
   // A name that announces no unit finds nothing (no file is named ".ads").
   EXPECT_FALSE(File_Search::Locate_File(*Ada_95::Source::File::Create(Root / "Src/Foo.txt"))
                    .Is_Found());

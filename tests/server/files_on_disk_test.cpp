@@ -1,0 +1,176 @@
+// Files as they are on disk, through the real server: a file named with a
+// folder is the file the path finds, or no file; a unit whose file changed
+// or went since it was read is read again (the folder index's change
+// notices tell, so a warm request looks at no file); a unit that needs a
+// unit that cannot be read answers that unit's error, not one of its own.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "served_tree.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Testing::Client;
+using Replies = std::vector<std::string>;
+
+const Replies End{"."};
+const Replies No_Errors{"No errors found", "."};
+
+class Files_On_Disk : public Testing::Served_Tree {
+ protected:
+  Files_On_Disk() : Served_Tree("Disk") {}
+  void SetUp() override {
+    Served_Tree::SetUp();
+    Root = Source_Root(Testing::Boolean_And_Integer_Standard);
+  }
+  void Put(const std::string& Name, const std::string& Text) const { Write(Root / Name, Text); }
+  std::string At(const std::string& Name) const { return (Root / Name).string(); }
+  std::string Place(const std::string& Name, int Line, int Column) const {
+    return Served_Tree::At(At(Name), Line, Column);
+  }
+
+  fs::path Root;
+};
+
+// S, O, R, L and A on a file named with a folder: when that file exists and
+// is not the file the path finds for its unit (another checkout, a backup
+// copy), each command answers as for a file that is not found; a link to
+// the file found, a relative spelling, another letter case, a name without
+// a folder and a name of a file that does not exist reach the file found.
+TEST_F(Files_On_Disk, AFileNamedWithAFolderIsTheFileThePathFindsOrNone) {
+  const fs::path Server_Directory = Root.parent_path();
+  const std::string Clean = "procedure LMain is\n   X : Integer := 1;\nbegin\n   X := X + 1;\nend LMain;\n";
+  Put("lmain.adb", Clean);
+  fs::create_directories(Server_Directory / "other");
+  std::ofstream(Server_Directory / "other/lmain.adb") << "procedure LMain is\n   X : Integer := ;\nbegin\n   null;\nend LMain;\n";
+  fs::create_directories(Server_Directory / "Linked");
+  fs::create_symlink(Root / "lmain.adb", Server_Directory / "Linked/LMain.adb");
+  const std::string Unknown = At("nothing.adb");  // not found anywhere
+  const struct {
+    std::string Name;
+    bool Is_The_Path_File;
+  } Cases[] = {
+      {(Server_Directory / "other/lmain.adb").string(), false},
+      {(Server_Directory / "other/../other/LMAIN.ADB").string(), false},
+      {(Server_Directory / "Linked/LMain.adb").string(), true},
+      {(Server_Directory / "LINKED/lmain.adb").string(), true},
+      {(Server_Directory / "other/../src/lmain.adb").string(), true},
+      {fs::relative(Root / "lmain.adb").string(), true},
+      {(Server_Directory / "missing/lmain.adb").string(), true},
+      {"lmain.adb", true},
+  };
+  Client C("Disk");
+  ASSERT_EQ(C.Request("P " + Root.string()), End);
+  const auto Requests = [&C](const std::string& File) {
+    std::vector<Replies> Answers;
+    for (const std::string& Request : {"S " + File, "O " + File, "R " + File + "<4,4>", "L " + File + "<2,4>", "A " + File}) {
+      Answers.push_back(C.Request(Request));
+    }
+    return Answers;
+  };
+  const std::vector<Replies> Not_Found = Requests(Unknown);
+  ASSERT_EQ(Not_Found[0], (Replies{"<File Unknown", "."}));
+  const std::vector<Replies> Path_File = Requests(At("lmain.adb"));
+  ASSERT_EQ(Path_File[0], No_Errors);
+  ASSERT_EQ(Path_File[2], (Replies{Place("lmain.adb", 2, 4), "."}));
+  for (const auto& Case : Cases) {
+    EXPECT_EQ(Requests(Case.Name), Case.Is_The_Path_File ? Path_File : Not_Found) << Case.Name;
+  }
+}
+
+// A unit whose file another program changed, or deleted, since it was read
+// is read again with the units that link into it, whichever file the
+// request names: lines inserted at the top (written in place, as a
+// generator does, and saved through a new file renamed over it, as an
+// editor does) move the declaration R answers, a deleted file answers
+// nothing and no location names it. A warm request in between looks at no
+// file: it parses nothing and no change is logged.
+TEST_F(Files_On_Disk, AUnitWhoseFileChangedOrWentIsReadAgain) {
+  const std::string Lib = "package Lib is\n   V : Integer := 1;\nend Lib;\n";
+  Put("lib.ads", Lib);
+  Put("main.adb", "with Lib;\nprocedure Main is\nbegin\n   Lib.V := 2;\nend Main;\n");
+  const std::string Main = At("main.adb");
+  const std::string R_At_V = "R " + Main + "<4,8>";
+  {
+    Client C("Disk");
+    ASSERT_EQ(C.Request("P " + Root.string()), End);
+    EXPECT_EQ(C.Request("S " + Main), No_Errors);
+    EXPECT_EQ(C.Request(R_At_V), (Replies{Place("lib.ads", 2, 4), "."}));
+    EXPECT_EQ(C.Request(R_At_V), (Replies{Place("lib.ads", 2, 4), "."})) << "warm";
+    // Written in place by another program: two lines at the top.
+    Put("lib.ads", "--  generated\n--  do not edit\n" + Lib);
+    EXPECT_EQ(C.Request(R_At_V), (Replies{Place("lib.ads", 4, 4), "."}));
+    EXPECT_EQ(C.Request(R_At_V), (Replies{Place("lib.ads", 4, 4), "."})) << "warm";
+    // Saved as an editor saves: a new file renamed over the old one.
+    Put("lib.ads.tmp", "--  one more\n--  generated\n--  do not edit\n" + Lib);
+    fs::rename(Root / "lib.ads.tmp", Root / "lib.ads");
+    EXPECT_EQ(C.Request(R_At_V), (Replies{Place("lib.ads", 5, 4), "."}));
+    EXPECT_EQ(C.Request("S " + Main), No_Errors) << "warm";
+    // Deleted: the with clause names no unit now.
+    fs::remove(Root / "lib.ads");
+    EXPECT_EQ(C.Request(R_At_V), End);
+    EXPECT_EQ(C.Request(R_At_V), End) << "warm";
+    EXPECT_EQ(C.Request("S " + Main), No_Errors);
+  }
+  Stop();
+  EXPECT_EQ(Parses("Library_Package_Specification", "Lib"), 3);
+  EXPECT_EQ(Parses("Library_Subprogram_Body", "Main"), 4);
+  // Each change named once (the file as the search names it, in lower
+  // case); the units that link into it are not named.
+  EXPECT_EQ(Server->Count_Starting("+++ changed File - "), 3);
+  for (const std::string& Record : Server->Log_Records()) {
+    if (Record.starts_with("+++ changed File - ")) {
+      EXPECT_TRUE(Record.ends_with("/src/lib.ads")) << Record;
+    }
+  }
+  EXPECT_EQ(Server->Count_Starting("+++ check Loaded Units"), 0) << "no notice was lost";
+}
+
+// A unit that needs a unit that cannot be read (a parent, or a body's
+// specification, whose file holds a syntax error, a form the server does
+// not read, a style error on its name) answers that unit's first error, in
+// its file, and nothing of its own, even with E 5; O answers the same line.
+// A parent whose file is not found leaves the child's names of it
+// unresolved, as a with clause of such a unit does. Once the parent is
+// mended, the child is read whole.
+TEST_F(Files_On_Disk, AUnitOfAnUnreadableParentAnswersTheParentsError) {
+  Put("par3.ads", "pakage Par3 is X : Integer := 1; end Par3;\n");
+  Put("par3-kid.ads", "package Par3.Kid is Y : Integer := 1; end Par3.Kid;\n");
+  Put("par3-kid-sub.ads", "package Par3.Kid.Sub is Z : Integer := 1; end Par3.Kid.Sub;\n");
+  Put("par3.adb", "package body Par3 is end Par3;\n");
+  Put("par4-kid.ads", "package Par4.Kid is Y : Integer := 1; end Par4.Kid;\n");
+  Put("par6.ads", "procedure Par6 renames Elsewhere;\n");
+  Put("par6-kid.ads", "package Par6.Kid is Y : Integer := 1; end Par6.Kid;\n");
+  Put("p.ads", "--> Style : Quillmoor\npackage p is\nend p;\n");
+  Put("p-c.ads", "package p.C is\nend p.C;\n");
+  const std::string Par3_Error = "<Syntax Error> " + Place("par3.ads", 1, 1).substr(2);
+  const struct {
+    const char* File;
+    Replies Reply;
+  } Cases[] = {
+      {"par3-kid.ads", {Par3_Error, "."}},
+      {"par3-kid-sub.ads", {Par3_Error, "."}},
+      {"par3.adb", {Par3_Error, "."}},
+      {"par6-kid.ads", {"<Not Implemented> " + Place("par6.ads", 1, 16).substr(2), "."}},
+      {"p-c.ads", {"<Style Error> " + Place("p.ads", 2, 9).substr(2), "."}},
+      {"par4-kid.ads", No_Errors},
+  };
+  Client C("Disk");
+  ASSERT_EQ(C.Request("P " + Root.string()), End);
+  ASSERT_EQ(C.Request("E 5"), End);
+  for (const auto& Case : Cases) {
+    EXPECT_EQ(C.Request("S " + At(Case.File)), Case.Reply) << Case.File;
+    const Replies Opened = Case.Reply == No_Errors ? Replies{"NONE", "."} : Case.Reply;
+    EXPECT_EQ(C.Request("O " + At(Case.File)), Opened) << Case.File;
+  }
+  Put("par3.ads", "package Par3 is X : Integer := 1; end Par3;\n");
+  EXPECT_EQ(C.Request("S " + At("par3-kid-sub.ads")), No_Errors);
+  EXPECT_EQ(C.Request("R " + At("par3-kid-sub.ads") + "<1,10>"), (Replies{Place("par3.ads", 1, 9), "."}));
+}
+
+}  // namespace
