@@ -61,28 +61,9 @@ bool Stands_Alone(const Lexical_Object* After) {
 // First is no "(", and when a ";" or the end of the list comes before the
 // matching ")" (no association holds a ";").
 bool Parenthesized_Positional(const Lexical_Object* First) {
-  if (First == nullptr || First->Kind != Kind::LEFT_PARENTHESIS) {
-    return false;
-  }
-  std::int64_t Depth = 0;
-  for (const Lexical_Object* Each = First; Each != nullptr; Each = Next_Lexical(Each)) {
-    switch (Each->Kind) {
-      case Kind::LEFT_PARENTHESIS:
-        ++Depth;
-        break;
-      case Kind::RIGHT_PARENTHESIS:
-        if (--Depth == 0) {
-          const Lexical_Object* const After = Next_Lexical(Each);
-          return After != nullptr && (After->Kind == Kind::COMMA || After->Kind == Kind::RIGHT_PARENTHESIS);
-        }
-        break;
-      case Kind::SEMICOLON:
-        return false;
-      default:
-        break;
-    }
-  }
-  return false;
+  const Lexical_Object* const Close = Matching_Parenthesis(First, [](const Lexical_Object*, std::int64_t) { return true; });
+  const Lexical_Object* const After = Close == nullptr ? nullptr : Next_Lexical(Close);
+  return After != nullptr && (After->Kind == Kind::COMMA || After->Kind == Kind::RIGHT_PARENTHESIS);
 }
 
 // Whether T is a character type: one that leads to the root character type

@@ -97,6 +97,15 @@ void Rules::Parse_Attribute_Reference(Name_State& Name, Expression_Context& Cont
     const Data::Profile* P = Data::Profile_Of(Subprogram);
     return P == nullptr ? nullptr : P->Result;
   };
+  // A value of type T; a subprogram prefix is linked and used.
+  auto Value_Of_Used_Prefix = [&](Data_Type* T) {
+    if (Of_Subprogram) {
+      Subprogram_Token()->Data = Prefix;
+      Data::Set_Used(Prefix);
+    }
+    Result = T;
+    Name.Is_Value = true;
+  };
 
   switch (D) {
     case A::IS_RANGE:
@@ -126,14 +135,8 @@ void Rules::Parse_Attribute_Reference(Name_State& Name, Expression_Context& Cont
     case A::IS_EXTERNAL_TAG:
     case A::IS_VERSION:
     case A::IS_BODY_VERSION:
-      // A string value: a "(" after it indexes or slices it. A subprogram
-      // prefix (of a version) is used.
-      if (Of_Subprogram) {
-        Subprogram_Token()->Data = Prefix;
-        Data::Set_Used(Prefix);
-      }
-      Result = Data::Root_String_Type();
-      Name.Is_Value = true;
+      // A string value: a "(" after it indexes or slices it.
+      Value_Of_Used_Prefix(Data::Root_String_Type());
       break;
     case A::IS_FIRST:
     case A::IS_LAST:
@@ -150,12 +153,7 @@ void Rules::Parse_Attribute_Reference(Name_State& Name, Expression_Context& Cont
     case A::IS_POS:
     case A::IS_POSITION:
     case A::IS_SIZE:
-      if (Of_Subprogram) {
-        Subprogram_Token()->Data = Prefix;
-        Data::Set_Used(Prefix);
-      }
-      Result = Data::Root_Integer_Type();
-      Name.Is_Value = true;
+      Value_Of_Used_Prefix(Data::Root_Integer_Type());
       break;
     case A::IS_ADDRESS:
       if (Of_Subprogram) {

@@ -48,45 +48,31 @@ Data_Type* Result_Of(const Data::Profile* Profile) { return Profile == nullptr ?
 // No actual parameter part is such a list: it slices the result of a call
 // without actuals. False when a ";" or the end of the list comes first.
 bool Is_Discrete_Range_List(const Lexical_Object* First) {
-  if (First == nullptr || First->Kind != Kind::LEFT_PARENTHESIS) {
-    return false;
-  }
-  std::int64_t Depth = 0;
   bool Range_Seen = false;
-  for (const Lexical_Object* Each = First; Each != nullptr; Each = Next_Lexical(Each)) {
+  const Lexical_Object* const Close = Matching_Parenthesis(First, [&](const Lexical_Object* Each, std::int64_t Depth) {
+    if (Depth != 1 || Range_Seen) {
+      return true;
+    }
     switch (Each->Kind) {
-      case Kind::LEFT_PARENTHESIS:
-        ++Depth;
-        break;
-      case Kind::RIGHT_PARENTHESIS:
-        if (--Depth == 0) {
-          return Range_Seen;
-        }
-        break;
       case Kind::RANGE_DELIMITER:
       case Kind::IS_RANGE:
-        Range_Seen = Range_Seen || Depth == 1;
-        break;
+        Range_Seen = true;
+        return true;
       case Kind::ATTRIBUTE: {
         const auto* const Designator = As<Attribute>(static_cast<const Token::Object*>(Each));
-        Range_Seen = Range_Seen || (Depth == 1 && Designator != nullptr && Designator->Designator == Attribute_Kind::IS_RANGE);
-        break;
+        Range_Seen = Designator != nullptr && Designator->Designator == Attribute_Kind::IS_RANGE;
+        return true;
       }
       case Kind::COMMA:
       case Kind::ASSOCIATION:
       case Kind::VERTICAL_LINE:
       case Kind::IS_IN:
-        if (Depth == 1 && !Range_Seen) {
-          return false;
-        }
-        break;
-      case Kind::SEMICOLON:
         return false;
       default:
-        break;
+        return true;
     }
-  }
-  return false;
+  });
+  return Close != nullptr && Range_Seen;
 }
 
 // Whether a call of Profile's subprogram may leave out every actual.

@@ -115,6 +115,43 @@ struct Parse_State {
 };
 
 // ---------------------------------------------------------------------------
+// Token scans
+
+// The ")" that matches First (a "("): the lexical tokens after First are
+// walked, Visit (Token, Depth) called for each one before it (Depth 1 at the
+// list's top level, counted after the token's own parenthesis). Null when
+// First is no "(", when a ";" or the end of the list comes first (no list
+// holds a ";"), and when Visit answers False. The scan reads without the
+// cursor: it does not count against the reading budget.
+template <class Visitor>
+const Lexical_Object* Matching_Parenthesis(const Lexical_Object* First, Visitor&& Visit) {
+  if (First == nullptr || First->Kind != Lexeme_Kind::LEFT_PARENTHESIS) {
+    return nullptr;
+  }
+  std::int64_t Depth = 1;
+  for (const Lexical_Object* Each = Next_Lexical(First); Each != nullptr; Each = Next_Lexical(Each)) {
+    switch (Each->Kind) {
+      case Lexeme_Kind::LEFT_PARENTHESIS:
+        ++Depth;
+        break;
+      case Lexeme_Kind::RIGHT_PARENTHESIS:
+        if (--Depth == 0) {
+          return Each;
+        }
+        break;
+      case Lexeme_Kind::SEMICOLON:
+        return nullptr;
+      default:
+        break;
+    }
+    if (!Visit(Each, Depth)) {
+      return nullptr;
+    }
+  }
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------
 // The parser
 
 // Parses the unit that the pre-parser made (never null), in Mode. A reported

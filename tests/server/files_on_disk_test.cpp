@@ -131,6 +131,30 @@ TEST_F(Files_On_Disk, AUnitWhoseFileChangedOrWentIsReadAgain) {
   EXPECT_EQ(Server->Count_Starting("+++ check Loaded Units"), 0) << "no notice was lost";
 }
 
+// Notices lost (here: the listed folder's own attributes changed, so the
+// index reads everything again): every loaded unit's file is then looked
+// at once, and the unit whose file changed meanwhile is read again.
+TEST_F(Files_On_Disk, AfterLostNoticesEveryLoadedUnitIsLookedAt) {
+  const std::string Lib = "package Lib is\n   V : Integer := 1;\nend Lib;\n";
+  Put("lib.ads", Lib);
+  Put("main.adb", "with Lib;\nprocedure Main is\nbegin\n   Lib.V := 2;\nend Main;\n");
+  const std::string R_At_V = "R " + At("main.adb") + "<4,8>";
+  {
+    Client C("Disk");
+    ASSERT_EQ(C.Request("P " + Root.string()), End);
+    EXPECT_EQ(C.Request(R_At_V), (Replies{Place("lib.ads", 2, 4), "."}));
+    fs::permissions(Root, fs::status(Root).permissions());
+    Put("lib.ads", "--  generated\n--  do not edit\n" + Lib);
+    Touch(Root / "lib.ads");
+    EXPECT_EQ(C.Request(R_At_V), (Replies{Place("lib.ads", 4, 4), "."}));
+    EXPECT_EQ(C.Request(R_At_V), (Replies{Place("lib.ads", 4, 4), "."})) << "warm";
+  }
+  Stop();
+  EXPECT_EQ(Server->Count_Starting("+++ check Loaded Units - change notices lost"), 1);
+  EXPECT_EQ(Server->Count_Starting("+++ changed File - "), 1);
+  EXPECT_EQ(Parses("Library_Package_Specification", "Lib"), 2);
+}
+
 // A unit that needs a unit that cannot be read (a parent, or a body's
 // specification, whose file holds a syntax error, a form the server does
 // not read, a style error on its name) answers that unit's first error, in
