@@ -61,6 +61,12 @@ struct Library_Entry {
   // unit whose analysis stopped before its context), whose failure this
   // unit's error stands for; null otherwise. Set with that error.
   Data::Unit_Type* Blocked_By = nullptr;
+  // For a file in which the pre-parse found no unit and no error (empty,
+  // comments or a context clause only): the error that a unit needing the
+  // unit of the file's name is answered, UNIT_NAME_ERROR at line 1, column
+  // 1 of the file. It stands in no list (only its Previous, the File_Begin,
+  // is set), so the file's own errors stay none. Null otherwise.
+  Ada_95::Token::Error_Object* No_Unit = nullptr;
 };
 
 // The entry's token list as the token operations take it.

@@ -378,7 +378,14 @@ Data::Unit_Type* Process(Data::Library::Library_Entry* Entry) {
   const File_Search::Unit_File Expected = File_Search::Unit_Of_File(Begin->Name);
   Pre_Parse One(*Entry, Expected, Begin);
   try {
-    return One.Walk();
+    Data::Unit_Type* Unit = One.Walk();
+    if (Unit == nullptr) {
+      // No unit and no error: the error for the units that need this one.
+      auto* No_Unit = Storage::New<Error_Object>(Pools::Object_Pool, Error_Kind::UNIT_NAME_ERROR, New_Text(" "), 1);
+      No_Unit->Previous = Entry->First_Token;
+      Entry->No_Unit = No_Unit;
+    }
+    return Unit;
   } catch (const Reported_Error&) {
     return nullptr;
   } catch (const std::exception& X) {

@@ -19,11 +19,14 @@ Error_List Selection;
 bool Selection_Found_File = false;
 Data::Unit_Type* The_Local_Unit = nullptr;
 
+void Collect_Error(const Data::Unit_Type* Unit, Token::Error_Object* Error) {
+  const Library::Library_Entry* Entry = Library::Entry_Of(Unit);
+  if (Entry != nullptr && Error != nullptr) Selection.Append({Error, Library::Stamp_Of(*Entry)});
+}
+
 void Collect_Errors(const Data::Unit_Type* Unit) {
   const Library::Library_Entry* Entry = Library::Entry_Of(Unit);
-  if (Entry != nullptr && Entry->Error != nullptr) {
-    Selection.Append({Entry->Error, Library::Stamp_Of(*Entry)});
-  }
+  if (Entry != nullptr) Collect_Error(Unit, Entry->Error);
 }
 
 void Collect_Other_Errors(const Data::Unit_Type* Selected, const Data::Unit_Type* Failed) {
@@ -104,10 +107,10 @@ Token::Error_Object* First_Error_Of(const Source::Object& File) {
   try {
     Selection.Clear();
     if (Unit == nullptr) return nullptr;
-    // A unit blocked by a unit it needs shows that unit's first error.
-    const Data::Unit_Type* Failed = Library::Failed_Unit(Unit);
-    Collect_Errors(Failed);
-    Collect_Other_Errors(Unit, Failed);
+    // A unit blocked by a unit it needs shows that unit's error.
+    const Library::Failure Failed = Library::Failure_Of(Unit);
+    Collect_Error(Failed.Unit, Failed.Error);
+    Collect_Other_Errors(Unit, Failed.Unit);
     Selection.Reset();
     return Current_Error();
   } catch (const std::exception& X) {

@@ -38,7 +38,9 @@ Library_Entry* Entry_Of(const Data::Unit_Type* Unit) {
   return Data::Library_Entry_Of(Unit);
 }
 
-const Data::Unit_Type* Failed_Unit(const Data::Unit_Type* Unit) {
+Failure Failure_Of(const Data::Unit_Type* Unit) {
+  const Library_Entry* Own = Entry_Of(Unit);
+  const Failure Own_Failure{Unit, Own == nullptr ? nullptr : Own->Error};
   const Data::Unit_Type* Failed = Unit;
   // A chain of blocked units is a chain of names, each a prefix of the one
   // before (or Standard): bounded, but guarded all the same.
@@ -48,7 +50,10 @@ const Data::Unit_Type* Failed_Unit(const Data::Unit_Type* Unit) {
     if (Cause == nullptr || !Loaded.contains(Cause) || Entry_Of(Cause) == nullptr) break;
     Failed = Cause;
   }
-  return Entry_Of(Failed)->Error != nullptr ? Failed : Unit;
+  if (Failed == Unit) return Own_Failure;
+  const Library_Entry& Root = *Entry_Of(Failed);
+  Ada_95::Token::Error_Object* Error = Root.Error != nullptr ? Root.Error : Root.No_Unit;
+  return Error != nullptr ? Failure{Failed, Error} : Own_Failure;
 }
 
 void Clear_Marks(Data::Unit_Trees::Node* Root) {

@@ -118,12 +118,18 @@ Data::Unit_Type* Body_Of(Data::Unit_Type* Unit);
 // Data::Library_Entry_Of (Unit); Constraint_Error for a null Unit.
 Library_Entry* Entry_Of(const Data::Unit_Type* Unit);
 
-// The unit whose first error stands for Unit's: along the units each was
-// blocked by (Library_Entry::Blocked_By: a parent, a specification or
-// Standard that could not be used), the first that was not blocked, when it
-// is loaded and has an error; else Unit. So a unit is not blamed for the
-// failure of a unit it needs. Constraint_Error for a null Unit.
-const Data::Unit_Type* Failed_Unit(const Data::Unit_Type* Unit);
+// The error that stands for Unit's: along the units each was blocked by
+// (Library_Entry::Blocked_By: a parent, a specification or Standard that
+// could not be used), the first that was not blocked, when it is loaded:
+// its first error, or the error of a file that holds no unit
+// (Library_Entry::No_Unit); else Unit's own first error. So a unit is not
+// blamed for the failure of a unit it needs. Unit: the unit whose list or
+// file holds the error. Constraint_Error for a null Unit.
+struct Failure {
+  const Data::Unit_Type* Unit;
+  Ada_95::Token::Error_Object* Error;  // null: none
+};
+Failure Failure_Of(const Data::Unit_Type* Unit);
 
 // Visit_Mark := False in every node of the tree Root.
 void Clear_Marks(Data::Unit_Trees::Node* Root);

@@ -159,6 +159,9 @@ TEST_F(Files_On_Disk, AfterLostNoticesEveryLoadedUnitIsLookedAt) {
 // specification, whose file holds a syntax error, a form the server does
 // not read, a style error on its name) answers that unit's first error, in
 // its file, and nothing of its own, even with E 5; O answers the same line.
+// A parent's file that holds no unit and no error (empty, comments only)
+// is answered as a Unit Name Error at its start; S on that file itself
+// still finds no error.
 // A parent whose file is not found leaves the child's names of it
 // unresolved, as a with clause of such a unit does. Once the parent is
 // mended, the child is read whole.
@@ -172,6 +175,10 @@ TEST_F(Files_On_Disk, AUnitOfAnUnreadableParentAnswersTheParentsError) {
   Put("par6-kid.ads", "package Par6.Kid is Y : Integer := 1; end Par6.Kid;\n");
   Put("p.ads", "--> Style : Quillmoor\npackage p is\nend p;\n");
   Put("p-c.ads", "package p.C is\nend p.C;\n");
+  Put("par5.ads", "");
+  Put("par5-kid.ads", "package Par5.Kid is Y : Integer := 1; end Par5.Kid;\n");
+  Put("par7.ads", "--  to be written\n");
+  Put("par7-kid.ads", "package Par7.Kid is Y : Integer := 1; end Par7.Kid;\n");
   const std::string Par3_Error = "<Syntax Error> " + Place("par3.ads", 1, 1).substr(2);
   const struct {
     const char* File;
@@ -183,6 +190,9 @@ TEST_F(Files_On_Disk, AUnitOfAnUnreadableParentAnswersTheParentsError) {
       {"par6-kid.ads", {"<Not Implemented> " + Place("par6.ads", 1, 16).substr(2), "."}},
       {"p-c.ads", {"<Style Error> " + Place("p.ads", 2, 9).substr(2), "."}},
       {"par4-kid.ads", No_Errors},
+      {"par5-kid.ads", {"<Unit Name Error> " + Place("par5.ads", 1, 1).substr(2), "."}},
+      {"par7-kid.ads", {"<Unit Name Error> " + Place("par7.ads", 1, 1).substr(2), "."}},
+      {"par7.ads", No_Errors},
   };
   Client C("Disk");
   ASSERT_EQ(C.Request("P " + Root.string()), End);
