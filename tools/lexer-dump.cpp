@@ -2,7 +2,7 @@
 // in its parse mode, analyses them and prints what each identifier denotes.
 //
 //   lexer-dump [-m MODE] [-c] PATH...
-//   lexer-dump -p SEARCH_PATH [-m MODE] [-u] PATH...
+//   lexer-dump -p SEARCH_PATH [-m MODE] [-u] [-r] PATH...
 //
 // A PATH that is a directory is walked with its subdirectories for files
 // ending in .ads, .adb or .ada (in name order). Each file is announced by a
@@ -53,7 +53,10 @@
 // section of the file whose analysis loaded it). -u adds, after the files,
 // a section "== PATH (loaded)" in the same form for every other unit the
 // library holds, in the order of unit names (a body after its
-// specification). This is the one parse-dump format: later fields go at the
+// specification). -r makes released storage serve the next analyses at once,
+// as in an optimised build, where under the sanitizers it first waits in the
+// pools' quarantine (so a new analysis takes a released one's addresses
+// there too). This is the one parse-dump format: later fields go at the
 // ends of these lines.
 //
 // A file that cannot be read (missing, unreadable, no regular file) is
@@ -73,6 +76,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "declarations/ada_95-token-data-declaration_trees.hpp"
@@ -81,6 +85,7 @@
 #include "platform/command_line.hpp"
 #include "platform/log.hpp"
 #include "platform/pools.hpp"
+#include "platform/storage.hpp"
 #include "platform/text.hpp"
 #include "platform/windows-files-identity.hpp"
 #include "platform/windows-files.hpp"
@@ -139,7 +144,7 @@ bool Is_Directory(const std::string& Path) {
 
 constexpr const char* Usage_Text =
     "usage: lexer-dump [-m MODE] [-c] PATH...\n"
-    "       lexer-dump -p SEARCH_PATH [-m MODE] [-u] PATH...\n"
+    "       lexer-dump -p SEARCH_PATH [-m MODE] [-u] [-r] PATH...\n"
     "  PATH  an Ada file, or a directory: its .ads, .adb and .ada files and\n"
     "        those below it\n"
     "  -m    the language mode: 0 Ada 95 (default), 1 also the implementation-\n"
@@ -151,6 +156,8 @@ constexpr const char* Usage_Text =
     "        then print what each identifier denotes, the first error and the\n"
     "        log records\n"
     "  -u    also print every other unit the analyses loaded\n"
+    "  -r    parse mode: released storage is reused at once, also where the\n"
+    "        sanitizers' build would keep it in quarantine first\n"
     "  -h, --help  print this and end\n";
 
 int Usage() {
@@ -183,14 +190,24 @@ struct Analysis {
   Data::Unit_Type* Unit = nullptr;
 };
 
-// The entries of every unit that the library holds now.
-std::set<const Library::Library_Entry*> Held_Entries() {
-  std::set<const Library::Library_Entry*> Held;
+// One analysis of a file: its entry's bucket with the releases of that
+// bucket so far. An entry's address tells no analysis from another: a file
+// analysed again may get the bucket, and the address, of an entry released
+// before.
+using Analysis_Key = std::pair<std::uintptr_t, std::uint64_t>;
+Analysis_Key Key_Of(const Library::Library_Entry& Entry) {
+  const Library::Storage_Stamp Stamp = Library::Stamp_Of(Entry);
+  return {reinterpret_cast<std::uintptr_t>(Stamp.Bucket), Stamp.Releases};
+}
+
+// The analyses of every unit that the library holds now.
+std::set<Analysis_Key> Held_Entries() {
+  std::set<Analysis_Key> Held;
   Data::Visit_In_Order(Library::Unit_Tree, [&Held](Data::Unit_Trees::Node& N) {
     if (Data::Unit_Type* Unit = N.Element.Unit; Unit != nullptr) {
-      Held.insert(Library::Entry_Of(Unit));
+      Held.insert(Key_Of(*Library::Entry_Of(Unit)));
       if (const auto* Declaration = Data::As<Data::Unit_Declaration>(Unit); Declaration && Declaration->Body) {
-        Held.insert(Library::Entry_Of(Declaration->Body));
+        Held.insert(Key_Of(*Library::Entry_Of(Declaration->Body)));
       }
     }
     return false;
@@ -505,8 +522,8 @@ int Parse_Mode(const std::string& Search_Path, bool All_Units, const std::vector
   // The server's own loader: each file named is a request of its own.
   Library::Unit_Lookup* const Previous = Library::Install(&Library::Loader());
   Ada_95::Server::Set_Up(Search_Path, "", "", Analysis_Mode);
-  std::set<const Library::Library_Entry*> Named;
-  std::set<const Library::Library_Entry*> Shown;
+  std::set<Analysis_Key> Named;
+  std::set<Analysis_Key> Shown;
   Log::Set_Echo(Keep_Record);
   for (const std::string& Name : Files) {
     if (!Is_Readable(Name)) {
@@ -514,7 +531,7 @@ int Parse_Mode(const std::string& Search_Path, bool All_Units, const std::vector
       continue;
     }
     Records.clear();
-    const std::set<const Library::Library_Entry*> Before = Held_Entries();
+    const std::set<Analysis_Key> Before = Held_Entries();
     Library::Begin_Request();
     Data::Unit_Type* Unit = Library::Added(*Ada_95::Source::File::Create(Name));
     if (Unit == nullptr) {
@@ -525,9 +542,10 @@ int Parse_Mode(const std::string& Search_Path, bool All_Units, const std::vector
     }
     Library::Library_Entry* Entry = Library::Entry_Of(Unit);
     // A unit that an earlier analysis loaded shows no records of its own.
-    const bool Fresh = !Before.contains(Entry) && !Shown.contains(Entry);
-    Named.insert(Entry);
-    Shown.insert(Entry);
+    const Analysis_Key Key = Key_Of(*Entry);
+    const bool Fresh = !Before.contains(Key) && !Shown.contains(Key);
+    Named.insert(Key);
+    Shown.insert(Key);
     std::string Text = Parse_Image({Name, Entry, Unit}, Name);
     for (const std::string& Record : Fresh ? Records : std::vector<std::string>{}) {
       Text += "log " + Log::Escaped(Record) + "\n";
@@ -537,7 +555,7 @@ int Parse_Mode(const std::string& Search_Path, bool All_Units, const std::vector
   Log::Set_Echo(nullptr);
   if (All_Units) {
     for (const Analysis& A : Held_Analyses()) {
-      if (!Named.contains(A.Entry)) Put(Parse_Image(A, A.File + " (loaded)"));
+      if (!Named.contains(Key_Of(*A.Entry))) Put(Parse_Image(A, A.File + " (loaded)"));
     }
   }
   Library::Install(Previous);
@@ -555,6 +573,7 @@ int main(int argc, char** argv) {
   Ada_95::Token::Dump::Options How;
   bool Parse = false;
   bool All_Units = false;
+  bool Reuse = false;
   std::string Search_Path;
   std::vector<std::string> Files;
   for (int I = 1; I < argc; ++I) {
@@ -571,6 +590,8 @@ int main(int argc, char** argv) {
       Search_Path = argv[++I];
     } else if (std::strcmp(argv[I], "-u") == 0) {
       All_Units = true;
+    } else if (std::strcmp(argv[I], "-r") == 0) {
+      Reuse = true;
     } else if (argv[I][0] == '-') {
       return Usage();
     } else {
@@ -586,11 +607,14 @@ int main(int argc, char** argv) {
       }
     }
   }
-  if (Files.empty() || (All_Units && !Parse)) {
+  if (Files.empty() || ((All_Units || Reuse) && !Parse)) {
     return Usage();
   }
   try {
     Pools::Initialize();
+    if (Reuse) {
+      for (Storage::Pool* Pool : {&Pools::Object_Pool, &Pools::Name_Pool}) Storage::Set_Quarantine(*Pool, 0);
+    }
     if (Parse) {
       Analysis_Mode = static_cast<Language_Mode>(Mode);
       return Parse_Mode(Search_Path, All_Units, Files);

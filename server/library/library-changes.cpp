@@ -21,8 +21,12 @@
 // search's change notices name are taken, and the units read from them go
 // with every unit that links into them (Begin_Request), to be read again
 // when next needed. Without notices nothing is looked at.
+#include <exception>
+#include <string>
+
 #include "declarations/ada_95-token-data.hpp"
 #include "platform/log.hpp"
+#include "platform/standard.hpp"
 #include "server/library/library-state.hpp"
 #include "server/library/library.hpp"
 
@@ -100,10 +104,16 @@ std::vector<Data::Unit_Type*> Changed_On_Disk() {
     bool Is_Changed = Changes.Files.contains(File);
     if (!Is_Changed && (Changes.Lost || Changes.Names.contains(std::string(Last_Component(File))))) {
       // Another file of that name may now come first, or the notices that
-      // named this one were lost: the search tells.
-      const File_Search::Source_Location Now =
-          File_Search::Locate_Unit(Entry->Node->Unit_Name, Entry->Found);
-      Is_Changed = !Now.Is_Found() || !Is_Same_File(*Entry, Now);
+      // named this one were lost: the search tells (a file that goes while
+      // it looks is gone).
+      try {
+        const File_Search::Source_Location Now =
+            File_Search::Locate_Unit(Entry->Node->Unit_Name, Entry->Found);
+        Is_Changed = !Now.Is_Found() || !Is_Same_File(*Entry, Now);
+      } catch (const std::exception&) {
+        Pass_Allocation_Failure();
+        Is_Changed = true;
+      }
     }
     if (Is_Changed) {
       Log::Write("+++ changed File - " + std::string(Entry->File->Name()));

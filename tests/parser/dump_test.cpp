@@ -39,17 +39,28 @@ class Parse_Dump : public ::testing::Test {
   std::string Root;
 };
 
-// The lines of Output's section "== Heading", up to the next section.
-std::vector<std::string> Section_Of(const std::string& Output, const std::string& Heading) {
-  std::vector<std::string> Lines;
+// The lines of each of Output's sections "== Heading" (a file named twice
+// has two), each up to the next section.
+std::vector<std::vector<std::string>> Sections_Of(const std::string& Output, const std::string& Heading) {
+  std::vector<std::vector<std::string>> Sections;
   std::istringstream In(Output);
   bool Inside = false;
   for (std::string Line; std::getline(In, Line);) {
     if (Line.starts_with("== ") || Line.starts_with("exit ")) {
       Inside = Line == "== " + Heading;
+      if (Inside) Sections.emplace_back();
     } else if (Inside) {
-      Lines.push_back(Line);
+      Sections.back().push_back(Line);
     }
+  }
+  return Sections;
+}
+
+// The lines of Output's sections "== Heading", one after the other.
+std::vector<std::string> Section_Of(const std::string& Output, const std::string& Heading) {
+  std::vector<std::string> Lines;
+  for (const auto& Section : Sections_Of(Output, Heading)) {
+    Lines.insert(Lines.end(), Section.begin(), Section.end());
   }
   return Lines;
 }
@@ -121,6 +132,28 @@ TEST_F(Parse_Dump, LinksErrorsRecordsAndLoadedUnits) {
     EXPECT_FALSE(Line.starts_with("log ")) << Line;
   }
   EXPECT_EQ(Output.find("== " + Loaded + "/a.ads (loaded)"), std::string::npos);
+  EXPECT_TRUE(Output.ends_with("exit 0\n")) << Output;
+}
+
+// A file that the library reads again at each request (a body whose parse
+// stops before its context: its specification has no unit) shows its
+// records in each of its sections, though a read may take the storage, and
+// so the addresses, of a read that an earlier request released (at once,
+// with -r, in the sanitizers' build too).
+TEST_F(Parse_Dump, AFileReadAtEachRequestShowsItsRecordsEachTime) {
+  Write("standard.ads", "package Standard is end Standard;\n");
+  Write("b.ads", "package B\n  with Pure\nis\nend B;\n");
+  Write("b.adb", "package body B is\nend B;\n");
+  const std::string File = " " + Root + "/b.adb";
+  const std::string Output = Output_Of(Tool + " -p '" + Root + "' -r" + File + File + File + File);
+  const auto Sections = Sections_Of(Output, Root + "/b.adb");
+  ASSERT_EQ(Sections.size(), 4U) << Output;
+  for (const auto& Lines : Sections) {
+    EXPECT_TRUE(Has_In_Order(Lines, {"unit Library_Package_Body 1 B", "error 1:14 UNIT_NAME_ERROR B",
+                                     "log +++ add File - " + Root + "/b.adb", "log *** new Library_Package_Body B",
+                                     "log !!! UNIT_NAME_ERROR: MARK -> B"}))
+        << Joined(Lines);
+  }
   EXPECT_TRUE(Output.ends_with("exit 0\n")) << Output;
 }
 
@@ -323,6 +356,7 @@ TEST_F(Parse_Dump, RefusesWrongCommandLines) {
   Write("a.ads", "package A is end A;\n");
   const std::string File = " " + Root + "/a.ads";
   EXPECT_EQ(Output_Of(Tool + " -u" + File + " 2>/dev/null"), "exit 2\n") << "-u needs the parse mode";
+  EXPECT_EQ(Output_Of(Tool + " -r" + File + " 2>/dev/null"), "exit 2\n") << "-r needs the parse mode";
   EXPECT_EQ(Output_Of(Tool + " -p '" + Root + "' -m 3" + File + " 2>/dev/null"), "exit 2\n");
   EXPECT_EQ(Output_Of(Tool + " -p ';'" + File + " 2>/dev/null"), "exit 1\n") << "an empty path entry";
   // The file must lie on the search path, as for the server.
