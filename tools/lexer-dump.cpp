@@ -45,7 +45,10 @@
 //     [position P entity ENTITY ...] for a formal, and
 //     [generic G through I actuals P:ACTUAL ...] for an instantiation: see
 //                                   Generic_Fields
-//   error LINE:COLUMN KIND TEXT     the file's first error ("error none")
+//   error LINE:COLUMN KIND TEXT     the file's first error ("error none"),
+//     [blocked PATH:LINE:COLUMN KIND] when the unit needs a unit that cannot
+//                                   be read: that unit's error, which S
+//                                   answers in the place of this one
 //   log TEXT                        each log record the analysis wrote
 // A file is analysed once, unless it holds a unit whose parse stopped before
 // its context (the server reads such a file at each request): one that an
@@ -500,10 +503,17 @@ std::string Parse_Image(const Analysis& A, const std::string& Heading) {
     }
   }
   const Token::Error_Object* Error = A.Entry->Error;
-  Text += Error == nullptr ? std::string("error none\n")
+  Text += Error == nullptr ? std::string("error none")
                            : "error " + Place_Of(Error) + " " + std::string(Token::Image_Of(Error->Error)) +
-                                 " " + std::string(Error->Text) + "\n";
-  return Text;
+                                 " " + std::string(Error->Text);
+  if (A.Unit != nullptr) {
+    const Library::Failure Failed = Library::Failure_Of(A.Unit);
+    if (Failed.Unit != A.Unit && Failed.Error != nullptr) {
+      Text += " blocked " + Token::File_Name_Of(Failed.Error) + ":" + Place_Of(Failed.Error) + " " +
+              std::string(Token::Image_Of(Failed.Error->Error));
+    }
+  }
+  return Text + "\n";
 }
 
 // Whether the file Name can be opened and read.

@@ -139,7 +139,8 @@ TEST_F(Parse_Dump, LinksErrorsRecordsAndLoadedUnits) {
 // stops before its context: its specification has no unit) shows its
 // records in each of its sections, though a read may take the storage, and
 // so the addresses, of a read that an earlier request released (at once,
-// with -r, in the sanitizers' build too).
+// with -r, in the sanitizers' build too); its error line names the
+// specification's error, which S answers in its place.
 TEST_F(Parse_Dump, AFileReadAtEachRequestShowsItsRecordsEachTime) {
   Write("standard.ads", "package Standard is end Standard;\n");
   Write("b.ads", "package B\n  with Pure\nis\nend B;\n");
@@ -148,8 +149,9 @@ TEST_F(Parse_Dump, AFileReadAtEachRequestShowsItsRecordsEachTime) {
   const std::string Output = Output_Of(Tool + " -p '" + Root + "' -r" + File + File + File + File);
   const auto Sections = Sections_Of(Output, Root + "/b.adb");
   ASSERT_EQ(Sections.size(), 4U) << Output;
+  const std::string Blocked = " blocked " + Text::To_Lower(Root) + "/b.ads:2:3 SYNTAX_ERROR";
   for (const auto& Lines : Sections) {
-    EXPECT_TRUE(Has_In_Order(Lines, {"unit Library_Package_Body 1 B", "error 1:14 UNIT_NAME_ERROR B",
+    EXPECT_TRUE(Has_In_Order(Lines, {"unit Library_Package_Body 1 B", "error 1:14 UNIT_NAME_ERROR B" + Blocked,
                                      "log +++ add File - " + Root + "/b.adb", "log *** new Library_Package_Body B",
                                      "log !!! UNIT_NAME_ERROR: MARK -> B"}))
         << Joined(Lines);
