@@ -203,7 +203,7 @@ Accept_Declaration* New_Accept_Declaration(Identifier* Name, Unit_Type* Parent, 
   return Item;
 }
 
-void New_Used_Subprogram(Data_Type* Item, Unit_Type* Scope) {
+void New_Used_Subprogram(Data_Type* Item, Unit_Type* Scope, Data_Type* Instance) {
   Required(Item, "used subprogram");
   Required(Scope, "region");
   Identifier* Name = Required(Item->Name, "name of a used subprogram");
@@ -219,6 +219,7 @@ void New_Used_Subprogram(Data_Type* Item, Unit_Type* Scope) {
   View->Name = Name;
   View->Parent = To<Declaration_Type>(Item).Parent;
   View->Profile = Profile_Of(Item);
+  View->Instance = Instance;
 
   Declaration_Trees::Node* Node = nullptr;
   Insert_Declaration(Scope, View, Node);

@@ -314,14 +314,19 @@ void Use_Package(Data_Type* Package, Unit_Type* Unit) {
   }
   List::Append(Package, Uses_Of(Unit));
   const Package_Specification* P = As<Package_Specification>(Package);
+  Data_Type* Instance = nullptr;
+  if (const Instantiated_Item* View = As<Instantiated_Item>(Package)) {
+    P = As<Package_Specification>(View->Item);
+    Instance = View->Instance;
+  }
   if (P == nullptr || !Has_Region(Unit)) {
     return;
   }
-  Visit_In_Order(P->Visible_Part, [Unit](const Declaration_Trees::Node& N) {
+  Visit_In_Order(P->Visible_Part, [Unit, Instance](const Declaration_Trees::Node& N) {
     if (Is_Subprogram_Like(N.Declaration)) {
       for (Data_Type* Member = N.Declaration; Member != nullptr; Member = Overload_Of(Member)) {
         if (!Is<Used_Subprogram>(Member)) {
-          New_Used_Subprogram(Member, Unit);
+          New_Used_Subprogram(Member, Unit, Instance);
         }
       }
     }

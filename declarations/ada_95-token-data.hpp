@@ -665,11 +665,15 @@ class Library_Package_Renaming : public Package_Renaming {
   Library::Library_Entry* Library_Entry_Of() const override { return Library_Entry; }
 };
 
-// A subprogram made visible by a use clause.
+// A subprogram made visible by a use clause. Its profile is the
+// subprogram's own; a subprogram of a generic package made visible by a use
+// clause of an instance keeps that instance, through which the formal types
+// of its profile read as the actuals.
 class Used_Subprogram : public Unit_Type {
   ADA95_DATA_CONCRETE(Used_Subprogram, Unit_Type)
   Data::Profile* Profile = nullptr;
   Data_Type* Overload = nullptr;
+  Data_Type* Instance = nullptr;  // the package instantiation, or null
 };
 
 class Used_Generic_Subprogram : public Used_Subprogram {
@@ -1378,7 +1382,9 @@ Accept_Declaration* New_Accept_Declaration(Identifier* Name, Unit_Type* Parent, 
 // non-overloadable declaration of the name; otherwise chained in front of
 // Scope's homographs or, for a name new in Scope, to the nearest homograph
 // outside (the visible part first from a private part), never to Item.
-void New_Used_Subprogram(Data_Type* Item, Unit_Type* Scope);
+// Instance: the package instantiation through which Item is seen (Item a
+// subprogram of its generic), or null.
+void New_Used_Subprogram(Data_Type* Item, Unit_Type* Scope, Data_Type* Instance = nullptr);
 
 // -- Types ----------------------------------------------------------------------------
 
@@ -1752,10 +1758,11 @@ void Prepare_Context(Unit_Type* Unit);
 void Import(Token_Array Names, Unit_Type* Unit);
 
 // Records a package named by a use clause of Unit (Package null, or neither
-// a package specification nor an instance view: nothing happens). A package
-// specification's visible subprograms get use-clause views in Unit when
-// Unit has a region of its own; units without one (subprogram declarations,
-// instantiations, renamings) record the package only.
+// a package specification nor an instance view: nothing happens). The
+// visible subprograms of a package specification, or of the generic package
+// of an instance view (seen through its instance), get use-clause views in
+// Unit when Unit has a region of its own; units without one (subprogram
+// declarations, instantiations, renamings) record the package only.
 void Use_Package(Data_Type* Package, Unit_Type* Unit);
 
 // A copy of the library node of Imported enters Into's dependencies.

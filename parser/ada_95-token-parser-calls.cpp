@@ -7,7 +7,8 @@
 // Overload resolution has no separate pass: the actuals are read once per
 // candidate from the same token, newest homograph first, and the cursor is
 // put back between candidates. Links and used marks that a rejected reading
-// made stay (a later reading may overwrite a link).
+// made stay (a later reading may overwrite a link), except the selectors of
+// named associations, which end linked to the callee's parameters.
 //
 // Walks along overload chains and instance chains visit each declaration
 // once: a chain that comes back on itself (mistakes in the source can make
@@ -41,6 +42,14 @@ Data_Type* Formal_Overload_Of(const Data_Type* Item) {
 }
 
 Data_Type* Result_Of(const Data::Profile* Profile) { return Profile == nullptr ? nullptr : Profile->Result; }
+
+// The instance a homograph's profile is read through: a use-clause view of
+// an instance's subprogram keeps its own; anything else reads under the
+// name's (Otherwise).
+Data_Type* Instance_Of(const Data_Type* Candidate, Data_Type* Otherwise) {
+  const auto* View = Data::As<Data::Used_Subprogram>(Candidate);
+  return View != nullptr && View->Instance != nullptr ? View->Instance : Otherwise;
+}
 
 // Whether the parenthesised list that begins at First (a "(") is one
 // discrete range: "..", "range" or the attribute Range at its top level,
@@ -290,7 +299,10 @@ Data_Type* Rules::Parse_Value_List(Data_Type* Region) {
 // subprogram of the enclosing generic package; the last use-clause view
 // that fitted; the fallback (the single homograph of a name without
 // overloads, else the last homograph whose actuals fitted). Every candidate's
-// actuals are read, eligible or not. False: nothing fits, Current back on the
+// actuals are read, eligible or not; a use-clause view of an instance's
+// subprogram is read through its instance, which then reads the result. The
+// selectors of named associations end linked to the callee's parameters (to
+// nothing when nothing fits). False: nothing fits, Current back on the
 // first token after the name.
 // Errors: those of the actual parameter parts. A Result that is no unit, a
 // homograph without a profile or no subprogram token are internal failures.
@@ -324,6 +336,7 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
 
   auto Choose = [&](Data_Type* Candidate, Data_Type* Result) {
     Name.Result = Result;
+    Name.Suffix.Instance = Instance_Of(Candidate, Name.Suffix.Instance);
     Token->Data = Candidate;
     Data::Set_Used(Candidate);
   };
@@ -336,10 +349,11 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
           Internal_Failure(Rule, "a homograph without a profile");
         }
         Data_Type* const R = P->Result;
+        Data_Type* const Instance = Instance_Of(Candidate, Name.Suffix.Instance);
         const bool Eligible = (R == nullptr && Name.In_Statement) ||
                               (R != nullptr && (Name.Suffix.Expected_Type == nullptr ||
-                                                Data::Types_Match(R, Name.Suffix.Expected_Type, Name.Suffix.Instance)));
-        const bool Fits = Parse_Actual_Parameter_Part(Name.Suffix.Region, P, Name.Suffix.Instance, nullptr, Lenient);
+                                                Data::Types_Match(R, Name.Suffix.Expected_Type, Instance)));
+        const bool Fits = Parse_Actual_Parameter_Part(Name.Suffix.Region, P, Instance, nullptr, Lenient);
         if (Eligible && Fits) {
           if (Data::Is<Data::Used_Subprogram>(Candidate)) {
             Use_Choice = Candidate;
@@ -355,7 +369,7 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
           const bool Dereferenced =
               Current != nullptr && (Current->Kind == Kind::LEFT_PARENTHESIS || Current->Kind == Kind::PERIOD) &&
               Data::Is<Data::Access_Type>(R) &&
-              Data::Types_Match(static_cast<Data::Access_Type*>(R)->Parent_Type, Name.Suffix.Expected_Type, Name.Suffix.Instance);
+              Data::Types_Match(static_cast<Data::Access_Type*>(R)->Parent_Type, Name.Suffix.Expected_Type, Instance);
           if (Dereferenced && !Data::Is<Data::Used_Subprogram>(Candidate)) {
             Choose(Candidate, static_cast<Data::Access_Type*>(R)->Parent_Type);
             return true;
@@ -406,17 +420,58 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
 
   if (Use_Choice != nullptr) {
     Name.Result = Result_Of(Data::Profile_Of(Use_Choice));
+    Name.Suffix.Instance = Instance_Of(Use_Choice, Name.Suffix.Instance);
     Token->Data = Use_Choice;
     Data::Set_Used(Data::Denoted_By_Name(Use_Choice));
+    Link_Selectors(Start, Use_End, Data::Profile_Of(Use_Choice));
     Current = Use_End;
     return true;
   }
   if (Fallback != nullptr) {
     Choose(Fallback, Result_Of(Data::Profile_Of(Fallback)));
+    Link_Selectors(Start, Fallback_End, Data::Profile_Of(Fallback));
     Current = Fallback_End;
     return true;
   }
+  Link_Selectors(Start, nullptr, nullptr);
   return false;
+}
+
+// The readings of the other candidates linked each selector of a named
+// association to a parameter of their own: from Start (the "(" of the list,
+// else nothing is done) to End (null: the ")" that closes it, or the end of
+// the list), each selector of the list's own level denotes the parameter of
+// Profile named like it, or nothing.
+void Rules::Link_Selectors(Lexical_Object* Start, const Lexical_Object* End, const Data::Profile* Profile) {
+  if (Start == nullptr || Start->Kind != Kind::LEFT_PARENTHESIS) {
+    return;
+  }
+  std::int32_t Depth = 0;
+  Lexical_Object* Before = nullptr;
+  for (Lexical_Object* T = Start; T != nullptr && T != End; Before = T, T = Next_Lexical(T)) {
+    switch (T->Kind) {
+      case Kind::LEFT_PARENTHESIS:
+        ++Depth;
+        break;
+      case Kind::RIGHT_PARENTHESIS:
+        if (--Depth == 0) {
+          return;
+        }
+        break;
+      case Kind::IDENTIFIER:
+        if (Depth == 1 && (Before->Kind == Kind::LEFT_PARENTHESIS || Before->Kind == Kind::COMMA)) {
+          const Lexical_Object* const After = Next_Lexical(T);
+          if (After != nullptr && After->Kind == Kind::ASSOCIATION) {
+            auto* const Selector = static_cast<Identifier*>(T);
+            Selector->Data = nullptr;
+            Data::Parameter_Position_Of(Profile, Selector);
+          }
+        }
+        break;
+      default:
+        break;
+    }
+  }
 }
 
 // A call without actuals whose result a discrete range slices, F (1 .. 2):
@@ -438,7 +493,8 @@ bool Rules::Resolve_Sliced_Call(Name_State& Name) {
       return false;
     }
     Data_Type* const Sliced = Data::Is<Data::Access_Type>(P->Result) ? static_cast<Data::Access_Type*>(P->Result)->Parent_Type : P->Result;
-    const bool Fits = Name.Suffix.Expected_Type == nullptr || Data::Types_Match(Sliced, Name.Suffix.Expected_Type, Name.Suffix.Instance);
+    const bool Fits = Name.Suffix.Expected_Type == nullptr ||
+                      Data::Types_Match(Sliced, Name.Suffix.Expected_Type, Instance_Of(Candidate, Name.Suffix.Instance));
     if (Chosen == nullptr || Fits) {
       Chosen = Candidate;
     }
@@ -448,6 +504,7 @@ bool Rules::Resolve_Sliced_Call(Name_State& Name) {
     return false;
   }
   Name.Result = Data::Profile_Of(Chosen)->Result;
+  Name.Suffix.Instance = Instance_Of(Chosen, Name.Suffix.Instance);
   Name.Suffix.Subprogram_Token->Data = Chosen;
   Data::Set_Used(Data::Is<Data::Used_Subprogram>(Chosen) ? Data::Denoted_By_Name(Chosen) : Chosen);
   return true;

@@ -51,7 +51,8 @@ const Data::Context* Context_Of(const Data::Library::Library_Entry* Entry) {
 // formal part, the specification of a body); an enumeration literal of the
 // expected type; region by region outward, the own name of the region left
 // and the lookup of the next one (Standard last); the with-ed units, the
-// unit's own level first; the packages of use clauses, innermost first. The
+// unit's own level first; the packages of use clauses, innermost first (a
+// declaration of an instance's generic package read through the instance). The
 // components of an expanded name are read here while they name enclosing
 // regions, ancestor units or with-ed units; Name_Of reads the rest.
 
@@ -317,6 +318,11 @@ bool Rules::Resolve_Through_Use_Clauses(Name_State& Name) {
     auto* const Unit = Data::As<Data::Unit_Type>(Name.Region);
     if (Unit != nullptr && Unit->Uses != nullptr) {
       if (Data_Type* const Found = Data::Resolve_Selected_Name(*Unit->Uses, Context_Of(Entry), Name.Name_Token)) {
+        // The list's cursor is on the package found in: an instance's
+        // declarations are read through the instance, as after its name.
+        if (const auto* View = Data::As<Data::Instantiated_Item>(Data::List::Current(*Unit->Uses))) {
+          Name.Use_Instance = View->Instance;
+        }
         Name.Result = Found;
         return true;
       }

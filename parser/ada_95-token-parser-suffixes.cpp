@@ -50,9 +50,9 @@ struct Pass_State {
 // unresolved, with one "??? Name_Of - type cycle at" record.
 
 void Rules::Name_Of(Name_State& Name, Data_Type* Expected_Type) {
-  Name.Suffix = {Name.Context.Region, Expected_Type, nullptr, nullptr};
+  Name.Suffix = {Name.Context.Region, Expected_Type, Name.Use_Instance, nullptr};
   const Data::Cycle_Guard::Scope Scope;
-  Data::Cycle_Guard::Chain_Guard<Pass_State> Guard({Name.Result, nullptr, Current});
+  Data::Cycle_Guard::Chain_Guard<Pass_State> Guard({Name.Result, Name.Suffix.Instance, Current});
   while (Name.Result != nullptr) {
     switch (Name_Of_Pass(Name)) {
       case Name_Step::Return:

@@ -288,6 +288,7 @@ TEST_F(Use_Clauses, EachVisibleSubprogramGetsAViewInTheUnit) {
   }
   Data_Type* Put = Find_Inside(Id("Put"), Body);
   ASSERT_TRUE(Is<Used_Subprogram>(Put));
+  EXPECT_EQ(static_cast<Used_Subprogram*>(Put)->Instance, nullptr) << "a package's views go through no instance";
   EXPECT_TRUE(Is<Used_Subprogram>(Overload_Of(Put)));
   EXPECT_TRUE(Is<Used_Subprogram>(Find_Inside(Id("F"), Body)));
   EXPECT_EQ(Find_Inside(Id("Count"), Body), nullptr) << "only subprograms";
@@ -303,13 +304,20 @@ TEST_F(Use_Clauses, OnlyPackagesAndInstanceViewsAreRecorded) {
   auto* Instance = Make<Package_Instantiation>("Inst", Standard);
   auto* View = Make<Instantiated_Item>("Inner");
   View->Item = Text_IO;
+  View->Instance = Instance;
   Use_Package(nullptr, Body);
   Use_Package(Instance, Body);
   Use_Package(Integer, Body);
   EXPECT_EQ(Body->Uses, nullptr);
   Use_Package(View, Body);
   EXPECT_THAT(List::To_Array(*Body->Uses), ElementsAre(View));
-  EXPECT_EQ(Find_Inside(Id("Put"), Body), nullptr) << "a view is only recorded";
+  // The generic's subprograms are seen through the instance.
+  const auto* Put = As<Used_Subprogram>(Find_Inside(Id("Put"), Body));
+  ASSERT_NE(Put, nullptr);
+  EXPECT_EQ(Put->Instance, Instance);
+  ASSERT_TRUE(Is<Used_Subprogram>(Put->Overload));
+  EXPECT_EQ(static_cast<const Used_Subprogram*>(Put->Overload)->Instance, Instance);
+  EXPECT_EQ(Find_Inside(Id("Count"), Body), nullptr) << "only subprograms";
 }
 
 // with Ada.Text_IO; use Ada.Text_IO; package Int_IO is new Integer_IO (Integer);

@@ -124,17 +124,26 @@ TEST_F(Overloads, ArityAndNamedSelectorsChooseAndLinkTheFormals) {
   EXPECT_EQ(Link("B"), Formal_Of(Two, "B"));
 }
 
-TEST_F(Overloads, NothingFitsLeavesTheNameUnlinkedAndTheSelectorLinkedByTheLastReading) {
+// A selector denotes a parameter of the callee only: not the parameter of
+// the homograph read last when the callee was read before it (the fallback
+// here), nothing when nothing fits.
+TEST_F(Overloads, SelectorsLinkToTheCalleeOrToNothing) {
   Data_Type* const Integer = Integer_Type("Integer");
   Data::Unit_Type* const Floats = Package("Floats");
   Data_Type* const Float = Data::New_Floating_Point_Type(Kit::Ident("Float"), Floats);
-  Data_Type* const Older = Subprogram("H", {{"A", Integer}}, Integer);
   Subprogram("H", {{"A", Float}}, Float);
+  Data_Type* const Newer = Subprogram("H", {{"A", Integer}}, Integer);
   const Reading R = Read_Name("H (A => \"x\");");
   EXPECT_EQ(R.Result, nullptr);
   EXPECT_EQ(Link("H"), nullptr);
-  EXPECT_EQ(Link("A"), Formal_Of(Older, "A"));
+  EXPECT_EQ(Link("A"), nullptr);
   EXPECT_EQ(R.Error, "none");
+
+  Data_Type* const Boolean = Enumeration_Type("Boolean", {"False", "True"});
+  const Reading Fallback = Read_Name("H (A => 1);", Boolean);
+  EXPECT_EQ(Link("H"), Newer) << "fits, of another result type";
+  EXPECT_EQ(Link("A"), Formal_Of(Newer, "A"));
+  EXPECT_EQ(Fallback.Error, "none");
 }
 
 TEST_F(Overloads, AFormalSubprogramOfTheEnclosingGenericPackageComesBeforeTheFallback) {

@@ -434,13 +434,13 @@ TEST_F(Client_And_Dump, CallsAndAttributes) {
         "10:20 g subprogram_declaration 8 $/o.ads:7:13 used", "error none"}},
       {"m.adb", {"4:4 p used_subprogram 12 $/o.ads:12:14 unused", "5:4 p used_subprogram 12 $/o.ads:11:14 unused"}},
       // The fitting homograph by the number of actuals; the selectors link
-      // to its parameters; no H fits a string: H unlinked, A linked by the
-      // older H's reading, the last one.
+      // to its parameters; no H fits a string: H unlinked, and A too (no
+      // callee to take a parameter of).
       {"d.adb",
        {"20:4 p subprogram_body 7 $/d.adb:6:14 used", "21:4 p subprogram_body 7 $/d.adb:2:14 used",
         "21:7 b parameter 33 $/d.adb:2:30 unused type integer parent d",
         "21:15 a parameter 33 $/d.adb:2:17 unused type integer parent d", "22:9 h - - - -",
-        "22:12 a parameter 33 $/d.adb:10:16 unused type integer parent d", "error none"}},
+        "22:12 a - - - -", "error none"}},
       {"s.adb",
        {"5:9 x object 33 $/s.adb:2:4 used type integer parent s", "error none",
         "log *** new library_subprogram_body s", "log *** new library_package_specification system"}},

@@ -446,6 +446,199 @@ TEST_F(Name_Links_Test, RenamedEntriesAndDefaultsByProfile) {
           {{"defaults.adb", 7, "More"}, false}}});
 }
 
+// -- Use clauses of package instances -----------------------------------------
+
+// A use clause naming an instance of a generic package (a library instance
+// of the predefined library, a local one) makes its visible declarations
+// use-visible as seen through the instance: a call is resolved by the
+// actuals' types, formal types read as the actuals, beside the homographs
+// of an ordinary used package; a named association denotes the parameter
+// of the subprogram called. The types the instance declares carry the
+// actuals too: an array indexed by a formal discrete type is indexed by the
+// actual's literals, a formal parameter of such a type takes them.
+const std::string Vecs =
+    "package Vecs is\n"                                                  // 1
+    "   type Color is (Red, Green, Blue);\n"                             // 2
+    "end Vecs;\n";
+const std::string Text_IO_Instances =
+    "with Ada.Text_IO; use Ada.Text_IO;\n"                               // 1
+    "with Ada.Integer_Text_IO; use Ada.Integer_Text_IO;\n"               // 2
+    "with Ada.Float_Text_IO; use Ada.Float_Text_IO;\n"                   // 3
+    "with Vecs;\n"                                                       // 4
+    "procedure TIO is\n"                                                 // 5
+    "   package Color_IO is new Enumeration_IO (Vecs.Color);\n"          // 6
+    "   use Color_IO;\n"                                                 // 7
+    "   I : Integer := 1;\n"                                             // 8
+    "   X : Float := 1.0;\n"                                             // 9
+    "begin\n"                                                            // 10
+    "   Put (I);\n"                                                      // 11
+    "   Put (Item => I, Width => 3);\n"                                  // 12
+    "   Put (X, Fore => 3, Aft => 2, Exp => 0);\n"                       // 13
+    "   Put (Vecs.Red);\n"                                               // 14
+    "   Put (Item => \"s\");\n"                                          // 15
+    "   Put ('c');\n"                                                    // 16
+    "   Get (I);\n"                                                      // 17
+    "   Put (Item => Vecs.Blue, Width => 6);\n"                          // 18
+    "end TIO;\n";
+const std::string NIO =
+    "generic\n"                                                          // 1
+    "   type Num is range <>;\n"                                         // 2
+    "package NIO is\n"                                                   // 3
+    "   procedure Put (Item : Num; Width : Natural := 0);\n"             // 4
+    "   procedure Put (S : String);\n"                                   // 5
+    "   function Twice (Item : Num) return Num;\n"                       // 6
+    "   procedure Reset (Item : out Num);\n"                             // 7
+    "end NIO;\n";
+const std::string Local_Instance =
+    "with NIO;\n"                                                        // 1
+    "procedure LIO is\n"                                                 // 2
+    "   type Short is range -10 .. 10;\n"                                // 3
+    "   package IIO is new NIO (Integer);\n"                             // 4
+    "   package SIO is new NIO (Short);\n"                               // 5
+    "   use IIO;\n"                                                      // 6
+    "   I : Integer := 1;\n"                                             // 7
+    "   S : Short := 2;\n"                                               // 8
+    "begin\n"                                                            // 9
+    "   Put (\"s\");\n"                                                  // 10
+    "   IIO.Put (I);\n"                                                  // 11
+    "   Put (I);\n"                                                      // 12
+    "   I := Twice (I) + 1;\n"                                           // 13
+    "   declare\n"                                                       // 14
+    "      use SIO;\n"                                                   // 15
+    "   begin\n"                                                         // 16
+    "      Put (Width => 2, Item => S);\n"                               // 17
+    "      if Twice (S) > 0 then\n"                                      // 18
+    "         S := 0;\n"                                                 // 19
+    "      end if;\n"                                                    // 20
+    "   end;\n"                                                          // 21
+    "end LIO;\n";
+const std::string Histograms =
+    "generic\n"                                                          // 1
+    "   type Key is (<>);\n"                                             // 2
+    "   type Counter is range <>;\n"                                     // 3
+    "package Histograms is\n"                                            // 4
+    "   type Histogram is array (Key) of Counter;\n"                     // 5
+    "   procedure Add (H : in out Histogram; K : Key);\n"                // 6
+    "   function Count (H : Histogram; K : Key) return Counter;\n"       // 7
+    "end Histograms;\n";
+const std::string Days =
+    "with Histograms;\n"                                                 // 1
+    "procedure Days is\n"                                                // 2
+    "   type Day is (Mon, Tue, Wed, Thu, Fri, Sat, Sun);\n"              // 3
+    "   package DH is new Histograms (Day, Integer);\n"                  // 4
+    "   use DH;\n"                                                       // 5
+    "   H : Histogram := (others => 0);\n"                               // 6
+    "   G : DH.Histogram := (others => 0);\n"                            // 7
+    "   N : Integer;\n"                                                  // 8
+    "begin\n"                                                            // 9
+    "   H (Tue) := 1;\n"                                                 // 10
+    "   Add (H, Sun);\n"                                                 // 11
+    "   DH.Add (G, Sun);\n"                                              // 12
+    "   N := Count (H, K => Wed) + G (Thu);\n"                           // 13
+    "end Days;\n";
+// An ordinary package under the same rules: its homographs chosen by the
+// actuals, each selector the parameter of the one called.
+const std::string Plain_Spec =
+    "package Plain is\n"                                                 // 1
+    "   procedure Put (Item : Integer; Width : Natural := 0);\n"         // 2
+    "   procedure Put (Item : Character; Width : Natural := 0);\n"       // 3
+    "   procedure Put (Item : Boolean);\n"                               // 4
+    "end Plain;\n";
+const std::string Plain_User =
+    "with Plain; use Plain;\n"                                           // 1
+    "procedure Plain_User is\n"                                          // 2
+    "begin\n"                                                            // 3
+    "   Put (Item => 'c', Width => 2);\n"                                // 4
+    "   Put (Item => 3, Width => 2);\n"                                  // 5
+    "   Put (Item => True);\n"                                           // 6
+    "   Put (Width => 1, Item => 4);\n"                                  // 7
+    "end Plain_User;\n";
+
+TEST_F(Name_Links_Test, UseClausesOfInstances) {
+  const std::string IO = "ada-text_io.ads";
+  Check({{{"vecs.ads", Vecs}, {"tio.adb", Text_IO_Instances}},
+         {"tio.adb"},
+         {{{"tio.adb", 11, "Put"}, {IO, 166, "Put"}, "Integer_IO's Put"},
+          {{"tio.adb", 12, "Put"}, {IO, 166, "Put"}},
+          {{"tio.adb", 12, "Item"}, {IO, 166, "Item"}, "the parameter of the Put called, not Text_IO's"},
+          {{"tio.adb", 12, "Width"}, {IO, 167, "Width"}},
+          {{"tio.adb", 13, "Put"}, {IO, 226, "Put"}, "Float_IO's Put"},
+          {{"tio.adb", 13, "Fore"}, {IO, 227, "Fore"}},
+          {{"tio.adb", 13, "Exp"}, {IO, 229, "Exp"}},
+          {{"tio.adb", 14, "Put"}, {IO, 324, "Put"}, "Enumeration_IO's Put"},
+          {{"tio.adb", 14, "Red"}, {"vecs.ads", 2, "Red"}},
+          {{"tio.adb", 15, "Put"}, {IO, 139, "Put"}, "Text_IO's own Put stays callable"},
+          {{"tio.adb", 15, "Item"}, {IO, 139, "Item"}},
+          {{"tio.adb", 16, "Put"}, {IO, 117, "Put"}},
+          {{"tio.adb", 17, "Get"}, {IO, 159, "Get"}},
+          {{"tio.adb", 17, "I"}, {"tio.adb", 8, "I"}},
+          {{"tio.adb", 18, "Put"}, {IO, 324, "Put"}},
+          {{"tio.adb", 18, "Item"}, {IO, 324, "Item"}},
+          {{"tio.adb", 18, "Width"}, {IO, 325, "Width"}},
+          {{"tio.adb", 18, "Blue"}, {"vecs.ads", 2, "Blue"}}}});
+  Check({{{"nio.ads", NIO}, {"lio.adb", Local_Instance}},
+         {"lio.adb"},
+         {{{"lio.adb", 10, "Put"}, {"nio.ads", 5, "Put"}},
+          {{"lio.adb", 11, "Put"}, {"nio.ads", 4, "Put"}},
+          {{"lio.adb", 12, "Put"}, {"nio.ads", 4, "Put"}, "as IIO.Put answers"},
+          {{"lio.adb", 13, "Twice"}, {"nio.ads", 6, "Twice"}},
+          {{"lio.adb", 17, "Put"}, {"nio.ads", 4, "Put"}, "through the inner instance"},
+          {{"lio.adb", 17, "Item"}, {"nio.ads", 4, "Item"}},
+          {{"lio.adb", 17, "Width"}, {"nio.ads", 4, "Width"}},
+          {{"lio.adb", 17, "S"}, {"lio.adb", 8, "S"}},
+          {{"lio.adb", 18, "Twice"}, {"nio.ads", 6, "Twice"}}},
+         "lio.adb",
+         {{{"nio.ads", 4, "Put"}, false},
+          {{"nio.ads", 6, "Twice"}, false},
+          {{"nio.ads", 7, "Reset"}, true}}});
+  // The marks come from the calls through the use clause alone (a generic
+  // of its own: the marks of the units loaded before stay).
+  Check({{{"mio.ads", "generic\n"
+                      "   type Num is range <>;\n"
+                      "package MIO is\n"
+                      "   procedure Put (Item : Num; Width : Natural := 0);\n"
+                      "   procedure Put (S : String);\n"
+                      "end MIO;\n"},
+          {"mmain.adb", "with MIO;\n"
+                        "procedure MMain is\n"
+                        "   package IIO is new MIO (Integer);\n"
+                        "   use IIO;\n"
+                        "   I : Integer := 1;\n"
+                        "begin\n"
+                        "   Put (I);\n"
+                        "end MMain;\n"}},
+         {"mmain.adb"},
+         {{{"mmain.adb", 7, "Put"}, {"mio.ads", 4, "Put"}}},
+         "mmain.adb",
+         {{{"mio.ads", 4, "Put"}, false}, {{"mio.ads", 5, "Put"}, true}}});
+  Check({{{"histograms.ads", Histograms}, {"days.adb", Days}},
+         {"days.adb"},
+         {{{"days.adb", 6, "Histogram"}, {"histograms.ads", 5, "Histogram"}},
+          {{"days.adb", 10, "Tue"}, {"days.adb", 3, "Tue"}, "an index of the actual's type"},
+          {{"days.adb", 11, "Add"}, {"histograms.ads", 6, "Add"}},
+          {{"days.adb", 11, "H"}, {"days.adb", 6, "H"}},
+          {{"days.adb", 11, "Sun"}, {"days.adb", 3, "Sun"}, "a parameter of the actual's type"},
+          {{"days.adb", 12, "Sun"}, {"days.adb", 3, "Sun"}},
+          {{"days.adb", 13, "Count"}, {"histograms.ads", 7, "Count"}},
+          {{"days.adb", 13, "K"}, {"histograms.ads", 7, "K"}},
+          {{"days.adb", 13, "Wed"}, {"days.adb", 3, "Wed"}},
+          {{"days.adb", 13, "Thu"}, {"days.adb", 3, "Thu"}}},
+         "days.adb",
+         {{{"days.adb", 3, "Tue"}, false}, {{"days.adb", 3, "Mon"}, true}}});
+  Check({{{"plain.ads", Plain_Spec}, {"plain_user.adb", Plain_User}},
+         {"plain_user.adb"},
+         {{{"plain_user.adb", 4, "Put"}, {"plain.ads", 3, "Put"}},
+          {{"plain_user.adb", 4, "Item"}, {"plain.ads", 3, "Item"}},
+          {{"plain_user.adb", 4, "Width"}, {"plain.ads", 3, "Width"}},
+          {{"plain_user.adb", 5, "Put"}, {"plain.ads", 2, "Put"}},
+          {{"plain_user.adb", 5, "Item"}, {"plain.ads", 2, "Item"}},
+          {{"plain_user.adb", 5, "Width"}, {"plain.ads", 2, "Width"}},
+          {{"plain_user.adb", 6, "Put"}, {"plain.ads", 4, "Put"}},
+          {{"plain_user.adb", 6, "Item"}, {"plain.ads", 4, "Item"}},
+          {{"plain_user.adb", 7, "Item"}, {"plain.ads", 2, "Item"}},
+          {{"plain_user.adb", 7, "Width"}, {"plain.ads", 2, "Width"}}}});
+}
+
 // -- S on a file that is not found ---------------------------------------------
 
 // Not on the path, deleted after it was analysed, or no file at all (a
