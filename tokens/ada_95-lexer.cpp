@@ -40,9 +40,10 @@ enum Line_Class : std::uint8_t {
   Period,
   Colon,
   Semicolon,
-  Vertical_Line,
+  Vertical_Line,  // "|", and "!" in its stead
   Underscore,
   Number_Sign,
+  Percent,  // a string literal's quotation mark in place of '"'
   Other,
 };
 
@@ -78,7 +79,11 @@ constexpr std::array<Line_Class, 256> Make_Line_Classes() {
         case '.': K = Period; break;
         case ':': K = Colon; break;
         case ';': K = Semicolon; break;
-        case '|': K = Vertical_Line; break;
+        // The replacements that the language allows for characters that
+        // some keyboards lack: "!" for "|", "%" for '"' ("#" and ":" in
+        // based literals, below).
+        case '|': case '!': K = Vertical_Line; break;
+        case '%': K = Percent; break;
         case '_': K = Underscore; break;
         case '#': K = Number_Sign; break;
         default: K = Other; break;
@@ -239,6 +244,22 @@ Operator_Symbol* New_Operator_Symbol(std::string_view Operator, std::int32_t Col
   return Make<Operator_Symbol>(Compound_Names::Name_Of(std::string(Operator) + '"'), Column);
 }
 
+// Where the name Spelling, read from column Start, passes a limit of the
+// name table: the first character of its first word of more than 64
+// characters, else (a name of more than 20 words) Start.
+std::int32_t Name_Limit_Column(std::string_view Spelling, std::int32_t Start) {
+  std::size_t Word_Start = 0;
+  while (Word_Start <= Spelling.size()) {
+    std::size_t Word_End = Spelling.find('_', Word_Start);
+    if (Word_End == std::string_view::npos) Word_End = Spelling.size();
+    if (Word_End - Word_Start > static_cast<std::size_t>(Names::Max_Word_Length)) {
+      return Start + static_cast<std::int32_t>(Word_Start);
+    }
+    Word_Start = Word_End + 1;
+  }
+  return Start;
+}
+
 // ---------------------------------------------------------------------------
 // The scanner: the state of one file's scan and the list it builds
 
@@ -252,6 +273,22 @@ class Scanner {
   void End_File();
   // The list as built so far.
   const Token_List& List() const { return Tokens; }
+  // The error token that says where the scan stopped at a limit has been
+  // made.
+  bool Stopped() const { return Stopped_; }
+  // The scan stops at a limit at Column of the line in hand: the error
+  // token NOT_IMPLEMENTED there (its text the character in that column, none
+  // past the line's end or at Limit_Column), then Bound_Constraint_Error
+  // with Reason.
+  [[noreturn]] void Stop_At(std::int32_t Column, const char* Reason);
+  // The error token of a limit found outside the line scan (the source's
+  // line of more than 4095 characters): NOT_IMPLEMENTED at Limit_Column of
+  // the next line.
+  void Stop_At_Next_Line();
+  // The scan stops before the next line (the file has more lines than a
+  // token list can count): NOT_IMPLEMENTED at its column 1, then
+  // Bound_Constraint_Error.
+  [[noreturn]] void Stop_Before_Next_Line();
 
  private:
   // The list and what is pending for it.
@@ -265,6 +302,7 @@ class Scanner {
   bool After_Apostrophe = false;           // the last token made was an apostrophe
   bool Line_Has_Code = false;              // the current line produced a lexical or error token
   String_Literal* Last_String = nullptr;   // the string made last, until another lexical token
+  bool Stopped_ = false;                   // the scan stopped at a limit (its error token made)
 
   // The line in hand.
   std::string_view Line_;
@@ -287,8 +325,9 @@ class Scanner {
     Append(static_cast<Object*>(T));
     Tokens.Last_Line = T;
   }
-  // Adds Text (a pool copy) as the next pending whole-line comment;
-  // Constraint_Error beyond 1_048_575 pending comments.
+  // Adds Text (a pool copy) as the next pending whole-line comment; the
+  // scan stops at column 1 of a line beyond 1_048_575 pending comments
+  // (none can be: a list counts no more lines).
   void Add_Pending_Comment(std::string_view Text);
   // The pending block of whole-line comments, or else the pending run of
   // blank lines, becomes a token of the list.
@@ -321,10 +360,10 @@ class Scanner {
   unsigned char At(std::int32_t Column) const {
     return static_cast<unsigned char>(Line_[static_cast<std::size_t>(Column - 1)]);
   }
-  // Columns are 0 .. 4095: stepping past column 4095 ends the scan.
+  // Columns are 0 .. 4095: stepping past column 4095 ends the scan there.
   void Move_To(std::int32_t Column) {
     if (Column > Token::Last_Column) {
-      throw Bound_Constraint_Error("line too long: column 4096 reached");
+      Stop_At(Token::Limit_Column, "line too long: column 4096 reached");
     }
     Position_ = Column;
   }
@@ -356,6 +395,15 @@ class Scanner {
   void Scan_Name_By_Words();
   void Scan_Numeric_Literal();
   bool Scan_String_Literal();
+  // A string literal between "%" characters (a "%" in it written twice),
+  // which must hold no '"'; its text is kept as written, as that of a
+  // string between '"' is. False, having made nothing, when the "%" at
+  // Position_ opens none.
+  bool Scan_Percent_String();
+  // Appends the string literal whose text (between its quotation marks) is
+  // Written, or the operator symbol that it spells where a designator is
+  // expected; Position_ then moves past its closing quotation mark.
+  void Add_String(std::string_view Written);
   void Scan_Comment();
   void Scan_Apostrophe();
   void End_Of_Line();
@@ -380,7 +428,7 @@ class Scanner {
 
 void Scanner::Add_Pending_Comment(std::string_view Text) {
   if (Pending_Comment_Count >= Token::Last_Line_Count) {
-    throw Bound_Constraint_Error("comment block too long");
+    Stop_At(1, "comment block too long");
   }
   const auto Slot = static_cast<std::size_t>(Pending_Comment_Count);
   if (Slot < Pending_Texts.size()) {
@@ -440,10 +488,32 @@ void Scanner::Add_Error(Error_Kind Kind, std::string_view Text, std::int32_t Col
   }
 }
 
+void Scanner::Stop_At(std::int32_t Column, const char* Reason) {
+  std::string_view Text;
+  if (Column >= 1 && Column <= Last_ && Column <= Token::Last_Column) {
+    Text = Line_.substr(static_cast<std::size_t>(Column - 1), 1);
+  }
+  Add_Error(Error_Kind::NOT_IMPLEMENTED, New_Text(Text), Column);
+  Stopped_ = true;
+  throw Bound_Constraint_Error(Reason);
+}
+
+void Scanner::Stop_At_Next_Line() {
+  Add_Error(Error_Kind::NOT_IMPLEMENTED, New_Text({}), Token::Limit_Column);
+  Stopped_ = true;
+}
+
+void Scanner::Stop_Before_Next_Line() {
+  Line_ = {};
+  Last_ = 0;
+  Stop_At(1, "more than 1_048_575 lines");
+}
+
 void Scanner::Process(std::string_view Line) {
   Line_ = Line;
+  Last_ = 0;
   if (Line_.size() > static_cast<std::size_t>(Token::Last_Column)) {
-    throw Bound_Constraint_Error("line longer than 4095 characters");
+    Stop_At(Token::Limit_Column, "line longer than 4095 characters");
   }
   Last_ = static_cast<std::int32_t>(Line_.size());
   Position_ = 1;
@@ -473,6 +543,12 @@ void Scanner::Process(std::string_view Line) {
         break;
       case Quotation_Mark:
         if (!Scan_String_Literal()) {
+          Step();
+        }
+        break;
+      case Percent:
+        if (!Scan_Percent_String()) {
+          Lexical_Error(Error_Kind::UNKNOWN_CHARACTER, Position_);
           Step();
         }
         break;
@@ -583,7 +659,7 @@ void Scanner::End_Of_Line() {
     Pending_Column = Token_Start;
   } else if (Pending_Column == Token_Start) {
     if (Pending_Blank_Count >= Token::Last_Line_Count) {
-      throw Bound_Constraint_Error("run of blank lines too long");
+      Stop_At(1, "run of blank lines too long");
     }
     ++Pending_Blank_Count;
   } else {
@@ -752,8 +828,15 @@ void Scanner::Scan_Name() {
   const std::string_view Spelling =
       Line_.substr(static_cast<std::size_t>(Start - 1), static_cast<std::size_t>(Last - Start + 1));
   const std::uint64_t Hash = Names::Hash_Of(Spelling);
-  // A name of one word is that word's one-word name.
-  Add_Name_Token(Has_Underscore ? Compound_Names::Name_Of(Spelling, Hash) : Names::Word_Of(Spelling, Hash)->Simple);
+  Compound_Names::Name Name = nullptr;
+  try {
+    // A name of one word is that word's one-word name.
+    Name = Has_Underscore ? Compound_Names::Name_Of(Spelling, Hash) : Names::Word_Of(Spelling, Hash)->Simple;
+  } catch (const Bound_Constraint_Error& X) {
+    // A word of more than 64 characters, a name of more than 20 words.
+    Stop_At(Name_Limit_Column(Spelling, Start), X.what());
+  }
+  Add_Name_Token(Name);
   Step();
 }
 
@@ -761,14 +844,30 @@ void Scanner::Scan_Name_By_Words() {
   const bool Underscored = Leading_Underscore_;
   Leading_Underscore_ = false;
   std::int32_t Start = Position_;
+  // The name's first character: the leading underscore, whose empty word
+  // is on the stack already.
+  const std::int32_t Name_Start = Underscored ? Start - 1 : Start;
+  int Words = Underscored ? 1 : 0;
+  // Pushes the word Start .. Position_; a word of more than 64 characters
+  // or a 21st word stops the scan at the word's or the name's first
+  // character.
+  const auto Push = [&] {
+    if (Position_ - Start + 1 > Names::Max_Word_Length) {
+      Stop_At(Start, "word of more than 64 characters");
+    }
+    if (++Words > Compound_Names::Max_Words) {
+      Stop_At(Name_Start, "name of more than 20 words");
+    }
+    Compound_Names::Push_Word(Line_.substr(static_cast<std::size_t>(Start - 1),
+                                           static_cast<std::size_t>(Position_ - Start + 1)));
+  };
   bool Failed = false;
   while (Position_ < Last_) {
     const unsigned char C = At(Position_ + 1);
     if (Name_Characters[C]) {
       ++Position_;
     } else if (C == '_') {
-      Compound_Names::Push_Word(Line_.substr(static_cast<std::size_t>(Start - 1),
-                                             static_cast<std::size_t>(Position_ - Start + 1)));
+      Push();
       if (Start > Position_) {
         Lexical_Error(Error_Kind::IDENTIFIER_WITH_DOUBLE_UNDERSCORE, Position_ + 1);
         Failed = true;
@@ -781,8 +880,7 @@ void Scanner::Scan_Name_By_Words() {
     }
   }
   if (!Failed) {
-    Compound_Names::Push_Word(Line_.substr(static_cast<std::size_t>(Start - 1),
-                                           static_cast<std::size_t>(Position_ - Start + 1)));
+    Push();
     if (Start > Position_) {
       Lexical_Error(Error_Kind::IDENTIFIER_ENDS_WITH_UNDERSCORE, Start - 1);
       Failed = true;
@@ -799,7 +897,7 @@ void Scanner::Scan_Name_By_Words() {
   // pass it. The line is too long for that name, as for any text that
   // reaches column 4096.
   if (Underscored && Position_ >= Token::Last_Column) {
-    throw Bound_Constraint_Error("line too long: column 4096 reached");
+    Stop_At(Token::Limit_Column, "line too long: column 4096 reached");
   }
   Add_Name_Token(Compound_Names::Take_Name());
   Step();
@@ -808,9 +906,25 @@ void Scanner::Scan_Name_By_Words() {
 void Scanner::Scan_Numeric_Literal() {
   bool Real = false;
   int State = 0;
+  // The based literal's delimiter: "#", or ":" in its stead; both ends the
+  // same.
+  unsigned char Base_Delimiter = '#';
   for (;;) {
-    const Number_Class Class = Position_ > Last_ ? N_Other : Number_Classes[At(Position_)];
+    Number_Class Class = Position_ > Last_ ? N_Other : Number_Classes[At(Position_)];
+    if (Class == N_Other && Position_ <= Last_ && At(Position_) == ':') {
+      // ":" opens a based literal after the integer base when a letter or
+      // digit follows it (not ":=" or a colon), and then stands for "#".
+      if (State == 1 && !Real && Position_ < Last_ && Name_Characters[At(Position_ + 1)]) {
+        Base_Delimiter = ':';
+        Class = N_Sign;
+      } else if (Base_Delimiter == ':' && State >= 3 && State <= 5) {
+        Class = N_Sign;
+      }
+    }
     Cell Action = Machine[State][Class];
+    if (Class == N_Sign && State == 4 && At(Position_) != Base_Delimiter) {
+      Action = F(Error_Kind::BASED_NUMBER_NOT_TERMINATED);  // "16:FF#"
+    }
     if (Class == N_Period) {
       if (Position_ < Last_ && At(Position_ + 1) == '.') {
         Action = Stop;  // a range delimiter follows
@@ -867,8 +981,27 @@ bool Scanner::Scan_String_Literal() {
       break;
     }
   }
-  const std::string_view Written = Line_.substr(static_cast<std::size_t>(Token_Start),
-                                                static_cast<std::size_t>(Position_ - Token_Start - 1));
+  Add_String(Line_.substr(static_cast<std::size_t>(Token_Start),
+                          static_cast<std::size_t>(Position_ - Token_Start - 1)));
+  return true;
+}
+
+bool Scanner::Scan_Percent_String() {
+  std::int32_t Column = Position_ + 1;
+  for (;; ++Column) {
+    if (Column > Last_ || At(Column) == '"') return false;
+    if (At(Column) == '%') {
+      if (Column == Last_ || At(Column + 1) != '%') break;
+      ++Column;
+    }
+  }
+  Move_To(Column);
+  Add_String(Line_.substr(static_cast<std::size_t>(Token_Start),
+                          static_cast<std::size_t>(Position_ - Token_Start - 1)));
+  return true;
+}
+
+void Scanner::Add_String(std::string_view Written) {
   Flush_Pending();
   const std::string_view Operator =
       (Designator_Expected || In_Pragma) ? Operator_Text(Written) : std::string_view{};
@@ -882,7 +1015,6 @@ bool Scanner::Scan_String_Literal() {
     Last_String = Literal;
   }
   Step();
-  return true;
 }
 
 // Closes the source; a failure to close changes nothing of the list.
@@ -930,12 +1062,24 @@ Token::Token_List Tokens_For(Source::Object& Source) {
   try {
     Scan.Begin_File(Source.Name());
     Source.Open();
+    // Lines are counted 1 .. 1_048_575: the scan reads the last of them
+    // only when it is the file's last line.
+    std::int32_t Line = 0;
     while (!Source.End_Of_File()) {
-      Scan.Process(Source.Get_Line());
+      const std::string_view Text = Source.Get_Line();
+      if (++Line == Token::Last_Line_Count && !Source.End_Of_File()) {
+        Scan.Stop_Before_Next_Line();
+      }
+      Scan.Process(Text);
     }
   } catch (const Bound_Constraint_Error& X) {
     // A limit of the scan (column, line count, word or name length, line
-    // length of the source): the file ends with the tokens made so far.
+    // length of the source): the file ends with the tokens made so far and
+    // the error token that says where the scan stopped (the source's line
+    // of more than 4095 characters: column 4096 of that line).
+    if (!Scan.Stopped()) {
+      Scan.Stop_At_Next_Line();
+    }
     Log::Write_Exception("!!! Lexer.Tokens_For", X);
     Compound_Names::Discard_Words();
   } catch (...) {

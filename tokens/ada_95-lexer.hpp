@@ -9,19 +9,26 @@
 // Ada_95::Token builds (Begin_File .. End_File), in the current bucket of
 // Pools::Object_Pool.
 //
+// The replacement characters of the language are read as the characters
+// they replace: "!" as "|", "%" as the quotation mark of a string that holds
+// no '"', ":" as "#" at both ends of a based literal.
+//
 // Lexical errors are data: each one becomes an error token (and two log
 // records) and the scan goes on. A malformed name or number gives no token of
 // its own: the scan resumes after the character at which the error was found,
 // at the first character that cannot continue the malformed text (or past the
 // end of the line), so nothing of it is read again as a token.
 //
-// Limits end the scan of the file in hand with the tokens made so far, closed
-// by the pending lines and a File_End, and the log record
-// "!!! Lexer.Tokens_For": a line that reaches column 4096 (a line is scanned
-// whole only up to 4094 characters; a comment may run to column 4095), a
-// source line of more than 4095 characters, a run of more than 1_048_575
-// blank or comment lines, a word of more than 64 characters, a name of more
-// than 20 words (each a Bound_Constraint_Error). Every other failure
+// Limits end the scan of the file in hand with the tokens made so far and
+// the error token NOT_IMPLEMENTED where the scan stopped, closed by the
+// pending lines and a File_End, and the log record "!!! Lexer.Tokens_For":
+// a line that reaches column 4096 (a line is scanned whole only up to 4094
+// characters; a comment may run to column 4095) and a source line of more
+// than 4095 characters (the error at Token::Limit_Column of that line), a
+// word of more than 64 characters (at its first character), a name of more
+// than 20 words (at its first character), a file of more than 1_048_575
+// lines (at column 1 of line 1_048_575, which is read only when it is the
+// file's last) (each a Bound_Constraint_Error). Every other failure
 // (Storage_Error when the pools get no block, any other Constraint_Error, a
 // file that cannot be read) propagates, with the source closed: never a
 // shorter file. The unit library then logs it ("??? Library.Add") and holds

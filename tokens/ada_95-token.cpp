@@ -239,6 +239,11 @@ std::string Delimiter::Image() const { return std::string(Delimiter_Text(Kind));
 Token_Class Delimiter::Class() const { return 4; }
 
 Token_Span Error_Object::Span() const {
+  if (Column == Limit_Column && Length(Text) == 0) {
+    // Where the scan of an over-long line stopped: an empty span past the
+    // last column.
+    return {static_cast<std::uint16_t>(Limit_Column), static_cast<std::uint16_t>(Last_Column), 0};
+  }
   return Span_Of(Column, std::int64_t(Column) + Length(Text) - 1, 0);
 }
 std::string Error_Object::Image() const { return std::string(Checked(Text)); }

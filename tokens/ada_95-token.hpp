@@ -119,6 +119,10 @@ std::string_view Delimiter_Text(Lexeme_Kind Kind);
 
 inline constexpr int Last_Column = 4095;          // columns are 0 .. 4095
 inline constexpr int Last_Line_Count = 1'048'575;  // line counts 0 .. 1_048_575
+// The column just past the last one: where the scan of a line that reaches
+// column 4095, or of a longer line, stops. Only the error token that says so
+// stands there (an Error_Object without text, its span empty).
+inline constexpr int Limit_Column = Last_Column + 1;
 
 // The columns a token occupies and the line breaks it spans.
 struct Token_Span {
@@ -410,10 +414,11 @@ class Lexical_Object : public Object {
   Lexeme_Kind Kind;
 
  protected:
-  // Constraint_Error for a column outside 0 .. 4095.
-  Lexical_Object(std::int32_t Column, Lexeme_Kind Kind)
+  // Constraint_Error for a column outside 0 .. Last (4095 but for an error
+  // token at Limit_Column).
+  Lexical_Object(std::int32_t Column, Lexeme_Kind Kind, std::int32_t Last = Last_Column)
       : Column(static_cast<std::uint16_t>(Column)), Kind(Kind) {
-    if (static_cast<std::uint32_t>(Column) > static_cast<std::uint32_t>(Last_Column)) {
+    if (static_cast<std::uint32_t>(Column) > static_cast<std::uint32_t>(Last)) {
       Column_Out_Of_Range();
     }
   }
@@ -430,12 +435,15 @@ class Delimiter final : public Lexical_Object {
 };
 
 // Stands in the list for a lexical or syntax error; Kind is ERROR and Text
-// the offending text.
+// the offending text. Column may be Limit_Column when Text is empty (the
+// scan of the line stopped there); Constraint_Error otherwise.
 class Error_Object final : public Lexical_Object {
  public:
   ADA95_TOKEN_TAGS(Error_Object, Error_Object);
   Error_Object(Error_Kind Error, std::string_view Text, std::int32_t Column)
-      : Lexical_Object(Column, Lexeme_Kind::ERROR), Error(Error), Text(Text) {
+      : Lexical_Object(Column, Lexeme_Kind::ERROR, Text.empty() ? Limit_Column : Last_Column),
+        Error(Error),
+        Text(Text) {
     Tag_ = First_Tag;
   }
   Error_Kind Error;

@@ -251,6 +251,52 @@ const Case Cases[] = {
      "1:1 Comment_Lines 2 -- a | -- b\n"
      "3:1 Error_Object ERROR UNKNOWN_CHARACTER @\n"
      "3:2 Line_End\n"},
+    // The replacement characters: ":" for "#" in a based literal (after the
+    // base, when a letter or digit follows; ":=" and a colon stay), "!" for
+    // "|", "%" for a string's quotation marks when the string holds no '"'
+    // (its text kept as written, a doubled "%" too; an operator symbol where
+    // one is expected); a "%" that opens no such string is unknown.
+    {0, "A := 16:FF: + 2:1.1:E1;\nB := 16:=1; C:16:\nwhen 1 ! 2 => F (%ab%%c%, %+% (X), %%);\n%a\"b%",
+     "1:1 Identifier IDENTIFIER A\n"
+     "1:3 Delimiter ASSIGNMENT :=\n"
+     "1:6 Integer_Literal INTEGER_LITERAL 16:FF:\n"
+     "1:13 Delimiter PLUS +\n"
+     "1:15 Real_Literal REAL_LITERAL 2:1.1:E1\n"
+     "1:23 Delimiter SEMICOLON ;\n"
+     "1:24 Line_End\n"
+     "2:1 Identifier IDENTIFIER B\n"
+     "2:3 Delimiter ASSIGNMENT :=\n"
+     "2:6 Integer_Literal INTEGER_LITERAL 16\n"
+     "2:8 Delimiter ASSIGNMENT :=\n"
+     "2:10 Integer_Literal INTEGER_LITERAL 1\n"
+     "2:11 Delimiter SEMICOLON ;\n"
+     "2:13 Identifier IDENTIFIER C\n"
+     "2:14 Delimiter COLON :\n"
+     "2:15 Integer_Literal INTEGER_LITERAL 16\n"
+     "2:17 Delimiter COLON :\n"
+     "2:18 Line_End\n"
+     "3:1 Reserved_Word IS_WHEN when\n"
+     "3:6 Integer_Literal INTEGER_LITERAL 1\n"
+     "3:8 Delimiter VERTICAL_LINE |\n"
+     "3:10 Integer_Literal INTEGER_LITERAL 2\n"
+     "3:12 Delimiter ASSOCIATION =>\n"
+     "3:15 Identifier IDENTIFIER F\n"
+     "3:17 Delimiter LEFT_PARENTHESIS (\n"
+     "3:18 String_Literal STRING_LITERAL \"ab%%c\"\n"
+     "3:25 Delimiter COMMA ,\n"
+     "3:27 Operator_Symbol IDENTIFIER \"+\"\n"
+     "3:31 Delimiter LEFT_PARENTHESIS (\n"
+     "3:32 Identifier IDENTIFIER X\n"
+     "3:33 Delimiter RIGHT_PARENTHESIS )\n"
+     "3:34 Delimiter COMMA ,\n"
+     "3:36 String_Literal STRING_LITERAL \"\"\n"
+     "3:38 Delimiter RIGHT_PARENTHESIS )\n"
+     "3:39 Delimiter SEMICOLON ;\n"
+     "3:40 Line_End\n"
+     "4:1 Error_Object ERROR UNKNOWN_CHARACTER %\n"
+     "4:2 Identifier IDENTIFIER a\n"
+     "4:3 Error_Object ERROR STRING_NOT_TERMINATED \"\n"
+     "4:6 Line_End\n"},
 };
 
 TEST(Lexer, GivesTheTokensOfEachCase) {
@@ -306,6 +352,12 @@ const Error_Case Error_Cases[] = {
     {"_ x", Error_Kind::UNDERSCORE_NOT_EXPECTED, 1, "_", 3},
     {"_1 x", Error_Kind::DIGIT_EXPECTED, 1, "_", 4},
     {"[ x", Error_Kind::UNKNOWN_CHARACTER, 1, "[", 3},
+    // A based literal's two delimiters are the same: "#" or ":".
+    {"16:FF# x", Error_Kind::BASED_NUMBER_NOT_TERMINATED, 6, "#", 8},
+    {"16#FF: x", Error_Kind::BASED_NUMBER_NOT_TERMINATED, 6, ":", 8},
+    {"16:F_: x", Error_Kind::BASED_NUMBER_ENDS_WITH_UNDERSCORE, 5, "_", 8},
+    {"2:1.5:1 x", Error_Kind::DIGIT_NOT_EXPECTED, 7, "1", 9},
+    {"% x", Error_Kind::UNKNOWN_CHARACTER, 1, "%", 3},
 };
 
 TEST(Lexer, ReportsEachErrorAtItsColumnAndGoesOn) {

@@ -1,7 +1,8 @@
-// The limits that end the scan of a file: columns beyond 4095, long runs of
-// blank lines, long words and names. The list then holds the tokens made so
-// far, closed by the pending lines and a File_End, the failure is logged,
-// and the next file starts afresh. Other failures propagate.
+// The limits that end the scan of a file: columns beyond 4095, more than
+// 1_048_575 lines, long words and names. The list then holds the tokens made
+// so far and the error token NOT_IMPLEMENTED where the scan stopped, closed
+// by the pending lines and a File_End; the failure is logged, and the next
+// file starts afresh. Other failures propagate.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -56,7 +57,9 @@ TEST_F(Limits, ScanEndsAtColumn4096AndTheNextFileStartsAfresh) {
             "1:10 Delimiter LEFT_PARENTHESIS (\n"
             "1:11 Line_End\n"
             "2:1 Comment_Lines 1 -- c\n"
-            "3:1 Identifier IDENTIFIER X\n");
+            "3:1 Identifier IDENTIFIER X\n"
+            "3:4096 Error_Object ERROR NOT_IMPLEMENTED\n");
+  EXPECT_EQ(List.First_Error, List.Last->Previous);
   EXPECT_NE(dynamic_cast<const File_End*>(List.Last), nullptr);
   EXPECT_EQ(Log.Starting_With("!!! Lexer.Tokens_For").size(), 1u);
   EXPECT_EQ(Compact(Lex(Next_File)), Fresh);
@@ -75,7 +78,7 @@ TEST_F(Limits, ScanEndsAtColumn4096AndTheNextFileStartsAfresh) {
   for (int I = 2; I <= 21; ++I) {
     Name += "_W";
   }
-  EXPECT_EQ(Compact(Lex(Name)), "");
+  EXPECT_EQ(Compact(Lex(Name)), "1:1 Error_Object ERROR NOT_IMPLEMENTED W\n");
   EXPECT_EQ(Compact(Lex(Name.substr(2))), "1:1 Identifier IDENTIFIER " + Name.substr(2) + "\n1:40 Line_End\n");
   EXPECT_EQ(Log.Starting_With("!!! Lexer.Tokens_For").size(), 4u);
 }
@@ -134,8 +137,10 @@ TEST_F(Limits, OnlyALimitEndsTheScanNotAnyConstraintError) {
   EXPECT_THROW(Ada_95::Lexer::Tokens_For(Failing), Constraint_Error);
   EXPECT_TRUE(Log.Starting_With("!!! Lexer.Tokens_For").empty());
   Failing_Source<Bound_Constraint_Error> Limited;
+  // A limit of the source is its line of more than 4095 characters.
   EXPECT_EQ(Compact(Ada_95::Lexer::Tokens_For(Limited)),
-            "1:1 Identifier IDENTIFIER X\n1:2 Delimiter SEMICOLON ;\n1:3 Line_End\n");
+            "1:1 Identifier IDENTIFIER X\n1:2 Delimiter SEMICOLON ;\n1:3 Line_End\n"
+            "2:4096 Error_Object ERROR NOT_IMPLEMENTED\n");
   EXPECT_EQ(Log.Starting_With("!!! Lexer.Tokens_For").size(), 1u);
 }
 
@@ -157,7 +162,8 @@ TEST_F(Limits, AHugeFileIsReadNoFurtherThanTheScanGoes) {
       Tokens = Compact(Ada_95::Lexer::Tokens_For(*Huge));
       Bytes = Count.Bytes();
     }
-    EXPECT_EQ(Tokens, "1:1 Identifier IDENTIFIER X\n1:2 Delimiter SEMICOLON ;\n1:3 Line_End\n");
+    EXPECT_EQ(Tokens, "1:1 Identifier IDENTIFIER X\n1:2 Delimiter SEMICOLON ;\n1:3 Line_End\n"
+                      "2:4096 Error_Object ERROR NOT_IMPLEMENTED\n");
     if (Kit::Allocation_Count::Available()) {
       EXPECT_LT(Bytes, std::size_t{1} << 20);
     }
@@ -180,12 +186,79 @@ TEST_F(Limits, LexingWithoutTheVocabularyRaises) {
             "1:16 Line_End\n");
 }
 
-TEST_F(Limits, ARunOfMoreThan1048575BlankLinesEndsTheScan) {
-  const Token_List List = Lex(std::string(Last_Line_Count + 1, '\n'));
-  const auto* Run = dynamic_cast<const Lines*>(List.First->Next);
-  ASSERT_NE(Run, nullptr);
-  EXPECT_EQ(Run->Line_Count(), Last_Line_Count);
-  EXPECT_EQ(Run->Next, List.Last);
+// A list counts lines 1 .. 1_048_575: the scan reads line 1_048_575 only
+// when it is the file's last, and stops at its column 1 otherwise (the run
+// of blank lines is the cheapest way there).
+TEST_F(Limits, AFileOfMoreThan1048575LinesStopsAtItsLastCountedLine) {
+  namespace fs = std::filesystem;
+  const fs::path File = fs::temp_directory_path() / ("ada95-lines-" + std::to_string(::getpid()) + ".adb");
+  const auto Lex_File = [&](const std::string& Text) {
+    std::ofstream(File, std::ios::binary | std::ios::trunc) << Text;
+    return Ada_95::Lexer::Tokens_For(*Ada_95::Source::File::Create(File.string()));
+  };
+  // Line 1_048_575 is the file's last: read whole.
+  const Token_List Whole = Lex_File(std::string(Last_Line_Count - 1, '\n') + "Y;\n");
+  EXPECT_EQ(Whole.First_Error, nullptr);
+  EXPECT_EQ(Compact(Whole).substr(Compact(Whole).find('\n') + 1),
+            "1048575:1 Identifier IDENTIFIER Y\n1048575:2 Delimiter SEMICOLON ;\n1048575:3 Line_End\n");
+  // One line more: the scan stops at line 1_048_575.
+  const Token_List List = Lex_File(std::string(Last_Line_Count, '\n') + "Y;\n");
+  EXPECT_EQ(Compact(List), "1:1 Lines 1048574\n1048575:1 Error_Object ERROR NOT_IMPLEMENTED\n");
+  EXPECT_EQ(List.First_Error, List.Last->Previous);
+  EXPECT_EQ(Line_Of(List.First_Error), Last_Line_Count);
+  fs::remove(File);
+}
+
+// Where each limit stops the scan: the error token NOT_IMPLEMENTED at the
+// first column past 4095, or at the first character of the word of more
+// than 64 characters or of the name of more than 20 words; it is the list's
+// last lexical token and, unless a lexical error came before, its first
+// error. From the buffer and from a file alike.
+TEST_F(Limits, EachLimitStopsTheScanWithAnErrorAtItsPlace) {
+  std::string Words = "W";
+  for (int I = 2; I <= 21; ++I) Words += "_W";
+  const std::string Long_Word(65, 'y');
+  const std::string Long_Code = "   X : Integer := 1" + std::string(4094 - 19, ' ') + ";";
+  struct Case {
+    std::string Text;
+    int Line, Column;
+    std::string Error_Text;
+  };
+  const std::vector<Case> Cases = {
+      {"-- " + std::string(5000, 'x') + "\npackage A is X : Integer := ; end A;\n", 1, 4096, ""},
+      {"package B is\n   X : Integer := 1; -- " + std::string(5000, 'z') + "\nend B;\n", 2, 4096, ""},
+      {"package C is\n" + Long_Code + "\nend C;\n", 2, 4096, ""},            // a 4095-character line
+      {"package C is\n" + std::string(4095, ' ') + "\nend C;\n", 2, 4096, ""},  // of blanks only
+      {"package D is\n   " + Long_Word + " : Integer;\nend D;\n", 2, 4, "y"},
+      {"package D is\n   Ab_" + Long_Word + " : Integer;\nend D;\n", 2, 7, "y"},
+      {"package D is\n   Ab_" + Long_Word + "__C : Integer;\nend D;\n", 2, 7, "y"},  // a malformed name
+      {"package E is\n   " + Words + " : Integer;\nend E;\n", 2, 4, "W"},
+      {"package E is\n   _" + Words.substr(2) + " : Integer;\nend E;\n", 2, 4, "_"},  // after an underscore
+      {"package E is\n   " + Words + "__ : Integer;\nend E;\n", 2, 4, "W"},
+      {"package E is\n   A_" + Words + " : Integer;\nend E;\n", 2, 4, "A"},
+      {"package E is\n   X : Integer := 1; " + Words + " : Integer;\nend E;\n", 2, 22, "W"},
+  };
+  namespace fs = std::filesystem;
+  const fs::path File = fs::temp_directory_path() / ("ada95-limits-" + std::to_string(::getpid()) + ".ads");
+  for (const Case& C : Cases) {
+    std::ofstream(File, std::ios::binary | std::ios::trunc) << C.Text;
+    auto From_File = Ada_95::Source::File::Create(File.string());
+    for (const Token_List& List : {Lex(C.Text), Ada_95::Lexer::Tokens_For(*From_File)}) {
+      const Lexical_Object* Last = nullptr;
+      for (const Object* T = List.First; T != nullptr; T = T->Next) {
+        if (const auto* L = dynamic_cast<const Lexical_Object*>(T)) Last = L;
+      }
+      const auto* Error = dynamic_cast<const Error_Object*>(Last);
+      ASSERT_NE(Error, nullptr) << C.Text.substr(0, 40);
+      EXPECT_EQ(Error->Error, Error_Kind::NOT_IMPLEMENTED);
+      EXPECT_EQ(Line_Of(Error), C.Line) << C.Text.substr(0, 40);
+      EXPECT_EQ(Column_Of(Error), C.Column) << C.Text.substr(0, 40);
+      EXPECT_EQ(Error->Text, C.Error_Text);
+      // A name after a leading underscore has its lexical error first.
+      EXPECT_EQ(List.First_Error == Error, C.Error_Text != "_") << C.Text.substr(0, 40);
+    }
+  }
+  fs::remove(File);
 }
 
 }  // namespace

@@ -9,8 +9,12 @@
 //   - it runs from File_Begin to File_End, linked consistently both ways,
 //     and its line tokens are exactly the chain from Last_Line backwards;
 //   - every lexical token's image is the text that the source gave at the
-//     token's line and column, over its span; every comment is the text
-//     from its column to the end of its line;
+//     token's line and column, over its span ("!" for "|", "%" for a
+//     string's quotation marks); every comment is the text from its column
+//     to the end of its line; the error token of a scan stopped past
+//     column 4095 is the list's last lexical token, stands in column 4096
+//     with an empty span, on a line of at least 4095 characters or on the
+//     line the source could not give;
 //   - it counts no more lines than the source gave;
 //   - after Release_Tokens the same text in the same mode gives the same
 //     dump, identities included.
@@ -90,9 +94,29 @@ std::string Check(const Token_List& List, const std::vector<std::string>& Lines)
       Fault << "a file token inside the list at token " << Count;
       return Fault.str();
     }
+    const auto* Error = dynamic_cast<const Error_Object*>(T);
+    if (Error != nullptr && Error->Column == Limit_Column) {
+      const Token_Span Span = T->Span();
+      const bool Long_Line = Line > static_cast<std::int64_t>(Lines.size()) ||
+                             Lines[static_cast<std::size_t>(Line - 1)].size() >= std::size_t{Last_Column};
+      if (Error->Error != Error_Kind::NOT_IMPLEMENTED || !Error->Text.empty() || Span.First_Column != Limit_Column ||
+          Span.Last_Column != Last_Column || T->Next != List.Last || !Long_Line) {
+        Fault << "line " << Line << ": a stray error token at column 4096";
+        return Fault.str();
+      }
+      continue;
+    }
     if (const auto* L = dynamic_cast<const Lexical_Object*>(T)) {
       std::string Image = T->Image();
       const Token_Span Span = T->Span();
+      // The replacement characters: "!" for "|", "%" for the quotation
+      // marks of a string without '"'.
+      if (Image == "|" && Text_At(Lines, Line, L->Column, "!")) {
+        Image = "!";
+      } else if (Image.size() >= 2 && Image.front() == '"' && Text_At(Lines, Line, L->Column, "%")) {
+        Image.front() = '%';
+        Image.back() = '%';
+      }
       // A name after a leading underscore keeps it as an empty first word:
       // its token stands at the letter, just after the error token of the
       // underscore, and its image begins with that underscore.
@@ -241,7 +265,7 @@ TEST(Lexer_Robustness, PiecesThatStressTheScanners) {
 TEST(Lexer_Robustness, TextsAtTheColumnLimit) {
   const std::vector<std::string> Tails = {
       "X", "Abc_Def", "A_", "A__B", "_b", "___b", "12", "1_", "16#F", "16#F#", "1.0E+", "\"str\"", "\"str",
-      "\"\"", "'x'", "'", "''", "--", "-- c", "-->", ";", ":=", "..", "_", "#", "@", " ", "\r"};
+      "\"\"", "%s%", "%s", "16:F:", "!", "'x'", "'", "''", "--", "-- c", "-->", ";", ":=", "..", "_", "#", "@", " ", "\r"};
   Runner Run;
   for (const std::string& Tail : Tails) {
     for (int Length = 4093; Length <= 4096; ++Length) {
