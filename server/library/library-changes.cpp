@@ -21,6 +21,7 @@
 // search's change notices name are taken, and the units read from them go
 // with every unit that links into them (Begin_Request), to be read again
 // when next needed. Without notices nothing is looked at.
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -115,10 +116,15 @@ std::vector<Data::Unit_Type*> Changed_On_Disk() {
         Is_Changed = true;
       }
     }
-    if (Is_Changed) {
-      Log::Write("+++ changed File - " + std::string(Entry->File->Name()));
-      Changed.push_back(Unit);
-    }
+    if (Is_Changed) Changed.push_back(Unit);
+  }
+  // Logged in the order of file names, not of the units' addresses, so that
+  // the same changes log the same records in every run.
+  std::sort(Changed.begin(), Changed.end(), [](Data::Unit_Type* Left, Data::Unit_Type* Right) {
+    return Entry_Of(Left)->File->Name() < Entry_Of(Right)->File->Name();
+  });
+  for (Data::Unit_Type* Unit : Changed) {
+    Log::Write("+++ changed File - " + std::string(Entry_Of(Unit)->File->Name()));
   }
   return Changed;
 }

@@ -131,6 +131,41 @@ TEST_F(Files_On_Disk, AUnitWhoseFileChangedOrWentIsReadAgain) {
   EXPECT_EQ(Server->Count_Starting("+++ check Loaded Units"), 0) << "no notice was lost";
 }
 
+// Several files changed at once are logged in the order of their names,
+// whatever order the units were read in (here half in that order, half in
+// the reverse), so the same changes give the same log in every run.
+TEST_F(Files_On_Disk, FilesChangedTogetherAreLoggedInTheOrderOfTheirNames) {
+  const std::vector<std::string> Names{"lib_a", "lib_b", "lib_c", "lib_d", "lib_e",
+                                       "lib_f", "lib_g", "lib_h", "lib_i", "lib_j"};
+  const auto Package = [](const std::string& Name, const std::string& Object) {
+    return "package " + Name + " is\n   " + Object + " : Integer := 1;\nend " + Name + ";\n";
+  };
+  std::string Withs;
+  for (std::size_t Index = 0; Index < Names.size(); ++Index) {
+    const std::string& Name = Index < 5 ? Names[Index] : Names[Names.size() - 1 - (Index - 5)];
+    Put(Name + ".ads", Package(Name, "V"));
+    Withs += "with " + Name + ";\n";
+  }
+  Put("main.adb", Withs + "procedure Main is\nbegin\n   null;\nend Main;\n");
+  {
+    Client C("Disk");
+    ASSERT_EQ(C.Request("P " + Root.string()), End);
+    ASSERT_EQ(C.Request("S " + At("main.adb")), No_Errors);
+    for (const std::string& Name : Names) Put(Name + ".ads", Package(Name, "W"));
+    ASSERT_EQ(C.Request("S " + At("main.adb")), No_Errors);
+  }
+  Stop();
+  std::vector<std::string> Logged;
+  for (const std::string& Record : Server->Log_Records()) {
+    if (Record.find("+++ changed File - ") != std::string::npos) {
+      Logged.push_back(Record.substr(Record.rfind('/') + 1));
+    }
+  }
+  std::vector<std::string> Expected;
+  for (const std::string& Name : Names) Expected.push_back(Name + ".ads");
+  EXPECT_EQ(Logged, Expected);
+}
+
 // Notices lost (here: the listed folder's own attributes changed, so the
 // index reads everything again): every loaded unit's file is then looked
 // at once, and the unit whose file changed meanwhile is read again.
