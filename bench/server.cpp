@@ -139,28 +139,50 @@ void BM_Long_Path_Entry(benchmark::State& State) {
   std::ofstream(Source + "/m.adb") << "with Ada.Text_IO;\nprocedure M is\nbegin\n   null;\nend M;\n";
   std::string Entry = Directory.Path + "/none";
   while (Entry.size() < static_cast<std::size_t>(State.range(0)) * 1024) Entry += "/a";
+  std::chrono::steady_clock::duration P_Time{};
   With_Server(State, "1048576", [&](Windows::Pipe::Client::Session& Client, pid_t Pid) {
     bool Slash = false;
     for (auto _ : State) {
-      // Another spelling of the same folders: a new path, a fresh library.
+      // Another spelling of the same folders: a new path, a fresh library
+      // (the P request, which reads the folders, is timed apart).
       State.PauseTiming();
       Slash = !Slash;
+      const auto Start = std::chrono::steady_clock::now();
       Client.Ask("P " + Entry + ";" + Source + (Slash ? "/" : ""));
+      P_Time += std::chrono::steady_clock::now() - Start;
       State.ResumeTiming();
       benchmark::DoNotOptimize(Client.Ask("S " + Source + "/m.adb"));
     }
     State.counters["peak MB"] = Peak_Megabytes(Pid);
   });
+  State.counters["P ms"] = State.iterations() == 0
+                               ? 0.0
+                               : std::chrono::duration<double, std::milli>(P_Time).count() /
+                                     static_cast<double>(State.iterations());
   State.SetComplexityN(State.range(0));
 }
 BENCHMARK(BM_Long_Path_Entry)->Arg(1)->Arg(50)->Arg(100)->Arg(200)->Complexity()->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// S on a package of range 0 KB (declarations, no end yet) to which another
-// thread appends declarations while the request runs, as an editor or a
+// Whether process Pid holds the file Path open (its descriptors in /proc).
+bool Holds_Open(pid_t Pid, const std::string& Path) {
+  namespace fs = std::filesystem;
+  std::error_code Error;
+  for (fs::directory_iterator It("/proc/" + std::to_string(Pid) + "/fd", Error), End; !Error && It != End;
+       It.increment(Error)) {
+    std::error_code Ignored;
+    if (fs::read_symlink(It->path(), Ignored) == Path) return true;
+  }
+  return false;
+}
+
+// S on a package of range 0 KB (declarations, no end yet) to which, when
+// range 1 is 1, another thread appends declarations as fast as it can from
+// the moment the server has opened the file until the reply comes, as a
 // generator writing on would: the server reads the file as it was when
-// opened, so the time and its peak memory follow the size at the open, not
-// what the writer adds meanwhile. The writer stops when the reply comes, or
-// after 64 MiB (the bound of a regression, where the server reads on).
+// opened, so the time and its peak memory follow that size, not what the
+// writer adds meanwhile (range 1 = 0: the same file left alone, for
+// comparison). The writer stops after 64 MiB, the bound of a regression
+// where the server reads on.
 void BM_Growing_File(benchmark::State& State) {
   Pipe_Directory Directory;
   const std::string Source = Source_With_Standard(Directory);
@@ -173,6 +195,7 @@ void BM_Growing_File(benchmark::State& State) {
   constexpr std::size_t Writer_Bound = std::size_t{64} << 20;
   std::size_t Appended = 0;
   std::size_t Rounds = 0;
+  std::size_t Written_To = 0;  // requests during which the writer wrote
   With_Server(State, "1024", [&](Windows::Pipe::Client::Session& Client, pid_t Pid) {
     Client.Ask("P " + Source);
     for (auto _ : State) {
@@ -182,6 +205,10 @@ void BM_Growing_File(benchmark::State& State) {
       std::size_t Written = 0;
       State.ResumeTiming();
       std::thread Writer([&] {
+        if (State.range(1) == 0) return;
+        while (!Holds_Open(Pid, File)) {
+          if (Answered) return;
+        }
         std::ofstream Out(File, std::ios::binary | std::ios::app);
         while (!Answered && Written < Writer_Bound) {
           Out << Block;
@@ -193,13 +220,15 @@ void BM_Growing_File(benchmark::State& State) {
       Answered = true;
       Writer.join();
       Appended += Written;
+      if (Written > 0) ++Written_To;
       ++Rounds;
     }
     State.counters["peak MB"] = Peak_Megabytes(Pid);
   });
   State.counters["appended MB/request"] = Rounds == 0 ? 0.0 : static_cast<double>(Appended) / Rounds / (1 << 20);
+  State.counters["requests written to"] = static_cast<double>(Written_To);
 }
-BENCHMARK(BM_Growing_File)->Arg(330)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Growing_File)->Args({330, 0})->Args({330, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Bare_Round_Trip(benchmark::State& State) {
   Pipe_Directory Directory;
