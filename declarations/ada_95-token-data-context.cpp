@@ -466,7 +466,7 @@ Data_Type* Resolve_Selected_Name(List& Prefixes, const Context* Context, Identif
       if (Is_Overloadable_Kind(Kind_Of(R))) {
         return R;
       }
-      To<Declaration_Type>(R).Used = true;
+      Set_Used(&To<Declaration_Type>(R));
       Name->Data = R;
       return R;
     }

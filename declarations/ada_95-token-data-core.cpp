@@ -218,9 +218,33 @@ Formal_Block* New_Formal_Block(Unit_Type* Parent) {
 
 // -- Marks and names -------------------------------------------------------------------
 
+Data_Type* Completed_Declaration_Of(const Data_Type* Item) {
+  if (const auto* Body = As<Active_Body>(Item); Body != nullptr && Body->Type != nullptr) {
+    return Body->Type;
+  }
+  if (const auto* Body = As<Unit_Body>(Item)) {
+    return Body->Specification;
+  }
+  if (const auto* Full = As<Complete_Object>(Item)) {
+    return Full->Partial;
+  }
+  if (Is<Type_Declaration>(Item)) {
+    // A completed partial view and its full type denote each other.
+    Data_Type* const Partial = Denoted_By_Name(Item);
+    if (Partial != Item &&
+        (Is<Incomplete_Type>(Partial) || Is<Private_Type>(Partial) || Is<Private_Extension_Type>(Partial))) {
+      return Partial;
+    }
+  }
+  return nullptr;
+}
+
 void Set_Used(Data_Type* Item) {
   if (Declaration_Type* D = As<Declaration_Type>(Item)) {
     D->Used = true;
+    if (auto* Completed = As<Declaration_Type>(Completed_Declaration_Of(D))) {
+      Completed->Used = true;
+    }
   }
 }
 

@@ -982,7 +982,14 @@ Private_Block* New_Private_Block(Data_Type* Spec);
 // The region of a generic formal part: nameless, Count 0.
 Formal_Block* New_Formal_Block(Unit_Type* Parent);
 
-// Marks Item used when it is a declaration; other objects stay as they are.
+// The declaration that Item completes: a body's specification (for a task
+// or protected body, the task or protected type when it has one), a full
+// constant's deferred constant, a full type's private or incomplete view.
+// Null when Item completes nothing (and for null).
+Data_Type* Completed_Declaration_Of(const Data_Type* Item);
+// Marks Item used when it is a declaration, and the declaration it completes
+// (Completed_Declaration_Of): a use of a completion is a use of what it
+// completes. Other objects stay as they are.
 void Set_Used(Data_Type* Item);
 // Set_Used on every element, in list order.
 void Set_Used_All(const List& Items);

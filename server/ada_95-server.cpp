@@ -149,7 +149,10 @@ Token::Object* Reference_At(std::string_view File_Name, std::int32_t Line, std::
   Token::Object* Tok = Token::Token_At(List, Line, Column);
   if (Tok == nullptr) throw Constraint_Error("Reference_At: a position past the end of the file");
   if (Token::As<Token::Identifier>(Tok) == nullptr && Column > 0) {
-    Tok = Token::Token_At(List, Line, Column - 1);
+    // A position just after a name finds the name; a delimiter or a blank
+    // after the name (an infix operator, ":=") finds nothing.
+    Token::Object* Before = Token::Token_At(List, Line, Column - 1);
+    if (Token::As<Token::Identifier>(Before) != nullptr && Before->Span().Last_Column == Column - 1) Tok = Before;
   }
   Token::Identifier* Decl = Token::Declaration_Token_Of(Tok);
   if (Decl == nullptr) return nullptr;
@@ -179,24 +182,23 @@ bool Is_Library_Body(const Token::Data_Type* D) {
 }
 }  // namespace
 
+Data::Unit_Type* Local_Unit_Of(Token::Data_Type* D) {
+  if (Is_Library_Body(D)) return Data::As<Data::Unit_Type>(D);
+  auto* Declaration = Data::As<Data::Declaration_Type>(D);
+  for (Token::Data_Type* P = Declaration == nullptr ? nullptr : Declaration->Parent; P != nullptr;) {
+    if (Is_Library_Body(P)) return Data::As<Data::Unit_Type>(P);
+    auto* Enclosing = Data::As<Data::Declaration_Type>(P);
+    P = Enclosing == nullptr ? nullptr : Enclosing->Parent;
+  }
+  return nullptr;
+}
+
 std::string Name_Of(const Token::Object* Token) {
   The_Local_Unit = nullptr;
   auto* Name = Token::As<Token::Identifier>(Token);
   if (Name == nullptr || Name->Data == nullptr) return "";
-  Token::Data_Type* D = Name->Data;
-  if (Is_Library_Body(D)) {
-    The_Local_Unit = Data::As<Data::Unit_Type>(D);
-  } else if (auto* Declaration = Data::As<Data::Declaration_Type>(D)) {
-    for (Token::Data_Type* P = Declaration->Parent; P != nullptr;) {
-      if (Is_Library_Body(P)) {
-        The_Local_Unit = Data::As<Data::Unit_Type>(P);
-        break;
-      }
-      auto* Enclosing = Data::As<Data::Declaration_Type>(P);
-      P = Enclosing == nullptr ? nullptr : Enclosing->Parent;
-    }
-  }
-  return Data::Full_Name_Of(D);
+  The_Local_Unit = Local_Unit_Of(Name->Data);
+  return Data::Full_Name_Of(Name->Data);
 }
 
 Data::Unit_Type* Local_Unit() { return The_Local_Unit; }

@@ -120,5 +120,8 @@ Token::Object* Reference_At(std::string_view File_Name, std::int32_t Line, std::
 std::string Name_Of(const Token::Object* Token);
 // The unit body that the last Name_Of found, or null.
 Data::Unit_Type* Local_Unit();
+// The library unit body to which the declaration D is local: D itself when
+// it is one, else the nearest enclosing one; null when D lies in no body.
+Data::Unit_Type* Local_Unit_Of(Token::Data_Type* D);
 
 }  // namespace Ada_95::Server

@@ -1,4 +1,5 @@
 // Package Server: command L, the uses of a declaration.
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -16,38 +17,97 @@ namespace {
 
 namespace Data = Ada_95::Token::Data;
 
-// Reports the identifiers of Unit's tokens that use the declaration whose
-// defining name is Target (never Target itself).
-void Report_Usages_In(Report& Findings, const Data::Unit_Type* Unit, const Ada_95::Token::Object* Target) {
+// The declaration whose uses L reports, with its completions: the defining
+// names of every part, so that a use of any part is a use of the whole.
+// Target on a use of a name (no defining name) forms a group of its own.
+class Target_Group {
+ public:
+  explicit Target_Group(Ada_95::Token::Object* Target) : Target_(Ada_95::Token::As<Ada_95::Token::Identifier>(Target)) {
+    Names_[0] = Target_;
+    if (Target_ == nullptr || Target_->Data == nullptr || Data::Is<Data::End_Identifier>(Target_->Data)) return;
+    Ada_95::Token::Data_Type* const D = Target_->Data;
+    Ada_95::Token::Data_Type* const Completed = Data::Completed_Declaration_Of(D);
+    Ada_95::Token::Data_Type* const Root = Completed != nullptr ? Completed : D;
+    // The names linked from the declaration: its own, its full view's (a
+    // private or incomplete type's, which denote each other), the full type
+    // of the package body (an incomplete type of a private part), and the
+    // declaration's of a task or protected type.
+    Ada_95::Token::Data_Type* const Full = Data::Denoted_By_Name(Root);
+    const auto* Active = Data::As<Data::Active_Type>(Root);
+    const Ada_95::Token::Data_Type* const Parts[] = {
+        Root, Full, Data::Is<Data::Incomplete_Type>(Full) ? Data::Completion_Of(Root) : nullptr,
+        Active == nullptr ? nullptr : Active->Declaration};
+    int Count = 1;
+    for (const Ada_95::Token::Data_Type* Part : Parts) {
+      if (Part != nullptr && Part->Name != nullptr) Names_[Count++] = Part->Name;
+    }
+    // A defining name of the group, or a use (which finds nothing).
+    if (Ada_95::Token::Defining_Token_Of(Target_) == nullptr ||
+        std::find(Names_ + 1, Names_ + Count, Target_) != Names_ + Count) {
+      Root_ = Root;
+      Count_ = Count;
+    }
+  }
+
+  // The declaration the group reports, null for a use.
+  Ada_95::Token::Data_Type* Root() const { return Root_; }
+
+  // Name is a defining name of a part: one of the names above, or a body's
+  // (or a full constant's) that completes the declaration from another unit.
+  bool Holds(const Ada_95::Token::Identifier* Name) const {
+    if (Name == nullptr) return false;
+    if (std::find(Names_, Names_ + Count_, Name) != Names_ + Count_) return true;
+    return Root_ != nullptr && Name->Data != nullptr && Name->Data->Name == Name &&
+           Data::Completed_Declaration_Of(Name->Data) == Root_;
+  }
+
+  // T uses the declaration: it denotes one of the parts and defines none.
+  bool Is_Use(const Ada_95::Token::Object* T) const {
+    const auto* Name = Ada_95::Token::As<Ada_95::Token::Identifier>(T);
+    return Name != nullptr && !Holds(Name) && Holds(Ada_95::Token::Defining_Token_Of(Name));
+  }
+
+ private:
+  const Ada_95::Token::Identifier* Target_;
+  const Ada_95::Token::Identifier* Names_[5] = {};
+  int Count_ = 1;
+  Ada_95::Token::Data_Type* Root_ = nullptr;
+};
+
+// Reports the identifiers of Unit's tokens that use the declaration of the
+// group (never a defining name of it).
+void Report_Usages_In(Report& Findings, const Data::Unit_Type* Unit, const Target_Group& Group) {
   Findings.Begin_Unit(Unit);
   for (const Ada_95::Token::Object* T = Library::Entry_Of(Unit)->First_Token; T != nullptr; T = T->Next) {
-    if (T != Target && Ada_95::Token::As<Ada_95::Token::Identifier>(T) != nullptr &&
-        Ada_95::Token::Defining_Token_Of(T) == Target) {
-      Findings.Finding(T);
-    }
+    if (Group.Is_Use(T)) Findings.Finding(T);
   }
   Findings.End_Unit();
 }
 
-// The uses of Target in the units that Target's position names, loading
-// nothing beyond the file there.
+// The uses of Target and of the other parts of its declaration (a
+// specification and its body, a partial view and its full type, a deferred
+// constant and its full one) in the units that Target's position names,
+// loading nothing beyond the file there.
 std::string Find_Usages(const Position& At) {
-  const Ada_95::Token::Object* Target = Ada_95::Server::Declaration_At(At.File, At.Line, At.Column);
+  Ada_95::Token::Object* Target = Ada_95::Server::Declaration_At(At.File, At.Line, At.Column);
   const std::string Name = Ada_95::Server::Name_Of(Target);
   if (!Ada_95::Token::Is_Used(Target) && Name.empty()) return "Declaration not used";
-  const Data::Unit_Type* Local = Ada_95::Server::Local_Unit();
+  const Target_Group Group(Target);
+  // A completion is local where the declaration it completes is.
+  const Data::Unit_Type* Local =
+      Group.Root() != nullptr ? Ada_95::Server::Local_Unit_Of(Group.Root()) : Ada_95::Server::Local_Unit();
   Report Findings((Local != nullptr ? "Local usage of " : "Usage of ") + Name, 1);
   if (Local != nullptr) {
-    Report_Usages_In(Findings, Local, Target);
+    Report_Usages_In(Findings, Local, Group);
   } else {
     // The loaded units in the tree's order, a specification's body after it.
     // Nothing is loaded on the way, so the tree does not change.
     Data::Visit_In_Order(Library::Unit_Tree, [&](Data::Unit_Trees::Node& N) {
       const Data::Unit_Type* Unit = N.Element.Unit;
       if (Unit == nullptr) return false;
-      Report_Usages_In(Findings, Unit, Target);
+      Report_Usages_In(Findings, Unit, Group);
       if (const auto* Declaration = Data::As<Data::Unit_Declaration>(Unit); Declaration && Declaration->Body) {
-        Report_Usages_In(Findings, Declaration->Body, Target);
+        Report_Usages_In(Findings, Declaration->Body, Group);
       }
       return false;
     });

@@ -243,10 +243,11 @@ TEST_F(Reports_Test, UsesAcrossUnits) {
     const Replies Uses = C.Request(At_X);
     EXPECT_TRUE(Uses == (Replies{In_Body_1, In_Body_2, In_M, "."}) || Uses == (Replies{In_M, In_Body_1, In_Body_2, "."}))
         << ::testing::PrintToString(Uses);
-    Check(C, {// V: its body only. A use, and X's body, find nothing.
+    // X's body: the uses of the declaration it completes, in the same order.
+    EXPECT_EQ(C.Request("L " + File("p.adb") + "<11,14>"), Uses);
+    Check(C, {// V: its body only. A use finds nothing.
               {"L " + File("p.adb") + "<2,14>", {"> " + File("p.adb") + "/9/7", "."}},
               {"L " + File("p.adb") + "<4,7>", End},
-              {"L " + File("p.adb") + "<11,14>", End},
               {"I x", End},
               {"L " + File("p.adb") + "<2,14>", {"Declaration used", "."}}});
     ASSERT_TRUE(Wait_For("end of session"));

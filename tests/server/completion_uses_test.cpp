@@ -1,0 +1,288 @@
+// L and A over declarations and their completions, end to end (ada95-server
+// as a child process): a use of a completion (a body, a full type, a full
+// constant) is a use of the declaration it completes, so A does not list the
+// declaration, and L at either part lists the uses of both.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "served_tree.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Testing::Client;
+using Replies = std::vector<std::string>;
+
+const Replies End{"."};
+const std::string Predefined = ADA95_SOURCE_DIR "/predefined";
+
+// A name: the Nth Word on Line of File.
+struct Place {
+  std::string File;
+  int Line;
+  std::string Word;
+  int Nth = 1;
+};
+
+// A declaration, its completion and every use of either.
+struct Parts {
+  std::string What;
+  Place Declaration;
+  Place Completion;
+  std::vector<Place> Uses;
+};
+
+class Completion_Uses_Test : public Testing::Served_Tree {
+ protected:
+  Completion_Uses_Test() : Served_Tree("Completions") {}
+  void SetUp() override {
+    Served_Tree::SetUp();
+    Root = Source_Root();
+  }
+
+  void Put(const std::string& File, const std::string& Text) {
+    Texts[File] = Text;
+    Write(Root / File, Text);
+  }
+  std::string Path(const std::string& File) const { return (Root / File).string(); }
+  std::string Location(const Place& P) const {
+    const Kit::Marked_Text At = Kit::Word_Place(Texts.at(P.File), P.Word, P.Nth, P.Line);
+    if (At.Line == 0) ADD_FAILURE() << "no " << P.Word << " on line " << P.Line << " of " << P.File;
+    return At_Place(P, At.Column);
+  }
+  std::string At_Place(const Place& P, int Column) const { return Served_Tree::At(Path(P.File), P.Line, Column); }
+  void Connect(Client& C) const {
+    EXPECT_EQ(C.Request("P " + Root.string() + ";" + Predefined), End);
+    EXPECT_EQ(C.Request("E 0"), End);
+  }
+  // The location lines of a reply, sorted.
+  static Replies Sorted_Lines(const Replies& Reply) {
+    Replies Lines;
+    for (const std::string& Line : Reply) {
+      if (Line.rfind("> ", 0) == 0) Lines.push_back(Line);
+    }
+    std::sort(Lines.begin(), Lines.end());
+    return Lines;
+  }
+  Replies Sorted_Locations(const std::vector<Place>& Places) const {
+    Replies Lines;
+    for (const Place& P : Places) Lines.push_back(Location(P));
+    std::sort(Lines.begin(), Lines.end());
+    return Lines;
+  }
+  // L at the defining name P.
+  Replies L(Client& C, const Place& P) const {
+    const Kit::Marked_Text At = Kit::Word_Place(Texts.at(P.File), P.Word, P.Nth, P.Line);
+    return Sorted_Lines(
+        C.Request("L " + Path(P.File) + "<" + std::to_string(P.Line) + "," + std::to_string(At.Column) + ">"));
+  }
+  // L at both parts of each row lists the row's uses; A on A_Of lists
+  // exactly Unused (no part of a row).
+  void Check(Client& C, const std::vector<Parts>& Rows, const std::string& A_Of, const std::vector<Place>& Unused) {
+    for (const Parts& Row : Rows) {
+      const Replies Uses = Sorted_Locations(Row.Uses);
+      EXPECT_EQ(L(C, Row.Declaration), Uses) << Row.What << ": L at the declaration";
+      EXPECT_EQ(L(C, Row.Completion), Uses) << Row.What << ": L at the completion";
+    }
+    EXPECT_EQ(Sorted_Lines(C.Request("A " + Path(A_Of))), Sorted_Locations(Unused)) << "A " << A_Of;
+  }
+
+  fs::path Root;
+  std::map<std::string, std::string> Texts;
+};
+
+// A procedure of a package specification called only in the package body,
+// after its own body (so the call denotes the body), and one called from
+// another unit: A on any of the three units lists nothing, and L at
+// either part lists the calls.
+TEST_F(Completion_Uses_Test, ADeclarationUsedInItsOwnBody) {
+  Put("lp.ads", "package LP is procedure P; procedure Q; end LP;\n");
+  Put("lp.adb",
+      "package body LP is\n   procedure P is begin null; end P;\n   procedure Q is begin P; end Q;\nend LP;\n");
+  Put("lmain.adb", "with LP; procedure LMain is begin LP.Q; end LMain;\n");
+  Client C("Completions");
+  Connect(C);
+  for (const std::string File : {"lp.adb", "lmain.adb"}) {
+    EXPECT_EQ(C.Request("S " + Path(File)), (Replies{"No errors found", "."})) << File;
+  }
+  for (const std::string File : {"lp.ads", "lp.adb", "lmain.adb"}) {
+    EXPECT_EQ(C.Request("A " + Path(File)), End) << File;
+  }
+  Check(C,
+        {{"P", {"lp.ads", 1, "P"}, {"lp.adb", 2, "P"}, {{"lp.adb", 3, "P"}}},
+         // The body of Q lies in the body of LP; the call in another unit.
+         {"Q", {"lp.ads", 1, "Q"}, {"lp.adb", 3, "Q"}, {{"lmain.adb", 1, "Q"}}},
+         {"LP", {"lp.ads", 1, "LP"}, {"lp.adb", 1, "LP"}, {{"lmain.adb", 1, "LP"}}}},
+        "lmain.adb", {});
+  // A use, and the name after "end", are no defining names: nothing.
+  EXPECT_EQ(L(C, {"lp.adb", 3, "P"}), Replies{});
+  EXPECT_EQ(L(C, {"lp.adb", 2, "P", 2}), Replies{});
+}
+
+// Every kind of completion the model links, in a specification completed in
+// its body (another unit) and inside one subprogram body. Each declaration
+// is used only through its completion, or through both.
+TEST_F(Completion_Uses_Test, EveryKindOfCompletion) {
+  Put("ck.ads",
+      "package CK is\n"
+      "   type Priv is private;\n"
+      "   type Lim;\n"
+      "   type Lim_Ptr is access Lim;\n"
+      "   type Lim is record X : Integer; end record;\n"
+      "   Deferred : constant Priv;\n"
+      "   task Worker is\n"
+      "      entry Start;\n"
+      "   end Worker;\n"
+      "   protected Guard is\n"
+      "      entry Wait;\n"
+      "      entry Again;\n"
+      "      procedure Signal;\n"
+      "   private\n"
+      "      Open : Boolean := False;\n"
+      "   end Guard;\n"
+      "   task type Worker_Type;\n"
+      "   package Inner is\n"
+      "      procedure Run;\n"
+      "   end Inner;\n"
+      "   procedure Proc;\n"
+      "   procedure Last;\n"
+      "private\n"
+      "   type Priv is new Integer;\n"
+      "   Deferred : constant Priv := 0;\n"
+      "   type Hidden;\n"
+      "   type Hidden_Ptr is access Hidden;\n"
+      "end CK;\n");
+  Put("ck.adb",
+      "package body CK is\n"
+      "   type Hidden is record Y : Integer; end record;\n"
+      "   H : Hidden;\n"
+      "   task body Worker is\n"
+      "   begin\n"
+      "      accept Start;\n"
+      "   end Worker;\n"
+      "   protected body Guard is\n"
+      "      entry Wait when Open is\n"
+      "      begin\n"
+      "         null;\n"
+      "      end Wait;\n"
+      "      procedure Signal is\n"
+      "      begin\n"
+      "         Open := True;\n"
+      "      end Signal;\n"
+      "      entry Again when Wait'Count = 0 is\n"
+      "      begin\n"
+      "         Signal;\n"
+      "      end Again;\n"
+      "   end Guard;\n"
+      "   task body Worker_Type is\n"
+      "   begin\n"
+      "      null;\n"
+      "   end Worker_Type;\n"
+      "   W : Worker_Type;\n"
+      "   package body Inner is\n"
+      "      procedure Run is\n"
+      "      begin\n"
+      "         null;\n"
+      "      end Run;\n"
+      "   end Inner;\n"
+      "   procedure Proc is\n"
+      "      V : Priv := Deferred;\n"
+      "      L : Lim;\n"
+      "      G : Integer := Guard'Size;\n"
+      "   begin\n"
+      "      if Worker'Terminated then\n"
+      "         Inner.Run;\n"
+      "      end if;\n"
+      "      H.Y := 1;\n"
+      "   end Proc;\n"
+      "   procedure Last is\n"
+      "   begin\n"
+      "      Proc;\n"
+      "   end Last;\n"
+      "end CK;\n");
+  Put("ckuser.adb", "with CK;\nprocedure CKUser is\nbegin\n   CK.Last;\nend CKUser;\n");
+  Put("locmain.adb",
+      "procedure LocMain is\n"
+      "   task type TT;\n"
+      "   task Single;\n"
+      "   procedure Early;\n"
+      "   package Pk is\n"
+      "      type Priv is private;\n"
+      "      C : constant Priv;\n"
+      "      procedure Op;\n"
+      "   private\n"
+      "      type Priv is new Integer;\n"
+      "      C : constant Priv := 0;\n"
+      "   end Pk;\n"
+      "   task body TT is\n"
+      "   begin\n"
+      "      null;\n"
+      "   end TT;\n"
+      "   task body Single is\n"
+      "   begin\n"
+      "      null;\n"
+      "   end Single;\n"
+      "   procedure Early is\n"
+      "   begin\n"
+      "      null;\n"
+      "   end Early;\n"
+      "   package body Pk is\n"
+      "      procedure Op is\n"
+      "         X : Priv := C;\n"
+      "      begin\n"
+      "         null;\n"
+      "      end Op;\n"
+      "   end Pk;\n"
+      "   T : TT;\n"
+      "begin\n"
+      "   Early;\n"
+      "   Pk.Op;\n"
+      "   if Single'Terminated then\n"
+      "      null;\n"
+      "   end if;\n"
+      "end LocMain;\n");
+  Client C("Completions");
+  Connect(C);
+  for (const std::string File : {"ck.adb", "ckuser.adb", "locmain.adb"}) {
+    EXPECT_EQ(C.Request("S " + Path(File)), (Replies{"No errors found", "."})) << File;
+  }
+  Check(C,
+        {{"private type and full view", {"ck.ads", 2, "Priv"}, {"ck.ads", 24, "Priv"},
+          {{"ck.ads", 6, "Priv"}, {"ck.ads", 25, "Priv"}, {"ck.adb", 34, "Priv"}}},
+         {"incomplete type and full type", {"ck.ads", 3, "Lim"}, {"ck.ads", 5, "Lim"},
+          {{"ck.ads", 4, "Lim"}, {"ck.adb", 35, "Lim"}}},
+         {"deferred constant", {"ck.ads", 6, "Deferred"}, {"ck.ads", 25, "Deferred"}, {{"ck.adb", 34, "Deferred"}}},
+         {"incomplete type of the private part, full type in the body", {"ck.ads", 26, "Hidden"},
+          {"ck.adb", 2, "Hidden"}, {{"ck.ads", 27, "Hidden"}, {"ck.adb", 3, "Hidden"}}},
+         {"single task", {"ck.ads", 7, "Worker"}, {"ck.adb", 4, "Worker"}, {{"ck.adb", 38, "Worker"}}},
+         {"single protected object", {"ck.ads", 10, "Guard"}, {"ck.adb", 8, "Guard"}, {{"ck.adb", 36, "Guard"}}},
+         {"entry body", {"ck.ads", 11, "Wait"}, {"ck.adb", 9, "Wait"}, {{"ck.adb", 17, "Wait"}}},
+         {"protected procedure", {"ck.ads", 13, "Signal"}, {"ck.adb", 13, "Signal"}, {{"ck.adb", 19, "Signal"}}},
+         {"task type", {"ck.ads", 17, "Worker_Type"}, {"ck.adb", 22, "Worker_Type"}, {{"ck.adb", 26, "Worker_Type"}}},
+         {"nested package", {"ck.ads", 18, "Inner"}, {"ck.adb", 27, "Inner"}, {{"ck.adb", 39, "Inner"}}},
+         {"procedure of a nested package", {"ck.ads", 19, "Run"}, {"ck.adb", 28, "Run"}, {{"ck.adb", 39, "Run"}}},
+         {"procedure", {"ck.ads", 21, "Proc"}, {"ck.adb", 33, "Proc"}, {{"ck.adb", 45, "Proc"}}},
+         {"procedure called from another unit", {"ck.ads", 22, "Last"}, {"ck.adb", 43, "Last"},
+          {{"ckuser.adb", 4, "Last"}}},
+         {"library package", {"ck.ads", 1, "CK"}, {"ck.adb", 1, "CK"}, {{"ckuser.adb", 1, "CK"}}}},
+        "ck.adb",
+        {{"ck.ads", 4, "Lim_Ptr"}, {"ck.ads", 5, "X"}, {"ck.ads", 12, "Again"}, {"ck.ads", 27, "Hidden_Ptr"},
+         {"ck.adb", 26, "W"}, {"ck.adb", 34, "V"}, {"ck.adb", 35, "L"}, {"ck.adb", 36, "G"}});
+  Check(C,
+        {{"task type", {"locmain.adb", 2, "TT"}, {"locmain.adb", 13, "TT"}, {{"locmain.adb", 32, "TT"}}},
+         {"single task", {"locmain.adb", 3, "Single"}, {"locmain.adb", 17, "Single"}, {{"locmain.adb", 36, "Single"}}},
+         {"procedure", {"locmain.adb", 4, "Early"}, {"locmain.adb", 21, "Early"}, {{"locmain.adb", 34, "Early"}}},
+         {"package", {"locmain.adb", 5, "Pk"}, {"locmain.adb", 25, "Pk"}, {{"locmain.adb", 35, "Pk"}}},
+         {"private type", {"locmain.adb", 6, "Priv"}, {"locmain.adb", 10, "Priv"},
+          {{"locmain.adb", 7, "Priv"}, {"locmain.adb", 11, "Priv"}, {"locmain.adb", 27, "Priv"}}},
+         {"deferred constant", {"locmain.adb", 7, "C"}, {"locmain.adb", 11, "C"}, {{"locmain.adb", 27, "C"}}},
+         {"procedure of a package", {"locmain.adb", 8, "Op"}, {"locmain.adb", 26, "Op"}, {{"locmain.adb", 35, "Op"}}}},
+        "locmain.adb", {{"locmain.adb", 27, "X"}, {"locmain.adb", 32, "T"}});
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+// R at delimiters and blanks around names, end to end (ada95-server as a
+// child process): a position just after a name finds the name; an operator,
+// an assignment or a concatenation with a blank before it finds nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "served_tree.hpp"
+
+namespace {
+
+using Testing::Client;
+using Replies = std::vector<std::string>;
+
+const Replies End{"."};
+
+class Reference_Positions_Test : public Testing::Served_Tree {
+ protected:
+  Reference_Positions_Test() : Served_Tree("Positions") {}
+};
+
+// The lines of ops.adb, numbered from 1.
+const std::vector<std::string> Lines = {
+    "procedure Ops is",
+    "   Z : Integer := 1;",
+    "   Y : Integer := 2;",
+    "   S : String (1 .. 2) := \"ab\";",
+    "   T : String (1 .. 4);",
+    "begin",
+    "   Z := Z + Y;",
+    "   Z:=Z+Y*Z;",
+    "   Z := Z * Y;",
+    "   T := S & S;",
+    "   T := S&S;",
+    "   Z := Integer'Max (Z, Y);",
+    "end Ops;",
+};
+
+// R at the Nth Text on Line (its first character, or Offset columns
+// further) answers the declaration of Declared (a line of ops.adb), or
+// nothing (Declared 0).
+struct Position {
+  int Line;
+  std::string Text;
+  int Nth;
+  int Offset;
+  int Declared;
+  std::string Why;
+};
+
+TEST_F(Reference_Positions_Test, OperatorsAndPositionsAfterAName) {
+  const std::filesystem::path Root = Source_Root();
+  std::string Text;
+  for (const std::string& Line : Lines) Text += Line + "\n";
+  const std::string Ops = Written(Root, "ops.adb", Text);
+  Client C("Positions");
+  Use_Root_And_Predefined(C, Root);
+  ASSERT_EQ(C.Request("S " + Ops), (Replies{"No errors found", "."}));
+  const std::vector<Position> Table = {
+      {7, "Z", 1, 0, 2, "the name"},
+      {7, "Z", 1, 1, 2, "the blank just after a name"},
+      {7, ":=", 1, 0, 0, "an assignment after a blank"},
+      {7, "Z", 2, 1, 2, "the blank between a name and an operator"},
+      {7, "+", 1, 0, 0, "an operator after a blank"},
+      {7, "+", 1, 1, 0, "the blank after an operator"},
+      {7, "Y", 1, 0, 3, "the right operand"},
+      {7, ";", 1, 0, 3, "just after the right operand"},
+      {8, ":=", 1, 0, 2, "an assignment just after a name"},
+      {8, ":=", 1, 1, 0, "inside the assignment"},
+      {8, "+", 1, 0, 2, "an operator just after a name"},
+      {8, "*", 1, 0, 3, "an operator just after a name"},
+      {9, "*", 1, 0, 0, "a multiplication after a blank"},
+      {10, "&", 1, 0, 0, "a concatenation after a blank"},
+      {11, "&", 1, 0, 4, "a concatenation just after a name"},
+      {12, "Max", 1, 0, 0, "an attribute"},
+      {12, "Max", 1, 3, 0, "the blank after an attribute"},
+      {12, "(", 1, 0, 0, "a parenthesis after a blank"},
+      {12, "Z", 2, 1, 2, "a comma just after a name"},
+  };
+  for (const Position& P : Table) {
+    const std::string& Line = Lines[static_cast<std::size_t>(P.Line - 1)];
+    std::size_t Found = std::string::npos;
+    for (int N = 0; N < P.Nth; ++N) Found = Line.find(P.Text, Found == std::string::npos ? 0 : Found + 1);
+    ASSERT_NE(Found, std::string::npos) << P.Text << " on line " << P.Line;
+    const int Column = static_cast<int>(Found) + 1 + P.Offset;
+    const std::string Expected =
+        P.Declared == 0 ? "." : At(Ops, P.Declared, static_cast<int>(Lines[P.Declared - 1].find_first_not_of(' ')) + 1);
+    EXPECT_EQ(R(C, Ops, P.Line, Column), Expected) << "line " << P.Line << " column " << Column << ": " << P.Why;
+  }
+}
+
+}  // namespace
