@@ -96,7 +96,10 @@ Data_Type* Completion_Of(const Data_Type* Incomplete) {
 }
 
 Data_Type* Body_Completion_Of(const Data_Type* Incomplete) {
-  const auto* I = static_cast<const Declaration_Type*>(Incomplete);
+  if (!Is<Incomplete_Type>(Incomplete)) {
+    throw Constraint_Error("Body_Completion_Of: not an incomplete type");
+  }
+  const auto* I = static_cast<const Incomplete_Type*>(Incomplete);
   if (!Is<Private_Block>(I->Parent) || I->Name == nullptr) {
     return nullptr;
   }

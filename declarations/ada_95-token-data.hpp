@@ -1057,7 +1057,8 @@ Data_Type* Full_Type_Of(const Data_Type* Type);
 Data_Type* Derivation_Root_Of(const Data_Type* Type);
 
 // The full declaration, in the package body, of an incomplete type declared
-// in a private part; null when not found.
+// in a private part; null when not found. Constraint_Error when Incomplete
+// is null or no incomplete type.
 Data_Type* Body_Completion_Of(const Data_Type* Incomplete);
 
 // The completion of an incomplete type: what its name token denotes now

@@ -13,6 +13,9 @@ namespace Storage {
 
 namespace {
 
+// The serial of the last bucket made, in any pool (Bucket_Record::Serial).
+std::uint64_t Bucket_Serials = 0;
+
 int Refused_Heap_Requests = 0;
 int Granted_Before_Refusal = 0;
 
@@ -243,6 +246,7 @@ void Reset(Pool& P) {
 Bucket New_Bucket(Pool& P) {
   auto* B = ::new (Heap_Request(sizeof(Bucket_Record))) Bucket_Record;
   B->Owner = &P;
+  B->Serial = ++Bucket_Serials;
   B->Next = P.Buckets_;
   P.Buckets_ = B;
   return B;
@@ -286,6 +290,8 @@ std::size_t Block_Count(Bucket B) {
   }
   return count;
 }
+
+std::uint64_t Serial_Of(Bucket B) { return Checked(B)->Serial; }
 
 std::size_t Block_Bytes(Bucket B) {
   std::size_t bytes = 0;

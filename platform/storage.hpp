@@ -92,6 +92,10 @@ struct Bucket_Record {
   std::int32_t Block_Size = 0;      // capacity of a regular block
   std::int32_t Used = 0;            // bytes used in the current block
   Bucket_Record* Next = nullptr;    // next bucket in the pool's list
+  // Unique among every bucket the program made, never given again (a record
+  // freed by Reset may be made again at the same address, not with its
+  // serial): who keeps a bucket across a reset keeps its serial.
+  std::uint64_t Serial = 0;
 };
 using Bucket = Bucket_Record*;
 
@@ -207,6 +211,7 @@ std::int32_t Block_Size(Bucket B);        // No_Bucket for a null bucket
 std::int32_t Used(Bucket B);
 std::int32_t Block_Capacity(Bucket B);    // of the current block; 0 when none
 std::size_t Block_Count(Bucket B);        // blocks in the bucket's chain
+std::uint64_t Serial_Of(Bucket B);        // No_Bucket for a null bucket
 std::size_t Block_Bytes(Bucket B);        // their capacities, summed
 // The data area of the bucket's current block (null when none).
 const unsigned char* Block_Data(Bucket B);

@@ -150,7 +150,10 @@ void Drop(const std::vector<Data::Unit_Type*>& Units) {
 void Drop_Quietly(Data::Unit_Type* Unit) noexcept {
   try {
     Drop({Unit});
+  } catch (const std::exception& X) {
+    Log::Write_Exception("??? Library.Drop_Quietly", X);
   } catch (...) {
+    Log::Write("??? Library.Drop_Quietly");
   }
 }
 

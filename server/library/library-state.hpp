@@ -99,12 +99,15 @@ inline std::uint64_t Clears = 0;
 // again takes one of them instead of a new bucket record, so neither the
 // pool's bucket list nor Bucket_Releases grows with re-analyses. Their
 // release counts go on rising, so a stamp of a released unit never matches
-// again. Forgotten at Clear (the pools are reset).
-inline std::vector<Storage::Bucket> Spare_Buckets;
+// again. Kept by serial (Storage::Serial_Of), never by address: a reset of
+// the pools frees the records, and a new one may be made where a spare was.
+// Forgotten at Clear (the pools are reset).
+inline std::vector<std::uint64_t> Spare_Buckets;
 
-// A spare bucket that is still an empty bucket of the object pool (one made
-// before a reset of the pools that no Clear followed is dropped), else a
-// new one.
+// A spare bucket that is still an empty bucket of the object pool, found by
+// its serial among the pool's buckets (one made before a reset of the pools
+// that no Clear followed is no longer there, and is dropped), else a new
+// one.
 Storage::Bucket Take_Bucket();
 
 // Bucket's blocks go back to the pool; the bucket waits for the next load.
@@ -118,7 +121,8 @@ void Spare_Bucket(Storage::Bucket Bucket);
 void Drop(const std::vector<Data::Unit_Type*>& Units);
 
 // Drop, for a unit whose load failed: a failure of the release itself
-// changes nothing of the failure being reported.
+// changes nothing of the failure being reported; it is logged
+// ("??? Library.Drop_Quietly").
 void Drop_Quietly(Data::Unit_Type* Unit) noexcept;
 
 // -- Change detection (library-changes.cpp) -------------------------------------------

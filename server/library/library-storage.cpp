@@ -11,14 +11,15 @@ namespace Library {
 
 Storage::Bucket Take_Bucket() {
   while (!Spare_Buckets.empty()) {
-    const Storage::Bucket Spare = Spare_Buckets.back();
+    const std::uint64_t Spare = Spare_Buckets.back();
     Spare_Buckets.pop_back();
-    if (Spare == Pools::Current_Bucket() || Spare == Storage::Default_Bucket(Pools::Object_Pool)) continue;
     for (Storage::Bucket B = Storage::First_Bucket(Pools::Object_Pool); B != nullptr; B = B->Next) {
-      if (B == Spare) {
-        if (Storage::Block_Count(B) == 0) return B;
-        break;
+      if (Storage::Serial_Of(B) != Spare) continue;
+      if (B != Pools::Current_Bucket() && B != Storage::Default_Bucket(Pools::Object_Pool) &&
+          Storage::Block_Count(B) == 0) {
+        return B;
       }
+      break;
     }
   }
   return Pools::New_Bucket();
@@ -26,7 +27,7 @@ Storage::Bucket Take_Bucket() {
 
 void Spare_Bucket(Storage::Bucket Bucket) {
   Pools::Free_Bucket(Bucket);
-  Spare_Buckets.push_back(Bucket);
+  Spare_Buckets.push_back(Storage::Serial_Of(Bucket));
 }
 
 Storage_Stamp Stamp_Of(const Library_Entry& Entry) {

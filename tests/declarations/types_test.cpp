@@ -174,6 +174,10 @@ TEST_F(Types, IncompleteTypeCompletedInTheBodyResolvesOnceTheBodyIsLinked) {
   EXPECT_EQ(Full_Type_Of(Nested_T), Nested_Full);
   // Not declared in a private part: no body completion.
   EXPECT_EQ(Body_Completion_Of(Type<Incomplete_Type>("T", nullptr, Body)), nullptr);
+  // Only an incomplete type has one to look for.
+  EXPECT_THROW(Body_Completion_Of(nullptr), Constraint_Error);
+  EXPECT_THROW(Body_Completion_Of(Full), Constraint_Error);
+  EXPECT_THROW(Body_Completion_Of(P), Constraint_Error);
 }
 
 // What a name token denotes now, and the completion of an incomplete type

@@ -235,4 +235,34 @@ TEST_F(Folder_Index_Test, ALongEntryCostsInProportionToItsLength) {
   EXPECT_LT(Long, 6 * Short) << Short << " bytes for 4,000 components, " << Long << " for 16,000";
 }
 
+// The kernel's queue of notices holds max_queued_events of them; past that
+// it drops the rest and queues one overflow notice. A listed folder flooded
+// past the queue's size (a file made and removed again and again), then a
+// unit written in another listed folder, whose notice was dropped: the
+// overflow has every folder read again, so the answer sees the unit.
+TEST_F(Folder_Index_Test, ANoticeQueueOverflowHasEveryFolderReadAgain) {
+  long Queue_Size = 16384;
+  std::ifstream("/proc/sys/fs/inotify/max_queued_events") >> Queue_Size;
+  if (Queue_Size <= 0 || Queue_Size > (1L << 20)) GTEST_SKIP() << "a notice queue of " << Queue_Size;
+  fs::create_directories(Root / "flooded");
+  fs::create_directories(Root / "other");
+  const std::vector<std::string> Folder_Names = Folders({"flooded", "other"});
+  Files::Folder_Index Index(Folder_Names);
+  const std::vector<std::string> Unit = {"u.ads"};
+  EXPECT_FALSE(Index.First_Of(Unit));
+  // Two notices per round: created, deleted.
+  for (long Round = 0; Round <= Queue_Size / 2; ++Round) {
+    std::ofstream(Root / "flooded/f");
+    fs::remove(Root / "flooded/f");
+  }
+  Write("other/u.ads");
+  EXPECT_EQ(Image(Index.First_Of(Unit)), Image(Files::Folder_Index::Hit{1, 0}));
+  EXPECT_EQ(Index.Builds(), 2u);
+  // The notices serve again after the new reading.
+  fs::remove(Root / "other/u.ads");
+  Write("flooded/u.ads");
+  EXPECT_EQ(Image(Index.First_Of(Unit)), Image(Files::Folder_Index::Hit{0, 0}));
+  EXPECT_EQ(Index.Builds(), 2u);
+}
+
 }  // namespace

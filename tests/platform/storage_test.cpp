@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <random>
+#include <set>
 #include <vector>
 
 #include "platform/pools.hpp"
@@ -417,6 +418,23 @@ TEST(Pools, TheProgramPoolsWorkOnTheObjectPoolAndResetTogether) {
     EXPECT_EQ(Storage::Bucket_Count(*P), 1u);
     EXPECT_EQ(Storage::Current_Bucket(*P), Storage::Default_Bucket(*P));
   }
+}
+
+// A bucket's serial is never given again, in any pool, across resets: a
+// record made where a freed one was is still another bucket.
+TEST(Pools, EveryBucketHasASerialOfItsOwnAcrossResets) {
+  Pools::Initialize();
+  std::set<std::uint64_t> Serials;
+  for (int Round = 0; Round < 3; ++Round) {
+    for (int I = 0; I < 20; ++I) Serials.insert(Storage::Serial_Of(Pools::New_Bucket()));
+    for (Storage::Pool* P : {&Pools::Object_Pool, &Pools::Name_Pool}) {
+      Serials.insert(Storage::Serial_Of(Storage::Default_Bucket(*P)));
+    }
+    Pools::Reset();
+  }
+  EXPECT_EQ(Serials.size(), 3u * (20 + 2));
+  EXPECT_EQ(Serials.count(0), 0u);
+  EXPECT_THROW(Storage::Serial_Of(nullptr), Storage::No_Bucket);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/windows-pipe.hpp"
 #include "server/ada_95-server.hpp"
 #include "server/command.hpp"
+#include "server/library/library-analysis.hpp"
 #include "server/library/library.hpp"
 #include "server/server.hpp"
 
@@ -196,6 +197,99 @@ TEST_F(Answer, RequestsWithoutANewPathKeepMemoryFlat) {
   // the last rounds is compared, with room for less than a byte per request.
   const std::size_t Late_Heap = std::min(Rounds[4].Heap, Rounds[5].Heap);
   EXPECT_LE(Late_Heap, Rounds[0].Heap + 256) << "from " << Rounds[0].Heap;
+}
+
+// A pipe whose client stopped reading: it takes messages until Capacity
+// bytes are in it, then every write waits out the time-out. Every write
+// that reaches it is counted.
+class Stalled_Pipe final : public Server::Reply_Channel {
+ public:
+  explicit Stalled_Pipe(std::size_t Capacity) : Capacity_(Capacity) {}
+  void Write(std::string_view Message) override {
+    if (Timeouts > 0) ++Writes_After_Timeout;
+    if (Held_ + Message.size() > Capacity_) {
+      ++Timeouts;
+      throw Windows::Pipe::Timeout("the reader took no more within the time-out");
+    }
+    Held_ += Message.size();
+    ++Taken;
+  }
+  int Taken = 0;
+  int Timeouts = 0;
+  int Writes_After_Timeout = 0;
+
+ private:
+  std::size_t Capacity_;
+  std::size_t Held_ = 0;
+};
+
+// The program's own analysis, after which the parse writes a report of
+// location lines to the request's client and goes on past every failure,
+// as a careless handler would.
+class Reporting_Chain final : public Library::Analysis::Chain {
+ public:
+  explicit Reporting_Chain(int Lines) : Lines_(Lines) {}
+  Library::Analysis::Pre_Parse_Result Pre_Parse(Library::Library_Entry& Entry) override {
+    const Own_Analysis Own(this);
+    return Library::Analysis::Pre_Parse(Entry);
+  }
+  void Parse(Ada_95::Token::Data::Unit_Type* Unit, Language_Mode Mode) override {
+    {
+      const Own_Analysis Own(this);
+      Library::Analysis::Parse(Unit, Mode);
+    }
+    for (int Line = 1; Line <= Lines_; ++Line) {
+      try {
+        Server::Send_To_Client("> /a/file/of/the/report.adb/" + std::to_string(Line) + "/4");
+      } catch (const std::exception&) {
+        ++Failures;
+      }
+    }
+  }
+  int Failures = 0;
+
+ private:
+  // The program's own chain installed for the length of one call.
+  class Own_Analysis {
+   public:
+    explicit Own_Analysis(Reporting_Chain* Self) : Self_(Self) { Library::Analysis::Install(nullptr); }
+    ~Own_Analysis() { Library::Analysis::Install(Self_); }
+    Own_Analysis(const Own_Analysis&) = delete;
+    Own_Analysis& operator=(const Own_Analysis&) = delete;
+
+   private:
+    Reporting_Chain* Self_;
+  };
+  int Lines_;
+};
+
+// A stalled client of a report longer than the pipe's buffer: once a write
+// has waited out the time-out the client is gone, and nothing more is sent
+// to its pipe, whatever the handler writes after (a second wait per line
+// would hold the server for the others), not even the request's error reply
+// or its end marker.
+TEST_F(Answer, NothingMoreIsSentToAStalledClientAfterATimeout) {
+  namespace fs = std::filesystem;
+  const fs::path Root = "/tmp/ada95-stalled-" + std::to_string(getpid());
+  fs::remove_all(Root);
+  fs::create_directory(Root);
+  std::ofstream(Root / "standard.ads") << "package Standard is\nend Standard;\n";
+  std::ofstream(Root / "m.adb") << "procedure M is\nbegin\n   null;\nend M;\n";
+  Library::Unit_Lookup* const Previous = Library::Install(&Library::Loader());
+  Reporting_Chain Chain(1'000);
+  Library::Analysis::Chain* const Previous_Chain = Library::Analysis::Install(&Chain);
+  Duration Timeout = Duration::From_Count(Duration::Small_Per_Second);
+  Collector Setting;
+  ASSERT_TRUE(Command::Answer("P " + Root.string(), Timeout, Setting));
+  Stalled_Pipe Pipe(4'096);
+  EXPECT_FALSE(Command::Answer("S " + (Root / "m.adb").string(), Timeout, Pipe));
+  Library::Analysis::Install(Previous_Chain);
+  Library::Install(Previous);
+  fs::remove_all(Root);
+  EXPECT_GT(Pipe.Taken, 50);  // the report's first lines
+  EXPECT_EQ(Pipe.Timeouts, 1);
+  EXPECT_EQ(Pipe.Writes_After_Timeout, 0);
+  EXPECT_EQ(Chain.Failures, 1'000 - Pipe.Taken);
 }
 
 }  // namespace

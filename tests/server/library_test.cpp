@@ -99,8 +99,11 @@ class Test_Chain final : public Library::Analysis::Chain {
       if (Is_Word(T, "Unprepared")) return;
     }
     Data::Prepare_Context(Unit);
-    // The heap refuses the third pool request from the imports on.
-    if (std::exchange(Starve_Next_Imports, false)) Storage::Testing::Refuse_Heap_Requests(1, 2);
+    // The heap refuses the third pool request from the imports on (of the
+    // next parse, or of every unit that holds the word Starve).
+    bool Starve = std::exchange(Starve_Next_Imports, false);
+    for (auto* T : Tokens) Starve = Starve || Is_Word(T, "Starve");
+    if (Starve) Storage::Testing::Refuse_Heap_Requests(1, 2);
     std::size_t I = 0;
     while (I < Tokens.size()) {
       if (Tokens[I++]->Kind != Kind::IS_WITH) continue;
@@ -390,6 +393,37 @@ TEST_F(Library_Test, AReplacedReadGoesWithEveryUnitThatLinksIntoItInTurn) {
   ASSERT_NE(Added("q.ads"), nullptr);
   EXPECT_NE(Held("P"), nullptr);
   EXPECT_NE(Held("Q"), nullptr);
+}
+
+// A unit dropped while a load is under way is detached at once and
+// released when the next request begins: the enclosing parse may hold its
+// storage. In a with chain A -> B -> C the heap fails C's scan, nested in
+// B's, nested in A's: B's parse was cut short, so B is dropped while A's
+// load is still under way; A, whose load was the request's own, is
+// released at once.
+TEST_F(Library_Test, ADropWhileALoadIsUnderWayIsReleasedAtTheNextRequest) {
+  Write("a.ads", "with B; package A is end A;");
+  Write("b.ads", "with C; package B is Starve end B;");
+  std::string C = "package C is\n";
+  for (int I = 0; I < 2'000; ++I) C += "   X" + std::to_string(I) + " : Integer; -- a comment\n";
+  Write("c.ads", C + "end C;");  // its scan takes more than one block
+  const auto Releases = Library::Release_Count();
+  EXPECT_THROW(Added("a.ads"), Storage_Error);
+  Storage::Testing::Refuse_Heap_Requests(0);
+  EXPECT_EQ(Held("A"), nullptr);
+  EXPECT_EQ(Held("B"), nullptr);  // detached: no lookup finds it
+  EXPECT_EQ(Held("C"), nullptr);
+  EXPECT_EQ(Library::Release_Count(), Releases + 1) << "only A at once";
+  Library::Begin_Request();
+  EXPECT_EQ(Library::Release_Count(), Releases + 2) << "B when the next request begins";
+  Library::Begin_Request();
+  EXPECT_EQ(Library::Release_Count(), Releases + 2) << "once";
+  // Storage again: the chain is read whole.
+  Write("b.ads", "with C; package B is end B;");
+  Touch("b.ads");
+  ASSERT_NE(Added("a.ads"), nullptr);
+  EXPECT_NE(Held("B"), nullptr);
+  EXPECT_NE(Held("C"), nullptr);
 }
 
 // An allocation failure is no missing unit: it passes the library's and the

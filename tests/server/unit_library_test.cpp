@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "served_tree.hpp"
@@ -332,3 +333,62 @@ TEST_F(Unit_Library, StandardAndSystemAnalysedAgain) {
 }
 
 }  // namespace
+
+// A unit that lent the model one of its predefined declarations (Tag of
+// Ada.Tags, Exception_Occurrence of Ada.Exceptions, Address of System) may
+// be linked from units that do not with it: read again, it takes every unit
+// with it. The lenders are copies of predefined/'s in the tree, before
+// predefined/ on the path; the user withs none of them, and its links into
+// them are the choice parameter's type, the type of 'Tag and the "=" of
+// 'Address. Each lender in turn is touched and read again; then the user's
+// answers are those of its first analysis (a user kept would answer from
+// released storage), and it is parsed again.
+TEST_F(Unit_Library, ALenderOfAPredefinedDeclarationTakesEveryUnitWithIt) {
+  fs::remove(Root / "standard.ads");
+  const std::vector<std::string> Lenders{"ada-tags.ads", "ada-exceptions.ads", "system.ads"};
+  for (const std::string& File : Lenders) {
+    fs::copy_file(fs::path(ADA95_SOURCE_DIR "/predefined") / File, Root / File, fs::copy_options::overwrite_existing);
+  }
+  const std::string User =
+      "procedure U is\n"
+      "   type T is tagged null record;\n"
+      "   X : T;\n"
+      "   Same_Tag : Boolean := X'Tag = X'Tag;\n"
+      "   Same_Address : Boolean := X'Address = X'Address;\n"
+      "begin\n"
+      "   null;\n"
+      "exception\n"
+      "   when E : others =>\n"
+      "      Same_Tag := E'Address = X'Address;\n"
+      "end U;\n";
+  Put("u.adb", User);
+  // The names on the user's links into the lenders, and the objects whose
+  // types are the lenders'.
+  std::vector<std::pair<int, int>> Places;
+  for (const auto& [Line, Word, Nth] : std::vector<std::tuple<int, std::string, int>>{
+           {4, "X", 1}, {4, "Tag", 1}, {4, "=", 2}, {4, "X", 2}, {5, "X", 1}, {5, "Address", 1},
+           {9, "E", 1}, {10, "Same_Tag", 1}, {10, "E", 1}, {10, "Address", 2}, {10, "=", 2}, {5, "=", 2}}) {
+    Places.emplace_back(Line, Word_Column(User, Line, Word, Nth));
+  }
+  Client C("Units");
+  Use_Root_And_Predefined(C, Root);
+  ASSERT_EQ(C.Request("E 0"), End);
+  ASSERT_EQ(C.Request("S " + At("u.adb")), No_Errors);
+  std::vector<std::string> Before;
+  for (const auto& [Line, Column] : Places) Before.push_back(R(C, "u.adb", Line, Column));
+  EXPECT_EQ(R(C, "u.adb", 9, 9), Place("u.adb", 9, 9)) << "the choice parameter";
+  for (const std::string& Lender : Lenders) {
+    Touch(Root / Lender);
+    EXPECT_EQ(C.Request("S " + At(Lender)), No_Errors) << Lender;
+    for (std::size_t I = 0; I < Places.size(); ++I) {
+      EXPECT_EQ(R(C, "u.adb", Places[I].first, Places[I].second), Before[I])
+          << "after " << Lender << ", at " << Places[I].first << "," << Places[I].second;
+    }
+    EXPECT_EQ(C.Request("L " + At("u.adb") + "<9,9>").back(), ".");
+    EXPECT_EQ(C.Request("S " + At("u.adb")), No_Errors) << Lender;
+  }
+  C.Close();
+  Stop();
+  EXPECT_EQ(Parses("Library_Subprogram_Body", "U"), 1 + static_cast<long>(Lenders.size()));
+  EXPECT_EQ(Server->Count_Starting("!!! PARSER EXCEPTION"), 0);
+}
