@@ -423,55 +423,40 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
     Name.Suffix.Instance = Instance_Of(Use_Choice, Name.Suffix.Instance);
     Token->Data = Use_Choice;
     Data::Set_Used(Data::Denoted_By_Name(Use_Choice));
-    Link_Selectors(Start, Use_End, Data::Profile_Of(Use_Choice));
+    Link_Selectors(Start, Data::Profile_Of(Use_Choice));
     Current = Use_End;
     return true;
   }
   if (Fallback != nullptr) {
     Choose(Fallback, Result_Of(Data::Profile_Of(Fallback)));
-    Link_Selectors(Start, Fallback_End, Data::Profile_Of(Fallback));
+    Link_Selectors(Start, Data::Profile_Of(Fallback));
     Current = Fallback_End;
     return true;
   }
-  Link_Selectors(Start, nullptr, nullptr);
+  Link_Selectors(Start, nullptr);
   return false;
 }
 
 // The readings of the other candidates linked each selector of a named
-// association to a parameter of their own: from Start (the "(" of the list,
-// else nothing is done) to End (null: the ")" that closes it, or the end of
-// the list), each selector of the list's own level denotes the parameter of
-// Profile named like it, or nothing.
-void Rules::Link_Selectors(Lexical_Object* Start, const Lexical_Object* End, const Data::Profile* Profile) {
-  if (Start == nullptr || Start->Kind != Kind::LEFT_PARENTHESIS) {
-    return;
-  }
-  std::int32_t Depth = 0;
-  Lexical_Object* Before = nullptr;
-  for (Lexical_Object* T = Start; T != nullptr && T != End; Before = T, T = Next_Lexical(T)) {
-    switch (T->Kind) {
-      case Kind::LEFT_PARENTHESIS:
-        ++Depth;
-        break;
-      case Kind::RIGHT_PARENTHESIS:
-        if (--Depth == 0) {
-          return;
-        }
-        break;
-      case Kind::IDENTIFIER:
-        if (Depth == 1 && (Before->Kind == Kind::LEFT_PARENTHESIS || Before->Kind == Kind::COMMA)) {
-          const Lexical_Object* const After = Next_Lexical(T);
-          if (After != nullptr && After->Kind == Kind::ASSOCIATION) {
-            auto* const Selector = static_cast<Identifier*>(T);
-            Selector->Data = nullptr;
-            Data::Parameter_Position_Of(Profile, Selector);
-          }
-        }
-        break;
-      default:
-        break;
+// association to a parameter of their own: in the list at Start (a "(",
+// else nothing is done), each selector of the list's own level denotes the
+// parameter of Profile named like it, or nothing.
+void Rules::Link_Selectors(const Lexical_Object* Start, const Data::Profile* Profile) {
+  const Lexical_Object* Before = Start;
+  Matching_Parenthesis(Start, [&](const Lexical_Object* Each, std::int64_t Depth) {
+    if (Depth == 1 && Each->Kind == Kind::IDENTIFIER &&
+        (Before->Kind == Kind::LEFT_PARENTHESIS || Before->Kind == Kind::COMMA)) {
+      const Lexical_Object* const After = Next_Lexical(Each);
+      if (After != nullptr && After->Kind == Kind::ASSOCIATION) {
+        // A token of the list being parsed, which the parse links.
+        auto* const Selector = static_cast<Identifier*>(const_cast<Lexical_Object*>(Each));
+        Selector->Data = nullptr;
+        Data::Parameter_Position_Of(Profile, Selector);
+      }
     }
-  }
+    Before = Each;
+    return true;
+  });
 }
 
 // A call without actuals whose result a discrete range slices, F (1 .. 2):

@@ -310,8 +310,8 @@ class Rules : public Parse_State, public Cursor<Rules> {
     Data_Type* Result = nullptr;     // what the name denotes so far (for a value: its type)
     Identifier* Name_Token = nullptr;  // the identifier being resolved
     bool Is_Value = false;             // the name denotes a value
-    // The instance through which a use clause of it made Result visible
-    // (the declaration of its generic package); Name_Of starts from it.
+    // The package instance whose use clause made Result (a declaration of
+    // the instance's generic) visible; Name_Of starts under it.
     Data_Type* Use_Instance = nullptr;
     // Name_Of's own values, set when it starts.
     struct Suffix_Values {
@@ -533,10 +533,10 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // the first token after the name when nothing fits.
   void Parse_Overloaded_Call(Name_State& Name);
   bool Resolve_Overloaded_Call(Name_State& Name);
-  // The selectors of the named associations in the list at Start (up to
-  // End, null for its closing ")") denote Profile's parameters of their
-  // names, or nothing: the callee's, not the last candidate's read.
-  void Link_Selectors(Lexical_Object* Start, const Lexical_Object* End, const Data::Profile* Profile);
+  // The selectors of the named associations in the list at Start denote
+  // Profile's parameters of their names, or nothing (null Profile): the
+  // callee's, not the last candidate's read.
+  void Link_Selectors(const Lexical_Object* Start, const Data::Profile* Profile);
   // A call without actuals followed by a slice of its result.
   bool Resolve_Sliced_Call(Name_State& Name);
   // A call of a formal subprogram, trying the formals of that name outward.
