@@ -285,10 +285,10 @@ class Scanner {
   // line of more than 4095 characters): NOT_IMPLEMENTED at Limit_Column of
   // the next line.
   void Stop_At_Next_Line();
-  // The scan stops before the next line (the file has more lines than a
-  // token list can count): NOT_IMPLEMENTED at its column 1, then
-  // Bound_Constraint_Error.
-  [[noreturn]] void Stop_Before_Next_Line();
+  // The scan stops instead of reading the line just taken from the source
+  // (the file has more lines than a token list counts): NOT_IMPLEMENTED at
+  // its column 1, then Bound_Constraint_Error.
+  [[noreturn]] void Stop_Before_Line();
 
  private:
   // The list and what is pending for it.
@@ -503,7 +503,7 @@ void Scanner::Stop_At_Next_Line() {
   Stopped_ = true;
 }
 
-void Scanner::Stop_Before_Next_Line() {
+void Scanner::Stop_Before_Line() {
   Line_ = {};
   Last_ = 0;
   Stop_At(1, "more than 1_048_575 lines");
@@ -1068,7 +1068,7 @@ Token::Token_List Tokens_For(Source::Object& Source) {
     while (!Source.End_Of_File()) {
       const std::string_view Text = Source.Get_Line();
       if (++Line == Token::Last_Line_Count && !Source.End_Of_File()) {
-        Scan.Stop_Before_Next_Line();
+        Scan.Stop_Before_Line();
       }
       Scan.Process(Text);
     }

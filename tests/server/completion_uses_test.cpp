@@ -21,13 +21,7 @@ using Replies = std::vector<std::string>;
 const Replies End{"."};
 const std::string Predefined = ADA95_SOURCE_DIR "/predefined";
 
-// A name: the Nth Word on Line of File.
-struct Place {
-  std::string File;
-  int Line;
-  std::string Word;
-  int Nth = 1;
-};
+using Testing::Place;
 
 // A declaration, its completion and every use of either.
 struct Parts {
@@ -50,12 +44,8 @@ class Completion_Uses_Test : public Testing::Served_Tree {
     Write(Root / File, Text);
   }
   std::string Path(const std::string& File) const { return (Root / File).string(); }
-  std::string Location(const Place& P) const {
-    const Kit::Marked_Text At = Kit::Word_Place(Texts.at(P.File), P.Word, P.Nth, P.Line);
-    if (At.Line == 0) ADD_FAILURE() << "no " << P.Word << " on line " << P.Line << " of " << P.File;
-    return At_Place(P, At.Column);
-  }
-  std::string At_Place(const Place& P, int Column) const { return Served_Tree::At(Path(P.File), P.Line, Column); }
+  int Column(const Place& P) const { return Testing::Column_Of(P, Texts.at(P.File)); }
+  std::string Location(const Place& P) const { return Served_Tree::At(Path(P.File), P.Line, Column(P)); }
   void Connect(Client& C) const {
     EXPECT_EQ(C.Request("P " + Root.string() + ";" + Predefined), End);
     EXPECT_EQ(C.Request("E 0"), End);
@@ -77,9 +67,8 @@ class Completion_Uses_Test : public Testing::Served_Tree {
   }
   // L at the defining name P.
   Replies L(Client& C, const Place& P) const {
-    const Kit::Marked_Text At = Kit::Word_Place(Texts.at(P.File), P.Word, P.Nth, P.Line);
     return Sorted_Lines(
-        C.Request("L " + Path(P.File) + "<" + std::to_string(P.Line) + "," + std::to_string(At.Column) + ">"));
+        C.Request("L " + Path(P.File) + "<" + std::to_string(P.Line) + "," + std::to_string(Column(P)) + ">"));
   }
   // L at both parts of each row lists the row's uses; A on A_Of lists
   // exactly Unused (no part of a row).

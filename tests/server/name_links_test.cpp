@@ -23,13 +23,7 @@ using Replies = std::vector<std::string>;
 const Replies End{"."};
 const std::string Predefined = ADA95_SOURCE_DIR "/predefined";
 
-// A name: the Nth Word on Line of File.
-struct Place {
-  std::string File;
-  int Line;
-  std::string Word;
-  int Nth = 1;
-};
+using Testing::Place;
 
 // R at Name answers the place of Declared (nothing when Declared's file is
 // empty).
@@ -75,9 +69,7 @@ class Name_Links_Test : public Testing::Served_Tree {
     return Whole.str();
   }
   std::string Location(const Place& P) const {
-    const Kit::Marked_Text At = Kit::Word_Place(Text(P.File), P.Word, P.Nth, P.Line);
-    if (At.Line == 0) ADD_FAILURE() << "no " << P.Word << " on line " << P.Line << " of " << P.File;
-    return Served_Tree::At(Path(P.File), P.Line, At.Column);
+    return Served_Tree::At(Path(P.File), P.Line, Testing::Column_Of(P, Text(P.File)));
   }
   void Connect(Client& C) const {
     EXPECT_EQ(C.Request("P " + Root.string() + ";" + Predefined), End);

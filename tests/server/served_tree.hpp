@@ -38,6 +38,22 @@ inline std::filesystem::path Source_Root(const Server_Process& Server, const std
   return Root;
 }
 
+// A name in a source: the Nth Word (standing alone) on Line of File.
+struct Place {
+  std::string File;
+  int Line;
+  std::string Word;
+  int Nth = 1;
+};
+
+// The column of P's name in Text, the text of P.File; a failure and 0 when
+// there is none.
+inline int Column_Of(const Place& P, const std::string& Text) {
+  const Kit::Marked_Text At = Kit::Word_Place(Text, P.Word, P.Nth, P.Line);
+  if (At.Line == 0) ADD_FAILURE() << "no " << P.Word << " on line " << P.Line << " of " << P.File;
+  return At.Column;
+}
+
 class Served_Tree : public ::testing::Test {
  protected:
   explicit Served_Tree(std::string Pipe) : Pipe_(std::move(Pipe)) {}
