@@ -153,6 +153,10 @@ Token::Object* Reference_At(std::string_view File_Name, std::int32_t Line, std::
     // after the name (an infix operator, ":=") finds nothing.
     Token::Object* Before = Token::Token_At(List, Line, Column - 1);
     if (Token::As<Token::Identifier>(Before) != nullptr && Before->Span().Last_Column == Column - 1) Tok = Before;
+  } else if (Tok->Span().Last_Column + 1 < Column) {
+    // The token at a position is the last one that starts at or before it:
+    // a blank further right than just after a name finds nothing.
+    return nullptr;
   }
   Token::Identifier* Decl = Token::Declaration_Token_Of(Tok);
   if (Decl == nullptr) return nullptr;

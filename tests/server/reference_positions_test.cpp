@@ -1,6 +1,7 @@
 // R at delimiters and blanks around names, end to end (ada95-server as a
 // child process): a position just after a name finds the name; an operator,
-// an assignment or a concatenation with a blank before it finds nothing.
+// an assignment or a concatenation with a blank before it, a blank further
+// from the name and a comment find nothing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,6 +36,7 @@ const std::vector<std::string> Lines = {
     "   T := S & S;",
     "   T := S&S;",
     "   Z := Integer'Max (Z, Y);",
+    "   Z := Z   + Y;  --  Z",
     "end Ops;",
 };
 
@@ -78,6 +80,12 @@ TEST_F(Reference_Positions_Test, OperatorsAndPositionsAfterAName) {
       {12, "Max", 1, 3, 0, "the blank after an attribute"},
       {12, "(", 1, 0, 0, "a parenthesis after a blank"},
       {12, "Z", 2, 1, 2, "a comma just after a name"},
+      {13, "Z", 2, 1, 2, "the blank just after a name"},
+      {13, "Z", 2, 2, 0, "a blank two columns after a name"},
+      {13, "Z", 2, 3, 0, "a blank three columns after a name"},
+      {13, ";", 1, 2, 0, "a blank after the statement"},
+      {13, "--", 1, 0, 0, "a comment after a blank"},
+      {13, "Z", 3, 0, 0, "a name in a comment"},
   };
   for (const Position& P : Table) {
     const std::string& Line = Lines[static_cast<std::size_t>(P.Line - 1)];
