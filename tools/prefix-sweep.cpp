@@ -7,10 +7,11 @@
 //
 // --fixtures DIR: every .ads, .adb and .ada file below DIR, each with its own
 // folder on the path; --copy DIR: the files of the folder DIR (not below it)
-// of at most L lines (0: any), every Nth by name (1: all), with DIR on the
-// path; a FILE: that file with its own folder. predefined/ (--predefined)
-// comes last on every path. The files are dealt out to N shards by their
-// expected cost (the square of their size), the same way in every run;
+// of at most L lines (default 600; 0: any), every Nth by name (default 50;
+// 1: all), with DIR on the path; a FILE: that file with its own folder.
+// predefined/ (--predefined) comes last on every path. The files are dealt
+// out to N shards by their expected cost (the square of their size), the
+// same way in every run;
 // --shard K/N sweeps shard K (1 .. N) only.
 //
 // Each file: the library is set up afresh in language mode 2 with its path;
@@ -120,8 +121,8 @@ void Print_Help() {
                "  --copy DIR        the Ada files of the folder DIR, with DIR on the path\n"
                "  FILE              that file, with its own folder on the path\n"
                "  --predefined DIR  the predefined units, last on every path\n"
-               "  --every N         of a --copy folder, every Nth file by name (default 1: all)\n"
-               "  --max-lines L     of a --copy folder, the files of at most L lines (0: any)\n"
+               "  --every N         of a --copy folder, every Nth file by name (default 50; 1: all)\n"
+               "  --max-lines L     of a --copy folder, the files of at most L lines (default 600; 0: any)\n"
                "  --shard K/N       sweep the K-th of N shards only (dealt by expected cost)\n"
                "  --expected FILE   lines \"NAME CHECK reason\": findings listed there do not fail\n"
                "  --watchdog S      end the program when one prefix takes over S seconds (30)\n"
