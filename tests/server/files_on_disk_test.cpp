@@ -21,20 +21,9 @@ using Replies = std::vector<std::string>;
 const Replies End{"."};
 const Replies No_Errors{"No errors found", "."};
 
-class Files_On_Disk : public Testing::Served_Tree {
+class Files_On_Disk : public Testing::Rooted_Tree {
  protected:
-  Files_On_Disk() : Served_Tree("Disk") {}
-  void SetUp() override {
-    Served_Tree::SetUp();
-    Root = Source_Root(Testing::Boolean_And_Integer_Standard);
-  }
-  void Put(const std::string& Name, const std::string& Text) const { Write(Root / Name, Text); }
-  std::string At(const std::string& Name) const { return (Root / Name).string(); }
-  std::string Place(const std::string& Name, int Line, int Column) const {
-    return Served_Tree::At(At(Name), Line, Column);
-  }
-
-  fs::path Root;
+  Files_On_Disk() : Rooted_Tree("Disk") {}
 };
 
 // S, O, R, L and A on a file named with a folder: when that file exists and

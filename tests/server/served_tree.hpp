@@ -159,4 +159,28 @@ class Served_Tree : public ::testing::Test {
   std::string Pipe_;
 };
 
+// A served tree whose source folder Root holds a Standard of Boolean and
+// Integer, with its files named by their names in Root.
+class Rooted_Tree : public Served_Tree {
+ protected:
+  explicit Rooted_Tree(std::string Pipe) : Served_Tree(std::move(Pipe)) {}
+  void SetUp() override {
+    Served_Tree::SetUp();
+    Root = Source_Root(Boolean_And_Integer_Standard);
+  }
+  void Put(const std::string& Name, const std::string& Text) const { Write(Root / Name, Text); }
+  // The path of Name in Root.
+  std::string At(const std::string& Name) const { return (Root / Name).string(); }
+  // R's location line for the name at Line, Column of Name, or "." for none.
+  std::string R(Client& C, const std::string& Name, int Line, int Column) const {
+    return Served_Tree::R(C, At(Name), Line, Column);
+  }
+  // The location line of Line, Column in Name.
+  std::string Place(const std::string& Name, int Line, int Column) const {
+    return Served_Tree::At(At(Name), Line, Column);
+  }
+
+  std::filesystem::path Root;
+};
+
 }  // namespace Testing

@@ -21,24 +21,9 @@ using Replies = std::vector<std::string>;
 const Replies End{"."};
 const Replies No_Errors{"No errors found", "."};
 
-class Unit_Library : public Testing::Served_Tree {
+class Unit_Library : public Testing::Rooted_Tree {
  protected:
-  Unit_Library() : Served_Tree("Units") {}
-  void SetUp() override {
-    Served_Tree::SetUp();
-    Root = Source_Root(Testing::Boolean_And_Integer_Standard);
-  }
-  void Put(const std::string& Name, const std::string& Text) { Write(Root / Name, Text); }
-  std::string At(const std::string& Name) const { return (Root / Name).string(); }
-  // R's location line for the name at Line, Column of File, or "." for none.
-  std::string R(Client& C, const std::string& Name, int Line, int Column) const {
-    return Served_Tree::R(C, At(Name), Line, Column);
-  }
-  std::string Place(const std::string& Name, int Line, int Column) const {
-    return Served_Tree::At(At(Name), Line, Column);
-  }
-
-  fs::path Root;
+  Unit_Library() : Rooted_Tree("Units") {}
 };
 
 // What is parsed again: nothing unchanged; after a specification changes,
