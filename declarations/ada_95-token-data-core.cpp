@@ -322,6 +322,8 @@ struct Cache {
 };
 
 Cache Boolean;
+Cache Standard_String;
+Cache Standard_Wide_String;
 Cache Tag;
 Cache Exception_Occurrence;
 Cache Address;
@@ -373,6 +375,13 @@ Data_Type* Lazily(Cache& Entry, Unit_Type* (*Unit_Of)(), std::string_view Text, 
   return Found;
 }
 
+// The caches that Set_Standard fills.
+void Forget_Standard() {
+  for (Cache* Entry : {&Boolean, &Standard_String, &Standard_Wide_String}) {
+    Entry->Forget();
+  }
+}
+
 }  // namespace
 
 void Clear_Predefined_Cache() {
@@ -396,13 +405,13 @@ void Create_Predefined() {
 }
 
 void Reset_Predefined() {
-  Boolean.Forget();
+  Forget_Standard();
   Clear_Predefined_Cache();
   Create_Predefined();
 }
 
 void Forget_Unit(const Unit_Type* Unit) {
-  for (Cache* Entry : {&Boolean, &Tag, &Exception_Occurrence, &Address}) {
+  for (Cache* Entry : {&Boolean, &Standard_String, &Standard_Wide_String, &Tag, &Exception_Occurrence, &Address}) {
     if (Entry->Unit == Unit) {
       Entry->Forget();
     }
@@ -410,7 +419,7 @@ void Forget_Unit(const Unit_Type* Unit) {
 }
 
 bool Lends_Predefined(const Unit_Type* Unit) {
-  for (const Cache* Entry : {&Boolean, &Tag, &Exception_Occurrence, &Address}) {
+  for (const Cache* Entry : {&Boolean, &Standard_String, &Standard_Wide_String, &Tag, &Exception_Occurrence, &Address}) {
     if (Unit != nullptr && Entry->Unit == Unit) {
       return true;
     }
@@ -419,7 +428,7 @@ bool Lends_Predefined(const Unit_Type* Unit) {
 }
 
 void Release_Predefined() {
-  Boolean.Forget();
+  Forget_Standard();
   Clear_Predefined_Cache();
   The_Pragma = The_Operator = nullptr;
   The_Root_Character = The_Root_Access = The_Root_Integer = The_Root_Real = The_Root_String = nullptr;
@@ -429,11 +438,16 @@ void Set_Standard(Unit_Type* Standard) {
   if (!Is<Package_Specification>(Standard)) {
     throw Constraint_Error("Set_Standard: not a package specification");
   }
-  Data_Type* Found = Visible_Declaration_Of(Standard, "Boolean");
-  Boolean = Found == nullptr ? Cache{} : Cache{Found, Standard};
+  for (auto [Entry, Text] : {std::pair{&Boolean, "Boolean"}, std::pair{&Standard_String, "String"},
+                             std::pair{&Standard_Wide_String, "Wide_String"}}) {
+    Data_Type* Found = Visible_Declaration_Of(Standard, Text);
+    *Entry = Found == nullptr ? Cache{} : Cache{Found, Standard};
+  }
 }
 
 Data_Type* Boolean_Type() { return Boolean.Declaration; }
+Data_Type* String_Type() { return Standard_String.Declaration; }
+Data_Type* Wide_String_Type() { return Standard_Wide_String.Declaration; }
 
 Data_Type* Tag_Type() { return Lazily(Tag, Library::Ada_Tags_Unit, "Tag", false); }
 

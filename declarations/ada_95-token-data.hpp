@@ -1096,7 +1096,7 @@ Data_Type* Completion_Of(const Data_Type* Incomplete);
 
 namespace Ada_95::Token::Data {
 
-// Forgets the four cached declarations, then Create_Predefined. Called when
+// Forgets the six cached declarations, then Create_Predefined. Called when
 // the library is initialised.
 void Reset_Predefined();
 
@@ -1114,17 +1114,20 @@ void Forget_Unit(const Unit_Type* Unit);
 // analysed since may then refer to Unit's storage without importing it.
 bool Lends_Predefined(const Unit_Type* Unit);
 
-// Forgets the four caches and the seven singletons: called when the pools are
+// Forgets the six caches and the seven singletons: called when the pools are
 // reset (the library is cleared).
 void Release_Predefined();
 
-// Boolean := the declaration named Boolean in the visible part of Standard
-// (a package specification), null when there is none.
+// Boolean, String and Wide_String := the declarations of those names in the
+// visible part of Standard (a package specification), each null when there
+// is none.
 void Set_Standard(Unit_Type* Standard);
 
-// The declaration of Boolean in package Standard, null until Standard has
-// been parsed (or after its unit was forgotten).
+// The declarations of Boolean, String and Wide_String in package Standard,
+// null until Standard has been parsed (or after its unit was forgotten).
 Data_Type* Boolean_Type();
+Data_Type* String_Type();
+Data_Type* Wide_String_Type();
 
 // The lazily cached declarations Ada.Tags.Tag, Ada.Exceptions.
 // Exception_Occurrence and System.Address: null when the unit lacks the

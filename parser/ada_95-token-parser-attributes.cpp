@@ -2,10 +2,10 @@
 // arguments, and the selectors of named associations.
 //
 // An attribute decides by its designator alone what the name denotes after
-// it: a predefined type (universal integer for counts and sizes, universal
-// string for images, external tags and versions, universal access, Boolean,
-// System.Address, Ada.Tags.Tag), the prefix's type, or what the name denoted
-// before. The access attributes of a subprogram choose its homograph by the
+// it: a predefined type (universal integer for counts, sizes, widths and
+// positions, String for images, external tags and versions, Wide_String for
+// wide images, universal access, Boolean, System.Address, Ada.Tags.Tag), the
+// prefix's type, or what the name denoted before. The access attributes of a subprogram choose its homograph by the
 // profile of the expected access-to-subprogram type.
 #include "parser/ada_95-token-parser.hpp"
 
@@ -20,6 +20,12 @@ namespace {
 // them indexes or slices the string.
 bool Is_String_Without_Arguments(Attribute_Kind D) {
   return D == A::IS_EXTERNAL_TAG || D == A::IS_VERSION || D == A::IS_BODY_VERSION;
+}
+
+// A string attribute's type: Standard's String or Wide_String, or the
+// universal string type while Standard declares no such type.
+Data_Type* Or_Root_String(Data_Type* Declared) {
+  return Declared != nullptr ? Declared : Data::Root_String_Type();
 }
 
 }  // namespace
@@ -129,14 +135,16 @@ void Rules::Parse_Attribute_Reference(Name_State& Name, Expression_Context& Cont
       break;
     case A::IS_IMAGE:
     case A::IS_IMG:
+      Result = Or_Root_String(Data::String_Type());
+      break;
     case A::IS_WIDE_IMAGE:
-      Result = Data::Root_String_Type();
+      Result = Or_Root_String(Data::Wide_String_Type());
       break;
     case A::IS_EXTERNAL_TAG:
     case A::IS_VERSION:
     case A::IS_BODY_VERSION:
       // A string value: a "(" after it indexes or slices it.
-      Value_Of_Used_Prefix(Data::Root_String_Type());
+      Value_Of_Used_Prefix(Or_Root_String(Data::String_Type()));
       break;
     case A::IS_FIRST:
     case A::IS_LAST:
@@ -153,6 +161,17 @@ void Rules::Parse_Attribute_Reference(Name_State& Name, Expression_Context& Cont
     case A::IS_POS:
     case A::IS_POSITION:
     case A::IS_SIZE:
+    case A::IS_WIDTH:
+    case A::IS_WIDE_WIDTH:
+    case A::IS_DIGITS:
+    case A::IS_AFT:
+    case A::IS_FORE:
+    case A::IS_ALIGNMENT:
+    case A::IS_COMPONENT_SIZE:
+    case A::IS_STORAGE_SIZE:
+    case A::IS_MAX_SIZE_IN_STORAGE_ELEMENTS:
+    case A::IS_FIRST_BIT:
+    case A::IS_LAST_BIT:
       Value_Of_Used_Prefix(Data::Root_Integer_Type());
       break;
     case A::IS_ADDRESS:
@@ -167,6 +186,9 @@ void Rules::Parse_Attribute_Reference(Name_State& Name, Expression_Context& Cont
       break;
     case A::IS_CALLABLE:
     case A::IS_TERMINATED:
+    case A::IS_VALID:
+    case A::IS_CONSTRAINED:
+    case A::IS_DEFINITE:
       Result = Data::Boolean_Type();
       break;
     default:

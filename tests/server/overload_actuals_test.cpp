@@ -1,0 +1,103 @@
+// Calls among homographs decided by the type of an actual that is no plain
+// object, end to end (ada95-server as a child process): an attribute, an
+// aggregate, a call of an inherited function, an infix operator of the
+// user's. Each unit is clean under S and R at each call answers the
+// homograph the compiler chooses.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "served_tree.hpp"
+
+namespace {
+
+using Testing::Client;
+using Testing::Place;
+using Replies = std::vector<std::string>;
+
+const std::string Predefined = ADA95_SOURCE_DIR "/predefined";
+
+// R at Call answers Declared.
+struct Choice {
+  Place Call;
+  Place Declared;
+  std::string Why;
+};
+
+class Overload_Actuals_Test : public Testing::Served_Tree {
+ protected:
+  Overload_Actuals_Test() : Served_Tree("OverloadActuals") {}
+  void SetUp() override {
+    Served_Tree::SetUp();
+    Root = Source_Root();
+  }
+
+  void Put(const std::string& File, const std::string& Text) {
+    Texts[File] = Text;
+    Write(Root / File, Text);
+  }
+  std::string Path(const std::string& File) const { return (Root / File).string(); }
+  std::string Location(const Place& P) const {
+    return Served_Tree::At(Path(P.File), P.Line, Testing::Column_Of(P, Texts.at(P.File)));
+  }
+  void Connect(Client& C) const {
+    EXPECT_EQ(C.Request("P " + Root.string() + ";" + Predefined), Replies{"."});
+    EXPECT_EQ(C.Request("E 1"), Replies{"."});
+  }
+  // S finds each of Clean clean, and R at each call answers its choice.
+  void Check(const std::vector<std::string>& Clean, const std::vector<Choice>& Choices) {
+    Client C("OverloadActuals");
+    Connect(C);
+    for (const std::string& File : Clean) EXPECT_EQ(First_Line(C, Path(File)), "No errors found") << File;
+    for (const Choice& Each : Choices) {
+      EXPECT_EQ(R(C, Path(Each.Call.File), Each.Call.Line, Testing::Column_Of(Each.Call, Texts.at(Each.Call.File))),
+                Location(Each.Declared))
+          << Each.Call.Word << " on line " << Each.Call.Line << ": " << Each.Why;
+    }
+  }
+
+  std::filesystem::path Root;
+  std::map<std::string, std::string> Texts;
+};
+
+// An attribute's value has the type the language gives the attribute: a
+// string attribute's is String or Wide_String, not any string type; a
+// width's is the universal integer, not the prefix's type; a validity
+// test's is Boolean.
+TEST_F(Overload_Actuals_Test, AttributesGiveTheirOwnTypes) {
+  Put("txt.ads",
+      "package Txt is\n"                                 // 1
+      "   type Color is (Red, Green);\n"                 // 2
+      "   type Rec is tagged null record;\n"             // 3
+      "   procedure To_Text (Str : String);\n"           // 4
+      "   procedure To_Text (Str : Wide_String);\n"      // 5
+      "   procedure Show (V : Integer);\n"               // 6
+      "   procedure Show (V : Color);\n"                 // 7
+      "   procedure Check (B : Boolean);\n"              // 8
+      "   procedure Check (B : Integer);\n"              // 9
+      "end Txt;\n");
+  Put("txt_user.adb",
+      "with Txt; use Txt;\n"                             // 1
+      "procedure Txt_User is\n"                          // 2
+      "   N : Integer := 3;\n"                           // 3
+      "   C : Color := Red;\n"                           // 4
+      "begin\n"                                          // 5
+      "   To_Text (Integer'Image (N));\n"                // 6
+      "   To_Text (Integer'Wide_Image (N));\n"           // 7
+      "   To_Text (Rec'External_Tag);\n"                 // 8
+      "   Show (Color'Width);\n"                         // 9
+      "   Show (Color'Pos (C));\n"                       // 10
+      "   Check (N'Valid);\n"                            // 11
+      "end Txt_User;\n");
+  Check({"txt_user.adb"},
+        {{{"txt_user.adb", 6, "To_Text"}, {"txt.ads", 4, "To_Text"}, "'Image is a String"},
+         {{"txt_user.adb", 7, "To_Text"}, {"txt.ads", 5, "To_Text"}, "'Wide_Image is a Wide_String"},
+         {{"txt_user.adb", 8, "To_Text"}, {"txt.ads", 4, "To_Text"}, "'External_Tag is a String"},
+         {{"txt_user.adb", 9, "Show"}, {"txt.ads", 6, "Show"}, "'Width is an integer, not a Color"},
+         {{"txt_user.adb", 10, "Show"}, {"txt.ads", 6, "Show"}, "'Pos is an integer"},
+         {{"txt_user.adb", 11, "Check"}, {"txt.ads", 8, "Check"}, "'Valid is a Boolean"}});
+}
+
+}  // namespace
