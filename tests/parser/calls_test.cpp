@@ -392,11 +392,11 @@ TEST_F(Calls, AttributesDecideTheResultByTheirDesignator) {
       {"X'Size ;", "integer", true},   {"X'Image ;", "string", false},    {"X'Access ;", "access", false},
       {"X'Succ ;", "before", false},   {"X'Base'First ;", "integer", true}, {"X'Tag ;", "null", false},
       {"X'Address ;", "null", false},  {"X'Range ;", "before", false},
-      // The string attributes without arguments are values; Wide_Width
-      // reads as Width.
+      // The string attributes without arguments are values (the universal
+      // string while Standard declares no String); widths are integers.
       {"X'External_Tag ;", "string", true}, {"X'Version ;", "string", true},
-      {"X'Body_Version ;", "string", true}, {"X'Wide_Width ;", "before", false},
-      {"X'Width ;", "before", false},
+      {"X'Body_Version ;", "string", true}, {"X'Wide_Width ;", "integer", true},
+      {"X'Width ;", "integer", true},
   };
   for (const Case& C : Cases) {
     Load(C.Text);
