@@ -104,6 +104,58 @@ bool Is_Character_Type(Data_Type* T) {
   return false;
 }
 
+// Whether the full view of the private type Private is visible in Region:
+// inside the private part or the body of the package that declares it, or of
+// one of its child units (a private child's visible part too), and in what
+// is nested there. A type whose package is not known is taken as visible.
+bool Full_View_Visible(const Data_Type* Private, const Data_Type* Region) {
+  auto Parent_Of = [](const Data_Type* Item) -> const Data_Type* {
+    const auto* Declaration = Data::As<Data::Declaration_Type>(Item);
+    return Declaration == nullptr ? nullptr : Declaration->Parent;
+  };
+  const Data_Type* Package = Parent_Of(Private);
+  if (Data::Is<Data::Private_Block>(Package)) {
+    Package = Parent_Of(Package);
+  }
+  if (!Data::Is<Data::Package_Specification>(Package)) {
+    return true;
+  }
+  // Whether the walk came up through a private part or a body of the unit
+  // it stands at (of a child unit: the parent's private part is visible
+  // there).
+  bool Inside = false;
+  const Data_Type* Each = Region;
+  for (int Depth = 0; Each != nullptr && Depth < 10'000; ++Depth) {
+    if (Each == Package) {
+      return Inside;
+    }
+    if (Data::Is<Data::Private_Block>(Each)) {
+      Inside = true;
+      Each = Parent_Of(Each);
+    } else if (const auto* Body = Data::As<Data::Unit_Body>(Each); Body != nullptr && Data::Is_Library_Unit(Body)) {
+      Inside = true;
+      Each = Body->Specification != nullptr ? static_cast<const Data_Type*>(Body->Specification) : Parent_Of(Body);
+    } else if (Data::Is<Data::Unit_Body>(Each)) {
+      Inside = true;
+      Each = Parent_Of(Each);
+    } else if (Data::Is<Data::Unit_Declaration>(Each)) {
+      // A nested declaration: where it stands decides. A library unit: its
+      // parent's private part is visible in its own private part and body
+      // (and everywhere in a private child).
+      if (!Data::Is_Library_Unit(Each)) {
+        Inside = false;
+      } else if (const auto* Child = Data::As<Data::Library_Package_Specification>(Each);
+                 Child != nullptr && Child->Is_Private) {
+        Inside = true;
+      }
+      Each = Parent_Of(Each);
+    } else {
+      Each = Parent_Of(Each);
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -146,7 +198,8 @@ Data_Type* Rules::Parse_Parenthesized_Primary(Expression_Context& Context) {
 
 // The associations of an aggregate whose defining type is T (null: none).
 // A private type is read in the form of its full view (Full_View), where the
-// ancestor-part form is not tried.
+// ancestor-part form is not tried, where that view is visible; elsewhere the
+// aggregate is read untyped and is of no type.
 void Rules::Parse_Aggregate_Of(Aggregate_Reading& Reading, Data_Type* T, bool Full_View) {
   switch (T == nullptr ? Data::No_Kind : Data::Kind_Of(T)) {
     case Data::Kinds::Array_Type:
@@ -166,6 +219,12 @@ void Rules::Parse_Aggregate_Of(Aggregate_Reading& Reading, Data_Type* T, bool Fu
       Direct_Kind();
       Not_Implemented((Full_View ? "Aggregate of private OBJECT: " : "Aggregate of OBJECT: ") + Current->Image());
     case Data::Kinds::Private_Type:
+      if (!Full_View && !Full_View_Visible(T, Reading.Context.Region)) {
+        // Where only the partial view is seen no aggregate is of the type.
+        Parse_Untyped_Aggregate(Reading);
+        Reading.Result = nullptr;
+        return;
+      }
       if (!Full_View) {
         // The full view (none for a nameless view: read untyped, as the
         // partial view itself would be).

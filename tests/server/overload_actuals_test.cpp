@@ -100,4 +100,67 @@ TEST_F(Overload_Actuals_Test, AttributesGiveTheirOwnTypes) {
          {{"txt_user.adb", 11, "Check"}, {"txt.ads", 8, "Check"}, "'Valid is a Boolean"}});
 }
 
+// Where only the partial view of a private type is seen, no aggregate is
+// of it: the homograph that takes an array of it is the one called, whatever
+// the full view's components. Where the full view is seen (the package's
+// body, a child's body) an aggregate is of it.
+TEST_F(Overload_Actuals_Test, AnAggregateIsOfAPrivateTypeOnlyWhereItsFullViewIsSeen) {
+  Put("dattrs.ads",
+      "package DAttrs is\n"                                             // 1
+      "   type Pair is private;\n"                                      // 2
+      "   type List is array (Natural range <>) of Pair;\n"             // 3
+      "   function \"=\" (A : String; V : String) return Pair;\n"       // 4
+      "   procedure Start (Tag : String; A : List);\n"                  // 5
+      "   procedure Start (Tag : String; A : Pair);\n"                  // 6
+      "   procedure Mark (N : Integer);\n"                              // 7
+      "   procedure Mark (P : Pair);\n"                                 // 8
+      "private\n"                                                       // 9
+      "   type Pair is record A, V : Integer := 0; end record;\n"       // 10
+      "end DAttrs;\n");
+  Put("dattrs.adb",
+      "package body DAttrs is\n"                                        // 1
+      "   function \"=\" (A : String; V : String) return Pair is\n"     // 2
+      "   begin\n"                                                      // 3
+      "      return (A'Length, V'Length);\n"                            // 4
+      "   end \"=\";\n"                                                 // 5
+      "   procedure Start (Tag : String; A : List) is\n"                // 6
+      "   begin\n"                                                      // 7
+      "      null;\n"                                                   // 8
+      "   end Start;\n"                                                 // 9
+      "   procedure Start (Tag : String; A : Pair) is\n"                // 10
+      "   begin\n"                                                      // 11
+      "      Mark ((A => 1, V => 2));\n"                                // 12
+      "   end Start;\n"                                                 // 13
+      "   procedure Mark (N : Integer) is\n"                            // 14
+      "   begin\n"                                                      // 15
+      "      null;\n"                                                   // 16
+      "   end Mark;\n"                                                  // 17
+      "   procedure Mark (P : Pair) is\n"                               // 18
+      "   begin\n"                                                      // 19
+      "      null;\n"                                                   // 20
+      "   end Mark;\n"                                                  // 21
+      "end DAttrs;\n");
+  Put("dattrs-kid.ads", "package DAttrs.Kid is\n   procedure Go;\nend DAttrs.Kid;\n");
+  Put("dattrs-kid.adb",
+      "package body DAttrs.Kid is\n"                                    // 1
+      "   procedure Go is\n"                                            // 2
+      "   begin\n"                                                      // 3
+      "      Mark ((A => 3, V => 4));\n"                                // 4
+      "   end Go;\n"                                                    // 5
+      "end DAttrs.Kid;\n");
+  Put("dattrs_user.adb",
+      "with DAttrs; use DAttrs;\n"                                      // 1
+      "procedure DAttrs_User is\n"                                      // 2
+      "   P : Pair := \"a\" = \"b\";\n"                                 // 3
+      "begin\n"                                                         // 4
+      "   Start (\"c\", (\"k\" = \"v\", \"n\" = \"w\"));\n"               // 5
+      "   Start (\"d\", (P, P));\n"                                      // 6
+      "end DAttrs_User;\n");
+  Check({"dattrs.adb", "dattrs-kid.adb", "dattrs_user.adb"},
+        {{{"dattrs_user.adb", 5, "Start"}, {"dattrs.ads", 5, "Start"}, "pairs made by a function"},
+         {{"dattrs_user.adb", 6, "Start"}, {"dattrs.ads", 5, "Start"}, "pairs of objects"},
+         {{"dattrs.adb", 12, "Mark"}, {"dattrs.ads", 8, "Mark"}, "the package's body"},
+         {{"dattrs-kid.adb", 4, "Mark"}, {"dattrs.ads", 8, "Mark"}, "a child's body"}});
+}
+
 }  // namespace
