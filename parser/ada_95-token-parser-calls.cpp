@@ -714,9 +714,24 @@ class Inherited_Search {
           P_.Current = Last_Token_;
           Expression_Context Context{Declared == nullptr ? nullptr : Declared->Parent, nullptr};
           Name_.Result = P_.Parse_Name(Context, Name_.In_Statement, true);
+          if (Ancestor_Target && Called_Without_Actuals(T)) {
+            return true;
+          }
           return Data::Is_Subprogram_Like(Name_.Result) && Resolve_Inherited_Call(Ancestor_Target);
         });
     return Found != nullptr;
+  }
+
+  // Whether the quiet reading called a function without actuals (the name
+  // before "," or ")", say) whose result is the ancestor T: the function is
+  // inherited as one returning the type searched from.
+  bool Called_Without_Actuals(const Data_Type* T) const {
+    const auto* const Name = As<Identifier>(static_cast<Token::Object*>(Last_Token_));
+    if (Name == nullptr || Name_.Result == nullptr || Name_.Result != T || !Data::Is_Subprogram_Like(Name->Data)) {
+      return false;
+    }
+    const Data::Profile* const Profile = Data::Profile_Of(Name->Data);
+    return Profile != nullptr && Profile->Result == T;
   }
 
   // The homographs of Name.Result, in chain order: the first acceptable one

@@ -163,4 +163,40 @@ TEST_F(Overload_Actuals_Test, AnAggregateIsOfAPrivateTypeOnlyWhereItsFullViewIsS
          {{"dattrs-kid.adb", 4, "Mark"}, {"dattrs.ads", 8, "Mark"}, "a child's body"}});
 }
 
+// A function without parameters inherited by a type derived from a private
+// type of another package returns the derived type: as an actual it decides
+// among the homographs that take the derived type, by position or by name.
+TEST_F(Overload_Actuals_Test, AnInheritedFunctionReturnsTheDerivedType) {
+  Put("opt.ads",
+      "package Opt is\n"                                                      // 1
+      "   type Option_Set is private;\n"                                      // 2
+      "   function Empty_Set return Option_Set;\n"                            // 3
+      "private\n"                                                             // 4
+      "   type Option_Set is new Integer;\n"                                  // 5
+      "end Opt;\n");
+  Put("tim.ads",
+      "with Opt;\n"                                                           // 1
+      "package Tim is\n"                                                      // 2
+      "   type Timer_Options is new Opt.Option_Set;\n"                        // 3
+      "   procedure Arm (Id : Integer; Options : Timer_Options);\n"           // 4
+      "   procedure Arm (Id : Integer; Options : Timer_Options; Extra : Integer);\n"  // 5
+      "   procedure Arm (Id : Integer; Name : String);\n"                     // 6
+      "end Tim;\n");
+  Put("tim_user.adb",
+      "with Tim; use Tim;\n"                                                  // 1
+      "procedure Tim_User is\n"                                               // 2
+      "begin\n"                                                               // 3
+      "   Arm (1, Empty_Set);\n"                                              // 4
+      "   Arm (1, Empty_Set, 2);\n"                                           // 5
+      "   Arm (Options => Empty_Set, Id => 3);\n"                             // 6
+      "   Arm (2, \"x\");\n"                                                  // 7
+      "end Tim_User;\n");
+  Check({"tim_user.adb"},
+        {{{"tim_user.adb", 4, "Arm"}, {"tim.ads", 4, "Arm"}, "two actuals"},
+         {{"tim_user.adb", 4, "Empty_Set"}, {"opt.ads", 3, "Empty_Set"}, "the inherited function"},
+         {{"tim_user.adb", 5, "Arm"}, {"tim.ads", 5, "Arm"}, "three actuals"},
+         {{"tim_user.adb", 6, "Arm"}, {"tim.ads", 4, "Arm"}, "named actuals"},
+         {{"tim_user.adb", 7, "Arm"}, {"tim.ads", 6, "Arm"}, "a string"}});
+}
+
 }  // namespace
