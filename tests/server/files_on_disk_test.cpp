@@ -199,7 +199,7 @@ TEST_F(Files_On_Disk, AnEntrySpeltWithDotsIsWatchedAsItsPlainSpelling) {
   Put("sp/q.ads", "with P;\npackage Q is\n   Z : Integer := P.X;\nend Q;\n");
   const std::string R_At_X = "R " + At("sp/q.ads") + "<3,21>";
   Client C("Disk");
-  for (const std::string& Entry : {At("x/../sp"), At("./sp"), At("sp/."), fs::relative(Root).string() + "/x/../sp"}) {
+  for (const std::string& Entry : {At("x/../sp"), At("./sp"), At("sp/."), fs::relative(Root, Root.parent_path()).string() + "/x/../sp"}) {
     Put("sp/p.ads", P_Text);
     ASSERT_EQ(C.Request("P " + Entry + ";" + Root.string()), End);
     EXPECT_EQ(C.Request("S " + At("sp/q.ads")), No_Errors) << Entry;
