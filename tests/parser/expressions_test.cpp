@@ -278,7 +278,9 @@ const Rule_Case Aggregate_Cases[] = {
     {"RecordNullRecord", Rule::Primary, "(null record) ;", "Rec", "Rec @ ; / none"},
     {"RecordNullValue", Rule::Primary, "(null, 1) ;", "Rec", "Rec @ ; / Root_Integer"},
     {"RecordTooMany", Rule::Primary, "(1, 2, 3) ;", "Rec", "none @ ; / Root_Integer"},
-    {"PrivateRecord", Rule::Primary, "(1, 2.0) ;", "Hidden", "Hidden @ ; / Root_Real"},
+    // Read from the visible part of its package: only the partial view is
+    // seen, and no aggregate is of that type.
+    {"PrivateRecord", Rule::Primary, "(1, 2.0) ;", "Hidden", "none @ ; / none"},
 };
 INSTANTIATE_TEST_SUITE_P(Aggregate, Rule_Table, ::testing::ValuesIn(Aggregate_Cases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
@@ -334,17 +336,37 @@ TEST_F(Expression_Test, AnAggregateOfAnObjectIsNotImplemented) {
   Odd->Parent_Type = Object;
   auto* Taken = Kit::Declare<Data::Private_Type>("Taken", Unit);
   Taken->Name->Data = Object;
+  Data_Type* const Private_Part = Data::New_Private_Block(Unit);
   for (const auto& [Expected, Text] : {std::pair<Data_Type*, const char*>{Odd, "!!! Aggregate of OBJECT: others"},
                                        {Taken, "!!! Aggregate of private OBJECT: others"}}) {
     Load("(others => 1) ;");
     const auto Records = Run([&](Rules& P) {
-      Expression_Context Context{P.Unit, Expected};
+      // In the private part, where the full view is seen.
+      Expression_Context Context{Private_Part, Expected};
       P.Parse_Parenthesized_Primary(Context);
     });
     ASSERT_FALSE(Records.empty());
     EXPECT_EQ(Records[0], Text);
     EXPECT_EQ(First_Error(), "NOT_IMPLEMENTED 'others' 1:2");
   }
+}
+
+// In the private part of its package the full view of a private type is
+// seen: an aggregate of it is read as one of its completion and is of it.
+TEST_F(Expression_Test, AnAggregateOfAPrivateTypeReadsItsFullViewWhereThatIsSeen) {
+  Load("(1, 2.0) ;");
+  Build_Model();
+  Data_Type* const Private_Part = Data::New_Private_Block(Unit);
+  Data_Type* Result = nullptr;
+  Run([&](Rules& P) {
+    Expression_Context Context{Private_Part, Hidden};
+    Parser::Last_Operand_Type = nullptr;
+    Result = P.Parse_Parenthesized_Primary(Context);
+    P.Current = nullptr;
+  });
+  EXPECT_EQ(Result, Hidden);
+  EXPECT_EQ(Parser::Last_Operand_Type, Data::Root_Real_Type());
+  EXPECT_EQ(First_Error(), "none");
 }
 
 // -- The guards ------------------------------------------------------------------------
