@@ -157,6 +157,25 @@ static_assert(Expression_State_Table[0 * Kind_Count + static_cast<int>(Kind::MIN
 static_assert(Expression_State_Table[7 * Kind_Count + static_cast<int>(Kind::IS_NOT)].Act == Action::Return);
 static_assert(Expression_State_Table[3 * Kind_Count + static_cast<int>(Kind::EXPONENTIATION)].Act == Action::Return);
 
+// The designator of a relational operator as its declaration's name token
+// holds it: the operator's text and one quotation mark.
+const char* Designator_Of(Kind K) {
+  switch (K) {
+    case Kind::EQUAL:
+      return "=\"";
+    case Kind::NOT_EQUAL:
+      return "/=\"";
+    case Kind::LESS:
+      return "<\"";
+    case Kind::LESS_OR_EQUAL:
+      return "<=\"";
+    case Kind::GREATER:
+      return ">\"";
+    default:
+      return ">=\"";
+  }
+}
+
 bool Is_Relational_Operator(Kind K) {
   switch (K) {
     case Kind::EQUAL:
@@ -257,17 +276,18 @@ Data_Type* Rules::Parse_Relation(Expression_Context& Context) {
   const Kind K = Direct_Kind();
   if (Is_Relational_Operator(K)) {
     Advance();
+    Data_Type* Right_Type = nullptr;
     if (Result != nullptr) {
       Expression_Context Right{Context.Region, Result};
-      Last_Operand_Type = Parse_Simple_Expression(Right);
-    } else if (Data_Type* const Right_Type = Parse_Simple_Expression(Context); Right_Type != nullptr) {
+      Right_Type = Last_Operand_Type = Parse_Simple_Expression(Right);
+    } else if (Right_Type = Parse_Simple_Expression(Context); Right_Type != nullptr) {
       Lexical_Object* const After = Current;
       Current = First;
       Expression_Context Left{Context.Region, Right_Type};
-      Parse_Simple_Expression(Left);
+      Result = Parse_Simple_Expression(Left);
       Current = After;
     }
-    return Data::Boolean_Type();
+    return Relation_Type(Context, K, Result, Right_Type);
   }
   if (K == Kind::IS_NOT) {
     Advance();
@@ -283,6 +303,38 @@ Data_Type* Rules::Parse_Relation(Expression_Context& Context) {
     Last_Operand_Type = Parse_Discrete_Range(Range);
   }
   return Data::Boolean_Type();
+}
+
+// A relation is a Boolean, but where another type is expected: an operator
+// of the user's declared with that result type, whose parameters take the
+// operands (an operand of unknown type takes any), gives it; that operator
+// is marked used. Without one, Boolean.
+Data_Type* Rules::Relation_Type(Expression_Context& Context, Kind K, Data_Type* Left, Data_Type* Right) {
+  Data_Type* const Expected = Context.Expected_Type;
+  Data_Type* const Boolean = Data::Boolean_Type();
+  if (Expected == nullptr || Context.Region == nullptr || Data::Types_Match(Expected, Boolean, nullptr)) {
+    return Boolean;
+  }
+  Operator_Symbol Symbol(Compound_Names::Name_Of(Designator_Of(K)), 0);
+  Data_Type* const First = Visible_Operator(Context.Region, Symbol);
+  if (First == nullptr || !Data::Is_Subprogram_Like(First)) {
+    return Boolean;
+  }
+  auto Takes = [](const Data::Profile* P, std::int32_t Position, const Data_Type* Operand) {
+    return Operand == nullptr || Data::Is_Acceptable(Operand, Data::Parameter_At(P, Position), nullptr);
+  };
+  Data_Type* const Chosen = Data::Cycle_Guard::First_Along(
+      "Relation_Type", "overload", First, [](const Data_Type* Item) { return Data::Overload_Of(Item); },
+      [&](Data_Type* Candidate) {
+        const Data::Profile* const P = Data::Profile_Of(Candidate);
+        return P != nullptr && P->Count == 2 && P->Result != nullptr && Data::Types_Match(P->Result, Expected, nullptr) &&
+               Takes(P, 1, Left) && Takes(P, 2, Right);
+      });
+  if (Chosen == nullptr) {
+    return Boolean;
+  }
+  Data::Set_Used(Data::Is<Data::Used_Subprogram>(Chosen) ? Data::Denoted_By_Name(Chosen) : Chosen);
+  return Data::Profile_Of(Chosen)->Result;
 }
 
 // ---------------------------------------------------------------------------

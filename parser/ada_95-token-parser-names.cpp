@@ -333,6 +333,25 @@ bool Rules::Resolve_Through_Use_Clauses(Name_State& Name) {
   return false;
 }
 
+Data_Type* Rules::Visible_Operator(Data_Type* Region, Identifier& Symbol) {
+  for (Data_Type* R = Region; R != nullptr; R = Parent_Of(R)) {
+    if (Data::Is<Data::Unit_Type>(R)) {
+      if (Data_Type* const Found = Data::Find_Inside(&Symbol, R)) {
+        return Found;
+      }
+    }
+  }
+  for (Data_Type* R = Region; R != nullptr; R = Parent_Of(R)) {
+    auto* const Unit = Data::As<Data::Unit_Type>(R);
+    if (Unit != nullptr && Unit->Uses != nullptr) {
+      if (Data_Type* const Found = Data::Resolve_Selected_Name(*Unit->Uses, Context_Of(Entry), &Symbol)) {
+        return Found;
+      }
+    }
+  }
+  return nullptr;
+}
+
 // ---------------------------------------------------------------------------
 // Skipping unresolved names
 //

@@ -353,6 +353,11 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // Whether region R stands for Name's token by its own name (linked and
   // marked used as the own-name rule says).
   bool Region_Has_Own_Name(Name_State& Name, Data_Type* R);
+  // The declaration of an operator that an infix use of it in Region sees
+  // (Symbol: a name token of the operator's designator): the first region
+  // outward that declares it, else the first package of a use clause there
+  // that does; null when none does. Nothing is linked or marked.
+  Data_Type* Visible_Operator(Data_Type* Region, Identifier& Symbol);
 
   // Consumes what is left of an unresolved name (selectors, attributes,
   // parenthesised lists), one "%%% SKIP TOKEN " record per token.
@@ -805,6 +810,9 @@ class Rules : public Parse_State, public Cursor<Rules> {
 
   // One relation of an expression.
   Data_Type* Parse_Relation(Expression_Context& Context);
+  // The type of a relation whose operator is K and whose operands have the
+  // types Left and Right (either null when unknown).
+  Data_Type* Relation_Type(Expression_Context& Context, Lexeme_Kind K, Data_Type* Left, Data_Type* Right);
 
   // The working state of one parenthesised primary, shared by its readers:
   // the caller's context, the result so far and the instance through which

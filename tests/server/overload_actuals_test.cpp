@@ -199,4 +199,61 @@ TEST_F(Overload_Actuals_Test, AnInheritedFunctionReturnsTheDerivedType) {
          {{"tim_user.adb", 7, "Arm"}, {"tim.ads", 6, "Arm"}, "a string"}});
 }
 
+// A relational operator of the user's declared with a result other than
+// Boolean gives that result where it is expected: an infix "=" between
+// strings makes a Pair, and the call takes the homograph that wants one,
+// through a use clause and inside the declaring package's body; between
+// integers it is the predefined "=", a Boolean.
+TEST_F(Overload_Actuals_Test, AnInfixOperatorOfTheUsersGivesItsResultType) {
+  Put("attrs.ads",
+      "package Attrs is\n"                                              // 1
+      "   type Pair is private;\n"                                      // 2
+      "   type List is array (Natural range <>) of Pair;\n"             // 3
+      "   function \"=\" (A : String; V : String) return Pair;\n"       // 4
+      "   procedure Start (Tag : String; A : List);\n"                  // 5
+      "   procedure Start (Tag : String; A : Pair);\n"                  // 6
+      "   procedure Mark (B : Boolean);\n"                              // 7
+      "   procedure Mark (P : Pair);\n"                                 // 8
+      "private\n"                                                       // 9
+      "   type Pair is record A, V : Integer := 0; end record;\n"       // 10
+      "end Attrs;\n");
+  Put("attrs.adb",
+      "package body Attrs is\n"                                         // 1
+      "   function \"=\" (A : String; V : String) return Pair is\n"     // 2
+      "   begin\n"                                                      // 3
+      "      return (A'Length, V'Length);\n"                            // 4
+      "   end \"=\";\n"                                                 // 5
+      "   procedure Start (Tag : String; A : List) is\n"                // 6
+      "   begin\n"                                                      // 7
+      "      Start (Tag, \"k\" = \"v\");\n"                             // 8
+      "   end Start;\n"                                                 // 9
+      "   procedure Start (Tag : String; A : Pair) is\n"                // 10
+      "   begin\n"                                                      // 11
+      "      null;\n"                                                   // 12
+      "   end Start;\n"                                                 // 13
+      "   procedure Mark (B : Boolean) is\n"                            // 14
+      "   begin\n"                                                      // 15
+      "      null;\n"                                                   // 16
+      "   end Mark;\n"                                                  // 17
+      "   procedure Mark (P : Pair) is\n"                               // 18
+      "   begin\n"                                                      // 19
+      "      null;\n"                                                   // 20
+      "   end Mark;\n"                                                  // 21
+      "end Attrs;\n");
+  Put("attrs_user.adb",
+      "with Attrs; use Attrs;\n"                                        // 1
+      "procedure Attrs_User is\n"                                       // 2
+      "   N : Integer := 1;\n"                                          // 3
+      "begin\n"                                                         // 4
+      "   Start (\"b\", \"k\" = \"v\");\n"                              // 5
+      "   Mark (N = 1);\n"                                              // 6
+      "   Start (\"c\", (\"k\" = \"v\", \"n\" = \"w\"));\n"               // 7
+      "end Attrs_User;\n");
+  Check({"attrs.adb", "attrs_user.adb"},
+        {{{"attrs_user.adb", 5, "Start"}, {"attrs.ads", 6, "Start"}, "through the use clause"},
+         {{"attrs.adb", 8, "Start"}, {"attrs.ads", 6, "Start"}, "in the package's body"},
+         {{"attrs_user.adb", 6, "Mark"}, {"attrs.ads", 7, "Mark"}, "integers compared"},
+         {{"attrs_user.adb", 7, "Start"}, {"attrs.ads", 5, "Start"}, "an aggregate of pairs"}});
+}
+
 }  // namespace
