@@ -450,6 +450,77 @@ TEST_F(Name_Links_Test, CallStatementsCallProceduresExpressionsFunctions) {
          {{{"both.ads", 2, "Fc"}, false}, {{"both.ads", 3, "Fc"}, false}}});
 }
 
+// -- Discriminants in their own record --------------------------------------
+
+// Within a record's definition its discriminants hide the outer declarations
+// of their names (a function, a constant, a procedure, an enumeration-typed
+// constant), in constraints, defaults, a variant part, an access
+// discriminant's dereference, a private type's full view, a protected type
+// and a child unit's record; a name that no discriminant takes (Size in the
+// child's record) still answers the outer declaration.
+const std::string Outer_Spec =
+    "package Outer is\n"                                                        // 1
+    "   function Length (X : Integer) return Integer;\n"                        // 2
+    "   Size : constant Integer := 10;\n"                                       // 3
+    "   type Kind is (A, B);\n"                                                 // 4
+    "   Mode : constant Kind := A;\n"                                           // 5
+    "   procedure Width (X : Integer);\n"                                       // 6
+    "   type R (Length : Integer; Size : Integer; Mode : Kind) is record\n"     // 7
+    "      S : String (1 .. Length);\n"                                         // 8
+    "      N : Integer := Size + Length;\n"                                     // 9
+    "      case Mode is\n"                                                      // 10
+    "         when A => T : String (1 .. Size);\n"                              // 11
+    "         when B => null;\n"                                                // 12
+    "      end case;\n"                                                         // 13
+    "   end record;\n"                                                          // 14
+    "   type W (Width : Integer) is record\n"                                   // 15
+    "      S : String (1 .. Width);\n"                                          // 16
+    "   end record;\n"                                                          // 17
+    "   type Handle (Size : access Integer) is limited record\n"                // 18
+    "      V : Integer := Size.all;\n"                                          // 19
+    "   end record;\n"                                                          // 20
+    "   type P (Length : Integer) is private;\n"                                // 21
+    "   protected type Box (Length : Integer) is\n"                             // 22
+    "      function Get return Integer;\n"                                      // 23
+    "   private\n"                                                              // 24
+    "      S : String (1 .. Length);\n"                                         // 25
+    "   end Box;\n"                                                             // 26
+    "private\n"                                                                 // 27
+    "   type P (Length : Integer) is record\n"                                  // 28
+    "      S : String (1 .. Length);\n"                                         // 29
+    "   end record;\n"                                                          // 30
+    "end Outer;\n";
+
+const std::string Outer_Child =
+    "package Outer.Child is\n"                       // 1
+    "   type C (Length : Integer) is record\n"       // 2
+    "      S : String (1 .. Length);\n"              // 3
+    "      M : Integer := Size;\n"                   // 4
+    "   end record;\n"                               // 5
+    "end Outer.Child;\n";
+
+TEST_F(Name_Links_Test, DiscriminantsHideOuterDeclarationsInTheirRecord) {
+  Check({{{"outer.ads", Outer_Spec}, {"outer-child.ads", Outer_Child}},
+         {"outer.ads", "outer-child.ads"},
+         {{{"outer.ads", 8, "Length"}, {"outer.ads", 7, "Length"}, "not the function"},
+          {{"outer.ads", 9, "Size"}, {"outer.ads", 7, "Size"}, "not the constant"},
+          {{"outer.ads", 9, "Length"}, {"outer.ads", 7, "Length"}},
+          {{"outer.ads", 10, "Mode"}, {"outer.ads", 7, "Mode"}},
+          {{"outer.ads", 11, "Size"}, {"outer.ads", 7, "Size"}, "in a variant"},
+          {{"outer.ads", 16, "Width"}, {"outer.ads", 15, "Width"}, "not the procedure"},
+          {{"outer.ads", 19, "Size"}, {"outer.ads", 18, "Size"}},
+          {{"outer.ads", 25, "Length"}, {"outer.ads", 22, "Length"}},
+          {{"outer.ads", 29, "Length"}, {"outer.ads", 28, "Length"}, "the full view's own"},
+          {{"outer-child.ads", 3, "Length"}, {"outer-child.ads", 2, "Length"}, "not the parent's function"},
+          {{"outer-child.ads", 4, "Size"}, {"outer.ads", 3, "Size"}, "no discriminant of that name"}},
+         "outer.ads",
+         {{{"outer.ads", 2, "Length"}, true},
+          {{"outer.ads", 6, "Width"}, true},
+          {{"outer.ads", 7, "Length"}, false},
+          {{"outer.ads", 7, "Size"}, false}}});
+  Check({{}, {}, {}, "outer-child.ads", {{{"outer-child.ads", 2, "Length"}, false}}});
+}
+
 // -- Renamings and defaults that declare or link --------------------------
 
 // An entry renamed as a procedure is declared with the entry's profile and
