@@ -17,6 +17,7 @@ namespace {
 
 Error_List Selection;
 bool Selection_Found_File = false;
+bool Selection_Own_Error = false;
 Data::Unit_Type* The_Local_Unit = nullptr;
 
 void Collect_Error(const Data::Unit_Type* Unit, Token::Error_Object* Error) {
@@ -104,12 +105,14 @@ Token::Error_Object* First_Error_Of(std::string_view File_Name) {
 Token::Error_Object* First_Error_Of(const Source::Object& File) {
   Data::Unit_Type* Unit = Library::Added(File);
   Selection_Found_File = Unit != nullptr;
+  Selection_Own_Error = false;
   try {
     Selection.Clear();
     if (Unit == nullptr) return nullptr;
     // A unit blocked by a unit it needs shows that unit's error.
     const Library::Failure Failed = Library::Failure_Of(Unit);
     Collect_Error(Failed.Unit, Failed.Error);
+    Selection_Own_Error = !Selection.Is_Empty();
     Collect_Other_Errors(Unit, Failed.Unit);
     Selection.Reset();
     return Current_Error();
@@ -117,11 +120,14 @@ Token::Error_Object* First_Error_Of(const Source::Object& File) {
     Pass_Allocation_Failure();
     Log::Write_Exception("First_Error_Of", X);
     Selection.Clear();
+    Selection_Own_Error = false;
   }
   return nullptr;
 }
 
 bool Selected_File_Found() { return Selection_Found_File; }
+
+bool Selected_Own_Error() { return Selection_Own_Error; }
 
 Token::Error_Object* Current_Error() {
   for (const Error_List::Item* I = Selection.Current(); I != nullptr; I = Selection.Current()) {

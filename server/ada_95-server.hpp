@@ -94,6 +94,11 @@ Token::Error_Object* First_Error_Of(const Source::Object& File);
 // not): False for a file that is not on the search paths or cannot be read.
 bool Selected_File_Found();
 
+// Whether the last First_Error_Of selected an error of its file first: the
+// file's own first error, or the error of the unit it needs and could not
+// use, which stands for it. The errors of the other units are not its own.
+bool Selected_Own_Error();
+
 // The selected error at the cursor, the cursor first moved past errors whose
 // storage is gone; null when none is left.
 Token::Error_Object* Current_Error();

@@ -279,9 +279,11 @@ std::string Show_Unused(std::string_view File_Name);
 
 // -- O, N, D -------------------------------------------------------------------------
 
-// O: the file's errors are selected; the first error line when there is one
-// (the stream stays as it was), "<File Unknown" for a file not found, else
-// the stream starts on the file and the answer is its style.
+// O: the file's errors are selected; the line of the file's own first error
+// when there is one (or of the unit it needs and could not use), "<File
+// Unknown" for a file not found: then no stream starts and the one before
+// ends (N answers "0"); else the stream starts on the file and the answer
+// is its style. Other units' errors do not keep the stream from starting.
 std::string Open_Token_Stream(std::string_view File_Name);
 // N: the next element of the stream: "class,column,text", or "class" alone
 // at the end of the file. Program_Error before any stream was started.

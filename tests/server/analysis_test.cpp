@@ -157,6 +157,34 @@ TEST_F(Analysis_Test, TheTokenStream) {
   }
 }
 
+// O starts no stream only for its own file's error (or the error of a unit
+// it needs and cannot read), never for another loaded unit's; an O that
+// starts no stream ends the one before, so N answers "0" until the next O.
+TEST_F(Analysis_Test, OnlyTheFilesOwnErrorKeepsItsStreamFromStarting) {
+  Write(Root / "lmain.adb", "procedure Lmain is\nbegin\n   null;\nend Lmain;\n");
+  Write(Root / "bad.adb", "procedure Bad is\nbegin\n   null\nend Bad;\n");
+  Write(Root / "q.ads", "package Q with Pure is\nend Q;\n");
+  Write(Root / "q-c.ads", "package Q.C is\nend Q.C;\n");
+  const Replies Bad{"<Syntax Error> " + On_Disk("bad.adb") + "/4/1", "."};
+  const Replies First{"14,1,procedure"};
+  Client C("Analysis");
+  Check(C, {{"P " + Root.string(), End},
+            {"S " + Lower("bad.adb"), Bad},
+            {"O " + Lower("lmain.adb"), {"NONE", "."}},
+            {"N", First},
+            {"O " + Lower("bad.adb"), Bad},
+            {"N", {"0"}},
+            {"N", {"0"}},
+            {"O " + Lower("lmain.adb"), {"NONE", "."}},
+            {"N", First},
+            {"O " + Lower("none.adb"), {"<File Unknown", "."}},
+            {"N", {"0"}},
+            {"O " + Lower("lmain.adb"), {"NONE", "."}},
+            {"N", First},
+            {"O " + Lower("q-c.ads"), {"<Syntax Error> " + On_Disk("q.ads") + "/1/11", "."}},
+            {"N", {"0"}}});
+}
+
 TEST_F(Analysis_Test, LoadsOfAUnitBeingLoadedAreRefused) {
   Write(Root / "standard.ads", "package STANDARD is\nend STANDARD;\n");
   Write(Root / "p.ads", "package P.Q is new G;\n");

@@ -171,18 +171,19 @@ TEST_F(Server_Test, UnknownCommandsAndFailingRequests) {
               {"\xC9", Unknown},
               {"u matching", End},
               {"", Unknown},
+              {"N", Internal_Error},
               {"S a.adb", {"<File Unknown", "."}},
               {"R a.adb 1 1", Syntax_Error},
               {"L a.adb 1 1", {"Internal Error", "."}},
               {"A a.adb", End},
               {"O a.adb", {"<File Unknown", "."}},
-              {"N", Internal_Error},
+              {"N", {"0"}},
               {"d", {"0"}},
               {"T 10", End}});
   }
   Stop();
   EXPECT_TRUE(Server->Logged("<- "));
-  // N fails before any O.
+  // N fails before any O; after an O that started no stream it answers "0".
   EXPECT_EQ(Server->Count_Starting("Command failed : Exception = PROGRAM_ERROR"), 1);
   EXPECT_EQ(Server->Count_Starting("Locations_Of_Usage: Exception = CONSTRAINT_ERROR"), 1);
 }
