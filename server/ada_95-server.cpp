@@ -153,7 +153,9 @@ Token::Object* Reference_At(std::string_view File_Name, std::int32_t Line, std::
   if (Unit == nullptr) return nullptr;
   const Token::Token_List List = List_Of(*Library::Entry_Of(Unit));
   Token::Object* Tok = Token::Token_At(List, Line, Column);
-  if (Tok == nullptr) throw Constraint_Error("Reference_At: a position past the end of the file");
+  // Past the last line, or past the place where the scan stopped: nothing
+  // was read there, so nothing is named there.
+  if (Tok == nullptr) return nullptr;
   if (Token::As<Token::Identifier>(Tok) == nullptr && Column > 0) {
     // A position just after a name finds the name; a delimiter or a blank
     // after the name (an infix operator, ":=") finds nothing.

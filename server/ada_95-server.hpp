@@ -116,8 +116,8 @@ Token::Object* Declaration_At(std::string_view File_Name, std::int32_t Line, std
 // file denotes: a use gives its declaration's defining name; a defining name
 // in a unit declaration gives its completion in the body (analysed on
 // demand), or the body's first error when the completion is not found.
-// Null when there is nothing there. A position past the end of the file
-// raises Constraint_Error.
+// Null when there is nothing there, and at a position past the end of the
+// file or past the place where its scan stopped.
 Token::Object* Reference_At(std::string_view File_Name, std::int32_t Line, std::int32_t Column);
 
 // The expanded name of the declaration that Token denotes ("" when none);

@@ -147,8 +147,9 @@ Position Position_Of(std::string_view Argument);
 
 // R: "file<line,column>" (the last character is not read): the location of
 // the declaration referenced there, "" (or "NO REFERENCE" with an index
-// argument) when none; the file's errors are selected. Syntax_Error for a
-// malformed argument or a position past the end of the file.
+// argument) when none, also past the end of the file or past the place
+// where its scan stopped; the file's errors are selected. Syntax_Error for
+// a malformed argument.
 std::string Reference_Of(std::string_view Argument);
 
 // -- The index server -------------------------------------------------------------------

@@ -86,18 +86,21 @@ TEST_F(Analysis_Test, ErrorLinesAndLocationFormats) {
   }
 }
 
-TEST_F(Analysis_Test, MalformedReferencesAreSyntaxErrors) {
+TEST_F(Analysis_Test, MalformedReferencesAreSyntaxErrorsAndPlacesPastTheEndNameNothing) {
   Write(Root / "p.ads", "package P is\n   X : Integer;\n\n-- the end\nend P;\n");
   const std::string P = Lower("p.ads");
   Client C("Analysis");
   Check(C, {{"P " + Root.string(), End}, {"E 0", End}});
   for (const std::string& Argument :
-       {P + "2,4>", P + "<2 4>", P + "<0,4>", P + "<1048576,4>", P + "<2,4096>", P + "<99,4>", P + "<2,4"}) {
+       {P + "2,4>", P + "<2 4>", P + "<0,4>", P + "<1048576,4>", P + "<2,4096>", P + "<2,4"}) {
     EXPECT_EQ(C.Request("R " + Argument), Syntax_Error) << Argument;
   }
-  // No name there: nothing, or "NO REFERENCE" once an index argument is set.
-  Check(C, {{"R " + P + "<2,0>", End}, {"R " + P + "<2,3>", End}, {"R " + P + "<3,1>", End}, {"I x", End},
-            {"R " + P + "<2,0>", {"NO REFERENCE", "."}}, {"R " + P + "<4,3>", {"NO REFERENCE", "."}}});
+  // No name there (a line past the last one included): nothing, or "NO
+  // REFERENCE" once an index argument is set.
+  Check(C, {{"R " + P + "<2,0>", End}, {"R " + P + "<2,3>", End}, {"R " + P + "<3,1>", End},
+            {"R " + P + "<99,4>", End}, {"R " + P + "<7,1>", End}, {"I x", End},
+            {"R " + P + "<2,0>", {"NO REFERENCE", "."}}, {"R " + P + "<4,3>", {"NO REFERENCE", "."}},
+            {"R " + P + "<99,4>", {"NO REFERENCE", "."}}});
 }
 
 // R at a specification's own defining name answers its completion in the
