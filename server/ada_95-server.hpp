@@ -29,8 +29,7 @@ namespace Ada_95::Server {
 namespace Data = Ada_95::Token::Data;
 
 // Sets the three search-path lists, then initialises the library for Mode.
-// A path text that the search paths refuse raises before the library is
-// touched.
+// The lists are made before the library is touched.
 void Set_Up(std::string_view Path_1, std::string_view Path_2, std::string_view Path_3,
             Language_Mode Mode);
 // The same with search-path lists already made by File_Search::Path_List_Of,

@@ -80,7 +80,8 @@ std::int32_t Integer_Of(std::string_view Text);
 
 // P: sets the first search-path list and starts the library afresh when Path
 // differs, without regard to case, from the current path. A path text that
-// the search paths refuse changes nothing and raises.
+// the search paths cannot list changes nothing and raises; entries that name
+// no folder are skipped (File_Search::Path_List_Of).
 void Set_Source_Path(std::string_view Path);
 // E: Max_Errors := Argument read as an integer; Syntax_Error when it is not
 // one or is negative.

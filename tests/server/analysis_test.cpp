@@ -188,6 +188,28 @@ TEST_F(Analysis_Test, OnlyTheFilesOwnErrorKeepsItsStreamFromStarting) {
             {"N", {"0"}}});
 }
 
+// Entries of P that name no folder (an empty item of an editor's list, a
+// "*" with nothing before it) are skipped, as a trailing ";" is.
+TEST_F(Analysis_Test, PathEntriesThatNameNoFolderAreSkipped) {
+  const fs::path Other = fs::path(Server->Directory()) / "other";
+  fs::create_directories(Other);
+  Write(Other / "o.ads", "package O is\nend O;\n");
+  Write(Root / "r.ads", "package R is\nend R;\n");
+  const Replies Clean{"No errors found", "."};
+  const Replies Unknown{"<File Unknown", "."};
+  Client C("Analysis");
+  Check(C, {{"P " + Root.string() + ";;" + Other.string(), End},
+            {"S " + On_Disk("r.ads"), Clean},
+            {"S " + (Other / "o.ads").string(), Clean},
+            {"P ; *;" + Other.string() + "; ;", End},
+            {"S " + (Other / "o.ads").string(), Clean},
+            {"S r.ads", Unknown},
+            {"P *", End},
+            {"S o.ads", Unknown},
+            {"P " + Root.string(), End},
+            {"S r.ads", Clean}});
+}
+
 TEST_F(Analysis_Test, LoadsOfAUnitBeingLoadedAreRefused) {
   Write(Root / "standard.ads", "package STANDARD is\nend STANDARD;\n");
   Write(Root / "p.ads", "package P.Q is new G;\n");

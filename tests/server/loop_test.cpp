@@ -144,18 +144,19 @@ TEST_F(Server_Test, SettingsCommands) {
               {"X gnat_95;", End},
               {"X Gnat95", End},
               {"T", End}});
-    // Source paths: set, the same in other letter case, refused, emptied.
+    // Source paths: set, the same in other letter case, entries that name no
+    // folder (skipped), emptied.
     std::string Upper = Server->Directory();
     for (char& Ch : Upper) Ch = static_cast<char>(std::toupper(static_cast<unsigned char>(Ch)));
     Check(C, {{"P " + Server->Directory(), End},
               {"p " + Upper, End},
-              {"P a;;b", Internal_Error},
-              {"P *", Internal_Error},
+              {"P a;;b", End},
+              {"P *", End},
               {"P", End},
               {"P", End}});
   }
   Stop();
-  EXPECT_EQ(Server->Count_Starting("Command failed : Exception = CONSTRAINT_ERROR"), 2);
+  EXPECT_EQ(Server->Count_Starting("Command failed "), 0);
   // The log writes the tab of the argument escaped.
   EXPECT_TRUE(Server->Logged("<-E \\x095"));
 }
