@@ -30,12 +30,11 @@ void Collect_Errors(const Data::Unit_Type* Unit) {
   if (Entry != nullptr) Collect_Error(Unit, Entry->Error);
 }
 
+// In the order of unit names, the same in every run.
 void Collect_Other_Errors(const Data::Unit_Type* Selected, const Data::Unit_Type* Failed) {
-  Data::Visit_In_Order(Library::Unit_Tree, [Selected, Failed](Data::Unit_Trees::Node& N) {
-    const Data::Unit_Type* U = N.Element.Unit;
-    if (U != nullptr && U != Selected && U != Failed) Collect_Errors(U);
-    return false;
-  });
+  for (const Data::Unit_Type* U : Library::Units_By_Name()) {
+    if (U != Selected && U != Failed) Collect_Errors(U);
+  }
 }
 
 Token::Token_List List_Of(const Library::Library_Entry& Entry) {

@@ -80,7 +80,8 @@ class Error_List {
 };
 
 // Selects the errors for File_Name (the file's unit analysed first): its own
-// first error, then those of the other units of the library tree, in order.
+// first error, then those of the other units of the library tree, in the
+// order of unit names (Library::Units_By_Name).
 // The first error selected whose storage still exists, or null. A failure of
 // the file's analysis raises; one while selecting is logged
 // ("First_Error_Of") and selects nothing.

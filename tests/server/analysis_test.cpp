@@ -2,6 +2,7 @@
 // small source trees of the test's own, its log read back after it ended.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -186,6 +187,35 @@ TEST_F(Analysis_Test, OnlyTheFilesOwnErrorKeepsItsStreamFromStarting) {
             {"N", First},
             {"O " + Lower("q-c.ads"), {"<Syntax Error> " + On_Disk("q.ads") + "/1/11", "."}},
             {"N", {"0"}}});
+}
+
+// The other loaded units' error lines, and L's location lines, come in the
+// order of unit names, whatever order the units were read in: here Zeta and
+// U_Zeta are read first.
+TEST_F(Analysis_Test, OtherUnitsComeInTheOrderOfUnitNames) {
+  for (const std::string Name : {"Zeta", "Alpha"}) {
+    std::string File = Name;
+    for (char& Ch : File) Ch = static_cast<char>(std::tolower(static_cast<unsigned char>(Ch)));
+    Write(Root / (File + ".ads"), "package " + Name + " is\n   X : Integer := ;\nend " + Name + ";\n");
+    Write(Root / ("u_" + File + ".ads"),
+          "with Base;\npackage U_" + Name + " is\n   Y : Integer := Base.X;\nend U_" + Name + ";\n");
+  }
+  Write(Root / "base.ads", "package Base is\n   X : Integer;\nend Base;\n");
+  Write(Root / "main.adb", "procedure Main is\nbegin\n   null;\nend Main;\n");
+  const std::string Alpha = "<Syntax Error> " + On_Disk("alpha.ads") + "/2/19";
+  const std::string Zeta = "<Syntax Error> " + On_Disk("zeta.ads") + "/2/19";
+  Client C("Analysis");
+  Check(C, {{"P " + Root.string(), End},
+            {"S " + Lower("zeta.ads"), {Zeta, "."}},
+            {"S " + Lower("u_zeta.ads"), {Zeta, "."}},
+            {"S " + Lower("alpha.ads"), {Alpha, Zeta, "."}},
+            {"S " + Lower("u_alpha.ads"), {Alpha, Zeta, "."}},
+            {"S " + Lower("main.adb"), {Alpha, Zeta, "."}},
+            {"R " + Lower("main.adb") + "<1,11>", {"> " + On_Disk("main.adb") + "/1/11", Alpha, Zeta, "."}},
+            {"L " + Lower("base.ads") + "<2,4>",
+             {"> " + On_Disk("u_alpha.ads") + "/3/24", "> " + On_Disk("u_zeta.ads") + "/3/24", Alpha, Zeta, "."}},
+            {"E 1", End},
+            {"S " + Lower("main.adb"), {Alpha, "."}}});
 }
 
 // Entries of P that name no folder (an empty item of an editor's list, a
