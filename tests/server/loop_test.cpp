@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "server_process.hpp"
@@ -322,8 +323,10 @@ TEST_F(Server_Test, VanishedAndGarbageClientsLeaveTheServerServing) {
   EXPECT_EQ(Count("Pipe broken"), 10);
 }
 
+// The server ends as after a time-out, and its last record names the signal.
 TEST_F(Server_Test, TerminationSignalEndsTheServerAsATimeout) {
-  for (const int Number : {SIGTERM, SIGINT, SIGHUP}) {
+  for (const auto& [Number, Name] : {std::pair{SIGTERM, "SIGTERM"}, std::pair{SIGINT, "SIGINT"},
+                                     std::pair{SIGHUP, "SIGHUP"}}) {
     Start();
     {
       Client C("Quillmoor");
@@ -331,8 +334,11 @@ TEST_F(Server_Test, TerminationSignalEndsTheServerAsATimeout) {
       Server->Signal(Number);
       EXPECT_EQ(Server->Wait(), 0);
     }
-    EXPECT_TRUE(Server->Logged("Timeout")) << Number;
-    EXPECT_FALSE(std::filesystem::exists(Server->Pipe_Directory() + "/quillmoor"));
+    const auto Records = Server->Log_Records();
+    ASSERT_FALSE(Records.empty());
+    EXPECT_EQ(Records.back(), std::string("Terminated by signal ") + Name);
+    EXPECT_FALSE(Server->Logged("Timeout")) << Name;
+    EXPECT_FALSE(std::filesystem::exists(Server->Pipe_Directory() + "/quillmoor")) << Name;
   }
 }
 
