@@ -346,4 +346,66 @@ TEST_F(Completion_Uses_Test, RenamingsAsBodies) {
   Check(C, Rows, "rn_user.adb", {});
 }
 
+// A body beside a use of a package completes its declaration whatever that
+// package's own use clauses make visible inside it: a use clause reaches no
+// further than its own region (a context clause's, the unit), so System's
+// "<" on Address, used in a child's context clause or visible part or in a
+// nested package, is not among what the parent's body sees through a use
+// of them.
+TEST_F(Completion_Uses_Test, CompletionsBesideAUseOfAPackageThatUsesAnother) {
+  const auto Spec = [](const std::string& Unit) {
+    return "package " + Unit +
+           " is\n"
+           "   type Set is private;\n"
+           "   function \"+\" (L, R : Set) return Set;\n"
+           "   function \"<\" (L, R : Set) return Boolean;\n"
+           "private\n"
+           "   type Set is mod 256;\n"
+           "end " +
+           Unit + ";\n";
+  };
+  const std::string Bodies =
+      "   function \"+\" (L, R : Set) return Set is begin return L or R; end \"+\";\n"
+      "   function \"<\" (L, R : Set) return Boolean is\n"
+      "   begin return (L and not R) = 0 and L /= R; end \"<\";\n";
+  // A child whose context clause uses System.
+  Put("sets.ads", Spec("Sets"));
+  Put("sets-ct.ads", "with System; use System;\npackage Sets.Ct is\n   type Short is range -10 .. 10;\nend Sets.Ct;\n");
+  Put("sets.adb", "with Sets.Ct;\npackage body Sets is\n   use Sets.Ct;\n" + Bodies + "end Sets;\n");
+  // A child whose visible part uses System.
+  Put("sets2.ads", Spec("Sets2"));
+  Put("sets2-ct.ads", "with System;\npackage Sets2.Ct is\n   use System;\n   type Short is range -10 .. 10;\nend Sets2.Ct;\n");
+  Put("sets2.adb", "with Sets2.Ct;\npackage body Sets2 is\n   use Sets2.Ct;\n" + Bodies + "end Sets2;\n");
+  // A package of the body that uses System.
+  Put("sets3.ads", Spec("Sets3"));
+  Put("sets3.adb",
+      "with System;\npackage body Sets3 is\n   package Inner is\n      use System;\n   end Inner;\n   use Inner;\n" +
+          Bodies + "end Sets3;\n");
+  Put("sets_user.adb",
+      "with Sets, Sets2, Sets3;\n"
+      "procedure Sets_User is\n"
+      "   A : Sets.Set;\n"
+      "   B : Sets2.Set;\n"
+      "   C : Sets3.Set;\n"
+      "begin\n"
+      "   A := Sets.\"+\" (Sets.\"+\" (A, A), A);\n"
+      "   B := Sets2.\"+\" (B, B);\n"
+      "   C := Sets3.\"+\" (C, C);\n"
+      "   if Sets.\"<\" (A, A) or Sets2.\"<\" (B, B) or Sets3.\"<\" (C, C) then\n"
+      "      null;\n"
+      "   end if;\n"
+      "end Sets_User;\n");
+  Client C("Completions");
+  Connect(C);
+  EXPECT_EQ(C.Request("S " + Path("sets_user.adb")), (Replies{"No errors found", "."}));
+  const std::vector<Parts> Rows{
+      {"context clause: +", {"sets.ads", 3, "\"+\""}, {"sets.adb", 4, "\"+\""},
+       {{"sets_user.adb", 7, "\"+\""}, {"sets_user.adb", 7, "\"+\"", 2}}},
+      {"context clause: <", {"sets.ads", 4, "\"<\""}, {"sets.adb", 5, "\"<\""}, {{"sets_user.adb", 10, "\"<\""}}},
+      {"visible part: <", {"sets2.ads", 4, "\"<\""}, {"sets2.adb", 5, "\"<\""}, {{"sets_user.adb", 10, "\"<\"", 2}}},
+      {"nested package: <", {"sets3.ads", 4, "\"<\""}, {"sets3.adb", 8, "\"<\""}, {{"sets_user.adb", 10, "\"<\"", 3}}}};
+  Check_Linked(C, Rows);
+  Check(C, Rows, "sets_user.adb", {{"sets-ct.ads", 3, "Short"}, {"sets2-ct.ads", 4, "Short"}});
+}
+
 }  // namespace
