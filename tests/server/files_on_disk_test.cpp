@@ -179,6 +179,28 @@ TEST_F(Files_On_Disk, AfterLostNoticesEveryLoadedUnitIsLookedAt) {
   EXPECT_EQ(Parses("Library_Package_Specification", "Lib"), 2);
 }
 
+// A path entry spelt with "." or ".." (a project's "../lib" or "./src", from
+// "/" or from the server's current directory) is watched as its plain
+// spelling is: a file rewritten there is read again at the next request,
+// whichever file it names, as a fresh server reads it. Location lines keep
+// the entry's spelling.
+TEST_F(Files_On_Disk, AnEntrySpeltWithDotsIsWatchedAsItsPlainSpelling) {
+  fs::create_directories(Root / "sp");
+  fs::create_directories(Root / "x");
+  const std::string P_Text = "package P is\n   X : Integer := 1;\nend P;\n";
+  Put("sp/q.ads", "with P;\npackage Q is\n   Z : Integer := P.X;\nend Q;\n");
+  const std::string R_At_X = "R " + At("sp/q.ads") + "<3,21>";
+  Client C("Disk");
+  for (const std::string& Entry : {At("x/../sp"), At("./sp"), At("sp/."), fs::relative(Root).string() + "/x/../sp"}) {
+    Put("sp/p.ads", P_Text);
+    ASSERT_EQ(C.Request("P " + Entry + ";" + Root.string()), End);
+    EXPECT_EQ(C.Request("S " + At("sp/q.ads")), No_Errors) << Entry;
+    EXPECT_EQ(C.Request(R_At_X), (Replies{Served_Tree::At(Entry + "/p.ads", 2, 4), "."})) << Entry;
+    Put("sp/p.ads", "--  moved\n" + P_Text);
+    EXPECT_EQ(C.Request(R_At_X), (Replies{Served_Tree::At(Entry + "/p.ads", 3, 4), "."})) << Entry;
+  }
+}
+
 // A unit that needs a unit that cannot be read (a parent, or a body's
 // specification, whose file holds a syntax error, a form the server does
 // not read, a style error on its name) answers that unit's first error, in
