@@ -100,24 +100,22 @@ TEST_F(Overload_Actuals_Test, AttributesGiveTheirOwnTypes) {
          {{"txt_user.adb", 11, "Check"}, {"txt.ads", 8, "Check"}, "'Valid is a Boolean"}});
 }
 
-// Where only the partial view of a private type is seen, no aggregate is
-// of it: the homograph that takes an array of it is the one called, whatever
-// the full view's components. Where the full view is seen (the package's
-// body, a child's body) an aggregate is of it.
-TEST_F(Overload_Actuals_Test, AnAggregateIsOfAPrivateTypeOnlyWhereItsFullViewIsSeen) {
-  Put("dattrs.ads",
+// A package of a private type, an array of it and a function "=" that
+// makes one, with homographs that take either; its body calls them with an
+// aggregate and with an infix "=".
+const std::string DAttrs_Spec =
       "package DAttrs is\n"                                             // 1
       "   type Pair is private;\n"                                      // 2
       "   type List is array (Natural range <>) of Pair;\n"             // 3
       "   function \"=\" (A : String; V : String) return Pair;\n"       // 4
       "   procedure Start (Tag : String; A : List);\n"                  // 5
       "   procedure Start (Tag : String; A : Pair);\n"                  // 6
-      "   procedure Mark (N : Integer);\n"                              // 7
+      "   procedure Mark (B : Boolean);\n"                              // 7
       "   procedure Mark (P : Pair);\n"                                 // 8
       "private\n"                                                       // 9
       "   type Pair is record A, V : Integer := 0; end record;\n"       // 10
-      "end DAttrs;\n");
-  Put("dattrs.adb",
+      "end DAttrs;\n";
+const std::string DAttrs_Body =
       "package body DAttrs is\n"                                        // 1
       "   function \"=\" (A : String; V : String) return Pair is\n"     // 2
       "   begin\n"                                                      // 3
@@ -125,13 +123,13 @@ TEST_F(Overload_Actuals_Test, AnAggregateIsOfAPrivateTypeOnlyWhereItsFullViewIsS
       "   end \"=\";\n"                                                 // 5
       "   procedure Start (Tag : String; A : List) is\n"                // 6
       "   begin\n"                                                      // 7
-      "      null;\n"                                                   // 8
+      "      Start (Tag, \"k\" = \"v\");\n"                             // 8
       "   end Start;\n"                                                 // 9
       "   procedure Start (Tag : String; A : Pair) is\n"                // 10
       "   begin\n"                                                      // 11
       "      Mark ((A => 1, V => 2));\n"                                // 12
       "   end Start;\n"                                                 // 13
-      "   procedure Mark (N : Integer) is\n"                            // 14
+      "   procedure Mark (B : Boolean) is\n"                            // 14
       "   begin\n"                                                      // 15
       "      null;\n"                                                   // 16
       "   end Mark;\n"                                                  // 17
@@ -139,7 +137,15 @@ TEST_F(Overload_Actuals_Test, AnAggregateIsOfAPrivateTypeOnlyWhereItsFullViewIsS
       "   begin\n"                                                      // 19
       "      null;\n"                                                   // 20
       "   end Mark;\n"                                                  // 21
-      "end DAttrs;\n");
+      "end DAttrs;\n";
+
+// Where only the partial view of a private type is seen, no aggregate is
+// of it: the homograph that takes an array of it is the one called, whatever
+// the full view's components. Where the full view is seen (the package's
+// body, a child's body) an aggregate is of it.
+TEST_F(Overload_Actuals_Test, AnAggregateIsOfAPrivateTypeOnlyWhereItsFullViewIsSeen) {
+  Put("dattrs.ads", DAttrs_Spec);
+  Put("dattrs.adb", DAttrs_Body);
   Put("dattrs-kid.ads", "package DAttrs.Kid is\n   procedure Go;\nend DAttrs.Kid;\n");
   Put("dattrs-kid.adb",
       "package body DAttrs.Kid is\n"                                    // 1
@@ -205,55 +211,20 @@ TEST_F(Overload_Actuals_Test, AnInheritedFunctionReturnsTheDerivedType) {
 // through a use clause and inside the declaring package's body; between
 // integers it is the predefined "=", a Boolean.
 TEST_F(Overload_Actuals_Test, AnInfixOperatorOfTheUsersGivesItsResultType) {
-  Put("attrs.ads",
-      "package Attrs is\n"                                              // 1
-      "   type Pair is private;\n"                                      // 2
-      "   type List is array (Natural range <>) of Pair;\n"             // 3
-      "   function \"=\" (A : String; V : String) return Pair;\n"       // 4
-      "   procedure Start (Tag : String; A : List);\n"                  // 5
-      "   procedure Start (Tag : String; A : Pair);\n"                  // 6
-      "   procedure Mark (B : Boolean);\n"                              // 7
-      "   procedure Mark (P : Pair);\n"                                 // 8
-      "private\n"                                                       // 9
-      "   type Pair is record A, V : Integer := 0; end record;\n"       // 10
-      "end Attrs;\n");
-  Put("attrs.adb",
-      "package body Attrs is\n"                                         // 1
-      "   function \"=\" (A : String; V : String) return Pair is\n"     // 2
-      "   begin\n"                                                      // 3
-      "      return (A'Length, V'Length);\n"                            // 4
-      "   end \"=\";\n"                                                 // 5
-      "   procedure Start (Tag : String; A : List) is\n"                // 6
-      "   begin\n"                                                      // 7
-      "      Start (Tag, \"k\" = \"v\");\n"                             // 8
-      "   end Start;\n"                                                 // 9
-      "   procedure Start (Tag : String; A : Pair) is\n"                // 10
-      "   begin\n"                                                      // 11
-      "      null;\n"                                                   // 12
-      "   end Start;\n"                                                 // 13
-      "   procedure Mark (B : Boolean) is\n"                            // 14
-      "   begin\n"                                                      // 15
-      "      null;\n"                                                   // 16
-      "   end Mark;\n"                                                  // 17
-      "   procedure Mark (P : Pair) is\n"                               // 18
-      "   begin\n"                                                      // 19
-      "      null;\n"                                                   // 20
-      "   end Mark;\n"                                                  // 21
-      "end Attrs;\n");
-  Put("attrs_user.adb",
-      "with Attrs; use Attrs;\n"                                        // 1
-      "procedure Attrs_User is\n"                                       // 2
+  Put("dattrs.ads", DAttrs_Spec);
+  Put("dattrs.adb", DAttrs_Body);
+  Put("dattrs_user2.adb",
+      "with DAttrs; use DAttrs;\n"                                      // 1
+      "procedure DAttrs_User2 is\n"                                     // 2
       "   N : Integer := 1;\n"                                          // 3
       "begin\n"                                                         // 4
       "   Start (\"b\", \"k\" = \"v\");\n"                              // 5
       "   Mark (N = 1);\n"                                              // 6
-      "   Start (\"c\", (\"k\" = \"v\", \"n\" = \"w\"));\n"               // 7
-      "end Attrs_User;\n");
-  Check({"attrs.adb", "attrs_user.adb"},
-        {{{"attrs_user.adb", 5, "Start"}, {"attrs.ads", 6, "Start"}, "through the use clause"},
-         {{"attrs.adb", 8, "Start"}, {"attrs.ads", 6, "Start"}, "in the package's body"},
-         {{"attrs_user.adb", 6, "Mark"}, {"attrs.ads", 7, "Mark"}, "integers compared"},
-         {{"attrs_user.adb", 7, "Start"}, {"attrs.ads", 5, "Start"}, "an aggregate of pairs"}});
+      "end DAttrs_User2;\n");
+  Check({"dattrs.adb", "dattrs_user2.adb"},
+        {{{"dattrs_user2.adb", 5, "Start"}, {"dattrs.ads", 6, "Start"}, "through the use clause"},
+         {{"dattrs.adb", 8, "Start"}, {"dattrs.ads", 6, "Start"}, "in the package's body"},
+         {{"dattrs_user2.adb", 6, "Mark"}, {"dattrs.ads", 7, "Mark"}, "integers compared"}});
 }
 
 }  // namespace
