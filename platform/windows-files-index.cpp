@@ -131,11 +131,13 @@ struct Folder_Index::State {
   }
 
   // The directory Component of Parent, watched, as the resolver finds it;
-  // Path is the parent's path on disk, and is left so.
+  // Path is the parent's path on disk, and is left so. Component is a name
+  // or ".." (the directory above a start or above another ".."; Build takes
+  // every other ".." and every "." itself).
   Node Child_Of(const Node& Parent, std::string& Path, std::string_view Component) {
     if (Parent.State != Folder_State::Watched) return {Parent.State, {}, -1};
     Watches[Parent.Descriptor].Looked_Up.insert(Text::To_Lower(Component));
-    if (Is_Dot(Component)) return {};
+    if (Component == ".") return {};
     const std::size_t Parent_Length = Path.size();
     struct Restore {
       std::string& Path;
@@ -192,20 +194,37 @@ struct Folder_Index::State {
         Nodes.push_back(Descriptor < 0 ? Node{} : Node{Folder_State::Watched, {}, Descriptor});
       }
       // The folder's path on disk is built as its nodes are passed; below a
-      // node that is not watched every node is as it is.
+      // node that is not watched every node is as it is. "." stays at the
+      // node reached, and ".." after a name goes back to the node before
+      // it: the nodes passed are watched directories, none a symbolic link,
+      // so the file system would find the same directory there. So an entry
+      // spelt with them shares the nodes and watches of its plain spelling.
+      struct Passed {
+        std::uint32_t Node;
+        std::size_t Path_Length;  // of Path before the node's component
+        bool By_Name;             // reached by a name, not by ".." or as a start
+      };
+      std::vector<Passed> Way{{Start->second, Path.size(), false}};
       std::uint32_t Current = Start->second;
       std::size_t First = 0;
       while (First < Folder.size() && Nodes[Current].State == Folder_State::Watched) {
         std::size_t Last = Folder.find('/', First);
         if (Last == std::string::npos) Last = Folder.size();
-        if (Last > First) {
-          const std::string_view Component = std::string_view(Folder).substr(First, Last - First);
-          auto [Step, New] = Places.try_emplace(Node_Key{Current, Component}, static_cast<std::uint32_t>(Nodes.size()));
-          if (New) Nodes.push_back(Child_Of(Nodes[Current], Path, Component));
-          Current = Step->second;
-          if (Nodes[Current].State == Folder_State::Watched) Append_Component(Path, Nodes[Current].Spelling);
-        }
+        const std::string_view Component = std::string_view(Folder).substr(First, Last - First);
         First = Last + 1;
+        if (Component.empty() || Component == ".") continue;
+        if (Component == ".." && Way.back().By_Name) {
+          Path.resize(Way.back().Path_Length);
+          Way.pop_back();
+          Current = Way.back().Node;
+          continue;
+        }
+        if (Component == ".." && Absolute && Way.size() == 1) continue;  // "/.." is "/"
+        auto [Step, New] = Places.try_emplace(Node_Key{Current, Component}, static_cast<std::uint32_t>(Nodes.size()));
+        if (New) Nodes.push_back(Child_Of(Nodes[Current], Path, Component));
+        Current = Step->second;
+        Way.push_back({Current, Path.size(), Component != ".."});
+        if (Nodes[Current].State == Folder_State::Watched) Append_Component(Path, Nodes[Current].Spelling);
       }
       Folder_Entry& Entry = Entries[Index];
       const Node& Reached = Nodes[Current];

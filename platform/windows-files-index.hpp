@@ -15,10 +15,17 @@
 // too) are kept for Take_Changes, so a user of the index learns which files
 // changed without a look at any of them.
 //
+// A path's "." components stay where they are and a ".." after a name goes
+// back to the folder before that name (the folders passed are no symbolic
+// links, so the file system goes there too): a path spelt with them is
+// watched as its plain spelling is. A ".." at the start of a relative path
+// climbs above the current directory, and is watched as a folder.
+//
 // What the notices cannot vouch for is probed each time, as Exists does: an
 // entry that is a symbolic link (its target may change anywhere), a folder
-// whose path passes through a symbolic link or names "." or "..", a folder
-// that cannot be watched or read. Without inotify every folder is probed.
+// whose path passes through a symbolic link (a ".." after it included), a
+// folder that cannot be watched or read. Without inotify every folder is
+// probed.
 // Folders on file systems that change without notices to this machine
 // (network shares, mounts made meanwhile) are not told apart.
 #pragma once

@@ -80,7 +80,8 @@ TEST_F(Folder_Index_Test, AnswersAsExistsThroughEveryKindOfChange) {
                                            "d",     "D/b", "out",  "a/b/c/e", "link", "d/./b"};
   const std::vector<std::string> Spellings = {"x.ads", "X.ads", "X.ADS", "y.adb", "Y.ADB", "z.ads"};
   const std::vector<std::string> Folder_Names = Folders(
-      {"a/b/c", "a", "a/b", "d/b", "link", "d/./b", "", "missing/deep", "a/b/c/e", "link/b"});
+      {"a/b/c", "a", "a/b", "d/b", "link", "d/./b", "", "missing/deep", "a/b/c/e", "link/b", "a/b/c/../c/.",
+       "link/../a/b", "a/../d/b"});
   Files::Folder_Index Index(Folder_Names);
   const std::vector<std::vector<std::string>> Questions = {
       {"x.ads"}, {"y.adb", "x.ads"}, {"z.ads", "y.adb", "x.ads"}, {"nothing.ads"}};
@@ -188,6 +189,36 @@ TEST_F(Folder_Index_Test, FileChangesReadOneFolderAgainNotEveryFolder) {
   Write("G2/p1/u.ads");
   EXPECT_EQ(Image(Index.First_Of(Unit)), Image(Files::Folder_Index::Hit{11, 1}));
   EXPECT_EQ(Index.Builds(), 2u);
+}
+
+// Entries spelt with "." and ".." are watched as their plain spelling is,
+// from "/" and from the current directory (a relative entry that climbs
+// above it); ".." after a symbolic link is where the link's target's parent
+// is, as the file system finds it, and such an entry is probed. Files
+// written and removed are answered from the notices alone.
+TEST_F(Folder_Index_Test, AnEntrySpeltWithDotsIsWatchedAsItsPlainSpelling) {
+  fs::create_directories(Root / "a/b/c");
+  fs::create_directories(Root / "x");
+  fs::create_directories(Root / "elsewhere/b");
+  fs::create_directory_symlink(Root / "elsewhere/b", Root / "l");
+  std::vector<std::string> Folder_Names =
+      Folders({"a/./b", "a/b/.", "x/../a/b", "a/b/c/..", "./a/b/", "a/b/c/../../../a/b", "l/../b"});
+  Folder_Names.push_back(fs::relative(Root).string() + "/x/../a/b/");
+  ASSERT_TRUE(Folder_Names.back().starts_with("../")) << Folder_Names.back();
+  Files::Folder_Index Index(Folder_Names);
+  const std::vector<std::string> Unit = {"u.ads"};
+  EXPECT_EQ(Image(Index.First_Of(Unit)), "none");
+  EXPECT_EQ(Index.Probed_Folders(), 1u) << "only the entry through the link";
+  for (const char* Change : {"+a/b/u.ads", "+elsewhere/b/u.ads", "-a/b/u.ads", "-elsewhere/b/u.ads", "+a/b/u.ads"}) {
+    if (*Change == '+') {
+      Write(Change + 1);
+    } else {
+      fs::remove(Root / (Change + 1));
+    }
+    EXPECT_EQ(Image(Index.First_Of(Unit)), Image(Probed(Folder_Names, Unit))) << Change;
+  }
+  EXPECT_EQ(Image(Index.First_Of(Unit)), "0/0");
+  EXPECT_EQ(Index.Builds(), 1u);
 }
 
 // A long search-path entry (a folder that is missing, or one that exists and
