@@ -42,11 +42,12 @@ Token::Token_List List_Of(const Library::Library_Entry& Entry) {
 }
 
 // The kinds of a completion in a body: package, subprogram, protected and
-// task bodies, and the full type of an incomplete one.
+// task bodies, a subprogram renaming (a renaming-as-body), and the full type
+// of an incomplete one.
 bool Is_Completion_Kind(Token::Declaration_Kind Kind) {
   namespace Kinds = Data::Kinds;
-  return Kind == Kinds::Package_Body || Kind == Kinds::Subprogram_Body || Kind == Kinds::Incomplete_Type ||
-         Kind == Kinds::Protected_Body || Kind == Kinds::Task_Body;
+  return Kind == Kinds::Package_Body || Kind == Kinds::Subprogram_Body || Kind == Kinds::Subprogram_Renaming ||
+         Kind == Kinds::Incomplete_Type || Kind == Kinds::Protected_Body || Kind == Kinds::Task_Body;
 }
 
 }  // namespace
