@@ -95,8 +95,11 @@ Source_Location Locate_File(const Ada_95::Source::Object& Source);
 
 // Name, given with a folder, names an existing file that is not the file
 // Found: their identities (volume and index, symbolic links followed, found
-// without regard to letter case) differ. A name without a folder, or spelt
-// as Found once normalised, names Found without a look at the disk; a name
+// without regard to letter case) differ, at two looks in a row (a file
+// replaced between the looks at the two is not taken for another). A name
+// without a folder, or spelt as Found once normalised, names Found without
+// a look at the disk; so does the same last name in the same folder (by
+// identity: a folder reached through a link, or spelt otherwise); a name
 // that names no existing file names no other file.
 bool Names_Another_File(std::string_view Name, std::string_view Found);
 

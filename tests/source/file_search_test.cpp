@@ -1,4 +1,7 @@
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <functional>
 #include <string>
 #include <vector>
@@ -307,6 +310,33 @@ TEST_F(File_Search_Test, LocateFileKeepsTheNamedSourceWhenItIsTheFileFound) {
   // A name that announces no unit finds nothing (no file is named ".ads").
   EXPECT_FALSE(File_Search::Locate_File(*Ada_95::Source::File::Create(Root / "Src/Foo.txt"))
                    .Is_Found());
+}
+
+// A file named through a folder reached by a symbolic link while another
+// program replaces it again and again (a new file renamed over it, about
+// every millisecond): the named file and the file found are looked at one
+// after the other, so a replacement between the two looks shows two
+// identities; the file always exists and is always the file found.
+TEST_F(File_Search_Test, AFileReplacedWhileItIsNamedThroughALinkIsFound) {
+  Root.Write("src/p.ads", "package P is end P;\n");
+  std::filesystem::create_directory_symlink(Root / "src", Root / "linked");
+  File_Search::Set_Path_1(Root / "src");
+  const auto Named = Ada_95::Source::File::Create(Root / "linked/p.ads");
+  std::atomic<bool> Done = false;
+  std::thread Replacer([&] {
+    for (int Round = 0; !Done; ++Round) {
+      Root.Write("src/p.tmp", "package P is end P;\n-- " + std::to_string(Round) + "\n");
+      std::filesystem::rename(Root / "src/p.tmp", Root / "src/p.ads");
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  });
+  int Missed = 0;
+  for (int Look = 0; Look < 500; ++Look) {
+    Missed += File_Search::Locate_File(*Named).Is_Found() ? 0 : 1;
+  }
+  Done = true;
+  Replacer.join();
+  EXPECT_EQ(Missed, 0) << "of 500";
 }
 
 TEST_F(File_Search_Test, IsSameComparesNormalisedNamesAndStamps) {
