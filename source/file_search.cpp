@@ -251,7 +251,7 @@ Source_Location Find_Source(Compound_Names::Name_Span Names, File_Kind Kind,
       }
       Found.Kind = Tried;
       Found.Path_Index = static_cast<std::uint8_t>(Index);
-      Found.Time_Stamp = Found.Source->Time_Stamp();
+      Found.Version = Found.Source->Version_Of();
       return Found;
     }
     if (Kind != File_Kind::No_Kind || Tried == File_Kind::Body_Kind) return {};
@@ -277,7 +277,7 @@ bool Is_Same(const Source_Location& Left, const Source_Location& Right) {
   if (Left.Source == nullptr || Right.Source == nullptr) {
     throw Constraint_Error("File_Search.Is_Same: a location without a source");
   }
-  return Left.Time_Stamp == Right.Time_Stamp &&
+  return Left.Version == Right.Version &&
          Normalized(Left.Source->Name()) == Normalized(Right.Source->Name());
 }
 

@@ -165,7 +165,7 @@ TEST_F(File_Search_Test, CandidatesAreTriedListByListDirectoryByDirectoryExtensi
     EXPECT_EQ(Found.Path_Index, Case.Path_Index);
     if (Case.Found.empty()) {
       EXPECT_FALSE(Found.Is_Found());
-      EXPECT_EQ(Found.Time_Stamp, 0u);
+      EXPECT_EQ(Found.Version, Ada_95::Source::Version{});
       continue;
     }
     ASSERT_TRUE(Found.Is_Found());
@@ -248,7 +248,7 @@ TEST_F(File_Search_Test, AFileIsFoundWhateverItsLetterCaseAndNamedInLowerCase) {
   ASSERT_TRUE(Found.Is_Found());
   EXPECT_EQ(Found.Source->Name(), Dir("src") + "foo.ads");
   EXPECT_EQ(Found.Kind, File_Kind::Spec_Kind);
-  EXPECT_EQ(Found.Time_Stamp, Windows::Files::Information(On_Disk).Last_Write_Time);
+  EXPECT_EQ(Found.Version.Time_Stamp, Windows::Files::Information(On_Disk).Last_Write_Time);
   EXPECT_EQ(Lines_Of(*Found.Source), (std::vector<std::string>{"package Foo is", "end Foo;"}));
   EXPECT_EQ(Windows::Files::Real_Path(Found.Source->Name()), Windows::Files::Real_Path(On_Disk));
   EXPECT_EQ(std::filesystem::path(Windows::Files::Real_Path(Found.Source->Name())).filename(),
@@ -339,19 +339,25 @@ TEST_F(File_Search_Test, AFileReplacedWhileItIsNamedThroughALinkIsFound) {
   EXPECT_EQ(Missed, 0) << "of 500";
 }
 
-TEST_F(File_Search_Test, IsSameComparesNormalisedNamesAndStamps) {
+// Names compared normalised; versions compared whole: a rewrite that keeps
+// the write time changes the change time, and maybe the size or the inode.
+TEST_F(File_Search_Test, IsSameComparesNormalisedNamesAndVersions) {
   Root.Write("src/Baz.adb", "");
   File_Search::Set_Path_1(Root / "src");
   File_Search::Source_Location Left;
   Left.Source = Ada_95::Source::File::Create(Root / "src/Baz.adb");
-  Left.Time_Stamp = 42;
+  Left.Version = {42, 7, 100, 12345};
   File_Search::Source_Location Right;
   Right.Source = Ada_95::Source::File::Create("  " + File_Search::Normalized(Root / "SRC\\BAZ.ADB"));
-  Right.Time_Stamp = 42;
+  Right.Version = Left.Version;
   Right.Kind = File_Kind::Body_Kind;
   EXPECT_TRUE(File_Search::Is_Same(Left, Right));
-  Right.Time_Stamp = 43;
-  EXPECT_FALSE(File_Search::Is_Same(Left, Right));
+  using Ada_95::Source::Version;
+  for (std::uint64_t Version::*Field : {&Version::Time_Stamp, &Version::Change_Time, &Version::Size, &Version::Index}) {
+    Right.Version = Left.Version;
+    ++(Right.Version.*Field);
+    EXPECT_FALSE(File_Search::Is_Same(Left, Right));
+  }
   EXPECT_THROW(File_Search::Is_Same(Left, File_Search::Source_Location{}), Constraint_Error);
 }
 
