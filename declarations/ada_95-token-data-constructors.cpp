@@ -422,8 +422,10 @@ Class_Access_Type* New_Class_Access_Type(Identifier* Name, Unit_Type* Scope, Dat
 
 Derived_Type* New_Derived_Type(Identifier* Name, Unit_Type* Scope, Data_Type* Parent_Type) {
   if (Parent_Type == nullptr) {
+    // The parent's unit is not on the path: the type is still declared, as
+    // a subtype or an extension of an unknown name is, so that its name, its
+    // operations and its objects resolve.
     Trace("%%% new Derived_Type (FROM NULL)" + (Name == nullptr ? std::string() : Name->Image()));
-    return nullptr;
   }
   if (Is<Enumeration_Type>(Parent_Type)) {
     return New_Type<Derived_Enumeration_Type>(Name, Scope, Parent_Type);

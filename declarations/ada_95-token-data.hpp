@@ -1422,8 +1422,9 @@ Protected_Subprogram_Access_Type* New_Protected_Subprogram_Access_Type(Identifie
                                                                        Profile* Profile);
 Access_Type* New_Access_Type(Identifier* Name, Unit_Type* Scope, Data_Type* Designated);
 Class_Access_Type* New_Class_Access_Type(Identifier* Name, Unit_Type* Scope, Data_Type* Designated);
-// Null (with a trace record, the token left as it was) when Parent_Type is
-// null.
+// A derived enumeration type when Parent_Type is an enumeration type, else a
+// derived type. A null Parent_Type (the parent's name did not resolve) makes
+// a derived type of no parent, declared all the same, and a trace record.
 Derived_Type* New_Derived_Type(Identifier* Name, Unit_Type* Scope, Data_Type* Parent_Type);
 Private_Extension_Type* New_Private_Extension_Type(Identifier* Name, bool Is_Abstract,
                                                    Unit_Type* Scope, Data_Type* Parent_Type);

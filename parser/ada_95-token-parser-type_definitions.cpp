@@ -452,8 +452,8 @@ void Rules::Parse_Variant_Part(Type_Declaration_State& Type, Data::List& Compone
 // definition on return. The parent is the mark (with its attribute and its
 // constraint, read with the mark's type expected), or none when no
 // identifier follows "new". Without "with": a derived type of the parent (a
-// derived enumeration type for an enumeration parent); none at all when
-// the parent denotes no type (a trace record, the name left unlinked).
+// derived enumeration type for an enumeration parent), of no parent when
+// the mark denotes no type (a trace record; the type is declared still).
 // With "with": a private extension (abstract after "abstract"), or a tagged
 // record whose parent is the mark's type (also for an untagged parent).
 // The declaration's discriminants are dropped, except by a record.

@@ -136,14 +136,26 @@ TEST_F(Type_Constructors, DerivedTypes) {
   EXPECT_EQ(Count->Parent_Type, Integer);
   EXPECT_EQ(Find_Visible(Ident("Count"), Spec), Count);
 
-  // A parent that did not resolve: one trace record, nothing made.
+  // A parent that did not resolve (its unit not on the path): one trace
+  // record, and a derived type of no parent declared all the same; the
+  // walks along parents stop at it, and a type derived from it leads to it.
   Kit::Log_Capture Log;
-  Identifier* Orphan = Ident("Orphan");
-  Orphan->Data = Integer;  // whatever the token denoted before stays
-  EXPECT_EQ(New_Derived_Type(Orphan, Spec, nullptr), nullptr);
-  EXPECT_EQ(Orphan->Data, Integer);
-  EXPECT_EQ(Find_Visible(Ident("Orphan"), Spec), nullptr);
+  Identifier* Orphan_Name = Ident("Orphan");
+  Derived_Type* Orphan = New_Derived_Type(Orphan_Name, Spec, nullptr);
+  ASSERT_TRUE(Is_Exactly<Derived_Type>(Orphan));
+  EXPECT_EQ(Orphan->Parent_Type, nullptr);
+  EXPECT_EQ(Orphan_Name->Data, Orphan);
+  EXPECT_EQ(Find_Visible(Ident("Orphan"), Spec), Orphan);
   EXPECT_THAT(Log.Records(), testing::ElementsAre("%%% new Derived_Type (FROM NULL)Orphan"));
+  Derived_Type* Child = New_Derived_Type(Ident("Child"), Spec, Orphan);
+  EXPECT_EQ(Full_Type_Of(Child), Child);
+  EXPECT_EQ(Derivation_Root_Of(Child), nullptr);
+  EXPECT_EQ(Inherited_Parent_Of(Child, nullptr), Orphan);
+  EXPECT_EQ(Inherited_Parent_Of(Orphan, nullptr), nullptr);
+  EXPECT_TRUE(Is_Ancestor_Of(Orphan, Child));
+  EXPECT_FALSE(Is_Ancestor_Of(Child, Orphan));
+  EXPECT_FALSE(Is_Compatible(Child, Orphan));
+  EXPECT_FALSE(Is_Compatible(Orphan, Root_Integer_Type()));
 }
 
 TEST_F(Type_Constructors, AnonymousTypesAreOnlyReturned) {

@@ -23,9 +23,10 @@ using Replies = std::vector<std::string>;
 const Replies End{"."};
 const Replies No_Errors{"No errors found", "."};
 
+// The server runs in its own directory, the parent of Root.
 class Files_On_Disk : public Testing::Rooted_Tree {
  protected:
-  Files_On_Disk() : Rooted_Tree("Disk") {}
+  Files_On_Disk() : Rooted_Tree("Disk", true) {}
 };
 
 // S, O, R, L and A on a file named with a folder: when that file exists and
@@ -33,12 +34,17 @@ class Files_On_Disk : public Testing::Rooted_Tree {
 // copy), each command answers as for a file that is not found; a link to
 // the file found, a relative spelling, another letter case, a name without
 // a folder and a name of a file that does not exist reach the file found.
+// A name without a folder keeps its meaning, the unit's file on the path,
+// even while the server's working directory holds another file of that
+// name ("./lmain.adb" names that one).
 TEST_F(Files_On_Disk, AFileNamedWithAFolderIsTheFileThePathFindsOrNone) {
   const fs::path Server_Directory = Root.parent_path();
   const std::string Clean = "procedure LMain is\n   X : Integer := 1;\nbegin\n   X := X + 1;\nend LMain;\n";
+  const std::string Wrong = "procedure LMain is\n   X : Integer := ;\nbegin\n   null;\nend LMain;\n";
   Put("lmain.adb", Clean);
   fs::create_directories(Server_Directory / "other");
-  std::ofstream(Server_Directory / "other/lmain.adb") << "procedure LMain is\n   X : Integer := ;\nbegin\n   null;\nend LMain;\n";
+  std::ofstream(Server_Directory / "other/lmain.adb") << Wrong;
+  std::ofstream(Server_Directory / "lmain.adb") << Wrong;
   fs::create_directories(Server_Directory / "Linked");
   fs::create_symlink(Root / "lmain.adb", Server_Directory / "Linked/LMain.adb");
   const std::string Unknown = At("nothing.adb");  // not found anywhere
@@ -51,9 +57,11 @@ TEST_F(Files_On_Disk, AFileNamedWithAFolderIsTheFileThePathFindsOrNone) {
       {(Server_Directory / "Linked/LMain.adb").string(), true},
       {(Server_Directory / "LINKED/lmain.adb").string(), true},
       {(Server_Directory / "other/../src/lmain.adb").string(), true},
-      {fs::relative(Root / "lmain.adb").string(), true},
+      {fs::relative(Root / "lmain.adb", Server_Directory).string(), true},
       {(Server_Directory / "missing/lmain.adb").string(), true},
       {"lmain.adb", true},
+      {"LMain.adb", true},
+      {"./lmain.adb", false},
   };
   Client C("Disk");
   ASSERT_EQ(C.Request("P " + Root.string()), End);
@@ -231,7 +239,7 @@ TEST_F(Files_On_Disk, AnEntrySpeltWithDotsIsWatchedAsItsPlainSpelling) {
   Put("sp/q.ads", "with P;\npackage Q is\n   Z : Integer := P.X;\nend Q;\n");
   const std::string R_At_X = "R " + At("sp/q.ads") + "<3,21>";
   Client C("Disk");
-  for (const std::string& Entry : {At("x/../sp"), At("./sp"), At("sp/."), fs::relative(Root).string() + "/x/../sp"}) {
+  for (const std::string& Entry : {At("x/../sp"), At("./sp"), At("sp/."), fs::relative(Root, Root.parent_path()).string() + "/x/../sp"}) {
     Put("sp/p.ads", P_Text);
     ASSERT_EQ(C.Request("P " + Entry + ";" + Root.string()), End);
     EXPECT_EQ(C.Request("S " + At("sp/q.ads")), No_Errors) << Entry;

@@ -631,6 +631,131 @@ TEST_F(Name_Links_Test, UseClausesOfInstances) {
           {{"plain_user.adb", 7, "Width"}, {"plain.ads", 2, "Width"}}}});
 }
 
+// -- Types derived from a type that is not on the path ----------------------
+
+// A type derived from a unit the path does not hold (a compiler's own unit,
+// a binding's missing child) is declared with no parent: its name
+// resolves, its operations take it, its objects are of it, and a call with
+// such an object chooses the operation that names it over a homograph of
+// another type. So for a constraint, a derived type of it, a record or
+// private extension, a nested package and a generic.
+const std::string Sig_Spec =
+    "with System.Interrupt_Management;\n"                               // 1
+    "package Sig is\n"                                                  // 2
+    "   type Signal is new System.Interrupt_Management.Interrupt_ID;\n" // 3
+    "   function Image (S : Signal) return String;\n"                   // 4
+    "   procedure Send (S : Signal);\n"                                 // 5
+    "   Kill : constant Signal := 9;\n"                                 // 6
+    "end Sig;\n";
+const std::string Other_Spec =
+    "package Other is\n"                                                // 1
+    "   type Error_Code is range 0 .. 100;\n"                           // 2
+    "   function Image (E : Error_Code) return String;\n"               // 3
+    "end Other;\n";
+const std::string Sig_User =
+    "with Sig, Other; use Sig, Other;\n"                                // 1
+    "procedure Sig_User is\n"                                           // 2
+    "   S : Signal := Kill;\n"                                          // 3
+    "begin\n"                                                           // 4
+    "   Send (S);\n"                                                    // 5
+    "   if Image (S) = Image (Error_Code'(3)) then null; end if;\n"     // 6
+    "end Sig_User;\n";
+const std::string Shapes_Spec =
+    "with Sys.Missing;\n"                                               // 1
+    "package Shapes is\n"                                               // 2
+    "   type Small is new Sys.Missing.Count range 0 .. 10;\n"           // 3
+    "   function Image (S : Small) return String;\n"                    // 4
+    "   type Root_Ext is new Sys.Missing.Shape with record\n"           // 5
+    "      Side : Integer;\n"                                           // 6
+    "   end record;\n"                                                  // 7
+    "   procedure Draw (S : Root_Ext);\n"                               // 8
+    "   type Hidden is new Sys.Missing.Shape with private;\n"           // 9
+    "   procedure Draw (H : Hidden);\n"                                 // 10
+    "   package Inner is\n"                                             // 11
+    "      type Level is new Sys.Missing.Count;\n"                      // 12
+    "      function Image (L : Level) return String;\n"                 // 13
+    "   end Inner;\n"                                                   // 14
+    "   type Twice is new Small;\n"                                     // 15
+    "   function Image (T : Twice) return String;\n"                    // 16
+    "   type Thrice is new Small;\n"                                    // 17
+    "private\n"                                                         // 18
+    "   type Hidden is new Sys.Missing.Shape with null record;\n"       // 19
+    "end Shapes;\n";
+const std::string Shape_User =
+    "with Shapes, Other; use Shapes, Other;\n"                          // 1
+    "procedure Shape_User is\n"                                         // 2
+    "   S : Small := 3;\n"                                              // 3
+    "   R : Root_Ext;\n"                                                // 4
+    "   H : Hidden;\n"                                                  // 5
+    "   L : Inner.Level;\n"                                             // 6
+    "   T : Twice := 1;\n"                                              // 7
+    "   U : Thrice := 2;\n"                                             // 8
+    "begin\n"                                                           // 9
+    "   if Image (S) = Image (Error_Code'(3)) then null; end if;\n"     // 10
+    "   Draw (R);\n"                                                    // 11
+    "   Draw (H);\n"                                                    // 12
+    "   if Inner.Image (L) = Image (T) then null; end if;\n"            // 13
+    "   if Image (U) = \"\" then null; end if;\n"                       // 14
+    "end Shape_User;\n";
+const std::string Codes_Generic =
+    "with Sys.Missing;\n"                                               // 1
+    "generic\n"                                                         // 2
+    "package Codes is\n"                                                // 3
+    "   type Code is new Sys.Missing.Count;\n"                          // 4
+    "   function Image (C : Code) return String;\n"                     // 5
+    "   procedure Show (C : Code);\n"                                   // 6
+    "end Codes;\n";
+const std::string Codes_Body =
+    "with Other; use Other;\n"                                          // 1
+    "package body Codes is\n"                                           // 2
+    "   function Image (C : Code) return String is\n"                   // 3
+    "   begin\n"                                                        // 4
+    "      return \"\";\n"                                              // 5
+    "   end Image;\n"                                                   // 6
+    "   procedure Show (C : Code) is\n"                                 // 7
+    "   begin\n"                                                        // 8
+    "      if Image (C) = Image (Error_Code'(1)) then null; end if;\n"  // 9
+    "   end Show;\n"                                                    // 10
+    "end Codes;\n";
+
+TEST_F(Name_Links_Test, TypesDerivedFromATypeNotOnThePath) {
+  Check({{{"sig.ads", Sig_Spec}, {"other.ads", Other_Spec}, {"sig_user.adb", Sig_User}},
+         {"sig_user.adb", "sig.ads"},
+         {{{"sig_user.adb", 3, "Signal"}, {"sig.ads", 3, "Signal"}},
+          {{"sig.ads", 4, "Signal"}, {"sig.ads", 3, "Signal"}, "in a profile"},
+          {{"sig.ads", 6, "Signal"}, {"sig.ads", 3, "Signal"}},
+          {{"sig_user.adb", 5, "Send"}, {"sig.ads", 5, "Send"}},
+          {{"sig_user.adb", 6, "Image"}, {"sig.ads", 4, "Image"}, "of the object's type"},
+          {{"sig_user.adb", 6, "Image", 2}, {"other.ads", 3, "Image"}}},
+         "sig_user.adb",
+         {{{"sig.ads", 4, "Image"}, false}, {{"sig.ads", 5, "Send"}, false}, {{"other.ads", 3, "Image"}, false}}});
+  Check({{{"shapes.ads", Shapes_Spec}, {"shape_user.adb", Shape_User}},
+         {"shape_user.adb", "shapes.ads"},
+         {{{"shape_user.adb", 3, "Small"}, {"shapes.ads", 3, "Small"}, "with a constraint"},
+          {{"shapes.ads", 4, "Small"}, {"shapes.ads", 3, "Small"}},
+          {{"shape_user.adb", 6, "Level"}, {"shapes.ads", 12, "Level"}, "in a nested package"},
+          {{"shape_user.adb", 7, "Twice"}, {"shapes.ads", 15, "Twice"}},
+          {{"shapes.ads", 15, "Small"}, {"shapes.ads", 3, "Small"}},
+          {{"shape_user.adb", 10, "Image"}, {"shapes.ads", 4, "Image"}},
+          {{"shape_user.adb", 10, "Image", 2}, {"other.ads", 3, "Image"}},
+          {{"shape_user.adb", 11, "Draw"}, {"shapes.ads", 8, "Draw"}, "of the record extension"},
+          {{"shape_user.adb", 12, "Draw"}, {"shapes.ads", 10, "Draw"}, "of the private extension"},
+          {{"shape_user.adb", 13, "Image"}, {"shapes.ads", 13, "Image"}},
+          {{"shape_user.adb", 13, "Image", 2}, {"shapes.ads", 16, "Image"}, "of the derived type's own"},
+          {{"shape_user.adb", 14, "Image"}, {"shapes.ads", 4, "Image"}, "inherited from Small"}},
+         "shape_user.adb",
+         {{{"shapes.ads", 4, "Image"}, false},
+          {{"shapes.ads", 13, "Image"}, false},
+          {{"shapes.ads", 16, "Image"}, false},
+          {{"shapes.ads", 8, "Draw"}, false},
+          {{"shapes.ads", 10, "Draw"}, false}}});
+  Check({{{"codes.ads", Codes_Generic}, {"codes.adb", Codes_Body}},
+         {"codes.adb"},
+         {{{"codes.adb", 7, "Code"}, {"codes.ads", 4, "Code"}, "in a generic"},
+          {{"codes.adb", 9, "Image"}, {"codes.adb", 3, "Image"}},
+          {{"codes.adb", 9, "Image", 2}, {"other.ads", 3, "Image"}}}});
+}
+
 // -- S on a file that is not found ---------------------------------------------
 
 // Not on the path, deleted after it was analysed, or no file at all (a

@@ -56,10 +56,13 @@ inline int Column_Of(const Place& P, const std::string& Text) {
 
 class Served_Tree : public ::testing::Test {
  protected:
-  explicit Served_Tree(std::string Pipe) : Pipe_(std::move(Pipe)) {}
+  // In_Own_Directory: the server runs in its own directory (the parent of
+  // the source tree), so names without a folder are looked for there.
+  explicit Served_Tree(std::string Pipe, bool In_Own_Directory = false)
+      : Pipe_(std::move(Pipe)), In_Own_Directory_(In_Own_Directory) {}
 
   void SetUp() override {
-    Server.emplace(std::vector<std::string>{Pipe_});
+    Server.emplace(std::vector<std::string>{Pipe_}, std::vector<std::string>{}, std::string{}, In_Own_Directory_);
     Server->Use_Pipe_Directory();
   }
   void TearDown() override {
@@ -157,13 +160,15 @@ class Served_Tree : public ::testing::Test {
 
  private:
   std::string Pipe_;
+  bool In_Own_Directory_;
 };
 
 // A served tree whose source folder Root holds a Standard of Boolean and
 // Integer, with its files named by their names in Root.
 class Rooted_Tree : public Served_Tree {
  protected:
-  explicit Rooted_Tree(std::string Pipe) : Served_Tree(std::move(Pipe)) {}
+  explicit Rooted_Tree(std::string Pipe, bool In_Own_Directory = false)
+      : Served_Tree(std::move(Pipe), In_Own_Directory) {}
   void SetUp() override {
     Served_Tree::SetUp();
     Root = Source_Root(Boolean_And_Integer_Standard);

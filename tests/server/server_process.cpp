@@ -32,7 +32,7 @@ void Write_File(const std::string& Path, const std::string& Text) {
 }  // namespace
 
 Server_Process::Server_Process(std::vector<std::string> Arguments, std::vector<std::string> Extra,
-                               std::string Program) {
+                               std::string Program, bool In_Own_Directory) {
   char Template[] = "/tmp/ada95-server-test-XXXXXX";
   if (mkdtemp(Template) == nullptr) throw std::runtime_error("mkdtemp failed");
   Directory_ = Template;
@@ -80,6 +80,7 @@ Server_Process::Server_Process(std::vector<std::string> Arguments, std::vector<s
   posix_spawn_file_actions_t Actions;
   posix_spawn_file_actions_init(&Actions);
   posix_spawn_file_actions_addopen(&Actions, 2, Error_File_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (In_Own_Directory) posix_spawn_file_actions_addchdir_np(&Actions, Directory_.c_str());
   const int Spawned = posix_spawn(&Pid_, Program.c_str(), &Actions, nullptr, Argv.data(), Envp.data());
   posix_spawn_file_actions_destroy(&Actions);
   if (Spawned != 0) {

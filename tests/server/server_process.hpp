@@ -15,9 +15,11 @@ class Server_Process {
   // Starts ada95-server with Arguments (after the program name), with the
   // variables of Environment ("NAME=value") added to the test's own (a
   // QUILLMOOR_PIPE_DIR there replaces the server's own pipe directory); Program
-  // is the server's file (empty: the one of the build).
+  // is the server's file (empty: the one of the build). In_Own_Directory:
+  // the server's working directory is its private directory (Directory),
+  // else the test's.
   explicit Server_Process(std::vector<std::string> Arguments, std::vector<std::string> Environment = {},
-                          std::string Program = {});
+                          std::string Program = {}, bool In_Own_Directory = false);
   // Kills a server that is still running and removes the directory.
   ~Server_Process();
   Server_Process(const Server_Process&) = delete;

@@ -104,15 +104,15 @@ TEST_F(Type_Definitions, FirstErrors) {
   EXPECT_EQ(Server->Count_Starting("!!! PARSER EXCEPTION"), 0);
 }
 
-// A derived type of a name that denotes no type declares nothing: the trace
-// names it, and a later use of its name answers nothing.
+// A derived type of a name that denotes no type is declared all the same
+// (of no parent): the trace names it, and a later use of its name answers it.
 TEST_F(Type_Definitions, DerivedFromAnUnknownName) {
   const std::string F = Package("Unknown", "   type D is new Unknown_Name;\n   X : D;");
   {
     Client C("Types");
     Open(C);
     EXPECT_EQ(First_Line(C, F), "No errors found");
-    EXPECT_EQ(R(C, F, 3, 8), ".");
+    EXPECT_EQ(R(C, F, 3, 8), At(F, 2, 9));
   }
   Stop();
   EXPECT_TRUE(Server->Logged("%%% new Derived_Type (FROM NULL)D"));
