@@ -322,10 +322,14 @@ void Use_Package(Data_Type* Package, Unit_Type* Unit) {
   if (P == nullptr || !Has_Region(Unit)) {
     return;
   }
-  Visit_In_Order(P->Visible_Part, [Unit, Instance](const Declaration_Trees::Node& N) {
+  // Only what P declares is made visible: a name's chain in P's visible part
+  // also holds the views of P's own use clauses (its context clause's
+  // included) and runs on into the homographs around P, none of which a use
+  // of P reaches.
+  Visit_In_Order(P->Visible_Part, [P, Unit, Instance](const Declaration_Trees::Node& N) {
     if (Is_Subprogram_Like(N.Declaration)) {
       for (Data_Type* Member = N.Declaration; Member != nullptr; Member = Overload_Of(Member)) {
-        if (!Is<Used_Subprogram>(Member)) {
+        if (!Is<Used_Subprogram>(Member) && Parent_Of(Member) == P) {
           New_Used_Subprogram(Member, Unit, Instance);
         }
       }

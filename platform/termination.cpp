@@ -96,6 +96,21 @@ bool Requested() noexcept { return Request_Signal.load() != 0; }
 
 int Signal_Of_Request() noexcept { return Request_Signal.load(); }
 
+std::string_view Name_Of_Request() noexcept {
+  switch (Request_Signal.load()) {
+    case 0:
+      return "";
+    case SIGINT:
+      return "SIGINT";
+    case SIGTERM:
+      return "SIGTERM";
+    case SIGHUP:
+      return "SIGHUP";
+    default:
+      return "a signal";
+  }
+}
+
 int Wake_Up_Descriptor() noexcept { return Wake_Up.load(); }
 
 void Request(int Signal) noexcept {

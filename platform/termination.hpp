@@ -35,6 +35,10 @@ bool Requested() noexcept;
 // The signal of the first request, 0 while there is none.
 int Signal_Of_Request() noexcept;
 
+// The name of that signal ("SIGTERM", "SIGINT", "SIGHUP"; "a signal" for
+// another one that Request recorded), "" while there is none.
+std::string_view Name_Of_Request() noexcept;
+
 // A descriptor that becomes readable when a request arrives and stays so;
 // -1 before Install. Waits poll it beside their own descriptor.
 int Wake_Up_Descriptor() noexcept;

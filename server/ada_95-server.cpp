@@ -17,6 +17,7 @@ namespace {
 
 Error_List Selection;
 bool Selection_Found_File = false;
+bool Selection_Own_Error = false;
 Data::Unit_Type* The_Local_Unit = nullptr;
 
 void Collect_Error(const Data::Unit_Type* Unit, Token::Error_Object* Error) {
@@ -29,12 +30,11 @@ void Collect_Errors(const Data::Unit_Type* Unit) {
   if (Entry != nullptr) Collect_Error(Unit, Entry->Error);
 }
 
+// In the order of unit names, the same in every run.
 void Collect_Other_Errors(const Data::Unit_Type* Selected, const Data::Unit_Type* Failed) {
-  Data::Visit_In_Order(Library::Unit_Tree, [Selected, Failed](Data::Unit_Trees::Node& N) {
-    const Data::Unit_Type* U = N.Element.Unit;
-    if (U != nullptr && U != Selected && U != Failed) Collect_Errors(U);
-    return false;
-  });
+  for (const Data::Unit_Type* U : Library::Units_By_Name()) {
+    if (U != Selected && U != Failed) Collect_Errors(U);
+  }
 }
 
 Token::Token_List List_Of(const Library::Library_Entry& Entry) {
@@ -42,11 +42,12 @@ Token::Token_List List_Of(const Library::Library_Entry& Entry) {
 }
 
 // The kinds of a completion in a body: package, subprogram, protected and
-// task bodies, and the full type of an incomplete one.
+// task bodies, a subprogram renaming (a renaming-as-body), and the full type
+// of an incomplete one.
 bool Is_Completion_Kind(Token::Declaration_Kind Kind) {
   namespace Kinds = Data::Kinds;
-  return Kind == Kinds::Package_Body || Kind == Kinds::Subprogram_Body || Kind == Kinds::Incomplete_Type ||
-         Kind == Kinds::Protected_Body || Kind == Kinds::Task_Body;
+  return Kind == Kinds::Package_Body || Kind == Kinds::Subprogram_Body || Kind == Kinds::Subprogram_Renaming ||
+         Kind == Kinds::Incomplete_Type || Kind == Kinds::Protected_Body || Kind == Kinds::Task_Body;
 }
 
 }  // namespace
@@ -104,12 +105,14 @@ Token::Error_Object* First_Error_Of(std::string_view File_Name) {
 Token::Error_Object* First_Error_Of(const Source::Object& File) {
   Data::Unit_Type* Unit = Library::Added(File);
   Selection_Found_File = Unit != nullptr;
+  Selection_Own_Error = false;
   try {
     Selection.Clear();
     if (Unit == nullptr) return nullptr;
     // A unit blocked by a unit it needs shows that unit's error.
     const Library::Failure Failed = Library::Failure_Of(Unit);
     Collect_Error(Failed.Unit, Failed.Error);
+    Selection_Own_Error = !Selection.Is_Empty();
     Collect_Other_Errors(Unit, Failed.Unit);
     Selection.Reset();
     return Current_Error();
@@ -117,11 +120,14 @@ Token::Error_Object* First_Error_Of(const Source::Object& File) {
     Pass_Allocation_Failure();
     Log::Write_Exception("First_Error_Of", X);
     Selection.Clear();
+    Selection_Own_Error = false;
   }
   return nullptr;
 }
 
 bool Selected_File_Found() { return Selection_Found_File; }
+
+bool Selected_Own_Error() { return Selection_Own_Error; }
 
 Token::Error_Object* Current_Error() {
   for (const Error_List::Item* I = Selection.Current(); I != nullptr; I = Selection.Current()) {
@@ -147,7 +153,9 @@ Token::Object* Reference_At(std::string_view File_Name, std::int32_t Line, std::
   if (Unit == nullptr) return nullptr;
   const Token::Token_List List = List_Of(*Library::Entry_Of(Unit));
   Token::Object* Tok = Token::Token_At(List, Line, Column);
-  if (Tok == nullptr) throw Constraint_Error("Reference_At: a position past the end of the file");
+  // Past the last line, or past the place where the scan stopped: nothing
+  // was read there, so nothing is named there.
+  if (Tok == nullptr) return nullptr;
   if (Token::As<Token::Identifier>(Tok) == nullptr && Column > 0) {
     // A position just after a name finds the name; a delimiter or a blank
     // after the name (an infix operator, ":=") finds nothing.

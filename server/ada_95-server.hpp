@@ -29,8 +29,7 @@ namespace Ada_95::Server {
 namespace Data = Ada_95::Token::Data;
 
 // Sets the three search-path lists, then initialises the library for Mode.
-// A path text that the search paths refuse raises before the library is
-// touched.
+// The lists are made before the library is touched.
 void Set_Up(std::string_view Path_1, std::string_view Path_2, std::string_view Path_3,
             Language_Mode Mode);
 // The same with search-path lists already made by File_Search::Path_List_Of,
@@ -81,7 +80,8 @@ class Error_List {
 };
 
 // Selects the errors for File_Name (the file's unit analysed first): its own
-// first error, then those of the other units of the library tree, in order.
+// first error, then those of the other units of the library tree, in the
+// order of unit names (Library::Units_By_Name).
 // The first error selected whose storage still exists, or null. A failure of
 // the file's analysis raises; one while selecting is logged
 // ("First_Error_Of") and selects nothing.
@@ -93,6 +93,11 @@ Token::Error_Object* First_Error_Of(const Source::Object& File);
 // Whether the last First_Error_Of found its file (a unit of it, analysed or
 // not): False for a file that is not on the search paths or cannot be read.
 bool Selected_File_Found();
+
+// Whether the last First_Error_Of selected an error of its file first: the
+// file's own first error, or the error of the unit it needs and could not
+// use, which stands for it. The errors of the other units are not its own.
+bool Selected_Own_Error();
 
 // The selected error at the cursor, the cursor first moved past errors whose
 // storage is gone; null when none is left.
@@ -111,8 +116,8 @@ Token::Object* Declaration_At(std::string_view File_Name, std::int32_t Line, std
 // file denotes: a use gives its declaration's defining name; a defining name
 // in a unit declaration gives its completion in the body (analysed on
 // demand), or the body's first error when the completion is not found.
-// Null when there is nothing there. A position past the end of the file
-// raises Constraint_Error.
+// Null when there is nothing there, and at a position past the end of the
+// file or past the place where its scan stopped.
 Token::Object* Reference_At(std::string_view File_Name, std::int32_t Line, std::int32_t Column);
 
 // The expanded name of the declaration that Token denotes ("" when none);

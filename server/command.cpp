@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/log.hpp"
+#include "platform/termination.hpp"
 #include "platform/text.hpp"
 #include "platform/windows-pipe.hpp"
 #include "server/library/library.hpp"
@@ -67,7 +68,13 @@ void Loop::Run() {
     }
     Log::Write("End");
   } catch (const Windows::Pipe::Timeout&) {
-    Log::Write("Timeout");
+    // A termination request ends the waits as a time-out does; the log
+    // says which it was.
+    if (Termination::Requested()) {
+      Log::Write("Terminated by signal " + std::string(Termination::Name_Of_Request()));
+    } else {
+      Log::Write("Timeout");
+    }
   }
 }
 

@@ -35,7 +35,8 @@ void Initialize();
 
 // Reads the command line (the arguments after the program name: the pipe
 // name and an optional buffer size) and serves. Returns the exit status:
-// 0 when serving ended ("End", "Timeout" or a termination request), 1 when
+// 0 when serving ended ("End", "Timeout", or a termination request, logged
+// "Terminated by signal SIGTERM" with the signal's name), 1 when
 // the command line is wrong (no name, too many parameters, a SIZE that is no
 // integer of 1 .. 2147483647: the reason and a usage line) or an exception
 // ended serving, such as a pipe that cannot be made (logged with "Execute",

@@ -100,17 +100,14 @@ std::string Find_Usages(const Position& At) {
   if (Local != nullptr) {
     Report_Usages_In(Findings, Local, Group);
   } else {
-    // The loaded units in the tree's order, a specification's body after it.
-    // Nothing is loaded on the way, so the tree does not change.
-    Data::Visit_In_Order(Library::Unit_Tree, [&](Data::Unit_Trees::Node& N) {
-      const Data::Unit_Type* Unit = N.Element.Unit;
-      if (Unit == nullptr) return false;
+    // The loaded units in the order of unit names, a specification's body
+    // after it. Nothing is loaded on the way, so the library does not change.
+    for (const Data::Unit_Type* Unit : Library::Units_By_Name()) {
       Report_Usages_In(Findings, Unit, Group);
       if (const auto* Declaration = Data::As<Data::Unit_Declaration>(Unit); Declaration && Declaration->Body) {
         Report_Usages_In(Findings, Declaration->Body, Group);
       }
-      return false;
-    });
+    }
   }
   if (!Findings.Index_Mode()) return "";
   if (!Findings.Found()) return "Declaration not used";

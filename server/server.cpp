@@ -99,10 +99,10 @@ std::int32_t Integer_Of(std::string_view Text) {
 
 void Set_Source_Path(std::string_view Path) {
   if (Text::Equal(Path, Source_Path, false)) return;
-  // The path text is checked before anything is dropped: a text that the
-  // search paths refuse leaves the library, the lists and Source_Path as they
-  // were. A new name table must start empty, so the library is cleared even
-  // when nothing was loaded yet.
+  // The list is made before anything is dropped, so that a failure while it
+  // is made leaves the library, the lists and Source_Path as they were. A
+  // new name table must start empty, so the library is cleared even when
+  // nothing was loaded yet.
   File_Search::Path_List List = File_Search::Path_List_Of(Path);
   Ada_95::Server::Clear_Library();
   Ada_95::Server::Set_Up(std::move(List), {}, {}, Mode);

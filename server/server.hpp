@@ -80,7 +80,8 @@ std::int32_t Integer_Of(std::string_view Text);
 
 // P: sets the first search-path list and starts the library afresh when Path
 // differs, without regard to case, from the current path. A path text that
-// the search paths refuse changes nothing and raises.
+// the search paths cannot list changes nothing and raises; entries that name
+// no folder are skipped (File_Search::Path_List_Of).
 void Set_Source_Path(std::string_view Path);
 // E: Max_Errors := Argument read as an integer; Syntax_Error when it is not
 // one or is negative.
@@ -147,8 +148,9 @@ Position Position_Of(std::string_view Argument);
 
 // R: "file<line,column>" (the last character is not read): the location of
 // the declaration referenced there, "" (or "NO REFERENCE" with an index
-// argument) when none; the file's errors are selected. Syntax_Error for a
-// malformed argument or a position past the end of the file.
+// argument) when none, also past the end of the file or past the place
+// where its scan stopped; the file's errors are selected. Syntax_Error for
+// a malformed argument.
 std::string Reference_Of(std::string_view Argument);
 
 // -- The index server -------------------------------------------------------------------
@@ -279,9 +281,11 @@ std::string Show_Unused(std::string_view File_Name);
 
 // -- O, N, D -------------------------------------------------------------------------
 
-// O: the file's errors are selected; the first error line when there is one
-// (the stream stays as it was), "<File Unknown" for a file not found, else
-// the stream starts on the file and the answer is its style.
+// O: the file's errors are selected; the line of the file's own first error
+// when there is one (or of the unit it needs and could not use), "<File
+// Unknown" for a file not found: then no stream starts and the one before
+// ends (N answers "0"); else the stream starts on the file and the answer
+// is its style. Other units' errors do not keep the stream from starting.
 std::string Open_Token_Stream(std::string_view File_Name);
 // N: the next element of the stream: "class,column,text", or "class" alone
 // at the end of the file. Program_Error before any stream was started.

@@ -13,6 +13,7 @@ namespace {
 namespace Token = Ada_95::Token;
 
 Token::Object* Current = nullptr;
+bool Ended = false;  // End_Stream since the last Start_Tokens
 Library::Storage_Stamp Stamp;
 std::int32_t Class = Classes::Nothing_Yet;
 std::int32_t Column = 0;
@@ -37,6 +38,7 @@ bool Is_Gone() { return !Library::Is_Live(Stamp); }
 
 void Start_Tokens(Token::Object* First, const Library::Storage_Stamp& New_Stamp) {
   Current = First;
+  Ended = false;
   Stamp = New_Stamp;
   Class = Classes::Nothing_Yet;
   Column = 0;
@@ -46,8 +48,13 @@ void Start_Tokens(Token::Object* First, const Library::Storage_Stamp& New_Stamp)
   Block = nullptr;
 }
 
+void End_Stream() {
+  Start_Tokens(nullptr, {});
+  Ended = true;
+}
+
 void Advance() {
-  if (Current == nullptr) throw Program_Error("Token_Stream: no stream was started");
+  if (Current == nullptr && !Ended) throw Program_Error("Token_Stream: no stream was started");
   Has_Comment_Line = false;
   if (Is_Gone()) {
     Class = Classes::End_Of_File;

@@ -11,7 +11,8 @@
 //
 // The cursor keeps the storage stamp of its unit: once that unit's storage
 // is released or the library cleared, the stream answers as at the end of
-// the file (class 0, column 0) and reads no token, until Start_Tokens.
+// the file (class 0, column 0) and reads no token, until Start_Tokens. So
+// does a stream that End_Stream ended (an O that started no stream).
 #pragma once
 
 #include <cstdint>
@@ -40,7 +41,11 @@ inline constexpr std::int32_t Nothing_Yet = 110;
 // the stamp of that unit's storage.
 void Start_Tokens(Ada_95::Token::Object* First, const Library::Storage_Stamp& Stamp);
 
-// Moves to the next element. Program_Error when no stream was ever started.
+// Ends the stream: it answers as at the end of the file until Start_Tokens.
+void End_Stream();
+
+// Moves to the next element. Program_Error when no stream was ever started
+// or ended.
 void Advance();
 
 std::int32_t Current_Class();

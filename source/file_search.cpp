@@ -116,21 +116,17 @@ Path_List Path_List_Of(std::string_view Text) {
     std::size_t End = Trimmed.find(';', Start);
     if (End == std::string_view::npos) End = Trimmed.size();
     const std::string_view Entry = Text::Trimmed_View(Trimmed.substr(Start, End - Start));
-    if (Entry.empty()) {
-      throw Constraint_Error("File_Search.Path_List_Of: empty entry in \"" + std::string(Text) +
-                             "\"");
-    }
-    if (Entry.back() == '*') {
-      const std::string_view Root = Text::Trimmed_View(Entry.substr(0, Entry.size() - 1));
-      if (Root.empty()) {
-        throw Constraint_Error("File_Search.Path_List_Of: tree entry without a directory in \"" +
-                               std::string(Text) + "\"");
-      }
-      Add_Tree(Directory_Of(Root), List);
-    } else {
-      List.push_back(Directory_Of(Entry));
-    }
     Start = End + 1;
+    // An entry that names no folder (empty or blank, as an editor's list
+    // with an empty item makes, or a "*" with nothing before it) adds none.
+    const bool Is_Tree = !Entry.empty() && Entry.back() == '*';
+    const std::string_view Folder = Is_Tree ? Text::Trimmed_View(Entry.substr(0, Entry.size() - 1)) : Entry;
+    if (Folder.empty()) continue;
+    if (Is_Tree) {
+      Add_Tree(Directory_Of(Folder), List);
+    } else {
+      List.push_back(Directory_Of(Folder));
+    }
   }
   return List;
 }

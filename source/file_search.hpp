@@ -60,14 +60,14 @@ std::string Normalized(std::string_view Text);
 // Normalized (Path) with a "/" appended unless it ends in one.
 std::string Directory_Of(std::string_view Path);
 
-// The list of directories of Text: entries separated by ";" (a trailing ";"
-// adds none); an entry ending in "*" after at least one non-blank character
-// is the directory before the "*" followed by every directory below it,
-// depth first, subdirectories in byte order of their normalised names, each
-// directory once (a directory already listed, through a symbolic link, is
-// skipped with what lies below it). A blank text gives no list. An entry that
-// is empty or blank, or a tree entry with nothing but blanks before the "*",
-// raises Constraint_Error.
+// The list of directories of Text: entries separated by ";"; an entry
+// ending in "*" after at least one non-blank character is the directory
+// before the "*" followed by every directory below it, depth first,
+// subdirectories in byte order of their normalised names, each directory
+// once (a directory already listed, through a symbolic link, is skipped with
+// what lies below it). An entry that names no directory (empty or blank, a
+// trailing ";", or a "*" with nothing but blanks before it) adds none, so a
+// blank text gives no list.
 Path_List Path_List_Of(std::string_view Text);
 
 // The list of that number := Path_List_Of (Text); when that raises, the list

@@ -2,8 +2,14 @@
 // small services on loaded units.
 #include "server/library/library.hpp"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "declarations/ada_95-token-data-declaration_trees.hpp"
 #include "declarations/ada_95-token-data-unit_trees.hpp"
 #include "declarations/ada_95-token-data.hpp"
+#include "platform/text.hpp"
 #include "server/library/library-analysis.hpp"
 #include "server/library/library-state.hpp"
 #include "tokens/ada_95-lexer.hpp"
@@ -55,6 +61,26 @@ Failure Failure_Of(const Data::Unit_Type* Unit) {
   const Library_Entry& Root = *Entry_Of(Failed);
   Ada_95::Token::Error_Object* Error = Root.Error != nullptr ? Root.Error : Root.No_Unit;
   return Error != nullptr ? Failure{Failed, Error} : Own_Failure;
+}
+
+std::vector<Data::Unit_Type*> Units_By_Name() {
+  // The key of a unit: its expanded name in lower case. "." sorts before
+  // every character of an identifier, so comparing the keys compares the
+  // names component by component, a name before the names it prefixes.
+  std::vector<std::pair<std::string, Data::Unit_Type*>> Keyed;
+  Data::Visit_In_Order(Unit_Tree, [&Keyed](Data::Unit_Trees::Node& N) {
+    if (N.Element.Unit != nullptr) {
+      Keyed.emplace_back(Text::To_Lower(Compound_Names::Expanded_Image_Of(N.Element.Unit_Name, '.')),
+                         N.Element.Unit);
+    }
+    return false;
+  });
+  std::sort(Keyed.begin(), Keyed.end(),
+            [](const auto& Left, const auto& Right) { return Left.first < Right.first; });
+  std::vector<Data::Unit_Type*> Units;
+  Units.reserve(Keyed.size());
+  for (const auto& [Key, Unit] : Keyed) Units.push_back(Unit);
+  return Units;
 }
 
 void Clear_Marks(Data::Unit_Trees::Node* Root) {

@@ -24,7 +24,8 @@
 // of them. Layout: this header is the package; the sources of
 // server/library/ share their state through library-state.hpp, which no
 // other source includes:
-//   library.cpp          Initialize, Clear, Entry_Of, Clear_Marks
+//   library.cpp          Initialize, Clear, Entry_Of, Units_By_Name,
+//                        Clear_Marks
 //   library-loading.cpp  the loader's lookups, Added, Body_Of and Add (one
 //                        load: guards of nesting, bucket, tokens, analysis)
 //   library-changes.cpp  the change test made before a file is read
@@ -37,6 +38,8 @@
 //
 // Module state, unguarded: one thread serves everything.
 #pragma once
+
+#include <vector>
 
 #include "declarations/ada_95-token-data-library.hpp"
 #include "source/keywords.hpp"
@@ -132,6 +135,12 @@ struct Failure {
   Ada_95::Token::Error_Object* Error;  // null: none
 };
 Failure Failure_Of(const Data::Unit_Type* Unit);
+
+// The units of the library tree (the nodes that hold one) in the order of
+// their expanded names, compared component by component without regard to
+// case: the same order in every run. The tree's own order is that of the
+// names' identities, which follow the order in which names were first met.
+std::vector<Data::Unit_Type*> Units_By_Name();
 
 // Visit_Mark := False in every node of the tree Root.
 void Clear_Marks(Data::Unit_Trees::Node* Root);

@@ -2,6 +2,7 @@
 // small source trees of the test's own, its log read back after it ended.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -86,18 +87,21 @@ TEST_F(Analysis_Test, ErrorLinesAndLocationFormats) {
   }
 }
 
-TEST_F(Analysis_Test, MalformedReferencesAreSyntaxErrors) {
+TEST_F(Analysis_Test, MalformedReferencesAreSyntaxErrorsAndPlacesPastTheEndNameNothing) {
   Write(Root / "p.ads", "package P is\n   X : Integer;\n\n-- the end\nend P;\n");
   const std::string P = Lower("p.ads");
   Client C("Analysis");
   Check(C, {{"P " + Root.string(), End}, {"E 0", End}});
   for (const std::string& Argument :
-       {P + "2,4>", P + "<2 4>", P + "<0,4>", P + "<1048576,4>", P + "<2,4096>", P + "<99,4>", P + "<2,4"}) {
+       {P + "2,4>", P + "<2 4>", P + "<0,4>", P + "<1048576,4>", P + "<2,4096>", P + "<2,4"}) {
     EXPECT_EQ(C.Request("R " + Argument), Syntax_Error) << Argument;
   }
-  // No name there: nothing, or "NO REFERENCE" once an index argument is set.
-  Check(C, {{"R " + P + "<2,0>", End}, {"R " + P + "<2,3>", End}, {"R " + P + "<3,1>", End}, {"I x", End},
-            {"R " + P + "<2,0>", {"NO REFERENCE", "."}}, {"R " + P + "<4,3>", {"NO REFERENCE", "."}}});
+  // No name there (a line past the last one included): nothing, or "NO
+  // REFERENCE" once an index argument is set.
+  Check(C, {{"R " + P + "<2,0>", End}, {"R " + P + "<2,3>", End}, {"R " + P + "<3,1>", End},
+            {"R " + P + "<99,4>", End}, {"R " + P + "<7,1>", End}, {"I x", End},
+            {"R " + P + "<2,0>", {"NO REFERENCE", "."}}, {"R " + P + "<4,3>", {"NO REFERENCE", "."}},
+            {"R " + P + "<99,4>", {"NO REFERENCE", "."}}});
 }
 
 // R at a specification's own defining name answers its completion in the
@@ -155,6 +159,85 @@ TEST_F(Analysis_Test, TheTokenStream) {
       EXPECT_EQ(Next(C), Element);
     }
   }
+}
+
+// O starts no stream only for its own file's error (or the error of a unit
+// it needs and cannot read), never for another loaded unit's; an O that
+// starts no stream ends the one before, so N answers "0" until the next O.
+TEST_F(Analysis_Test, OnlyTheFilesOwnErrorKeepsItsStreamFromStarting) {
+  Write(Root / "lmain.adb", "procedure Lmain is\nbegin\n   null;\nend Lmain;\n");
+  Write(Root / "bad.adb", "procedure Bad is\nbegin\n   null\nend Bad;\n");
+  Write(Root / "q.ads", "package Q with Pure is\nend Q;\n");
+  Write(Root / "q-c.ads", "package Q.C is\nend Q.C;\n");
+  const Replies Bad{"<Syntax Error> " + On_Disk("bad.adb") + "/4/1", "."};
+  const Replies First{"14,1,procedure"};
+  Client C("Analysis");
+  Check(C, {{"P " + Root.string(), End},
+            {"S " + Lower("bad.adb"), Bad},
+            {"O " + Lower("lmain.adb"), {"NONE", "."}},
+            {"N", First},
+            {"O " + Lower("bad.adb"), Bad},
+            {"N", {"0"}},
+            {"N", {"0"}},
+            {"O " + Lower("lmain.adb"), {"NONE", "."}},
+            {"N", First},
+            {"O " + Lower("none.adb"), {"<File Unknown", "."}},
+            {"N", {"0"}},
+            {"O " + Lower("lmain.adb"), {"NONE", "."}},
+            {"N", First},
+            {"O " + Lower("q-c.ads"), {"<Syntax Error> " + On_Disk("q.ads") + "/1/11", "."}},
+            {"N", {"0"}}});
+}
+
+// The other loaded units' error lines, and L's location lines, come in the
+// order of unit names, whatever order the units were read in: here Zeta and
+// U_Zeta are read first.
+TEST_F(Analysis_Test, OtherUnitsComeInTheOrderOfUnitNames) {
+  for (const std::string Name : {"Zeta", "Alpha"}) {
+    std::string File = Name;
+    for (char& Ch : File) Ch = static_cast<char>(std::tolower(static_cast<unsigned char>(Ch)));
+    Write(Root / (File + ".ads"), "package " + Name + " is\n   X : Integer := ;\nend " + Name + ";\n");
+    Write(Root / ("u_" + File + ".ads"),
+          "with Base;\npackage U_" + Name + " is\n   Y : Integer := Base.X;\nend U_" + Name + ";\n");
+  }
+  Write(Root / "base.ads", "package Base is\n   X : Integer;\nend Base;\n");
+  Write(Root / "main.adb", "procedure Main is\nbegin\n   null;\nend Main;\n");
+  const std::string Alpha = "<Syntax Error> " + On_Disk("alpha.ads") + "/2/19";
+  const std::string Zeta = "<Syntax Error> " + On_Disk("zeta.ads") + "/2/19";
+  Client C("Analysis");
+  Check(C, {{"P " + Root.string(), End},
+            {"S " + Lower("zeta.ads"), {Zeta, "."}},
+            {"S " + Lower("u_zeta.ads"), {Zeta, "."}},
+            {"S " + Lower("alpha.ads"), {Alpha, Zeta, "."}},
+            {"S " + Lower("u_alpha.ads"), {Alpha, Zeta, "."}},
+            {"S " + Lower("main.adb"), {Alpha, Zeta, "."}},
+            {"R " + Lower("main.adb") + "<1,11>", {"> " + On_Disk("main.adb") + "/1/11", Alpha, Zeta, "."}},
+            {"L " + Lower("base.ads") + "<2,4>",
+             {"> " + On_Disk("u_alpha.ads") + "/3/24", "> " + On_Disk("u_zeta.ads") + "/3/24", Alpha, Zeta, "."}},
+            {"E 1", End},
+            {"S " + Lower("main.adb"), {Alpha, "."}}});
+}
+
+// Entries of P that name no folder (an empty item of an editor's list, a
+// "*" with nothing before it) are skipped, as a trailing ";" is.
+TEST_F(Analysis_Test, PathEntriesThatNameNoFolderAreSkipped) {
+  const fs::path Other = fs::path(Server->Directory()) / "other";
+  fs::create_directories(Other);
+  Write(Other / "o.ads", "package O is\nend O;\n");
+  Write(Root / "r.ads", "package R is\nend R;\n");
+  const Replies Clean{"No errors found", "."};
+  const Replies Unknown{"<File Unknown", "."};
+  Client C("Analysis");
+  Check(C, {{"P " + Root.string() + ";;" + Other.string(), End},
+            {"S " + On_Disk("r.ads"), Clean},
+            {"S " + (Other / "o.ads").string(), Clean},
+            {"P ; *;" + Other.string() + "; ;", End},
+            {"S " + (Other / "o.ads").string(), Clean},
+            {"S r.ads", Unknown},
+            {"P *", End},
+            {"S o.ads", Unknown},
+            {"P " + Root.string(), End},
+            {"S r.ads", Clean}});
 }
 
 TEST_F(Analysis_Test, LoadsOfAUnitBeingLoadedAreRefused) {

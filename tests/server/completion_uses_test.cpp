@@ -81,6 +81,18 @@ class Completion_Uses_Test : public Testing::Served_Tree {
     EXPECT_EQ(Sorted_Lines(C.Request("A " + Path(A_Of))), Sorted_Locations(Unused)) << "A " << A_Of;
   }
 
+  // R at each row's declaration answers its completion, and R at the
+  // completion answers the declaration.
+  void Check_Linked(Client& C, const std::vector<Parts>& Rows) const {
+    for (const Parts& Row : Rows) {
+      EXPECT_EQ(R(C, Row.Declaration), (Replies{Location(Row.Completion), "."})) << Row.What << ": R at the declaration";
+      EXPECT_EQ(R(C, Row.Completion), (Replies{Location(Row.Declaration), "."})) << Row.What << ": R at the completion";
+    }
+  }
+  Replies R(Client& C, const Place& P) const {
+    return C.Request("R " + Path(P.File) + "<" + std::to_string(P.Line) + "," + std::to_string(Column(P)) + ">");
+  }
+
   fs::path Root;
   std::map<std::string, std::string> Texts;
 };
@@ -272,6 +284,128 @@ TEST_F(Completion_Uses_Test, EveryKindOfCompletion) {
          {"deferred constant", {"locmain.adb", 7, "C"}, {"locmain.adb", 11, "C"}, {{"locmain.adb", 27, "C"}}},
          {"procedure of a package", {"locmain.adb", 8, "Op"}, {"locmain.adb", 26, "Op"}, {{"locmain.adb", 35, "Op"}}}},
         "locmain.adb", {{"locmain.adb", 27, "X"}, {"locmain.adb", 32, "T"}});
+}
+
+// A renaming in the body completes a declaration of the specification as a
+// body does: R at either names the other, and L and A count them as one.
+// Functions, procedures, an operator, a procedure of a nested package and
+// one declared in the private part.
+TEST_F(Completion_Uses_Test, RenamingsAsBodies) {
+  Put("rn.ads",
+      "package Rn is\n"
+      "   function Get return Integer;\n"
+      "   function Max return Integer;\n"
+      "   procedure Put (X : Integer);\n"
+      "   procedure Show (X : Integer);\n"
+      "   type T is range 0 .. 10;\n"
+      "   function Add (L, R : T) return T;\n"
+      "   function \"+\" (L, R : T) return T;\n"
+      "   package Inner is\n"
+      "      procedure Run;\n"
+      "      procedure Go;\n"
+      "   end Inner;\n"
+      "   procedure Call_Hidden;\n"
+      "private\n"
+      "   procedure Hidden;\n"
+      "end Rn;\n");
+  Put("rn.adb",
+      "package body Rn is\n"
+      "   function Get return Integer is begin return 1; end Get;\n"
+      "   function Max return Integer renames Get;\n"
+      "   procedure Put (X : Integer) is begin if X = 0 then null; end if; end Put;\n"
+      "   procedure Show (X : Integer) renames Put;\n"
+      "   function Add (L, R : T) return T is begin return T'Max (L, R); end Add;\n"
+      "   function \"+\" (L, R : T) return T renames Add;\n"
+      "   package body Inner is\n"
+      "      procedure Run is begin null; end Run;\n"
+      "      procedure Go renames Run;\n"
+      "   end Inner;\n"
+      "   procedure Hidden renames Inner.Run;\n"
+      "   procedure Call_Hidden is begin Hidden; end Call_Hidden;\n"
+      "end Rn;\n");
+  Put("rn_user.adb",
+      "with Rn;\n"
+      "procedure Rn_User is\n"
+      "   X : Integer := Rn.Max;\n"
+      "   Y : Rn.T := Rn.\"+\" (1, 2);\n"
+      "begin\n"
+      "   Rn.Show (X + Integer (Y));\n"
+      "   Rn.Inner.Go;\n"
+      "   Rn.Call_Hidden;\n"
+      "end Rn_User;\n");
+  Client C("Completions");
+  Connect(C);
+  EXPECT_EQ(C.Request("S " + Path("rn_user.adb")), (Replies{"No errors found", "."}));
+  const std::vector<Parts> Rows{
+      {"function", {"rn.ads", 3, "Max"}, {"rn.adb", 3, "Max"}, {{"rn_user.adb", 3, "Max"}}},
+      {"procedure", {"rn.ads", 5, "Show"}, {"rn.adb", 5, "Show"}, {{"rn_user.adb", 6, "Show"}}},
+      {"operator", {"rn.ads", 8, "\"+\""}, {"rn.adb", 7, "\"+\""}, {{"rn_user.adb", 4, "\"+\""}}},
+      {"procedure of a nested package", {"rn.ads", 11, "Go"}, {"rn.adb", 10, "Go"}, {{"rn_user.adb", 7, "Go"}}},
+      {"procedure of the private part", {"rn.ads", 15, "Hidden"}, {"rn.adb", 12, "Hidden"}, {{"rn.adb", 13, "Hidden"}}}};
+  Check_Linked(C, Rows);
+  Check(C, Rows, "rn_user.adb", {});
+}
+
+// A body beside a use of a package completes its declaration whatever that
+// package's own use clauses make visible inside it: a use clause reaches no
+// further than its own region (a context clause's, the unit), so System's
+// "<" on Address, used in a child's context clause or visible part or in a
+// nested package, is not among what the parent's body sees through a use
+// of them.
+TEST_F(Completion_Uses_Test, CompletionsBesideAUseOfAPackageThatUsesAnother) {
+  const auto Spec = [](const std::string& Unit) {
+    return "package " + Unit +
+           " is\n"
+           "   type Set is private;\n"
+           "   function \"+\" (L, R : Set) return Set;\n"
+           "   function \"<\" (L, R : Set) return Boolean;\n"
+           "private\n"
+           "   type Set is mod 256;\n"
+           "end " +
+           Unit + ";\n";
+  };
+  const std::string Bodies =
+      "   function \"+\" (L, R : Set) return Set is begin return L or R; end \"+\";\n"
+      "   function \"<\" (L, R : Set) return Boolean is\n"
+      "   begin return (L and not R) = 0 and L /= R; end \"<\";\n";
+  // A child whose context clause uses System.
+  Put("sets.ads", Spec("Sets"));
+  Put("sets-ct.ads", "with System; use System;\npackage Sets.Ct is\n   type Short is range -10 .. 10;\nend Sets.Ct;\n");
+  Put("sets.adb", "with Sets.Ct;\npackage body Sets is\n   use Sets.Ct;\n" + Bodies + "end Sets;\n");
+  // A child whose visible part uses System.
+  Put("sets2.ads", Spec("Sets2"));
+  Put("sets2-ct.ads", "with System;\npackage Sets2.Ct is\n   use System;\n   type Short is range -10 .. 10;\nend Sets2.Ct;\n");
+  Put("sets2.adb", "with Sets2.Ct;\npackage body Sets2 is\n   use Sets2.Ct;\n" + Bodies + "end Sets2;\n");
+  // A package of the body that uses System.
+  Put("sets3.ads", Spec("Sets3"));
+  Put("sets3.adb",
+      "with System;\npackage body Sets3 is\n   package Inner is\n      use System;\n   end Inner;\n   use Inner;\n" +
+          Bodies + "end Sets3;\n");
+  Put("sets_user.adb",
+      "with Sets, Sets2, Sets3;\n"
+      "procedure Sets_User is\n"
+      "   A : Sets.Set;\n"
+      "   B : Sets2.Set;\n"
+      "   C : Sets3.Set;\n"
+      "begin\n"
+      "   A := Sets.\"+\" (Sets.\"+\" (A, A), A);\n"
+      "   B := Sets2.\"+\" (B, B);\n"
+      "   C := Sets3.\"+\" (C, C);\n"
+      "   if Sets.\"<\" (A, A) or Sets2.\"<\" (B, B) or Sets3.\"<\" (C, C) then\n"
+      "      null;\n"
+      "   end if;\n"
+      "end Sets_User;\n");
+  Client C("Completions");
+  Connect(C);
+  EXPECT_EQ(C.Request("S " + Path("sets_user.adb")), (Replies{"No errors found", "."}));
+  const std::vector<Parts> Rows{
+      {"context clause: +", {"sets.ads", 3, "\"+\""}, {"sets.adb", 4, "\"+\""},
+       {{"sets_user.adb", 7, "\"+\""}, {"sets_user.adb", 7, "\"+\"", 2}}},
+      {"context clause: <", {"sets.ads", 4, "\"<\""}, {"sets.adb", 5, "\"<\""}, {{"sets_user.adb", 10, "\"<\""}}},
+      {"visible part: <", {"sets2.ads", 4, "\"<\""}, {"sets2.adb", 5, "\"<\""}, {{"sets_user.adb", 10, "\"<\"", 2}}},
+      {"nested package: <", {"sets3.ads", 4, "\"<\""}, {"sets3.adb", 8, "\"<\""}, {{"sets_user.adb", 10, "\"<\"", 3}}}};
+  Check_Linked(C, Rows);
+  Check(C, Rows, "sets_user.adb", {{"sets-ct.ads", 3, "Short"}, {"sets2-ct.ads", 4, "Short"}});
 }
 
 }  // namespace

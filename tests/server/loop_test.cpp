@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "server_process.hpp"
@@ -144,18 +145,19 @@ TEST_F(Server_Test, SettingsCommands) {
               {"X gnat_95;", End},
               {"X Gnat95", End},
               {"T", End}});
-    // Source paths: set, the same in other letter case, refused, emptied.
+    // Source paths: set, the same in other letter case, entries that name no
+    // folder (skipped), emptied.
     std::string Upper = Server->Directory();
     for (char& Ch : Upper) Ch = static_cast<char>(std::toupper(static_cast<unsigned char>(Ch)));
     Check(C, {{"P " + Server->Directory(), End},
               {"p " + Upper, End},
-              {"P a;;b", Internal_Error},
-              {"P *", Internal_Error},
+              {"P a;;b", End},
+              {"P *", End},
               {"P", End},
               {"P", End}});
   }
   Stop();
-  EXPECT_EQ(Server->Count_Starting("Command failed : Exception = CONSTRAINT_ERROR"), 2);
+  EXPECT_EQ(Server->Count_Starting("Command failed "), 0);
   // The log writes the tab of the argument escaped.
   EXPECT_TRUE(Server->Logged("<-E \\x095"));
 }
@@ -171,18 +173,19 @@ TEST_F(Server_Test, UnknownCommandsAndFailingRequests) {
               {"\xC9", Unknown},
               {"u matching", End},
               {"", Unknown},
+              {"N", Internal_Error},
               {"S a.adb", {"<File Unknown", "."}},
               {"R a.adb 1 1", Syntax_Error},
               {"L a.adb 1 1", {"Internal Error", "."}},
               {"A a.adb", End},
               {"O a.adb", {"<File Unknown", "."}},
-              {"N", Internal_Error},
+              {"N", {"0"}},
               {"d", {"0"}},
               {"T 10", End}});
   }
   Stop();
   EXPECT_TRUE(Server->Logged("<- "));
-  // N fails before any O.
+  // N fails before any O; after an O that started no stream it answers "0".
   EXPECT_EQ(Server->Count_Starting("Command failed : Exception = PROGRAM_ERROR"), 1);
   EXPECT_EQ(Server->Count_Starting("Locations_Of_Usage: Exception = CONSTRAINT_ERROR"), 1);
 }
@@ -320,8 +323,10 @@ TEST_F(Server_Test, VanishedAndGarbageClientsLeaveTheServerServing) {
   EXPECT_EQ(Count("Pipe broken"), 10);
 }
 
+// The server ends as after a time-out, and its last record names the signal.
 TEST_F(Server_Test, TerminationSignalEndsTheServerAsATimeout) {
-  for (const int Number : {SIGTERM, SIGINT, SIGHUP}) {
+  for (const auto& [Number, Name] : {std::pair{SIGTERM, "SIGTERM"}, std::pair{SIGINT, "SIGINT"},
+                                     std::pair{SIGHUP, "SIGHUP"}}) {
     Start();
     {
       Client C("Quillmoor");
@@ -329,8 +334,11 @@ TEST_F(Server_Test, TerminationSignalEndsTheServerAsATimeout) {
       Server->Signal(Number);
       EXPECT_EQ(Server->Wait(), 0);
     }
-    EXPECT_TRUE(Server->Logged("Timeout")) << Number;
-    EXPECT_FALSE(std::filesystem::exists(Server->Pipe_Directory() + "/quillmoor"));
+    const auto Records = Server->Log_Records();
+    ASSERT_FALSE(Records.empty());
+    EXPECT_EQ(Records.back(), std::string("Terminated by signal ") + Name);
+    EXPECT_FALSE(Server->Logged("Timeout")) << Name;
+    EXPECT_FALSE(std::filesystem::exists(Server->Pipe_Directory() + "/quillmoor")) << Name;
   }
 }
 

@@ -4,7 +4,7 @@
 // integers at the edges of the reader, arguments around and far over the
 // request size, empty requests, C in the middle of the stream, and search
 // paths into a small tree (tree entries, a directory met again through a
-// link, a locked directory, letter case, refused entries). Every reply must
+// link, a locked directory, letter case, entries that name no directory). Every reply must
 // be well formed and, for the commands whose replies are fixed, the right
 // one; clients also leave without their replies, and others write bytes that
 // are no messages. Afterwards the server still
@@ -63,7 +63,8 @@ class Source_Tree {
 
   // One entry of a path list: a directory of the tree (some spelt in other
   // letter case or with "\"), a tree entry ("dir*"), a file, a missing
-  // directory, random bytes without "*", or what the lists refuse.
+  // directory, random bytes without "*", or entries that name no directory
+  // (skipped).
   std::string Entry(Seeded_Random& R) const {
     const std::string Top = Top_.string();
     const std::vector<std::string> Directories = {
@@ -186,7 +187,6 @@ std::string Fault_Of(const std::string& Request, const Replies& Reply) {
   }
   const Replies Done{"."};
   const Replies Syntax{"<Command syntax error"};
-  const Replies Internal{"<Unexpected internal error"};
   const auto One_Of = [&](std::initializer_list<Replies> Allowed) {
     for (const Replies& A : Allowed) {
       if (Reply == A) return true;
@@ -205,10 +205,8 @@ std::string Fault_Of(const std::string& Request, const Replies& Reply) {
     case 'U':
       Right = One_Of({Done, Syntax});
       break;
-    case 'P':
-      Right = One_Of({Done, Internal});
-      break;
     case 'X':
+    case 'P':
     case 'F':
     case 'I':
       Right = One_Of({Done});

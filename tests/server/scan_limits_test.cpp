@@ -7,7 +7,8 @@
 // (at its first character), a name of more than 20 words (at its first
 // character), a file of more than 1_048_575 lines (at column 1 of line
 // 1_048_575). S answers "Not Implemented" there, never "No errors found",
-// and R still answers the names read before the place.
+// R still answers the names read before the place, and R and L after it
+// answer as where nothing is named.
 //
 // The replacement characters: ":" for "#" in a based literal, "!" for "|",
 // "%" for the quotation marks of a string that holds no '"'. Units written
@@ -15,6 +16,7 @@
 // has its error where it stands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -82,6 +84,28 @@ TEST_F(Scan_Limits, SNamesThePlaceWhereTheScanStopped) {
   // The names before the place are read: R at X in "X + Ab_..." answers X.
   const std::string E = (Root / "e.ads").string();
   EXPECT_EQ(R(C, E, 3, 20), At(E, 2, 4));
+
+  // After the place nothing was read: R and L there answer as where nothing
+  // is named, with the file's error line, as does a line past the last one.
+  struct After_Stop {
+    const char* File;
+    int Line;
+    int Column;
+  };
+  for (const After_Stop& A : {After_Stop{"a.ads", 2, 21}, After_Stop{"a.ads", 1, 4095}, After_Stop{"b.ads", 3, 1},
+                              After_Stop{"d.ads", 4, 19}, After_Stop{"d.ads", 3, 40}, After_Stop{"e.ads", 4, 1},
+                              After_Stop{"f.ads", 4, 4}, After_Stop{"h.ads", 1'048'575, 9},
+                              After_Stop{"d.ads", 99, 1}}) {
+    const Stopped_Unit& U = *std::find_if(Units.begin(), Units.end(),
+                                          [&A](const Stopped_Unit& S) { return std::string(S.File) == A.File; });
+    const std::string Path = (Root / A.File).string();
+    const std::string Place = "<" + std::to_string(A.Line) + "," + std::to_string(A.Column) + ">";
+    const std::vector<std::string> Error{Error_Line(Path, U.Error), "."};
+    EXPECT_EQ(C.Request("R " + Path + Place), Error) << A.File << Place;
+    std::vector<std::string> Not_Used{"Declaration not used"};
+    Not_Used.insert(Not_Used.end(), Error.begin(), Error.end());
+    EXPECT_EQ(C.Request("L " + Path + Place), Not_Used) << A.File << Place;
+  }
 }
 
 // R at the Word on Line answers To_Word on To_Line, of the specification

@@ -233,20 +233,6 @@ TEST_F(Source_Path, TheLibraryLexesAfterAClear) {
   Library::Mode = 0;
 }
 
-TEST_F(Source_Path, RefusedPathChangesNothing) {
-  Server::Set_Source_Path(Directory.string());
-  const std::int32_t Kept = Names::Id_Of("Kept");
-  const auto Lists = File_Search::List(1);
-  Server::Set_Mode("Gnat");
-  for (const char* Refused : {"a;;b", " *", "*", "a; *"}) {
-    EXPECT_THROW(Server::Set_Source_Path(Refused), Constraint_Error) << Refused;
-    EXPECT_EQ(Server::Source_Path, Directory.string());
-    EXPECT_EQ(Library::Mode, 0);
-    EXPECT_EQ(Names::Id_Of("kept"), Kept);
-    EXPECT_EQ(File_Search::List(1), Lists);
-  }
-}
-
 }  // namespace Library_State
 
 }  // namespace

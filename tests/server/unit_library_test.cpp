@@ -131,12 +131,12 @@ TEST_F(Unit_Library, MainBodiesAndMissingUnits) {
   EXPECT_EQ(Parses("Library_Subprogram_Body", "M"), 3);
 }
 
-// Other units' error lines follow the file's own in the order of the names'
-// identities, one per unit, up to E lines: here T, Z, Y, X (the identities
-// of source names come from a shift register, so neither the alphabet nor
-// the order of loading); O answers the first of them and leaves the stream
-// it had.
-TEST_F(Unit_Library, OtherUnitsErrorsInIdentityOrder) {
+// Other units' error lines follow the file's own in the order of unit
+// names, one per unit, up to E lines: here T, X, Y, Z, though Z was read
+// first (neither the order of loading nor the names' identities count); O
+// answers only its own file's error, so on a clean file it starts the
+// stream again while the others are in error.
+TEST_F(Unit_Library, OtherUnitsErrorsInUnitNameOrder) {
   Put("z.ads", "package Z is\n   A :$ 1;\n   B :$ 2;\nend Z;\n");
   Put("y.ads", "package Y is\n   A :$ 1;\nend Y;\n");
   Put("x.ads", "package X is\n   A :$ 1;\nend X;\n");
@@ -152,13 +152,11 @@ TEST_F(Unit_Library, OtherUnitsErrorsInIdentityOrder) {
   EXPECT_EQ(C.Request("N"), Replies{"22,1,package"});
   EXPECT_EQ(C.Request("S " + At("z.ads")), (Replies{Line("z.ads", 2), "."}));
   EXPECT_EQ(C.Request("S " + At("y.ads")), (Replies{Line("y.ads", 2), Line("z.ads", 2), "."}));
-  EXPECT_EQ(C.Request("S " + At("x.ads")), (Replies{Line("x.ads", 2), Line("z.ads", 2), Line("y.ads", 2), "."}));
-  EXPECT_EQ(C.Request("S " + At("t.ads")), (Replies{Line("t.ads", 3), Line("z.ads", 2), Line("y.ads", 2), "."}));
-  EXPECT_EQ(C.Request("S " + At("c.ads")), (Replies{Line("t.ads", 3), Line("z.ads", 2), Line("y.ads", 2), "."}));
-  // O while other units are in error: the first line, and N goes on with
-  // the stream it had.
-  EXPECT_EQ(C.Request("O " + At("c.ads")), (Replies{Line("t.ads", 3), "."}));
-  EXPECT_EQ(C.Request("N"), Replies{"104,9,C"});
+  EXPECT_EQ(C.Request("S " + At("x.ads")), (Replies{Line("x.ads", 2), Line("y.ads", 2), Line("z.ads", 2), "."}));
+  EXPECT_EQ(C.Request("S " + At("t.ads")), (Replies{Line("t.ads", 3), Line("x.ads", 2), Line("y.ads", 2), "."}));
+  EXPECT_EQ(C.Request("S " + At("c.ads")), (Replies{Line("t.ads", 3), Line("x.ads", 2), Line("y.ads", 2), "."}));
+  EXPECT_EQ(C.Request("O " + At("c.ads")), (Replies{"NONE", "."}));
+  EXPECT_EQ(C.Request("N"), Replies{"22,1,package"});
 }
 
 // A chain of 10,000 units, each withing the next: the load past 256 nested

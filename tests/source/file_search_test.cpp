@@ -69,13 +69,13 @@ TEST_F(File_Search_Test, TreeEntriesListEveryDirectoryBelowInNormalisedOrder) {
   EXPECT_EQ(File_Search::Path_List_Of("C:\\Src; D:\\Lib\\"), (Path_List{"c:/src/", "d:/lib/"}));
 }
 
-TEST_F(File_Search_Test, EmptyEntriesAreRefusedAndTheListInForceStays) {
-  File_Search::Set_Path_1(Root / "kept");
-  const Path_List Kept = File_Search::List(1);
-  for (const std::string Text : {"a;;b", "a; *", "*", " *", ";a", "a; ;b", "  *  ;"}) {
-    EXPECT_THROW(File_Search::Path_List_Of(Text), Constraint_Error) << Text;
-    EXPECT_THROW(File_Search::Set_Path_1(Text), Constraint_Error) << Text;
-    EXPECT_EQ(File_Search::List(1), Kept) << Text;
+TEST_F(File_Search_Test, EntriesThatNameNoDirectoryAreSkipped) {
+  const Path_List A_B{"a/", "b/"};
+  for (const std::string Text : {"a;;b", "a; *;b", ";a;b", "a; ;b", " * ;a;;b;"}) {
+    EXPECT_EQ(File_Search::Path_List_Of(Text), A_B) << Text;
+  }
+  for (const std::string Text : {"*", " *", "  *  ;", ";", ";;"}) {
+    EXPECT_TRUE(File_Search::Path_List_Of(Text).empty()) << Text;
   }
   File_Search::Set_Path_1(" ");
   EXPECT_TRUE(File_Search::List(1).empty());
