@@ -84,6 +84,34 @@ bool Is_Discrete_Range_List(const Lexical_Object* First) {
   return Close != nullptr && Range_Seen;
 }
 
+// Whether the name goes on after a call, at After: the call's result is
+// selected from, indexed or dereferenced.
+bool Continues_Name(const Lexical_Object* After) {
+  return After != nullptr && (After->Kind == Kind::LEFT_PARENTHESIS || After->Kind == Kind::PERIOD);
+}
+
+// Whether a callee whose result type is Result (null: a procedure or an
+// entry) may be what a name calls by its result alone: a procedure or an
+// entry only from a name that begins a statement, a function only where
+// its result is of the Target type (any when none is expected).
+bool Result_Eligible(const Data_Type* Result, bool In_Statement, const Data_Type* Target, const Data_Type* Instance) {
+  if (Result == nullptr) {
+    return In_Statement;
+  }
+  return Target == nullptr || Data::Types_Match(Result, Target, Instance);
+}
+
+// Result_Eligible, and a call statement never calls a function: a function
+// called from a name that begins a statement is eligible only when the name
+// goes on after the call (After, the token after its actuals).
+bool May_Call(const Data_Type* Result, bool In_Statement, const Data_Type* Target, const Data_Type* Instance,
+              const Lexical_Object* After) {
+  if (Result != nullptr && In_Statement && !Continues_Name(After)) {
+    return false;
+  }
+  return Result_Eligible(Result, In_Statement, Target, Instance);
+}
+
 // Whether a call of Profile's subprogram may leave out every actual.
 bool Callable_Without_Actuals(const Data::Profile* Profile) {
   for (std::int32_t I = 1; I <= Profile->Count; ++I) {
@@ -294,8 +322,9 @@ Data_Type* Rules::Parse_Value_List(Data_Type* Region) {
 // ---------------------------------------------------------------------------
 // Overload resolution of a call of a subprogram or entry name. The order of
 // preference: the first direct homograph in chain order that is eligible
-// (its result type expected, or a procedure starting a statement) and
-// fits, or whose access result dereferenced has the expected type; a formal
+// (May_Call: a procedure or entry from a call statement, a function of the
+// expected result type from any other name) and fits, or whose access
+// result dereferenced has the expected type; a formal
 // subprogram of the enclosing generic package; the last use-clause view
 // that fitted; the fallback (the single homograph of a name without
 // overloads, else the last homograph whose actuals fitted). Every candidate's
@@ -350,10 +379,8 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
         }
         Data_Type* const R = P->Result;
         Data_Type* const Instance = Instance_Of(Candidate, Name.Suffix.Instance);
-        const bool Eligible = (R == nullptr && Name.In_Statement) ||
-                              (R != nullptr && (Name.Suffix.Expected_Type == nullptr ||
-                                                Data::Types_Match(R, Name.Suffix.Expected_Type, Instance)));
         const bool Fits = Parse_Actual_Parameter_Part(Name.Suffix.Region, P, Instance, nullptr, Lenient);
+        const bool Eligible = May_Call(R, Name.In_Statement, Name.Suffix.Expected_Type, Instance, Current);
         if (Eligible && Fits) {
           if (Data::Is<Data::Used_Subprogram>(Candidate)) {
             Use_Choice = Candidate;
@@ -367,8 +394,7 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
           // A call that ends the text (a file cut after it) is followed by
           // nothing that could dereference its result.
           const bool Dereferenced =
-              Current != nullptr && (Current->Kind == Kind::LEFT_PARENTHESIS || Current->Kind == Kind::PERIOD) &&
-              Data::Is<Data::Access_Type>(R) &&
+              Continues_Name(Current) && Data::Is<Data::Access_Type>(R) &&
               Data::Types_Match(static_cast<Data::Access_Type*>(R)->Parent_Type, Name.Suffix.Expected_Type, Instance);
           if (Dereferenced && !Data::Is<Data::Used_Subprogram>(Candidate)) {
             Choose(Candidate, static_cast<Data::Access_Type*>(R)->Parent_Type);
@@ -402,8 +428,9 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
               Internal_Failure(Rule, "a formal subprogram without a profile");
             }
             Data_Type* const R = Candidate->Profile->Result;
-            const bool Eligible = Name.Suffix.Expected_Type == nullptr || Data::Types_Match(R, Name.Suffix.Expected_Type, Name.Suffix.Instance);
-            if (Eligible && Parse_Actual_Parameter_Part(Name.Suffix.Region, Candidate->Profile, nullptr, nullptr, false)) {
+            if (Result_Eligible(R, Name.In_Statement, Name.Suffix.Expected_Type, Name.Suffix.Instance) &&
+                Parse_Actual_Parameter_Part(Name.Suffix.Region, Candidate->Profile, nullptr, nullptr, false) &&
+                May_Call(R, Name.In_Statement, Name.Suffix.Expected_Type, Name.Suffix.Instance, Current)) {
               Name.Result = R;
               Token->Data = Candidate;
               Data::Set_Used(Data::Denoted_By_Name(Candidate));
@@ -505,8 +532,8 @@ void Rules::Parse_Overloaded_Call(Name_State& Name) {
 // A call of a formal subprogram (Name.Result; Last_Identifier its name in
 // the call): the formal and its homographs, then the formals of that name in
 // the regions further out; Result := the result type of the first eligible
-// one that fits. When none fits, the list is read as a value list and its
-// result stands.
+// one that fits (May_Call), which is marked used. When none fits, the list
+// is read as a value list and its result stands.
 // Errors: those of the lists. A Result that is no formal subprogram, or a
 // formal without a profile, is an internal failure.
 void Rules::Parse_Formal_Subprogram_Call(Name_State& Name) {
@@ -534,9 +561,11 @@ void Rules::Parse_Formal_Subprogram_Call(Name_State& Name) {
           First_Tried = true;
           Current = Start;
           Data_Type* const R = Candidate->Profile->Result;
-          const bool Eligible = Name.Suffix.Expected_Type == nullptr || Data::Types_Match(R, Name.Suffix.Expected_Type, nullptr);
-          if (Eligible && Parse_Actual_Parameter_Part(Name.Suffix.Region, Candidate->Profile, nullptr, nullptr, false)) {
+          if (Result_Eligible(R, Name.In_Statement, Name.Suffix.Expected_Type, nullptr) &&
+              Parse_Actual_Parameter_Part(Name.Suffix.Region, Candidate->Profile, nullptr, nullptr, false) &&
+              May_Call(R, Name.In_Statement, Name.Suffix.Expected_Type, nullptr, Current)) {
             Name.Result = R;
+            Data::Set_Used(Data::Denoted_By_Name(Candidate));
             return true;
           }
           return false;
@@ -745,9 +774,9 @@ class Inherited_Search {
             P_.Internal_Failure(Rule, "a homograph without a profile");
           }
           Data_Type* const R = Profile->Result;
-          const bool Acceptable = (R == nullptr && Name_.In_Statement) ||
-                                  (R != nullptr && (Target == nullptr || Data::Types_Match(R, Target, nullptr)));
-          if (Acceptable && P_.Parse_Actual_Parameter_Part(Name_.Context.Region, Profile, nullptr, Search_Type, false)) {
+          if (Result_Eligible(R, Name_.In_Statement, Target, nullptr) &&
+              P_.Parse_Actual_Parameter_Part(Name_.Context.Region, Profile, nullptr, Search_Type, false) &&
+              May_Call(R, Name_.In_Statement, Target, nullptr, P_.Current)) {
             Name_.Result = R;
             Start->Data = Candidate;
             Data::Set_Used(Candidate);

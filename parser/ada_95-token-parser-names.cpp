@@ -47,9 +47,11 @@ const Data::Context* Context_Of(const Data::Library::Library_Entry* Entry) {
 // A name that nothing resolves is not an error: it is skipped and the result
 // is null.
 //
-// The lookup, for a name seen in region R0: R0's own lookup (private part,
-// formal part, the specification of a body); an enumeration literal of the
-// expected type; region by region outward, the own name of the region left
+// The lookup, for a name seen in region R0: inside a record's definition,
+// the record's own discriminants (they hide every outer declaration of
+// their names); R0's own lookup (private part, formal part, the
+// specification of a body); an enumeration literal of the expected type;
+// region by region outward, the own name of the region left
 // and the lookup of the next one (Standard last); the with-ed units, the
 // unit's own level first; the packages of use clauses, innermost first (a
 // declaration of an instance's generic package read through the instance). The
@@ -64,6 +66,8 @@ Data_Type* Rules::Parse_Name(Expression_Context& Context, bool In_Statement, boo
     if (!Resolve_Library_Name(Name)) {
       Name.Result = nullptr;
     }
+  } else if (Data_Type* const Discriminant = Resolve_Own_Discriminant(Name.Name_Token)) {
+    Name.Result = Discriminant;
   } else {
     Data_Type* const Found = Data::Find_Inside(Name.Name_Token, Name.Region);
     if (Found != nullptr) {
@@ -98,6 +102,18 @@ Data_Type* Rules::Parse_Name(Expression_Context& Context, bool In_Statement, boo
   }
   No_Name_Seen = Name.Is_Value;
   return Name.Result;
+}
+
+Data_Type* Rules::Resolve_Own_Discriminant(Identifier* Token) const {
+  if (Current_Record == nullptr || Token->Name == nullptr) {
+    return nullptr;
+  }
+  Data_Type* const Discriminant = Data::Find_In_List(Token->Name, Current_Record->Discriminants);
+  if (Discriminant != nullptr) {
+    Token->Data = Discriminant;
+    Data::Set_Used(Discriminant);
+  }
+  return Discriminant;
 }
 
 void Rules::Bind_Found_Declaration(Identifier* Token, Data_Type* Found) {

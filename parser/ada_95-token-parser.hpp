@@ -342,6 +342,11 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // (a subprogram or entry: linked when its call is resolved).
   static void Bind_Found_Declaration(Identifier* Token, Data_Type* Found);
 
+  // Within the definition of the record Current_Record, the discriminant of
+  // its own named like Token: linked to Token and marked used. Null when
+  // there is none (Token untouched).
+  Data_Type* Resolve_Own_Discriminant(Identifier* Token) const;
+
   // The lookup steps of Parse_Name; each says whether it found something.
   bool Next_Component(Name_State& Name);
   bool Resolve_With_At_Any_Level(Name_State& Name);

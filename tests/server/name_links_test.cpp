@@ -319,6 +319,208 @@ TEST_F(Name_Links_Test, CallsNamedLikeLiteralsOrUnreadUnits) {
          {{{"main.adb", 6, "V"}, {"main.adb", 3, "V"}}, {{"main.adb", 8, "V"}, {"main.adb", 3, "V"}}}});
 }
 
+// -- Procedures and functions of one name and profile ----------------------
+
+// A procedure beside a function of the same name and parameters, in every
+// form a call reaches them: by a use clause and by an expanded name, declared
+// in either order, without parameters, as renamings, as protected operations
+// and entries, through an instance and its use clause, as operations a
+// derived type inherits, and as formal subprograms. A call statement calls
+// the procedure or entry; a name in an expression, the function; a
+// statement that goes on past a function's call (Get (6).all) calls the
+// function.
+const std::string Chk_Spec =
+    "package Chk is\n"                                              // 1
+    "   procedure Check (Result : Integer);\n"                      // 2
+    "   function Check (Result : Integer) return Integer;\n"        // 3
+    "   function Last (Result : Integer) return Integer;\n"         // 4
+    "   procedure Last (Result : Integer);\n"                       // 5
+    "   procedure Tick;\n"                                          // 6
+    "   function Tick return Integer;\n"                            // 7
+    "   type Cell is access all Integer;\n"                         // 8
+    "   procedure Get (I : Integer);\n"                             // 9
+    "   function Get (I : Integer) return Cell;\n"                  // 10
+    "   procedure Put (R : Integer) renames Check;\n"               // 11
+    "   function Put (R : Integer) return Integer renames Check;\n" // 12
+    "   protected type Guard is\n"                                  // 13
+    "      procedure Op (V : Integer);\n"                           // 14
+    "      function Op (V : Integer) return Integer;\n"             // 15
+    "      entry Wait (V : Integer);\n"                             // 16
+    "      function Wait (V : Integer) return Integer;\n"           // 17
+    "   end Guard;\n"                                               // 18
+    "   type Base is tagged null record;\n"                         // 19
+    "   procedure Prim (B : Base; V : Integer);\n"                  // 20
+    "   function Prim (B : Base; V : Integer) return Integer;\n"    // 21
+    "   generic\n"                                                  // 22
+    "   package Gen is\n"                                           // 23
+    "      procedure Ig (X : Integer);\n"                           // 24
+    "      function Ig (X : Integer) return Integer;\n"             // 25
+    "   end Gen;\n"                                                 // 26
+    "end Chk;\n";
+
+const std::string Chk_User =
+    "with Chk; use Chk;\n"              // 1
+    "procedure Chk_User is\n"           // 2
+    "   package I is new Gen;\n"        // 3
+    "   use I;\n"                       // 4
+    "   G : Guard;\n"                   // 5
+    "   X : Integer;\n"                 // 6
+    "begin\n"                           // 7
+    "   Check (1);\n"                   // 8
+    "   X := Check (2);\n"              // 9
+    "   Chk.Check (X);\n"               // 10
+    "   X := Chk.Check (X);\n"          // 11
+    "   Last (3);\n"                    // 12
+    "   X := Last (4);\n"               // 13
+    "   Tick;\n"                        // 14
+    "   X := Tick;\n"                   // 15
+    "   Get (5);\n"                     // 16
+    "   Get (6).all := 7;\n"            // 17
+    "   Put (8);\n"                     // 18
+    "   X := Put (9);\n"                // 19
+    "   G.Op (1);\n"                    // 20
+    "   X := G.Op (2);\n"               // 21
+    "   G.Wait (3);\n"                  // 22
+    "   X := G.Wait (4);\n"             // 23
+    "   Ig (1);\n"                      // 24
+    "   X := Ig (2);\n"                 // 25
+    "   I.Ig (3);\n"                    // 26
+    "   X := I.Ig (4);\n"               // 27
+    "end Chk_User;\n";
+
+const std::string Chk_Ext = "package Chk.Ext is\n   type Derived is new Base with null record;\nend Chk.Ext;\n";
+
+const std::string Ext_User =
+    "with Chk.Ext; use Chk.Ext;\n"      // 1
+    "procedure Ext_User is\n"           // 2
+    "   D : Derived;\n"                 // 3
+    "   X : Integer;\n"                 // 4
+    "begin\n"                           // 5
+    "   Prim (D, 1);\n"                 // 6
+    "   X := Prim (D, 2);\n"            // 7
+    "end Ext_User;\n";
+
+const std::string Both_Spec =
+    "generic\n"                                              // 1
+    "   with procedure Fc (X : Integer);\n"                  // 2
+    "   with function Fc (X : Integer) return Integer;\n"    // 3
+    "procedure Both (V : Integer);\n";
+
+const std::string Both_Body =
+    "procedure Both (V : Integer) is\n"  // 1
+    "   Y : Integer;\n"                   // 2
+    "begin\n"                             // 3
+    "   Fc (V);\n"                        // 4
+    "   Y := Fc (V);\n"                   // 5
+    "   Fc (Y);\n"                        // 6
+    "end Both;\n";
+
+TEST_F(Name_Links_Test, CallStatementsCallProceduresExpressionsFunctions) {
+  // The line of the procedure (or entry) and of the function that each
+  // statement of chk_user.adb calls, by the name called.
+  struct Pair {
+    std::string Word;
+    int Statement_Line;
+    int Expression_Line;
+    int Procedure;
+    int Function;
+  };
+  const std::vector<Pair> Pairs = {{"Check", 8, 9, 2, 3},  {"Check", 10, 11, 2, 3}, {"Last", 12, 13, 5, 4},
+                                   {"Tick", 14, 15, 6, 7}, {"Put", 18, 19, 11, 12},  {"Op", 20, 21, 14, 15},
+                                   {"Wait", 22, 23, 16, 17}, {"Ig", 24, 25, 24, 25}, {"Ig", 26, 27, 24, 25}};
+  std::vector<Link> Links;
+  std::vector<Unused_Check> Unused;
+  for (const Pair& P : Pairs) {
+    Links.push_back({{"chk_user.adb", P.Statement_Line, P.Word}, {"chk.ads", P.Procedure, P.Word}, "the statement"});
+    Links.push_back({{"chk_user.adb", P.Expression_Line, P.Word}, {"chk.ads", P.Function, P.Word}, "the expression"});
+    Unused.push_back({{"chk.ads", P.Procedure, P.Word}, false});
+    Unused.push_back({{"chk.ads", P.Function, P.Word}, false});
+  }
+  Links.push_back({{"chk_user.adb", 16, "Get"}, {"chk.ads", 9, "Get"}});
+  Links.push_back({{"chk_user.adb", 17, "Get"}, {"chk.ads", 10, "Get"}, "the function's result dereferenced"});
+  Check({{{"chk.ads", Chk_Spec}, {"chk_user.adb", Chk_User}}, {"chk_user.adb"}, Links, "chk_user.adb", Unused});
+  Check({{{"chk-ext.ads", Chk_Ext}, {"ext_user.adb", Ext_User}, {"both.ads", Both_Spec}, {"both.adb", Both_Body}},
+         {"ext_user.adb", "both.adb"},
+         {{{"ext_user.adb", 6, "Prim"}, {"chk.ads", 20, "Prim"}, "the inherited procedure"},
+          {{"ext_user.adb", 7, "Prim"}, {"chk.ads", 21, "Prim"}, "the inherited function"},
+          {{"both.adb", 4, "Fc"}, {"both.ads", 2, "Fc"}},
+          {{"both.adb", 5, "Fc"}, {"both.ads", 3, "Fc"}},
+          {{"both.adb", 6, "Fc"}, {"both.ads", 2, "Fc"}}},
+         "both.adb",
+         {{{"both.ads", 2, "Fc"}, false}, {{"both.ads", 3, "Fc"}, false}}});
+}
+
+// -- Discriminants in their own record --------------------------------------
+
+// Within a record's definition its discriminants hide the outer declarations
+// of their names (a function, a constant, a procedure, an enumeration-typed
+// constant), in constraints, defaults, a variant part, an access
+// discriminant's dereference, a private type's full view, a protected type
+// and a child unit's record; a name that no discriminant takes (Size in the
+// child's record) still answers the outer declaration.
+const std::string Outer_Spec =
+    "package Outer is\n"                                                        // 1
+    "   function Length (X : Integer) return Integer;\n"                        // 2
+    "   Size : constant Integer := 10;\n"                                       // 3
+    "   type Kind is (A, B);\n"                                                 // 4
+    "   Mode : constant Kind := A;\n"                                           // 5
+    "   procedure Width (X : Integer);\n"                                       // 6
+    "   type R (Length : Integer; Size : Integer; Mode : Kind) is record\n"     // 7
+    "      S : String (1 .. Length);\n"                                         // 8
+    "      N : Integer := Size + Length;\n"                                     // 9
+    "      case Mode is\n"                                                      // 10
+    "         when A => T : String (1 .. Size);\n"                              // 11
+    "         when B => null;\n"                                                // 12
+    "      end case;\n"                                                         // 13
+    "   end record;\n"                                                          // 14
+    "   type W (Width : Integer) is record\n"                                   // 15
+    "      S : String (1 .. Width);\n"                                          // 16
+    "   end record;\n"                                                          // 17
+    "   type Handle (Size : access Integer) is limited record\n"                // 18
+    "      V : Integer := Size.all;\n"                                          // 19
+    "   end record;\n"                                                          // 20
+    "   type P (Length : Integer) is private;\n"                                // 21
+    "   protected type Box (Length : Integer) is\n"                             // 22
+    "      function Get return Integer;\n"                                      // 23
+    "   private\n"                                                              // 24
+    "      S : String (1 .. Length);\n"                                         // 25
+    "   end Box;\n"                                                             // 26
+    "private\n"                                                                 // 27
+    "   type P (Length : Integer) is record\n"                                  // 28
+    "      S : String (1 .. Length);\n"                                         // 29
+    "   end record;\n"                                                          // 30
+    "end Outer;\n";
+
+const std::string Outer_Child =
+    "package Outer.Child is\n"                       // 1
+    "   type C (Length : Integer) is record\n"       // 2
+    "      S : String (1 .. Length);\n"              // 3
+    "      M : Integer := Size;\n"                   // 4
+    "   end record;\n"                               // 5
+    "end Outer.Child;\n";
+
+TEST_F(Name_Links_Test, DiscriminantsHideOuterDeclarationsInTheirRecord) {
+  Check({{{"outer.ads", Outer_Spec}, {"outer-child.ads", Outer_Child}},
+         {"outer.ads", "outer-child.ads"},
+         {{{"outer.ads", 8, "Length"}, {"outer.ads", 7, "Length"}, "not the function"},
+          {{"outer.ads", 9, "Size"}, {"outer.ads", 7, "Size"}, "not the constant"},
+          {{"outer.ads", 9, "Length"}, {"outer.ads", 7, "Length"}},
+          {{"outer.ads", 10, "Mode"}, {"outer.ads", 7, "Mode"}},
+          {{"outer.ads", 11, "Size"}, {"outer.ads", 7, "Size"}, "in a variant"},
+          {{"outer.ads", 16, "Width"}, {"outer.ads", 15, "Width"}, "not the procedure"},
+          {{"outer.ads", 19, "Size"}, {"outer.ads", 18, "Size"}},
+          {{"outer.ads", 25, "Length"}, {"outer.ads", 22, "Length"}},
+          {{"outer.ads", 29, "Length"}, {"outer.ads", 28, "Length"}, "the full view's own"},
+          {{"outer-child.ads", 3, "Length"}, {"outer-child.ads", 2, "Length"}, "not the parent's function"},
+          {{"outer-child.ads", 4, "Size"}, {"outer.ads", 3, "Size"}, "no discriminant of that name"}},
+         "outer.ads",
+         {{{"outer.ads", 2, "Length"}, true},
+          {{"outer.ads", 6, "Width"}, true},
+          {{"outer.ads", 7, "Length"}, false},
+          {{"outer.ads", 7, "Size"}, false}}});
+  Check({{}, {}, {}, "outer-child.ads", {{{"outer-child.ads", 2, "Length"}, false}}});
+}
+
 // -- Renamings and defaults that declare or link --------------------------
 
 // An entry renamed as a procedure is declared with the entry's profile and
