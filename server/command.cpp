@@ -233,11 +233,14 @@ void Request::Dispatch(char Letter, std::string_view Argument, bool& Close_Conne
       // A file that is not found is no clean file: the answer O gives.
       if (!Server::Select_Errors(Argument)) {
         Send("<File Unknown");
-      } else if (Server::More_Errors()) {
+        break;
+      }
+      if (Server::More_Errors()) {
         Send_Errors();
       } else {
         Send("No errors found");
       }
+      if (!Server::Standard_On_Path()) Send(Server::No_Standard_Line);
       break;
     case 'R':
       Send(Server::Reference_Of(Argument));

@@ -8,6 +8,8 @@
 #include "server/ada_95-server.hpp"
 #include "server/library/library.hpp"
 #include "server/server.hpp"
+#include "source/compound_names.hpp"
+#include "source/file_search.hpp"
 #include "tokens/ada_95-token.hpp"
 
 namespace Server {
@@ -71,6 +73,11 @@ void Send_Location(const Ada_95::Token::Data::Unit_Type* Unit, const Ada_95::Tok
   const Library::Library_Entry* Entry = Library::Entry_Of(Unit);
   if (Entry == nullptr || Entry->File == nullptr) throw Constraint_Error("Send_Location: no file of the unit");
   Send_To_Client(Location_Image(Entry->File->Name(), Token));
+}
+
+bool Standard_On_Path() {
+  return File_Search::Locate_Unit(Compound_Names::Names_Of("Standard", '.'), File_Search::File_Kind::Spec_Kind)
+      .Is_Found();
 }
 
 void Send_To_Client(std::string_view Text) {

@@ -114,6 +114,15 @@ std::string Next_Error_Line();
 // The kind of the current error in words ("Syntax Error").
 std::string Error_Kind_Text();
 
+// Whether the search path holds a file of the unit Standard. Without one
+// nothing of Standard resolves, and a construct that needs its names to be
+// read (an index subtype: `array (Natural range <>)`) stops at a syntax
+// error; S then adds No_Standard_Line after its error lines, so that no one
+// hunts that error in the file.
+bool Standard_On_Path();
+inline constexpr std::string_view No_Standard_Line =
+    "Standard not found on the path: put the predefined folder last on it (see P)";
+
 // -- Location lines -----------------------------------------------------------------
 
 // "> " and Location_Format with the first "%f", "%r" and "%c" of the format

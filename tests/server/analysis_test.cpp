@@ -21,6 +21,7 @@ using Replies = std::vector<std::string>;
 const Replies End{"."};
 const Replies Syntax_Error{"<Command syntax error"};
 const Replies Internal_Error{"<Unexpected internal error"};
+const std::string No_Standard = "Standard not found on the path: put the predefined folder last on it (see P)";
 
 class Analysis_Test : public Testing::Served_Tree {
  protected:
@@ -232,12 +233,26 @@ TEST_F(Analysis_Test, PathEntriesThatNameNoFolderAreSkipped) {
             {"S " + On_Disk("r.ads"), Clean},
             {"S " + (Other / "o.ads").string(), Clean},
             {"P ; *;" + Other.string() + "; ;", End},
-            {"S " + (Other / "o.ads").string(), Clean},
+            {"S " + (Other / "o.ads").string(), {"No errors found", No_Standard, "."}},
             {"S r.ads", Unknown},
             {"P *", End},
             {"S o.ads", Unknown},
             {"P " + Root.string(), End},
             {"S r.ads", Clean}});
+}
+
+// Without a Standard on the path, S says so after its error lines: the
+// syntax error that an index subtype then makes is not the file's fault.
+TEST_F(Analysis_Test, SSaysThatStandardIsNotOnThePath) {
+  const fs::path Other = fs::path(Server->Directory()) / "other";
+  fs::create_directories(Other);
+  const std::string Arr = (Other / "arr.ads").string();
+  Write(Arr, "package Arr is\n   type A is array (Natural range <>) of Integer;\nend Arr;\n");
+  Client C("Analysis");
+  Check(C, {{"P " + Other.string(), End},
+            {"S " + Arr, {"<Syntax Error> " + Arr + "/2/35", No_Standard, "."}},
+            {"P " + Other.string() + ";" ADA95_SOURCE_DIR "/predefined", End},
+            {"S " + Arr, {"No errors found", "."}}});
 }
 
 TEST_F(Analysis_Test, LoadsOfAUnitBeingLoadedAreRefused) {

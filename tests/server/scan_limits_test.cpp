@@ -2,8 +2,9 @@
 // replacement characters of based literals, choices and strings, through
 // ada95-server (a child process).
 //
-// The limits: a line of more than 4095 characters or one that reaches
-// column 4095 (the error at column 4096), a word of more than 64 characters
+// The limits: a line of more than 4095 characters, or one of 4095 whose
+// code or blanks reach its last column (the error at column 4096; a comment
+// may end there), a word of more than 64 characters
 // (at its first character), a name of more than 20 words (at its first
 // character), a file of more than 1_048_575 lines (at column 1 of line
 // 1_048_575). S answers "Not Implemented" there, never "No errors found",
