@@ -48,7 +48,7 @@ struct Library_Entry {
   Ada_95::Source::Object* File = nullptr;      // the source that was analysed
   File_Search::File_Kind Found = File_Search::File_Kind::No_Kind;  // specification or body
   std::uint8_t Path_Index = 0;                 // the search-path list, 1 .. 3
-  Ada_95::Source::Time Write_Time = 0;         // last-write time when located
+  Ada_95::Source::Version Version;             // the file's version when located
   Storage::Bucket Storage_Mark = nullptr;      // the unit's bucket
   Ada_95::Token::Object* First_Token = nullptr;
   Ada_95::Token::Object* Last_Token = nullptr;

@@ -246,6 +246,8 @@ File_Information Information(std::string_view Name) {
   if (info.Attributes == 0) info.Attributes = Normal_Attribute;
   info.Last_Write_Time = To_File_Time(st.stx_mtime);
   info.Last_Access_Time = To_File_Time(st.stx_atime);
+  info.Change_Time = To_File_Time(st.stx_ctime);
+  info.Index = st.stx_ino;
   info.Creation_Time = (st.stx_mask & STATX_BTIME) != 0 ? To_File_Time(st.stx_btime) : info.Last_Write_Time;
   info.Size = st.stx_size;
   return info;

@@ -38,7 +38,9 @@ struct File_Information {
   File_Time Creation_Time = 0;
   File_Time Last_Access_Time = 0;
   File_Time Last_Write_Time = 0;
+  File_Time Change_Time = 0;  // of the last change of content or status (ctime); no program sets it
   std::uint64_t Size = 0;
+  std::uint64_t Index = 0;    // the file's index on its volume (inode)
 };
 
 // The path of an existing file or directory as it is spelled on disk, found

@@ -87,6 +87,11 @@ Object::~Object() { Close(); }
 
 Time Object::Time_Stamp() const { return Windows::Files::Information(Name()).Last_Write_Time; }
 
+Version Object::Version_Of() const {
+  const Windows::Files::File_Information Information = Windows::Files::Information(Name());
+  return {Information.Last_Write_Time, Information.Change_Time, Information.Size, Information.Index};
+}
+
 void Object::Open() {
   if (Is_Pool_Copy()) {
     throw Program_Error("Ada_95.Source.File.Open: a pool copy cannot be opened: " + std::string(Name()));

@@ -30,6 +30,9 @@ class Object final : public Source::Object {
   // The last-write time of the file; Windows::Files::File_Not_Found when it
   // is missing.
   Time Time_Stamp() const override;
+  // The last-write time, change time, size and index of the file, taken at
+  // once; Windows::Files::File_Not_Found when it is missing.
+  Version Version_Of() const override;
   // Opens the file, which is then read in pieces as its lines are taken
   // (so a huge file costs no more than what the lexer takes of it), no
   // further than its size at the open: lines another program appends

@@ -30,6 +30,18 @@ ADA95_EXCEPTION(End_Error, "ADA_95.SOURCE.END_ERROR");
 // 100-nanosecond intervals since 1601-01-01 UTC.
 using Time = std::uint64_t;
 
+// What a change of a text changes: its time stamp and, for a file, what a
+// rewrite that keeps the write time (a copy that keeps times, two writes
+// within one clock tick) still changes: the change time, which no program
+// sets, the size, and the index on its volume (a new file renamed over it).
+struct Version {
+  Time Time_Stamp = 0;
+  Time Change_Time = 0;
+  std::uint64_t Size = 0;
+  std::uint64_t Index = 0;
+  friend bool operator==(const Version&, const Version&) = default;
+};
+
 // Longest line, in characters (the column range of the lexer).
 inline constexpr int Max_Line_Length = 4095;
 
@@ -44,6 +56,9 @@ class Object {
 
   // The time stamp of the text.
   virtual Time Time_Stamp() const = 0;
+  // The version of the text: its time stamp alone, unless the class knows
+  // more.
+  virtual Version Version_Of() const { return {Time_Stamp()}; }
   // Prepares reading from the first line.
   virtual void Open() = 0;
   // The next line without its terminator. The view stays valid until the

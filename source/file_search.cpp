@@ -201,10 +201,27 @@ Source_Location Locate_File(const Ada_95::Source::Object& Source) {
 }
 
 bool Names_Another_File(std::string_view Name, std::string_view Found) {
+  using Windows::Files::Identity::Identity_Of;
   const std::string Named = Normalized(Name);
-  if (Named.find('/') == std::string::npos || Named == Normalized(Found)) return false;
-  const std::optional<File_Identity> Identity = Windows::Files::Identity::Identity_Of(Named);
-  return Identity && Identity != Windows::Files::Identity::Identity_Of(Normalized(Found));
+  const std::string Found_Name = Normalized(Found);
+  const std::size_t Slash = Named.rfind('/');
+  if (Slash == std::string::npos || Named == Found_Name) return false;
+  // The same name in the same folder (reached through a link, or spelt
+  // otherwise) is the same entry, whatever file it holds at the moment.
+  const std::size_t Found_Slash = Found_Name.rfind('/');
+  if (Found_Slash != std::string::npos &&
+      std::string_view(Named).substr(Slash) == std::string_view(Found_Name).substr(Found_Slash)) {
+    const std::optional<File_Identity> Folder = Identity_Of(std::string_view(Named).substr(0, Slash + 1));
+    if (Folder && Folder == Identity_Of(std::string_view(Found_Name).substr(0, Found_Slash + 1))) return false;
+  }
+  // The two files are looked at one after the other: a file replaced in
+  // between (a new one renamed over it) shows two identities, so a mismatch
+  // is looked at once more.
+  for (int Look = 0; Look < 2; ++Look) {
+    const std::optional<File_Identity> Identity = Identity_Of(Named);
+    if (!Identity || Identity == Identity_Of(Found_Name)) return false;
+  }
+  return true;
 }
 
 std::vector<std::string> File_Names_Of(Compound_Names::Name_Span Names, File_Kind Kind) {
@@ -238,7 +255,7 @@ Source_Location Find_Source(Compound_Names::Name_Span Names_Of_Unit, File_Kind K
       }
       Found.Kind = Tried;
       Found.Path_Index = static_cast<std::uint8_t>(Index);
-      Found.Time_Stamp = Found.Source->Time_Stamp();
+      Found.Version = Found.Source->Version_Of();
       return Found;
     }
     if (Kind != File_Kind::No_Kind || Tried == File_Kind::Body_Kind) return {};
@@ -264,7 +281,7 @@ bool Is_Same(const Source_Location& Left, const Source_Location& Right) {
   if (Left.Source == nullptr || Right.Source == nullptr) {
     throw Constraint_Error("File_Search.Is_Same: a location without a source");
   }
-  return Left.Time_Stamp == Right.Time_Stamp &&
+  return Left.Version == Right.Version &&
          Normalized(Left.Source->Name()) == Normalized(Right.Source->Name());
 }
 

@@ -43,7 +43,7 @@ struct Source_Location {
   Ada_95::Source::Source_Pointer Source;   // none when nothing was found
   File_Kind Kind = File_Kind::No_Kind;     // Spec_Kind or Body_Kind when found
   std::uint8_t Path_Index = 0;             // 1 .. 3, the list that held the file
-  Ada_95::Source::Time Time_Stamp = 0;     // the source's stamp when found
+  Ada_95::Source::Version Version;         // the source's version when found (none: zero)
 
   bool Is_Found() const { return Source != nullptr; }
 };
@@ -95,8 +95,11 @@ Source_Location Locate_File(const Ada_95::Source::Object& Source);
 
 // Name, given with a folder, names an existing file that is not the file
 // Found: their identities (volume and index, symbolic links followed, found
-// without regard to letter case) differ. A name without a folder, or spelt
-// as Found once normalised, names Found without a look at the disk; a name
+// without regard to letter case) differ, at two looks in a row (a file
+// replaced between the looks at the two is not taken for another). A name
+// without a folder, or spelt as Found once normalised, names Found without
+// a look at the disk; so does the same last name in the same folder (by
+// identity: a folder reached through a link, or spelt otherwise); a name
 // that names no existing file names no other file.
 bool Names_Another_File(std::string_view Name, std::string_view Found);
 
@@ -128,8 +131,9 @@ struct Disk_Changes {
 };
 Disk_Changes Take_Changes();
 
-// Equal stamps and equal normalised source names. Both must hold a source
-// (else Constraint_Error).
+// Equal versions (time stamp, change time, size and index: a rewrite that
+// keeps the write time is not the same) and equal normalised source names.
+// Both must hold a source (else Constraint_Error).
 bool Is_Same(const Source_Location& Left, const Source_Location& Right);
 
 // One component whose identity is that of standard.

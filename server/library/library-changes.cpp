@@ -1,8 +1,8 @@
 // Package Library: change detection, the test that a load makes before it
 // reads a file.
 //
-// A file is read again when its name or its write time differ from the
-// loaded unit's (File_Search::Is_Same). Only a body read from a body file
+// A file is read again when its name or its version (write time, change
+// time, size, inode) differ from the loaded unit's (File_Search::Is_Same). Only a body read from a body file
 // (a main body) gives way to a specification file; a generic subprogram
 // renaming, a body read from a specification file, is tested like a
 // specification.
@@ -47,7 +47,7 @@ File_Search::Source_Location Location_Of(const Library_Entry& Entry) {
   Location.Source = Ada_95::Source::Source_Pointer(Ada_95::Source::Source_Pointer(), Entry.File);
   Location.Kind = Entry.Found;
   Location.Path_Index = Entry.Path_Index;
-  Location.Time_Stamp = Entry.Write_Time;
+  Location.Version = Entry.Version;
   return Location;
 }
 

@@ -103,7 +103,7 @@ Data::Unit_Type* Parse_Unit(const Compound_Names::Name_Array& Names,
       Entry->File = Location.Source->Copy_Into(Pools::Object_Pool);
       Entry->Found = Location.Kind;
       Entry->Path_Index = Location.Path_Index;
-      Entry->Write_Time = Location.Time_Stamp;
+      Entry->Version = Location.Version;
       Entry->Storage_Mark = Bucket;
       // The file is read through the search's source; the entry keeps a
       // closed copy of it in the unit's bucket.

@@ -7,9 +7,11 @@
 // not one of its own.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "served_tree.hpp"
@@ -208,6 +210,44 @@ TEST_F(Files_On_Disk, AfterLostNoticesEveryLoadedUnitIsLookedAt) {
   EXPECT_EQ(Server->Count_Starting("+++ check Loaded Units - change notices lost"), 1);
   EXPECT_EQ(Server->Count_Starting("+++ changed File - "), 1);
   EXPECT_EQ(Parses("Library_Package_Specification", "Lib"), 2);
+}
+
+// A rewrite that keeps the file's write time (a copy that keeps times, as
+// cp -p, tar or rsync -t make; two writes within one clock tick) is seen by
+// what it still changes: its change time, and its inode when a new file is
+// renamed over it. Here the new text has the old one's size, with an error
+// at its end: after lost notices, when every loaded unit is looked at, and
+// by S on a file of a folder reached through a symbolic link (probed, never
+// watched).
+TEST_F(Files_On_Disk, ARewriteThatKeepsTheWriteTimeIsSeen) {
+  const std::string Lib = "package Lib is\n   V : Integer := 1;\nend Lib;\n";
+  const std::string Lob = "package Lib is\n   V : Integer := 1;\nend Lob;\n";
+  fs::create_directory_symlink(Root, Root.parent_path() / "linked");
+  const struct {
+    std::string Folder;  // each spelt otherwise, so that P starts afresh
+    bool Renamed;        // a new file renamed over the old one, else written in place
+  } Cases[] = {
+      {Root.string(), false},
+      {Root.string() + "/.", true},
+      {(Root.parent_path() / "linked").string(), false},
+  };
+  Client C("Disk");
+  for (const auto& Case : Cases) {
+    Put("lib.ads", Lib);
+    const std::string File = Case.Folder + "/lib.ads";
+    ASSERT_EQ(C.Request("P " + Case.Folder), End);
+    EXPECT_EQ(C.Request("S " + File), No_Errors) << File;
+    // Past one tick of the file system's clock, which the change time then
+    // moves by; the listed folder's attributes touched: notices are lost.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    fs::permissions(Root, fs::status(Root).permissions());
+    const fs::file_time_type Kept = fs::last_write_time(Root / "lib.ads");
+    const fs::path Written = Case.Renamed ? Root / "lib.tmp" : Root / "lib.ads";
+    Write(Written, Lob);
+    fs::last_write_time(Written, Kept);
+    if (Case.Renamed) fs::rename(Written, Root / "lib.ads");
+    EXPECT_EQ(C.Request("S " + File), (Replies{"<Designator Expected> " + File + "/3/5", "."})) << File;
+  }
 }
 
 // A path entry spelt with "." or ".." (a project's "../lib" or "./src", from

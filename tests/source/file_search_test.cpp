@@ -1,4 +1,7 @@
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <functional>
 #include <string>
 #include <vector>
@@ -162,7 +165,7 @@ TEST_F(File_Search_Test, CandidatesAreTriedListByListDirectoryByDirectoryExtensi
     EXPECT_EQ(Found.Path_Index, Case.Path_Index);
     if (Case.Found.empty()) {
       EXPECT_FALSE(Found.Is_Found());
-      EXPECT_EQ(Found.Time_Stamp, 0u);
+      EXPECT_EQ(Found.Version, Ada_95::Source::Version{});
       continue;
     }
     ASSERT_TRUE(Found.Is_Found());
@@ -245,7 +248,7 @@ TEST_F(File_Search_Test, AFileIsFoundWhateverItsLetterCaseAndNamedInLowerCase) {
   ASSERT_TRUE(Found.Is_Found());
   EXPECT_EQ(Found.Source->Name(), Dir("src") + "foo.ads");
   EXPECT_EQ(Found.Kind, File_Kind::Spec_Kind);
-  EXPECT_EQ(Found.Time_Stamp, Windows::Files::Information(On_Disk).Last_Write_Time);
+  EXPECT_EQ(Found.Version.Time_Stamp, Windows::Files::Information(On_Disk).Last_Write_Time);
   EXPECT_EQ(Lines_Of(*Found.Source), (std::vector<std::string>{"package Foo is", "end Foo;"}));
   EXPECT_EQ(Windows::Files::Real_Path(Found.Source->Name()), Windows::Files::Real_Path(On_Disk));
   EXPECT_EQ(std::filesystem::path(Windows::Files::Real_Path(Found.Source->Name())).filename(),
@@ -309,19 +312,52 @@ TEST_F(File_Search_Test, LocateFileKeepsTheNamedSourceWhenItIsTheFileFound) {
                    .Is_Found());
 }
 
-TEST_F(File_Search_Test, IsSameComparesNormalisedNamesAndStamps) {
+// A file named through a folder reached by a symbolic link while another
+// program replaces it again and again (a new file renamed over it, about
+// every millisecond): the named file and the file found are looked at one
+// after the other, so a replacement between the two looks shows two
+// identities; the file always exists and is always the file found.
+TEST_F(File_Search_Test, AFileReplacedWhileItIsNamedThroughALinkIsFound) {
+  Root.Write("src/p.ads", "package P is end P;\n");
+  std::filesystem::create_directory_symlink(Root / "src", Root / "linked");
+  File_Search::Set_Path_1(Root / "src");
+  const auto Named = Ada_95::Source::File::Create(Root / "linked/p.ads");
+  std::atomic<bool> Done = false;
+  std::thread Replacer([&] {
+    for (int Round = 0; !Done; ++Round) {
+      Root.Write("src/p.tmp", "package P is end P;\n-- " + std::to_string(Round) + "\n");
+      std::filesystem::rename(Root / "src/p.tmp", Root / "src/p.ads");
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  });
+  int Missed = 0;
+  for (int Look = 0; Look < 500; ++Look) {
+    Missed += File_Search::Locate_File(*Named).Is_Found() ? 0 : 1;
+  }
+  Done = true;
+  Replacer.join();
+  EXPECT_EQ(Missed, 0) << "of 500";
+}
+
+// Names compared normalised; versions compared whole: a rewrite that keeps
+// the write time changes the change time, and maybe the size or the inode.
+TEST_F(File_Search_Test, IsSameComparesNormalisedNamesAndVersions) {
   Root.Write("src/Baz.adb", "");
   File_Search::Set_Path_1(Root / "src");
   File_Search::Source_Location Left;
   Left.Source = Ada_95::Source::File::Create(Root / "src/Baz.adb");
-  Left.Time_Stamp = 42;
+  Left.Version = {42, 7, 100, 12345};
   File_Search::Source_Location Right;
   Right.Source = Ada_95::Source::File::Create("  " + File_Search::Normalized(Root / "SRC\\BAZ.ADB"));
-  Right.Time_Stamp = 42;
+  Right.Version = Left.Version;
   Right.Kind = File_Kind::Body_Kind;
   EXPECT_TRUE(File_Search::Is_Same(Left, Right));
-  Right.Time_Stamp = 43;
-  EXPECT_FALSE(File_Search::Is_Same(Left, Right));
+  using Ada_95::Source::Version;
+  for (std::uint64_t Version::*Field : {&Version::Time_Stamp, &Version::Change_Time, &Version::Size, &Version::Index}) {
+    Right.Version = Left.Version;
+    ++(Right.Version.*Field);
+    EXPECT_FALSE(File_Search::Is_Same(Left, Right));
+  }
   EXPECT_THROW(File_Search::Is_Same(Left, File_Search::Source_Location{}), Constraint_Error);
 }
 

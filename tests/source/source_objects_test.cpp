@@ -162,8 +162,10 @@ TEST(File_Source, FilesAreFoundWhateverTheirLetterCase) {
 
   const auto File = Source::File::Create(Directory / "foo.ads");
   EXPECT_EQ(File->Name(), Directory / "foo.ads");
-  EXPECT_EQ(File->Time_Stamp(),
-            Windows::Files::Information(Directory / "Foo.ADS").Last_Write_Time);
+  const Windows::Files::File_Information Information = Windows::Files::Information(Directory / "Foo.ADS");
+  EXPECT_EQ(File->Time_Stamp(), Information.Last_Write_Time);
+  EXPECT_EQ(File->Version_Of(), (Source::Version{Information.Last_Write_Time, Information.Change_Time,
+                                                 Information.Size, Information.Index}));
   EXPECT_EQ(All_Lines(*File), Lines{"package Foo is end;"});
 
   const auto Missing = Source::File::Create(Directory / "bar.ads");
