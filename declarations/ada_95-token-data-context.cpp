@@ -501,6 +501,64 @@ Data_Type* Resolve_Selected_Name(List& Prefixes, const Context* Context, Identif
   return nullptr;
 }
 
+namespace {
+
+// The literal named Name of the enumeration type Declaration declares
+// (through the parent of a derived enumeration type, and the generic's type
+// of an instance view), or null.
+Data_Type* Literal_Declared_By(Compound_Names::Name Name, const Data_Type* Declaration) {
+  const Data_Type* Type = Declaration;
+  if (const auto* Derived = As<Derived_Enumeration_Type>(Type)) {
+    Type = Derived->Parent_Type;
+  }
+  if (const auto* View = As<Instantiated_Type>(Type)) {
+    Type = View->Item;
+  }
+  const auto* Enumeration = As<Enumeration_Type>(Type);
+  return Enumeration == nullptr ? nullptr : Declaration_Trees::Find_Declaration(Name, Enumeration->Literals);
+}
+
+void Find_Literal_In(Compound_Names::Name Name, Declaration_Trees::Tree Tree, Data_Type* Instance,
+                     Literal_Search& Search) {
+  Visit_In_Order(Tree, [&](const Declaration_Trees::Node& N) {
+    if (Data_Type* Literal = Literal_Declared_By(Name, N.Declaration)) {
+      if (Search.Literal == nullptr) {
+        Search.Literal = Literal;
+        Search.Type = N.Declaration;
+        Search.Instance = Instance;
+      } else if (Search.Type != N.Declaration || Search.Instance != Instance) {
+        Search.Ambiguous = true;
+      }
+    }
+    return Search.Ambiguous;
+  });
+}
+
+}  // namespace
+
+void Find_Literal(const Identifier* Name, const Data_Type* Unit, bool Inside, Data_Type* Instance,
+                  Literal_Search& Search) {
+  const Compound_Names::Name Key = Name_Of_Token(Name);
+  if (const auto* Renaming = As<Package_Renaming>(Unit)) {
+    Unit = As<Unit_Declaration>(Renaming->Renamed);
+  }
+  if (const auto* Body = As<Unit_Body>(Unit)) {
+    Find_Literal_In(Key, Body->Declarations, Instance, Search);
+    if (Body->Specification != nullptr && !Is<Unit_Body>(Body->Specification)) {
+      Find_Literal(Name, Body->Specification, true, Instance, Search);
+    }
+  } else if (const auto* Block = As<Block_Type>(Unit)) {
+    if (!Is<Accept_Declaration>(Block)) {
+      Find_Literal_In(Key, Block->Declarations, Instance, Search);
+    }
+  } else if (const auto* Package = As<Package_Specification>(Unit)) {
+    Find_Literal_In(Key, Package->Visible_Part, Instance, Search);
+    if (Inside && Package->Private_Part != nullptr) {
+      Find_Literal_In(Key, Package->Private_Part->Declarations, Instance, Search);
+    }
+  }
+}
+
 std::vector<Token::Object*> Expanded_Name_Of(const Data_Type* Declaration) {
   std::vector<Token::Object*> Names;
   for (const Data_Type* D = Declaration; D != nullptr;) {

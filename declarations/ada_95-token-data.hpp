@@ -1829,6 +1829,28 @@ With_Declaration* Declaration_From(const Context* Context, const Data_Type* Unit
 // instance view, or a view found where a declaration is expected.
 Data_Type* Resolve_Selected_Name(List& Prefixes, const Context* Context, Identifier* Name);
 
+// What a search for an enumeration literal by its name alone has found: the
+// first literal met (Literal), the type that declares it (Type: a derived
+// enumeration type declares its parent's literals anew) with the package
+// instance it is seen through (Instance, null when none), and whether a
+// literal of that name declared by another type was met too (Ambiguous).
+struct Literal_Search {
+  Data_Type* Literal = nullptr;
+  Data_Type* Type = nullptr;
+  Data_Type* Instance = nullptr;
+  bool Ambiguous = false;
+};
+
+// Adds to Search the literals named Name that the enumeration types declared
+// in Unit's region declare: the types of its own declarations, of the
+// specification a body completes, and of a package's private part when seen
+// from inside (Inside); a renamed package's as the package's. Instance: the
+// instance through which Unit is seen, or null. A Unit that is no region
+// (null included) adds nothing; the walk ends once Search is ambiguous.
+// Constraint_Error for a null Name or one without a name.
+void Find_Literal(const Identifier* Name, const Data_Type* Unit, bool Inside, Data_Type* Instance,
+                  Literal_Search& Search);
+
 // The Name tokens of Declaration's Parent chain, outermost first, its own
 // last (null for a nameless region). Empty for null.
 std::vector<Token::Object*> Expanded_Name_Of(const Data_Type* Declaration);

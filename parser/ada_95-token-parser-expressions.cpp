@@ -243,6 +243,19 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
 }
 
 // ---------------------------------------------------------------------------
+// The operand that begins at Start read a second time, expecting Expected;
+// the cursor then returns where it was. Nothing of the first reading is
+// undone. The operand's type.
+Data_Type* Rules::Read_Operand_Again(Data_Type* Region, Lexical_Object* Start, Data_Type* Expected) {
+  Lexical_Object* const After = Current;
+  Current = Start;
+  Expression_Context Typed{Region, Expected};
+  Data_Type* const Type = Parse_Simple_Expression(Typed);
+  Current = After;
+  return Type;
+}
+
+// ---------------------------------------------------------------------------
 //   relation ::= simple_expression [ relational_operator simple_expression ]
 //              | simple_expression [ "not" ] "in" ( range | subtype_mark )
 // A left operand without a type, before a right operand with one, is read a
@@ -261,11 +274,7 @@ Data_Type* Rules::Parse_Relation(Expression_Context& Context) {
       Expression_Context Right{Context.Region, Result};
       Last_Operand_Type = Parse_Simple_Expression(Right);
     } else if (Data_Type* const Right_Type = Parse_Simple_Expression(Context); Right_Type != nullptr) {
-      Lexical_Object* const After = Current;
-      Current = First;
-      Expression_Context Left{Context.Region, Right_Type};
-      Parse_Simple_Expression(Left);
-      Current = After;
+      Read_Operand_Again(Context.Region, First, Right_Type);
     }
     return Data::Boolean_Type();
   }

@@ -56,7 +56,9 @@ const Data::Context* Context_Of(const Data::Library::Library_Entry* Entry) {
 // unit's own level first; the packages of use clauses, innermost first (a
 // declaration of an instance's generic package read through the instance). The
 // components of an expanded name are read here while they name enclosing
-// regions, ancestor units or with-ed units; Name_Of reads the rest.
+// regions, ancestor units or with-ed units; Name_Of reads the rest. A name
+// still unresolved after Name_Of may be an enumeration literal where no type
+// is expected (Resolve_Untyped_Literal).
 
 Data_Type* Rules::Parse_Name(Expression_Context& Context, bool In_Statement, bool Quiet) {
   const Nesting Level(*this);
@@ -83,15 +85,18 @@ Data_Type* Rules::Parse_Name(Expression_Context& Context, bool In_Statement, boo
     } else if (Data::Is<Data::Subprogram_Declaration>(Found)) {
       Data::Add_Overload(Found);
     }
+    Identifier* const First = Name.Name_Token;
     if (Name.Result == nullptr && !Resolve_Literal_Or_Component(Name) && !Resolve_In_Enclosing_Regions(Name) &&
         !Resolve_Through_Use_Clauses(Name)) {
       Name.Result = nullptr;
+      Name.Unknown_Direct_Name = Name.Name_Token == First;
     }
   }
   if (Name.Result != nullptr) {
     Name_Of(Name, Name.Expected_Type);
   }
-  if (Name.Result == nullptr && !Resolve_Literal_Or_Component(Name) && !Resolve_Inherited_Operation(Name)) {
+  if (Name.Result == nullptr && !Resolve_Literal_Or_Component(Name) && !Resolve_Untyped_Literal(Name) &&
+      !Resolve_Inherited_Operation(Name)) {
     if (!Quiet) {
       Skip_Name();
     }
@@ -241,6 +246,53 @@ bool Rules::Resolve_Literal_Or_Component(Name_State& Name) {
     Data::Resolve_Component(Name.Name_Token, Current_Record);
   }
   return false;
+}
+
+// An enumeration literal where no type is expected (a loop over Mon .. Fri,
+// an index range, a bound read before the other one): when nothing else of
+// that name is visible, the literal of the one enumeration type that
+// declares one among the declarations that the name can see: those of the
+// enclosing regions and of the packages of their use clauses for a direct
+// name, the unit's visible declarations for a selector (P.Mon). The literal
+// and its type are marked used; the result is the type. Two types that
+// declare one give nothing: the other bound, or the context, may settle it.
+bool Rules::Resolve_Untyped_Literal(Name_State& Name) {
+  const bool Selected = Name.Unknown_Selector_Of != nullptr;
+  if (Name.Expected_Type != nullptr || !(Name.Unknown_Direct_Name || Selected) ||
+      Current_Is(Kind::LEFT_PARENTHESIS) || Direct_Kind() == Kind::PERIOD) {
+    return false;
+  }
+  Data::Literal_Search Search;
+  if (Selected) {
+    Data::Find_Literal(Name.Name_Token, Name.Unknown_Selector_Of, false, Name.Suffix.Instance, Search);
+  } else {
+    for (Data_Type* R = Name.Context.Region; R != nullptr && !Search.Ambiguous; R = Parent_Of(R)) {
+      Data::Find_Literal(Name.Name_Token, R, true, nullptr, Search);
+    }
+    for (Data_Type* R = Name.Context.Region; R != nullptr && !Search.Ambiguous; R = Parent_Of(R)) {
+      const auto* const Unit = Data::As<Data::Unit_Type>(R);
+      if (Unit == nullptr || Unit->Uses == nullptr) {
+        continue;
+      }
+      const Data::List_Node* Node = Unit->Uses->First;
+      for (std::int32_t I = 0; I < Unit->Uses->Count && Node != nullptr; ++I, Node = Node->Next) {
+        if (const auto* View = Data::As<Data::Instantiated_Item>(Node->Element)) {
+          Data::Find_Literal(Name.Name_Token, View->Item, false, View->Instance, Search);
+        } else {
+          Data::Find_Literal(Name.Name_Token, Node->Element, false, nullptr, Search);
+        }
+      }
+    }
+  }
+  if (Search.Literal == nullptr || Search.Ambiguous) {
+    return false;
+  }
+  Name.Name_Token->Data = Search.Literal;
+  Data::Set_Used(Search.Literal);
+  Data::Set_Used(Search.Type);
+  Name.Result = Search.Instance == nullptr ? Search.Type : Data::New_Instantiated_Item(Search.Type, Search.Instance);
+  Name.Is_Value = true;
+  return true;
 }
 
 bool Rules::Region_Has_Own_Name(Name_State& Name, Data_Type* R) {

@@ -18,22 +18,39 @@ bool Is_Enumeration(const Data_Type* T) {
 
 }  // namespace
 
+// A lower bound that had no type where the context expects none, read again
+// from its first token (Start) expecting the upper bound's type Upper when
+// that is an enumeration type: a literal that two types declare is settled
+// by the other bound (Y in Y .. Z). Answers the bound's type, null when it
+// still has none.
+Data_Type* Rules::Lower_Bound_Again(Expression_Context& Context, Lexical_Object* Start, Data_Type* Upper) {
+  if (Context.Expected_Type != nullptr || !Is_Enumeration(Upper)) {
+    return nullptr;
+  }
+  return Read_Operand_Again(Context.Region, Start, Upper);
+}
+
 // ---------------------------------------------------------------------------
 //   range ::= simple_expression [ ".." simple_expression ]
 // A right operand without a type is read again from its first token
-// expecting the left operand's type. The result is the left operand's type.
+// expecting the left operand's type; a left one without a type, as said at
+// Lower_Bound_Again. The result is the left operand's type.
 // Errors: END_OF_FILE_ERROR when the list ends at the look for "..".
 Data_Type* Rules::Parse_Range(Expression_Context& Context) {
+  Lexical_Object* const Start = Current;
   Data_Type* const Left = Parse_Simple_Expression(Context);
   if (Direct_Kind() != Kind::RANGE_DELIMITER) {
     return Left;
   }
   Advance();
   Lexical_Object* const Mark = Current;
-  if (Parse_Simple_Expression(Context) == nullptr) {
+  Data_Type* const Right = Parse_Simple_Expression(Context);
+  if (Right == nullptr) {
     Current = Mark;
-    Expression_Context Right{Context.Region, Left};
-    Last_Operand_Type = Parse_Simple_Expression(Right);
+    Expression_Context Typed{Context.Region, Left};
+    Last_Operand_Type = Parse_Simple_Expression(Typed);
+  } else if (Left == nullptr) {
+    return Lower_Bound_Again(Context, Start, Right);
   }
   return Left;
 }
@@ -57,14 +74,20 @@ void Rules::Parse_Accuracy_Constraint(Expression_Context& Context) {
 //   discrete_range ::= simple_expression ".." simple_expression
 //                    | subtype_mark [ constraint ]
 // The right operand is read once, expecting the left one's type, and gives
-// the result. A mark's constraint expects the mark's type when the caller
+// the result; a left one without a type, as said at Lower_Bound_Again. A
+// mark's constraint expects the mark's type when the caller
 // expects none or the mark is an enumeration type.
 Data_Type* Rules::Parse_Discrete_Range(Expression_Context& Context) {
+  Lexical_Object* const Start = Current;
   Data_Type* const Left = Parse_Simple_Expression(Context);
   if (Direct_Kind() == Kind::RANGE_DELIMITER) {
     Advance();
     Expression_Context Right{Context.Region, Left};
-    return Parse_Simple_Expression(Right);
+    Data_Type* const Upper = Parse_Simple_Expression(Right);
+    if (Left == nullptr) {
+      Lower_Bound_Again(Context, Start, Upper);
+    }
+    return Upper;
   }
   Mark_Constraint(Context, Left);
   return Left;

@@ -578,6 +578,9 @@ bool Rules::Select_In_Unit(Name_State& Name) {
   if (Name.Result == nullptr) {
     Name.Result = Data::Declaration_From(Entry->Context, Unit, Name.Name_Token);
   }
+  if (Name.Result == nullptr) {
+    Name.Unknown_Selector_Of = Unit;
+  }
   return Name.Result != nullptr;
 }
 

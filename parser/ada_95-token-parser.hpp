@@ -310,6 +310,12 @@ class Rules : public Parse_State, public Cursor<Rules> {
     Data_Type* Result = nullptr;     // what the name denotes so far (for a value: its type)
     Identifier* Name_Token = nullptr;  // the identifier being resolved
     bool Is_Value = false;             // the name denotes a value
+    // Where a literal of that name is looked for when nothing else resolves
+    // the name and no type is expected: the visible declarations when the
+    // name's first identifier named nothing (Unknown_Direct_Name), the unit
+    // whose selector named nothing (Unknown_Selector_Of).
+    bool Unknown_Direct_Name = false;
+    Data_Type* Unknown_Selector_Of = nullptr;
     // The package instance whose use clause made Result (a declaration of
     // the instance's generic) visible; Name_Of starts under it.
     Data_Type* Use_Instance = nullptr;
@@ -353,6 +359,7 @@ class Rules : public Parse_State, public Cursor<Rules> {
   bool Resolve_With_At_Region_Level(Name_State& Name);
   bool Resolve_Library_Name(Name_State& Name);
   bool Resolve_Literal_Or_Component(Name_State& Name);
+  bool Resolve_Untyped_Literal(Name_State& Name);
   bool Resolve_In_Enclosing_Regions(Name_State& Name);
   bool Resolve_Through_Use_Clauses(Name_State& Name);
   // Whether region R stands for Name's token by its own name (linked and
@@ -469,6 +476,8 @@ class Rules : public Parse_State, public Cursor<Rules> {
   void Conditional_Constraint(Expression_Context& Context);
   // A range or a single simple expression: the left operand's type.
   Data_Type* Parse_Range(Expression_Context& Context);
+  // The lower bound of a range read again against the upper bound's type.
+  Data_Type* Lower_Bound_Again(Expression_Context& Context, Lexical_Object* Start, Data_Type* Upper);
   // From "range" / "digits" or "delta": a range constraint, an accuracy
   // constraint.
   Data_Type* Parse_Range_Constraint(Expression_Context& Context);
@@ -810,6 +819,8 @@ class Rules : public Parse_State, public Cursor<Rules> {
 
   // One relation of an expression.
   Data_Type* Parse_Relation(Expression_Context& Context);
+  // The operand at Start read again expecting Expected; the cursor returns.
+  Data_Type* Read_Operand_Again(Data_Type* Region, Lexical_Object* Start, Data_Type* Expected);
 
   // The working state of one parenthesised primary, shared by its readers:
   // the caller's context, the result so far and the instance through which

@@ -65,8 +65,15 @@ TEST_F(Names, TheInnermostDeclarationHidesStandardsAndStandardIsReachedLast) {
   EXPECT_EQ(Link("Natural"), Natural);
 }
 
-TEST_F(Names, AnEnumerationLiteralIsFoundThroughTheExpectedTypeOnly) {
+TEST_F(Names, AnEnumerationLiteralIsFoundThroughTheExpectedTypeOrItsOneVisibleType) {
   Data::Enumeration_Type* const Color = Enumeration_Type("Color", {"Red", "Blue"});
+  Data::Enumeration_Type* const Light = Enumeration_Type("Light", {"Red", "Amber"});
+  // No type expected: Amber has one visible meaning, Red two.
+  const Reading Amber = Read_Name("Amber;");
+  EXPECT_EQ(Amber.Result, Light);
+  EXPECT_TRUE(Amber.No_Name_Seen);
+  EXPECT_EQ(Data::Kind_Of(Link("Amber")), Data::Kinds::Enumeration_Value);
+  EXPECT_TRUE(Used(Light));
   const Reading Untyped = Read_Name("Red;");
   EXPECT_EQ(Untyped.Result, nullptr);
   EXPECT_EQ(Link("Red"), nullptr);

@@ -833,6 +833,136 @@ TEST_F(Name_Links_Test, UseClausesOfInstances) {
           {{"plain_user.adb", 7, "Width"}, {"plain.ads", 2, "Width"}}}});
 }
 
+// -- Literals where no type is expected -----------------------------------------
+
+// A range of two enumeration literals in a for loop, an index constraint or
+// an entry family: the literals denote those of the one type that declares
+// them (directly, through a use clause, by an expanded name, through a used
+// instance) or the one that the other bound settles; the loop parameter has
+// that type, so the choices and comparisons of its uses resolve, and A lists
+// neither the type nor its literals.
+const std::string Modes =
+    "procedure En is\n"                                      // 1
+    "   type Mode is (Block, Unblock, Ignore);\n"            // 2
+    "   N : Integer := 0;\n"                                 // 3
+    "begin\n"                                                // 4
+    "   for I in Block .. Ignore loop\n"                     // 5
+    "      case I is\n"                                      // 6
+    "         when Unblock => N := N + 1;\n"                 // 7
+    "         when others => null;\n"                        // 8
+    "      end case;\n"                                      // 9
+    "   end loop;\n"                                         // 10
+    "end En;\n";
+const std::string Day_Types =
+    "package Days is\n"                                      // 1
+    "   type Day is (Mon, Tue, Wed, Thu, Fri, Sat, Sun);\n"  // 2
+    "   type A is (X, Y);\n"                                 // 3
+    "   type B is (Y, Z);\n"                                 // 4
+    "end Days;\n";
+const std::string Week =
+    "with Days; use Days;\n"                                 // 1
+    "procedure Week is\n"                                    // 2
+    "   type Hours is array (Mon .. Fri) of Integer;\n"      // 3
+    "   H : Hours;\n"                                        // 4
+    "   E : Day := Sun;\n"                                   // 5
+    "   N : Integer := 0;\n"                                 // 6
+    "begin\n"                                                // 7
+    "   for D in Mon .. Fri loop\n"                          // 8
+    "      H (D) := 1;\n"                                    // 9
+    "      case D is\n"                                      // 10
+    "         when Tue => N := 1;\n"                         // 11
+    "         when Wed .. Thu => N := 2;\n"                  // 12
+    "         when others => null;\n"                        // 13
+    "      end case;\n"                                      // 14
+    "      if D < Thu then E := Day'Succ (D); end if;\n"     // 15
+    "   end loop;\n"                                         // 16
+    "   for I in X .. Y loop\n"                              // 17
+    "      if I = Y then N := 3; end if;\n"                  // 18
+    "   end loop;\n"                                         // 19
+    "   for I in Y .. Z loop\n"                              // 20
+    "      if I /= Z then N := 4; end if;\n"                 // 21
+    "   end loop;\n"                                         // 22
+    "end Week;\n";
+const std::string Expanded =
+    "with Days;\n"                                           // 1
+    "procedure Expanded is\n"                                // 2
+    "   type Tab is array (Days.Y .. Days.Z) of Integer;\n"  // 3
+    "   T : Tab;\n"                                          // 4
+    "   task Tk is\n"                                        // 5
+    "      entry E (Days.Tue .. Days.Thu);\n"                // 6
+    "   end Tk;\n"                                           // 7
+    "   task body Tk is\n"                                   // 8
+    "   begin\n"                                             // 9
+    "      accept E (Days.Wed);\n"                           // 10
+    "   end Tk;\n"                                           // 11
+    "   generic\n"                                           // 12
+    "   package G is\n"                                      // 13
+    "      type Color is (Red, Green);\n"                    // 14
+    "   end G;\n"                                            // 15
+    "   package I is new G;\n"                               // 16
+    "   use I;\n"                                            // 17
+    "begin\n"                                                // 18
+    "   for D in Days.Mon .. Days.Fri loop\n"                // 19
+    "      case D is\n"                                      // 20
+    "         when Days.Tue => null;\n"                      // 21
+    "         when others => T (Days.Z) := 0;\n"             // 22
+    "      end case;\n"                                      // 23
+    "   end loop;\n"                                         // 24
+    "   for K in Red .. Green loop\n"                        // 25
+    "      if K = Red then null; end if;\n"                  // 26
+    "   end loop;\n"                                         // 27
+    "   for B in False .. True loop\n"                       // 28
+    "      if B then null; end if;\n"                        // 29
+    "   end loop;\n"                                         // 30
+    "end Expanded;\n";
+
+TEST_F(Name_Links_Test, RangesOfLiteralsWhereNoTypeIsExpected) {
+  Check({{{"en.adb", Modes}},
+         {"en.adb"},
+         {{{"en.adb", 5, "Block"}, {"en.adb", 2, "Block"}},
+          {{"en.adb", 5, "Ignore"}, {"en.adb", 2, "Ignore"}},
+          {{"en.adb", 7, "Unblock"}, {"en.adb", 2, "Unblock"}, "the loop parameter has the type Mode"}},
+         "en.adb",
+         {{{"en.adb", 2, "Mode"}, false},
+          {{"en.adb", 2, "Block"}, false},
+          {{"en.adb", 2, "Unblock"}, false},
+          {{"en.adb", 2, "Ignore"}, false}}});
+  Check({{{"days.ads", Day_Types}, {"week.adb", Week}, {"expanded.adb", Expanded}},
+         {"days.ads", "week.adb", "expanded.adb"},
+         {{{"week.adb", 3, "Mon"}, {"days.ads", 2, "Mon"}, "an index constraint"},
+          {{"week.adb", 3, "Fri"}, {"days.ads", 2, "Fri"}},
+          {{"week.adb", 8, "Mon"}, {"days.ads", 2, "Mon"}, "through the use clause"},
+          {{"week.adb", 8, "Fri"}, {"days.ads", 2, "Fri"}},
+          {{"week.adb", 11, "Tue"}, {"days.ads", 2, "Tue"}},
+          {{"week.adb", 12, "Wed"}, {"days.ads", 2, "Wed"}},
+          {{"week.adb", 12, "Thu"}, {"days.ads", 2, "Thu"}},
+          {{"week.adb", 15, "Thu"}, {"days.ads", 2, "Thu"}},
+          {{"week.adb", 17, "X"}, {"days.ads", 3, "X"}},
+          {{"week.adb", 17, "Y"}, {"days.ads", 3, "Y"}, "A's Y: the lower bound settles it"},
+          {{"week.adb", 18, "Y"}, {"days.ads", 3, "Y"}},
+          {{"week.adb", 20, "Y"}, {"days.ads", 4, "Y"}, "B's Y: the upper bound settles it"},
+          {{"week.adb", 20, "Z"}, {"days.ads", 4, "Z"}},
+          {{"week.adb", 21, "Z"}, {"days.ads", 4, "Z"}},
+          {{"expanded.adb", 3, "Y"}, {"days.ads", 4, "Y"}, "an expanded name"},
+          {{"expanded.adb", 3, "Z"}, {"days.ads", 4, "Z"}},
+          {{"expanded.adb", 6, "Tue"}, {"days.ads", 2, "Tue"}, "an entry family"},
+          {{"expanded.adb", 6, "Thu"}, {"days.ads", 2, "Thu"}},
+          {{"expanded.adb", 19, "Mon"}, {"days.ads", 2, "Mon"}},
+          {{"expanded.adb", 19, "Fri"}, {"days.ads", 2, "Fri"}},
+          {{"expanded.adb", 21, "Tue"}, {"days.ads", 2, "Tue"}},
+          {{"expanded.adb", 25, "Red"}, {"expanded.adb", 14, "Red"}, "through a used instance"},
+          {{"expanded.adb", 25, "Green"}, {"expanded.adb", 14, "Green"}},
+          {{"expanded.adb", 26, "Red"}, {"expanded.adb", 14, "Red"}},
+          {{"expanded.adb", 28, "False"}, {"standard.ads", 4, "False"}},
+          {{"expanded.adb", 28, "True"}, {"standard.ads", 4, "True"}}},
+         "week.adb",
+         {{{"days.ads", 2, "Mon"}, false},
+          {{"days.ads", 2, "Fri"}, false},
+          {{"days.ads", 3, "A"}, false},
+          {{"days.ads", 4, "B"}, false},
+          {{"days.ads", 2, "Sat"}, true}}});
+}
+
 // -- Types derived from a type that is not on the path ----------------------
 
 // A type derived from a unit the path does not hold (a compiler's own unit,
