@@ -7,6 +7,8 @@
 // not one of its own.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +16,13 @@
 #include <thread>
 #include <vector>
 
+#include "kit/log_capture.hpp"
+#include "platform/pools.hpp"
+#include "platform/windows-files-index.hpp"
+#include "server/ada_95-server.hpp"
+#include "server/command.hpp"
+#include "server/library/library.hpp"
+#include "server/server.hpp"
 #include "served_tree.hpp"
 
 namespace {
@@ -270,6 +279,52 @@ TEST_F(Files_On_Disk, AnEntrySpeltWithDotsIsWatchedAsItsPlainSpelling) {
     Put("sp/p.ads", "--  moved\n" + P_Text);
     EXPECT_EQ(C.Request(R_At_X), (Replies{Served_Tree::At(Entry + "/p.ads", 3, 4), "."})) << Entry;
   }
+}
+
+// Requests answered in the test's own process, which can count the file
+// system of its tree as one that sends no notices of what other hosts write
+// (as NFS, 9p or FUSE): the folder is probed, as one that cannot be watched,
+// and the log says so. A file made there is found, a deleted one is
+// "<File Unknown", a rewritten one answers its new lines.
+TEST(Files_On_Disk_In_Process, AFolderOnAFileSystemWithoutNoticesIsProbed) {
+  class Collector final : public Server::Reply_Channel {
+   public:
+    void Write(std::string_view Message) override { Messages.emplace_back(Message); }
+    Replies Messages;
+  };
+  Pools::Initialize();
+  Server::Initialize();
+  Ada_95::Server::Clear_Library();
+  Library::Unit_Lookup* const Previous = Library::Install(&Library::Loader());
+  const Kit::Log_Capture Log;
+  const fs::path Root = fs::temp_directory_path() / ("ada95-silent-" + std::to_string(::getpid()));
+  fs::remove_all(Root);
+  fs::create_directories(Root);
+  std::ofstream(Root / "standard.ads") << Testing::Boolean_And_Integer_Standard;
+  std::ofstream(Root / "lib.ads") << "package Lib is\n   V : Integer := 1;\nend Lib;\n";
+  Windows::Files::Count_As_Sending_No_Notices(Root.string());
+  Duration Timeout;
+  const auto Ask = [&Timeout](const std::string& Request) {
+    Collector Channel;
+    EXPECT_TRUE(Command::Answer(Request, Timeout, Channel)) << Request;
+    return Channel.Messages;
+  };
+  const std::string Lib = (Root / "lib.ads").string();
+  const std::string Made = (Root / "made.ads").string();
+  EXPECT_EQ(Ask("P " + Root.string()), End);
+  EXPECT_EQ(Ask("R " + Lib + "<2,4>"), (Replies{"> " + Lib + "/2/4", "."}));
+  std::ofstream(Made) << "package Made is\nend Made;\n";
+  EXPECT_EQ(Ask("S " + Made), No_Errors);
+  fs::remove(Made);
+  EXPECT_EQ(Ask("S " + Made), (Replies{"<File Unknown", "."}));
+  std::ofstream(Root / "lib.ads") << "--  rewritten\npackage Lib is\n   V : Integer := 1;\nend Lib;\n";
+  EXPECT_EQ(Ask("R " + Lib + "<3,4>"), (Replies{"> " + Lib + "/3/4", "."}));
+  EXPECT_EQ(Log.Starting_With("--- folder without change notices, probed - ").size(), 1u);
+  Windows::Files::Count_As_Sending_No_Notices("");
+  Ada_95::Server::Clear_Library();
+  Library::Install(Previous);
+  Server::Initialize();
+  fs::remove_all(Root);
 }
 
 // A unit that needs a unit that cannot be read (a parent, or a body's
