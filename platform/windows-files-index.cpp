@@ -3,16 +3,21 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <linux/magic.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <mutex>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/log.hpp"
 #include "platform/text.hpp"
 #include "platform/windows-files-paths.hpp"
 #include "platform/windows-files.hpp"
@@ -90,6 +95,30 @@ constexpr std::uint32_t Relative_Start = UINT32_MAX - 1;
 using Paths::Is_Dot;
 using Paths::Append_Component;
 
+// The types (statfs) of the file systems whose folders may change with no
+// notice to this machine: written by other hosts (network and cluster file
+// systems) or by a process of their own (user-space file systems, virtiofs
+// among them). A local overlay is not among them.
+constexpr std::array<std::uint32_t, 16> Types_Without_Notices = {
+    NFS_SUPER_MAGIC, SMB_SUPER_MAGIC, CIFS_SUPER_MAGIC, SMB2_SUPER_MAGIC, V9FS_MAGIC, FUSE_SUPER_MAGIC,
+    CEPH_SUPER_MAGIC, AFS_SUPER_MAGIC, AFS_FS_MAGIC, CODA_SUPER_MAGIC, NCP_SUPER_MAGIC, OCFS2_SUPER_MAGIC,
+    0x01161970,  // GFS2
+    0x0BD00BD0,  // Lustre
+    0x786F4256,  // VirtualBox shared folders
+    0x6A656A63,  // VMware shared folders
+};
+
+// A further type counted so, set by a test (0: none).
+std::atomic<std::uint32_t> Counted_Type{0};
+
+// The type of the file system that holds Path ("" is the current directory):
+// a 32-bit magic number, whatever the width of statfs's field.
+std::optional<std::uint32_t> File_System_Type(const std::string& Path) {
+  struct statfs Status {};
+  if (::statfs(Path.empty() ? "." : Path.c_str(), &Status) != 0) return std::nullopt;
+  return static_cast<std::uint32_t>(Status.f_type);
+}
+
 // A name the index can answer for: one component, spelt in its folded form
 // (the folded entry of a folder is what the resolver finds for it).
 bool Is_Indexable(const std::string& Name) {
@@ -122,9 +151,14 @@ struct Folder_Index::State {
     Notices = -1;
   }
 
-  // A watch on the directory Path; -1 when it cannot be had.
+  // A watch on the directory Path; -1 when it cannot be had, or when the
+  // directory's file system sends no notices of what other hosts write.
   int Watch_Of(const std::string& Path) {
     if (Notices < 0) return -1;
+    if (Sends_No_Notices(Path)) {
+      Log::Write("--- folder without change notices, probed - " + (Path.empty() ? std::string(".") : Path));
+      return -1;
+    }
     const int Descriptor = ::inotify_add_watch(Notices, Path.empty() ? "." : Path.c_str(), Watch_Mask);
     if (Descriptor >= 0) Watches[Descriptor];
     return Descriptor;
@@ -379,6 +413,23 @@ struct Folder_Index::State {
     return Exists(Folders[Folder] + Name);
   }
 };
+
+bool Sends_No_Notices(const std::string& Path) noexcept {
+  const std::optional<std::uint32_t> Type = File_System_Type(Path);
+  if (!Type) return false;
+  return std::find(Types_Without_Notices.begin(), Types_Without_Notices.end(), *Type) != Types_Without_Notices.end() ||
+         *Type == Counted_Type.load();
+}
+
+void Count_As_Sending_No_Notices(const std::string& Path) {
+  if (Path.empty()) {
+    Counted_Type = 0;
+    return;
+  }
+  const std::optional<std::uint32_t> Type = File_System_Type(Path);
+  if (!Type) throw File_Not_Found(Path);
+  Counted_Type = *Type;
+}
 
 Folder_Index::Folder_Index(std::vector<std::string> Folders) : state_(std::make_unique<State>()) {
   state_->Folders = std::move(Folders);

@@ -24,10 +24,10 @@
 // What the notices cannot vouch for is probed each time, as Exists does: an
 // entry that is a symbolic link (its target may change anywhere), a folder
 // whose path passes through a symbolic link (a ".." after it included), a
-// folder that cannot be watched or read. Without inotify every folder is
-// probed.
-// Folders on file systems that change without notices to this machine
-// (network shares, mounts made meanwhile) are not told apart.
+// folder that cannot be watched or read, a folder on a file system that
+// sends no notices of what others write (Sends_No_Notices). Without inotify
+// every folder is probed. A file system mounted on a watched folder
+// meanwhile is not told apart.
 #pragma once
 
 #include <cstddef>
@@ -40,6 +40,21 @@
 #include <vector>
 
 namespace Windows::Files {
+
+// Whether the directory Path ("" is the current one) lies on a file system
+// whose changes may come with no change notice to this machine, told by its
+// type (statfs): network and cluster file systems (NFS, CIFS/SMB, 9p, Ceph,
+// AFS, Coda, NCP, GFS2, OCFS2, Lustre), user-space ones (FUSE, virtiofs
+// among them) and a virtual machine's shared folders. A local overlay is
+// not one: a write through it brings notices (a write straight into its
+// lower layer does not). False when Path cannot be looked at.
+bool Sends_No_Notices(const std::string& Path) noexcept;
+
+// For tests, in their own process: the type of the file system that holds
+// Path counts as one that sends no notices, until the next call (the empty
+// name: only the types above count). File_Not_Found when Path cannot be
+// looked at.
+void Count_As_Sending_No_Notices(const std::string& Path);
 
 class Folder_Index {
  public:

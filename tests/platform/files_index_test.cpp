@@ -221,6 +221,44 @@ TEST_F(Folder_Index_Test, AnEntrySpeltWithDotsIsWatchedAsItsPlainSpelling) {
   EXPECT_EQ(Index.Builds(), 1u);
 }
 
+// Folders on a file system that sends no notices of what other hosts write
+// (here the test's own, counted as one, as NFS, 9p or FUSE are) are probed
+// at each question, as a folder that cannot be watched is: files made,
+// removed and made again are answered as Exists answers, with nothing read
+// again. A folder of another type is watched.
+TEST_F(Folder_Index_Test, FoldersOnAFileSystemWithoutNoticesAreProbed) {
+  fs::create_directories(Root / "a/b");
+  fs::create_directories(Root / "c");
+  const std::vector<std::string> Folder_Names = Folders({"a/b", "c", "a/./b"});
+  ASSERT_FALSE(Files::Sends_No_Notices(Root.string()));
+  {
+    Files::Folder_Index Local(Folder_Names);
+    Local.Prepare();
+    EXPECT_EQ(Local.Probed_Folders(), 0u);
+  }
+  Files::Count_As_Sending_No_Notices(Root.string());
+  struct Reset {
+    ~Reset() { Files::Count_As_Sending_No_Notices(""); }
+  } Counted_Until_The_End;
+  EXPECT_TRUE(Files::Sends_No_Notices(At("a/b")));
+  Files::Folder_Index Index(Folder_Names);
+  const std::vector<std::string> Unit = {"u.ads"};
+  EXPECT_EQ(Image(Index.First_Of(Unit)), "none");
+  EXPECT_EQ(Index.Probed_Folders(), Folder_Names.size());
+  for (const char* Change : {"+c/u.ads", "+a/b/U.ADS", "-a/b/U.ADS", "-c/u.ads", "+a/b/u.ads"}) {
+    if (*Change == '+') {
+      Write(Change + 1);
+    } else {
+      fs::remove(Root / (Change + 1));
+    }
+    EXPECT_EQ(Image(Index.First_Of(Unit)), Image(Probed(Folder_Names, Unit))) << Change;
+  }
+  EXPECT_EQ(Image(Index.First_Of(Unit)), "0/0");
+  EXPECT_EQ(Index.Builds(), 1u);
+  EXPECT_TRUE(Index.Take_Changes().Files.empty()) << "a probed folder's files are never named";
+  EXPECT_THROW(Files::Count_As_Sending_No_Notices(At("missing")), Files::File_Not_Found);
+}
+
 // A long search-path entry (a folder that is missing, or one that exists and
 // then one that is missing, followed by "a/" thousands of times) before the
 // folders that hold the unit, one of them deep and spelt in another case:
