@@ -224,15 +224,23 @@ bool Names_Another_File(std::string_view Name, std::string_view Found) {
   return true;
 }
 
-Source_Location Find_Source(Compound_Names::Name_Span Names, File_Kind Kind,
-                            const Ada_95::Source::Source_Pointer& Preferred) {
+std::vector<std::string> File_Names_Of(Compound_Names::Name_Span Names, File_Kind Kind) {
   const std::string Base =
       Text::To_Lower(Text::Trimmed_View(Compound_Names::Expanded_Image_Of(Names, '-')));
+  std::vector<std::string> Files;
+  const auto Add = [&Files, &Base](const auto& Extensions) {
+    for (const std::string_view Extension : Extensions) Files.push_back(Base + std::string(Extension));
+  };
+  if (Kind != File_Kind::Body_Kind) Add(Spec_Extensions);
+  if (Kind != File_Kind::Spec_Kind) Add(Body_Extensions);
+  return Files;
+}
+
+Source_Location Find_Source(Compound_Names::Name_Span Names_Of_Unit, File_Kind Kind,
+                            const Ada_95::Source::Source_Pointer& Preferred) {
   const File_Kind First = Kind == File_Kind::No_Kind ? File_Kind::Spec_Kind : Kind;
   for (File_Kind Tried = First;;) {
-    const auto& Extensions = Tried == File_Kind::Spec_Kind ? Spec_Extensions : Body_Extensions;
-    std::array<std::string, Spec_Extensions.size()> Names;
-    for (std::size_t E = 0; E < Extensions.size(); ++E) Names[E] = Base + std::string(Extensions[E]);
+    const std::vector<std::string> Names = File_Names_Of(Names_Of_Unit, Tried);
     for (int Index = 1; Index <= 3; ++Index) {
       Windows::Files::Folder_Index* Folders = Indexes[static_cast<std::size_t>(Index - 1)].get();
       if (Folders == nullptr) continue;

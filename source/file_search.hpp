@@ -112,6 +112,11 @@ bool Names_Another_File(std::string_view Name, std::string_view Found);
 Source_Location Find_Source(Compound_Names::Name_Span Names, File_Kind Kind,
                             const Ada_95::Source::Source_Pointer& Preferred);
 
+// The names of the files that Find_Source tries for the unit Names and
+// Kind, in its order within one directory (lower case, "-" between the
+// components; No_Kind: the specification names, then the body names).
+std::vector<std::string> File_Names_Of(Compound_Names::Name_Span Names, File_Kind Kind);
+
 // The files of the listed directories that changed on disk since the last
 // call, as the indexes' change notices tell (Folder_Index::Take_Changes):
 // Files holds their normalised names (a directory of a list and the file's

@@ -20,10 +20,16 @@
 // file changed on disk: at the start of each request the files that the
 // search's change notices name are taken, and the units read from them go
 // with every unit that links into them (Begin_Request), to be read again
-// when next needed. Without notices nothing is looked at.
+// when next needed. A unit read while a unit it looked for was not found
+// (Misses) goes too once a file of that unit appears. Without notices
+// nothing is looked at.
 #include <algorithm>
 #include <exception>
+#include <map>
+#include <set>
 #include <string>
+#include <unordered_set>
+#include <utility>
 
 #include "declarations/ada_95-token-data.hpp"
 #include "platform/log.hpp"
@@ -93,9 +99,8 @@ std::string_view Last_Component(std::string_view Path) { return Path.substr(Path
 
 }  // namespace
 
-std::vector<Data::Unit_Type*> Changed_On_Disk() {
+std::vector<Data::Unit_Type*> Changed_On_Disk(const File_Search::Disk_Changes& Changes) {
   std::vector<Data::Unit_Type*> Changed;
-  const File_Search::Disk_Changes Changes = File_Search::Take_Changes();
   if (Changes.Is_Empty()) return Changed;
   if (Changes.Lost) Log::Write("+++ check Loaded Units - change notices lost");
   for (const auto& [Unit, Bucket] : Loaded) {
@@ -127,6 +132,45 @@ std::vector<Data::Unit_Type*> Changed_On_Disk() {
     Log::Write("+++ changed File - " + std::string(Entry_Of(Unit)->File->Name()));
   }
   return Changed;
+}
+
+std::vector<Data::Unit_Type*> Appeared_On_Disk(const File_Search::Disk_Changes& Changes) {
+  std::vector<Data::Unit_Type*> Appeared;
+  if (Changes.Is_Empty() || Misses.empty()) return Appeared;
+  // Each missed name and kind is looked for once: the file the search now
+  // finds for it, when a notice named one of its files ("" for none).
+  std::map<std::pair<std::string, File_Search::File_Kind>, std::string> Found;
+  std::set<std::string> Files;
+  const auto Is_Found = [&](const Missed_Unit& Miss) {
+    auto [Known, Is_New] = Found.try_emplace({Compound_Names::Expanded_Image_Of(Miss.Names, '.'), Miss.Kind});
+    if (!Is_New) return !Known->second.empty();
+    bool Named = Changes.Lost;
+    for (const std::string& Name : File_Search::File_Names_Of(Miss.Names, Miss.Kind)) {
+      Named = Named || Changes.Names.contains(Name);
+    }
+    if (!Named) return false;
+    try {
+      const File_Search::Source_Location Now = File_Search::Locate_Unit(Miss.Names, Miss.Kind);
+      if (Now.Is_Found()) Known->second = Now.Source->Name();
+    } catch (const std::exception&) {
+      // A search that fails cannot tell that the file is not there.
+      Pass_Allocation_Failure();
+      Known->second = "?";
+      return true;
+    }
+    if (Known->second.empty()) return false;
+    Files.insert(Known->second);
+    return true;
+  };
+  std::unordered_set<Storage::Bucket> Missing;
+  for (const auto& [Bucket, Missed] : Misses) {
+    if (std::any_of(Missed.begin(), Missed.end(), Is_Found)) Missing.insert(Bucket);
+  }
+  for (const auto& [Unit, Bucket] : Loaded) {
+    if (Missing.contains(Bucket)) Appeared.push_back(Unit);
+  }
+  for (const std::string& File : Files) Log::Write("+++ appeared File - " + File);
+  return Appeared;
 }
 
 Data::Unit_Type* Unchanged_Unit(Data::Library_Node& Node, const File_Search::Source_Location& Location) {

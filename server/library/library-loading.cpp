@@ -155,6 +155,23 @@ Data::Unit_Type* Loaded_Unit(const Compound_Names::Name_Array& Names) {
   return Node == nullptr ? nullptr : Node->Element.Unit;
 }
 
+// The innermost load under way looked for the unit Names in files of Kind
+// and got nothing: it is read again when such a file appears (Misses). A
+// file of that kind being loaded (a unit that names itself as its parent)
+// is there: no miss. Null.
+Data::Unit_Type* Missed(const Compound_Names::Name_Array& Names, File_Search::File_Kind Kind) {
+  if (Active.empty() || Active.back().Bucket == nullptr) return nullptr;
+  for (const Active_Load& Load : Active) {
+    if (Load.Names == Names && (Kind == File_Search::File_Kind::No_Kind || Load.Kind == Kind)) return nullptr;
+  }
+  std::vector<Missed_Unit>& Noted = Misses[Active.back().Bucket];
+  for (const Missed_Unit& Miss : Noted) {
+    if (Miss.Kind == Kind && Miss.Names == Names) return nullptr;
+  }
+  Noted.push_back({Names, Kind});
+  return nullptr;
+}
+
 // A unit the tree holds is answered without a look at its file; otherwise
 // its file is located and loaded.
 class Own_Loader final : public Unit_Lookup {
@@ -164,17 +181,21 @@ class Own_Loader final : public Unit_Lookup {
     if (Data::Unit_Type* Unit = Loaded_Unit(Names)) return Unit;
     const File_Search::Source_Location Location =
         File_Search::Locate_Unit(Names, File_Search::File_Kind::No_Kind);
+    Data::Unit_Type* Unit = nullptr;
     switch (Location.Kind) {
       case File_Search::File_Kind::Spec_Kind:
         Log::Write("+++ add Library Unit - " + Image_Of(Names));
-        return Add(Names, Location);
+        Unit = Add(Names, Location);
+        break;
       case File_Search::File_Kind::Body_Kind:
         Log::Write("+++ add Main Body - " + Image_Of(Names));
-        return Add(Names, Location);
+        Unit = Add(Names, Location);
+        break;
       default:
         Log::Write("### add Library Unit - " + Image_Of(Names) + " not found");
-        return nullptr;
+        break;
     }
+    return Unit != nullptr ? Unit : Missed(Names, File_Search::File_Kind::No_Kind);
   }
 
   Data::Unit_Type* Spec_Unit_For(const Compound_Names::Name_Array& Names) override {
@@ -182,12 +203,14 @@ class Own_Loader final : public Unit_Lookup {
     if (Data::Unit_Type* Unit = Loaded_Unit(Names)) return Unit;
     const File_Search::Source_Location Location =
         File_Search::Locate_Unit(Names, File_Search::File_Kind::Spec_Kind);
+    Data::Unit_Type* Unit = nullptr;
     if (Location.Kind == File_Search::File_Kind::Spec_Kind) {
       Log::Write("+++ add Library Spec - " + Image_Of(Names));
-      return Add(Names, Location);
+      Unit = Add(Names, Location);
+    } else {
+      Log::Write("--- add Library Spec - " + Image_Of(Names) + " not found");
     }
-    Log::Write("--- add Library Spec - " + Image_Of(Names) + " not found");
-    return nullptr;
+    return Unit != nullptr ? Unit : Missed(Names, File_Search::File_Kind::Spec_Kind);
   }
 };
 

@@ -161,7 +161,10 @@ void Begin_Request() {
   ++Generation;
   std::vector<Data::Unit_Type*> Units;
   try {
-    Units = Changed_On_Disk();
+    const File_Search::Disk_Changes Changes = File_Search::Take_Changes();
+    Units = Changed_On_Disk(Changes);
+    const std::vector<Data::Unit_Type*> Appeared = Appeared_On_Disk(Changes);
+    Units.insert(Units.end(), Appeared.begin(), Appeared.end());
   } catch (const std::exception& X) {
     Log::Write_Exception("??? Library.Begin_Request", X);
   }

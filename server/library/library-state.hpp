@@ -88,6 +88,17 @@ inline std::vector<Data::Unit_Type*> Waiting;
 // unit (a parent) is known.
 inline std::uint64_t Lookups = 0;
 
+// The unit names that loads looked for and did not get (no file, or none
+// they could read: a with clause, a parent, a body's specification), by the
+// bucket of the load that looked, with the kind of file looked for: when a
+// file of such a name appears, the units that missed it are read again.
+// Forgotten with the bucket (Spare_Bucket) and at Clear.
+struct Missed_Unit {
+  Compound_Names::Name_Array Names;
+  File_Search::File_Kind Kind;
+};
+inline std::unordered_map<Storage::Bucket, std::vector<Missed_Unit>> Misses;
+
 // -- The storage of units (library-storage.cpp) ---------------------------------------
 
 // The releases of each bucket, of all buckets, and the clears of the library.
@@ -141,6 +152,15 @@ Data::Unit_Type* Unchanged_Unit(Data::Library_Node& Node, const File_Search::Sou
 // write time, none). Each is logged ("+++ changed File - " and its file).
 // No notice: nothing is looked at. Units whose files the notices cannot
 // vouch for (probed directories) are kept, as before.
-std::vector<Data::Unit_Type*> Changed_On_Disk();
+std::vector<Data::Unit_Type*> Changed_On_Disk(const File_Search::Disk_Changes& Changes);
+
+// The loaded units that looked for a unit and did not get it (Misses), for
+// which a file of that unit's name has appeared since, as far as Changes
+// tell: a file that a notice named and that the search now finds; when
+// notices were lost, any missed unit that the search now finds. Each file
+// is logged ("+++ appeared File - " and the file the search finds). Files
+// in directories that the index probes are never named: the units that
+// missed them are not read again for them.
+std::vector<Data::Unit_Type*> Appeared_On_Disk(const File_Search::Disk_Changes& Changes);
 
 }  // namespace Library

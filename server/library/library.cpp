@@ -36,6 +36,7 @@ void Clear() {
   Waiting.clear();
   Bucket_Releases.clear();
   Spare_Buckets.clear();
+  Misses.clear();
   ++Clears;
 }
 

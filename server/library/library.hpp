@@ -102,8 +102,10 @@ Data::Unit_Type* Add(const Compound_Names::Name_Array& Names, const File_Search:
 // and the units whose loading the bound on nested loads cut short are
 // released here, when no load is under way, with every unit that links
 // into them; so are the units whose file changed on disk since it was read,
-// as the search's change notices tell (library-changes.cpp), so that no
-// answer comes from an old reading of a file.
+// and the units that looked for a unit and did not find it when a file of
+// that unit has appeared since, as the search's change notices tell
+// (library-changes.cpp), so that no answer comes from an old reading of a
+// file or from a reading made while a file was missing.
 void Begin_Request();
 
 // The unit of the file File (found on the search paths, analysed when new

@@ -1,8 +1,10 @@
 // Files as they are on disk, through the real server: a file named with a
 // folder is the file the path finds, or no file; a unit whose file changed
 // or went since it was read is read again (the folder index's change
-// notices tell, so a warm request looks at no file); a unit that needs a
-// unit that cannot be read answers that unit's error, not one of its own.
+// notices tell, so a warm request looks at no file); a unit read while a
+// unit it needs was missing is read again once that unit's file appears;
+// a unit that needs a unit that cannot be read answers that unit's error,
+// not one of its own.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -36,6 +38,27 @@ const Replies No_Errors{"No errors found", "."};
 class Files_On_Disk : public Testing::Rooted_Tree {
  protected:
   Files_On_Disk() : Rooted_Tree("Disk", true) {}
+
+  // The replies to Requests of a server started afresh beside the test's
+  // (in the same pipe folder) with the search path Path.
+  std::vector<Replies> Fresh_Replies(const std::string& Path, const std::vector<std::string>& Requests) const {
+    Testing::Server_Process Fresh({"Disk_Fresh"}, {"QUILLMOOR_PIPE_DIR=" + Server->Pipe_Directory()}, {}, true);
+    std::vector<Replies> Answers;
+    {
+      Client C("Disk_Fresh");
+      EXPECT_EQ(C.Request("P " + Path), End);
+      for (const std::string& Request : Requests) Answers.push_back(C.Request(Request));
+      EXPECT_EQ(C.Request("T 0"), End);
+    }
+    EXPECT_EQ(Fresh.Wait(), 0);
+    return Answers;
+  }
+  // The replies of C to Requests equal a fresh server's.
+  void Expect_As_Fresh(Client& C, const std::string& Path, const std::vector<std::string>& Requests) const {
+    std::vector<Replies> Answers;
+    for (const std::string& Request : Requests) Answers.push_back(C.Request(Request));
+    EXPECT_EQ(Answers, Fresh_Replies(Path, Requests));
+  }
 };
 
 // S, O, R, L and A on a file named with a folder: when that file exists and
@@ -354,6 +377,96 @@ TEST_F(Files_On_Disk, AUnitOfAnUnreadableParentAnswersTheParentsError) {
   Put("par3.ads", "package Par3 is X : Integer := 1; end Par3;\n");
   EXPECT_EQ(C.Request("S " + At("par3-kid-sub.ads")), No_Errors);
   EXPECT_EQ(C.Request("R " + At("par3-kid-sub.ads") + "<1,10>"), (Replies{Place("par3.ads", 1, 9), "."}));
+}
+
+// A unit read while a unit it needs could not be found (the unit of a with
+// clause, a parent whose file was missing or was a folder, a body's
+// specification) is read again once a file of that unit appears, whichever
+// file the request names: R then finds the new unit, and every answer is a
+// fresh server's. The file is logged once; a warm request reads nothing.
+TEST_F(Files_On_Disk, AUnitReadWhileAUnitItNeedsWasMissingSeesItAppear) {
+  const struct {
+    const char* Appearing;  // the file made
+    std::string Text;
+    const char* Reader;  // the file read while Appearing was missing
+    std::string Reader_Text;
+    int Line, Column;  // a name in Reader that denotes a declaration of Appearing
+    int To_Line, To_Column;
+  } Cases[] = {
+      {"a1.ads", "package A1 is\n   X : Integer := 1;\nend A1;\n", "b1.ads",
+       "with A1;\npackage B1 is\n   Z : Integer := A1.X;\nend B1;\n", 3, 22, 2, 4},
+      {"a2.ads", "package A2 is\n   X : Integer := 1;\nend A2;\n", "a2-c.ads",
+       "package A2.C is\n   Z : Integer := A2.X;\nend A2.C;\n", 2, 22, 2, 4},
+      {"a3.ads", "package A3 is\n   procedure Run;\nend A3;\n", "a3.adb",
+       "package body A3 is\n   procedure Run is\n   begin\n      null;\n   end Run;\nend A3;\n", 2, 14, 2, 14},
+      {"a4.ads", "package A4 is\n   X : Integer := 1;\nend A4;\n", "a4-c.ads",
+       "package A4.C is\n   Z : Integer := A4.X;\nend A4.C;\n", 2, 22, 2, 4},
+  };
+  fs::create_directories(Root / "a4.ads");  // a folder where the parent's file goes
+  for (const auto& Case : Cases) Put(Case.Reader, Case.Reader_Text);
+  std::vector<std::string> Requests;
+  for (const auto& Case : Cases) {
+    Requests.push_back("S " + At(Case.Reader));
+    Requests.push_back("R " + At(Case.Reader) + "<" + std::to_string(Case.Line) + "," + std::to_string(Case.Column) + ">");
+  }
+  {
+    Client C("Disk");
+    ASSERT_EQ(C.Request("P " + Root.string()), End);
+    for (const auto& Case : Cases) {
+      EXPECT_NE(R(C, Case.Reader, Case.Line, Case.Column), Place(Case.Appearing, Case.To_Line, Case.To_Column));
+    }
+    for (const auto& Case : Cases) {
+      fs::remove(Root / Case.Appearing);
+      Put(Case.Appearing, Case.Text);
+      EXPECT_EQ(R(C, Case.Reader, Case.Line, Case.Column), Place(Case.Appearing, Case.To_Line, Case.To_Column))
+          << Case.Reader;
+      EXPECT_EQ(R(C, Case.Reader, Case.Line, Case.Column), Place(Case.Appearing, Case.To_Line, Case.To_Column))
+          << Case.Reader << " warm";
+    }
+    Expect_As_Fresh(C, Root.string(), Requests);
+  }
+  Stop();
+  // Each file named once, as the search names it (in lower case).
+  std::vector<std::string> Appeared;
+  for (const std::string& Record : Server->Log_Records()) {
+    if (Record.starts_with("+++ appeared File - ")) Appeared.push_back(Record.substr(Record.rfind('/') + 1));
+  }
+  EXPECT_EQ(Appeared, (std::vector<std::string>{"a1.ads", "a2.ads", "a3.ads", "a4.ads"}));
+  EXPECT_EQ(Parses("Library_Package_Specification", "B1"), 2);
+}
+
+// A listed folder renamed away and back: the units read while it was away
+// (one read before and dropped when it went, one read first meanwhile) find
+// its units again, as a fresh server does.
+TEST_F(Files_On_Disk, AFolderRenamedAwayAndBackIsSeenAgain) {
+  const fs::path Lib = Root.parent_path() / "lib";
+  fs::create_directories(Lib);
+  Write(Lib / "lib.ads", "package Lib is\n   V : Integer := 1;\nend Lib;\n");
+  Put("main.adb", "with Lib;\nprocedure Main is\nbegin\n   Lib.V := 2;\nend Main;\n");
+  Put("other.adb", "with Lib;\nprocedure Other is\nbegin\n   Lib.V := 3;\nend Other;\n");
+  const std::string Path = Root.string() + ";" + Lib.string();
+  const std::string Lib_V = "> " + (Lib / "lib.ads").string() + "/2/4";
+  const std::vector<std::string> Requests{"S " + At("main.adb"), "R " + At("main.adb") + "<4,8>",
+                                          "S " + At("other.adb"), "R " + At("other.adb") + "<4,8>"};
+  Client C("Disk");
+  ASSERT_EQ(C.Request("P " + Path), End);
+  EXPECT_EQ(R(C, "main.adb", 4, 8), Lib_V);
+  fs::rename(Lib, Root.parent_path() / "lib.away");
+  EXPECT_EQ(R(C, "main.adb", 4, 8), ".");
+  EXPECT_EQ(R(C, "other.adb", 4, 8), ".");
+  fs::rename(Root.parent_path() / "lib.away", Lib);
+  EXPECT_EQ(R(C, "main.adb", 4, 8), Lib_V);
+  EXPECT_EQ(R(C, "other.adb", 4, 8), Lib_V);
+  Expect_As_Fresh(C, Path, Requests);
+  C.Close();
+  Stop();
+  // The folder came back with notices lost: the file is found by a look.
+  EXPECT_EQ(Server->Count_Starting("+++ appeared File - "), 1);
+  for (const std::string& Record : Server->Log_Records()) {
+    if (Record.starts_with("+++ appeared File - ")) {
+      EXPECT_TRUE(Record.ends_with("/lib/lib.ads")) << Record;
+    }
+  }
 }
 
 }  // namespace
