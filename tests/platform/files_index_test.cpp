@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kit/allocation_count.hpp"
@@ -37,6 +38,15 @@ class Folder_Index_Test : public ::testing::Test {
     std::error_code Ignored;
     fs::create_directories((Root / Relative).parent_path(), Ignored);
     std::ofstream(Root / Relative) << "-- " << Relative << "\n";
+  }
+  // "+FILE" writes the file Relative, "-FILE" removes it.
+  void Apply(std::string_view Change) const {
+    const std::string Relative(Change.substr(1));
+    if (Change.front() == '+') {
+      Write(Relative);
+    } else {
+      fs::remove(Root / Relative);
+    }
   }
   // The folder list's names as the search builds them: lower case, "/" last.
   std::vector<std::string> Folders(const std::vector<std::string>& Relatives) const {
@@ -210,11 +220,7 @@ TEST_F(Folder_Index_Test, AnEntrySpeltWithDotsIsWatchedAsItsPlainSpelling) {
   EXPECT_EQ(Image(Index.First_Of(Unit)), "none");
   EXPECT_EQ(Index.Probed_Folders(), 1u) << "only the entry through the link";
   for (const char* Change : {"+a/b/u.ads", "+elsewhere/b/u.ads", "-a/b/u.ads", "-elsewhere/b/u.ads", "+a/b/u.ads"}) {
-    if (*Change == '+') {
-      Write(Change + 1);
-    } else {
-      fs::remove(Root / (Change + 1));
-    }
+    Apply(Change);
     EXPECT_EQ(Image(Index.First_Of(Unit)), Image(Probed(Folder_Names, Unit))) << Change;
   }
   EXPECT_EQ(Image(Index.First_Of(Unit)), "0/0");
@@ -246,11 +252,7 @@ TEST_F(Folder_Index_Test, FoldersOnAFileSystemWithoutNoticesAreProbed) {
   EXPECT_EQ(Image(Index.First_Of(Unit)), "none");
   EXPECT_EQ(Index.Probed_Folders(), Folder_Names.size());
   for (const char* Change : {"+c/u.ads", "+a/b/U.ADS", "-a/b/U.ADS", "-c/u.ads", "+a/b/u.ads"}) {
-    if (*Change == '+') {
-      Write(Change + 1);
-    } else {
-      fs::remove(Root / (Change + 1));
-    }
+    Apply(Change);
     EXPECT_EQ(Image(Index.First_Of(Unit)), Image(Probed(Folder_Names, Unit))) << Change;
   }
   EXPECT_EQ(Image(Index.First_Of(Unit)), "0/0");
