@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -14,7 +12,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using Testing::Client;
 using Replies = std::vector<std::string>;
 
@@ -31,21 +28,9 @@ struct Parts {
   std::vector<Place> Uses;
 };
 
-class Completion_Uses_Test : public Testing::Served_Tree {
+class Completion_Uses_Test : public Testing::Placed_Tree {
  protected:
-  Completion_Uses_Test() : Served_Tree("Completions") {}
-  void SetUp() override {
-    Served_Tree::SetUp();
-    Root = Source_Root();
-  }
-
-  void Put(const std::string& File, const std::string& Text) {
-    Texts[File] = Text;
-    Write(Root / File, Text);
-  }
-  std::string Path(const std::string& File) const { return (Root / File).string(); }
-  int Column(const Place& P) const { return Testing::Column_Of(P, Texts.at(P.File)); }
-  std::string Location(const Place& P) const { return Served_Tree::At(Path(P.File), P.Line, Column(P)); }
+  Completion_Uses_Test() : Placed_Tree("Completions") {}
   void Connect(Client& C) const {
     EXPECT_EQ(C.Request("P " + Root.string() + ";" + Predefined), End);
     EXPECT_EQ(C.Request("E 0"), End);
@@ -92,9 +77,6 @@ class Completion_Uses_Test : public Testing::Served_Tree {
   Replies R(Client& C, const Place& P) const {
     return C.Request("R " + Path(P.File) + "<" + std::to_string(P.Line) + "," + std::to_string(Column(P)) + ">");
   }
-
-  fs::path Root;
-  std::map<std::string, std::string> Texts;
 };
 
 // A procedure of a package specification called only in the package body,

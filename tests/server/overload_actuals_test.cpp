@@ -5,7 +5,6 @@
 // homograph the compiler chooses.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -15,9 +14,6 @@ namespace {
 
 using Testing::Client;
 using Testing::Place;
-using Replies = std::vector<std::string>;
-
-const std::string Predefined = ADA95_SOURCE_DIR "/predefined";
 
 // R at Call answers Declared.
 struct Choice {
@@ -26,40 +22,19 @@ struct Choice {
   std::string Why;
 };
 
-class Overload_Actuals_Test : public Testing::Served_Tree {
+class Overload_Actuals_Test : public Testing::Placed_Tree {
  protected:
-  Overload_Actuals_Test() : Served_Tree("OverloadActuals") {}
-  void SetUp() override {
-    Served_Tree::SetUp();
-    Root = Source_Root();
-  }
-
-  void Put(const std::string& File, const std::string& Text) {
-    Texts[File] = Text;
-    Write(Root / File, Text);
-  }
-  std::string Path(const std::string& File) const { return (Root / File).string(); }
-  std::string Location(const Place& P) const {
-    return Served_Tree::At(Path(P.File), P.Line, Testing::Column_Of(P, Texts.at(P.File)));
-  }
-  void Connect(Client& C) const {
-    EXPECT_EQ(C.Request("P " + Root.string() + ";" + Predefined), Replies{"."});
-    EXPECT_EQ(C.Request("E 1"), Replies{"."});
-  }
+  Overload_Actuals_Test() : Placed_Tree("OverloadActuals") {}
   // S finds each of Clean clean, and R at each call answers its choice.
   void Check(const std::vector<std::string>& Clean, const std::vector<Choice>& Choices) {
     Client C("OverloadActuals");
-    Connect(C);
+    Use_Root_And_Predefined(C, Root);
     for (const std::string& File : Clean) EXPECT_EQ(First_Line(C, Path(File)), "No errors found") << File;
     for (const Choice& Each : Choices) {
-      EXPECT_EQ(R(C, Path(Each.Call.File), Each.Call.Line, Testing::Column_Of(Each.Call, Texts.at(Each.Call.File))),
-                Location(Each.Declared))
+      EXPECT_EQ(R(C, Path(Each.Call.File), Each.Call.Line, Column(Each.Call)), Location(Each.Declared))
           << Each.Call.Word << " on line " << Each.Call.Line << ": " << Each.Why;
     }
   }
-
-  std::filesystem::path Root;
-  std::map<std::string, std::string> Texts;
 };
 
 // An attribute's value has the type the language gives the attribute: a

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -186,6 +187,30 @@ class Rooted_Tree : public Served_Tree {
   }
 
   std::filesystem::path Root;
+};
+
+// A served tree whose source folder Root (no Standard of its own: the tests
+// put predefined/ after it) keeps the texts it was given, so that a Place in
+// them names its column.
+class Placed_Tree : public Served_Tree {
+ protected:
+  using Served_Tree::Served_Tree;
+  void SetUp() override {
+    Served_Tree::SetUp();
+    Root = Source_Root();
+  }
+  void Put(const std::string& File, const std::string& Text) {
+    Texts[File] = Text;
+    Write(Root / File, Text);
+  }
+  // The path of File in Root.
+  std::string Path(const std::string& File) const { return (Root / File).string(); }
+  int Column(const Place& P) const { return Column_Of(P, Texts.at(P.File)); }
+  // The location line of P.
+  std::string Location(const Place& P) const { return Served_Tree::At(Path(P.File), P.Line, Column(P)); }
+
+  std::filesystem::path Root;
+  std::map<std::string, std::string> Texts;
 };
 
 }  // namespace Testing
