@@ -32,7 +32,7 @@ void Collect_Errors(const Data::Unit_Type* Unit) {
 
 // In the order of unit names, the same in every run.
 void Collect_Other_Errors(const Data::Unit_Type* Selected, const Data::Unit_Type* Failed) {
-  for (const Data::Unit_Type* U : Library::Units_By_Name()) {
+  for (const Data::Unit_Type* U : Library::Units_By_Name(/*With_Errors_Only=*/true)) {
     if (U != Selected && U != Failed) Collect_Errors(U);
   }
 }

@@ -63,13 +63,14 @@ Failure Failure_Of(const Data::Unit_Type* Unit) {
   return Error != nullptr ? Failure{Failed, Error} : Own_Failure;
 }
 
-std::vector<Data::Unit_Type*> Units_By_Name() {
+std::vector<Data::Unit_Type*> Units_By_Name(bool With_Errors_Only) {
   // The key of a unit: its expanded name in lower case. "." sorts before
   // every character of an identifier, so comparing the keys compares the
   // names component by component, a name before the names it prefixes.
   std::vector<std::pair<std::string, Data::Unit_Type*>> Keyed;
-  Data::Visit_In_Order(Unit_Tree, [&Keyed](Data::Unit_Trees::Node& N) {
-    if (N.Element.Unit != nullptr) {
+  Data::Visit_In_Order(Unit_Tree, [&Keyed, With_Errors_Only](Data::Unit_Trees::Node& N) {
+    const Library_Entry* Entry = N.Element.Unit != nullptr ? Entry_Of(N.Element.Unit) : nullptr;
+    if (N.Element.Unit != nullptr && (!With_Errors_Only || (Entry != nullptr && Entry->Error != nullptr))) {
       Keyed.emplace_back(Text::To_Lower(Compound_Names::Expanded_Image_Of(N.Element.Unit_Name, '.')),
                          N.Element.Unit);
     }

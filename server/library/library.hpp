@@ -140,7 +140,9 @@ Failure Failure_Of(const Data::Unit_Type* Unit);
 // their expanded names, compared component by component without regard to
 // case: the same order in every run. The tree's own order is that of the
 // names' identities, which follow the order in which names were first met.
-std::vector<Data::Unit_Type*> Units_By_Name();
+// With_Errors_Only: only the units whose entry holds an error (so the error
+// lines of a request sort the few units that have one, not every unit).
+std::vector<Data::Unit_Type*> Units_By_Name(bool With_Errors_Only = false);
 
 // Visit_Mark := False in every node of the tree Root.
 void Clear_Marks(Data::Unit_Trees::Node* Root);
