@@ -127,6 +127,54 @@ void BM_Huge_File(benchmark::State& State) {
 }
 BENCHMARK(BM_Huge_File)->Arg(0)->Arg(1024)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// S on a main body of range 0 statements that name what nothing declares,
+// beside a used package of range 0 declarations and an enumeration type,
+// read afresh each time. Range 1: 0, each statement a call of an unknown
+// name; 1, each compares an unknown name with the literal Block (read with
+// no expected type). The time must grow in proportion to the lines, not to
+// the lines times the package's declarations.
+void BM_Names_Beside_A_Large_Used_Package(benchmark::State& State) {
+  namespace fs = std::filesystem;
+  Pipe_Directory Directory;
+  const std::string Source = Source_With_Standard(Directory);
+  const std::int64_t Lines = State.range(0);
+  {
+    std::ofstream Package(Source + "/big.ads");
+    Package << "package Big is\n   type Mode is (Block, Unblock, Ignore);\n";
+    for (std::int64_t I = 0; I < Lines; ++I) Package << "   X_" << I << " : Integer := 0;\n";
+    Package << "end Big;\n";
+  }
+  const std::string File = Source + "/user.adb";
+  {
+    std::ofstream User(File);
+    User << "with Big; use Big;\nprocedure User is\nbegin\n";
+    for (std::int64_t I = 0; I < Lines; ++I) {
+      if (State.range(1) == 0) {
+        User << "   Missing_" << I << ";\n";
+      } else {
+        User << "   if M_" << I << " = Block then null; end if;\n";
+      }
+    }
+    User << "end User;\n";
+  }
+  With_Server(State, "1024", [&](Windows::Pipe::Client::Session& Client, pid_t) {
+    Client.Ask("P " + Source);
+    auto Stamp = fs::last_write_time(File);
+    for (auto _ : State) {
+      State.PauseTiming();
+      Stamp += std::chrono::seconds(1);
+      fs::last_write_time(File, Stamp);
+      State.ResumeTiming();
+      benchmark::DoNotOptimize(Client.Ask("S " + File));
+    }
+  });
+  State.SetComplexityN(Lines);
+}
+BENCHMARK(BM_Names_Beside_A_Large_Used_Package)
+    ->ArgsProduct({{2'000, 8'000, 32'000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // The first S after P with a search-path entry of range 0 KB ("/a" after
 // "/a", missing) before the source folder: every unit looked up tries a
 // candidate under it. The time must grow in proportion to the entry, and the

@@ -604,6 +604,7 @@ void New_Enumeration_Value(Identifier* Name, Unit_Type* Parent, Data_Type* Type)
   Literal->Position = Position;
   Name->Data = Literal;
   Declaration_Trees::Insert(Literal, Enumeration.Literals);
+  Note_Literal_Name(Name->Name);
   Enumeration.Literal_Count = Position;
 }
 

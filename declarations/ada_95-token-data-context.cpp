@@ -4,8 +4,10 @@
 
 #include "declarations/ada_95-token-data.hpp"
 
+#include <cstdint>
 #include <exception>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "declarations/ada_95-token-data-internal.hpp"
@@ -518,9 +520,21 @@ Data_Type* Literal_Declared_By(Compound_Names::Name Name, const Data_Type* Decla
   return Enumeration == nullptr ? nullptr : Declaration_Trees::Find_Declaration(Name, Enumeration->Literals);
 }
 
+// Internal::Note_Literal_Name's table (the general heap: it outlives no
+// clear of the library, and no pool object holds it).
+std::unordered_set<std::int32_t>& Literal_Names() {
+  static std::unordered_set<std::int32_t> Names;
+  return Names;
+}
+
 void Find_Literal_In(Compound_Names::Name Name, Declaration_Trees::Tree Tree, Data_Type* Instance,
                      Literal_Search& Search) {
   Visit_In_Order(Tree, [&](const Declaration_Trees::Node& N) {
+    if (Search.Allowance <= 0) {
+      Search.Exhausted = true;
+      return true;
+    }
+    --Search.Allowance;
     if (Data_Type* Literal = Literal_Declared_By(Name, N.Declaration)) {
       if (Search.Literal == nullptr) {
         Search.Literal = Literal;
@@ -536,9 +550,16 @@ void Find_Literal_In(Compound_Names::Name Name, Declaration_Trees::Tree Tree, Da
 
 }  // namespace
 
+void Internal::Note_Literal_Name(Compound_Names::Name Name) { Literal_Names().insert(Name->Id); }
+
+void Internal::Forget_Literal_Names() { Literal_Names().clear(); }
+
 void Find_Literal(const Identifier* Name, const Data_Type* Unit, bool Inside, Data_Type* Instance,
                   Literal_Search& Search) {
   const Compound_Names::Name Key = Name_Of_Token(Name);
+  if (!Literal_Names().contains(Key->Id)) {
+    return;
+  }
   if (const auto* Renaming = As<Package_Renaming>(Unit)) {
     Unit = As<Unit_Declaration>(Renaming->Renamed);
   }

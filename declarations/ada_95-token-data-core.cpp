@@ -407,6 +407,7 @@ void Create_Predefined() {
 void Reset_Predefined() {
   Forget_Standard();
   Clear_Predefined_Cache();
+  Forget_Literal_Names();
   Create_Predefined();
 }
 
@@ -430,6 +431,7 @@ bool Lends_Predefined(const Unit_Type* Unit) {
 void Release_Predefined() {
   Forget_Standard();
   Clear_Predefined_Cache();
+  Forget_Literal_Names();
   The_Pragma = The_Operator = nullptr;
   The_Root_Character = The_Root_Access = The_Root_Integer = The_Root_Real = The_Root_String = nullptr;
 }

@@ -22,6 +22,15 @@ inline Compound_Names::Name Name_Of_Token(const Identifier* Token) {
 
 inline const Unit_Type& Unit_Of(const Data_Type* Unit) { return To<Unit_Type>(Unit); }
 
+// The identities of the names that some enumeration literal made since the
+// library was last cleared (a superset of those of the literals loaded now:
+// a released unit's stay). Find_Literal walks declarations only for such a
+// name, so a name that no literal has costs no walk of the visible
+// declarations. Noted by the constructor of literals; forgotten by
+// Reset_Predefined and Release_Predefined, when no unit is loaded.
+void Note_Literal_Name(Compound_Names::Name Name);
+void Forget_Literal_Names();
+
 // The enclosing unit of a declaration; null for anything else.
 inline Unit_Type* Parent_Of(const Data_Type* Item) {
   return Is<Declaration_Type>(Item) ? static_cast<const Declaration_Type*>(Item)->Parent : nullptr;

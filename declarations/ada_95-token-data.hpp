@@ -1837,11 +1837,15 @@ Data_Type* Resolve_Selected_Name(List& Prefixes, const Context* Context, Identif
 // enumeration type declares its parent's literals anew) with the package
 // instance it is seen through (Instance, null when none), and whether a
 // literal of that name declared by another type was met too (Ambiguous).
+// Allowance: the declarations the walks may still look at; once it is spent
+// a walk stops and Exhausted is set (what was found then settles nothing).
 struct Literal_Search {
   Data_Type* Literal = nullptr;
   Data_Type* Type = nullptr;
   Data_Type* Instance = nullptr;
   bool Ambiguous = false;
+  std::int64_t Allowance = INT64_MAX;
+  bool Exhausted = false;
 };
 
 // Adds to Search the literals named Name that the enumeration types declared
@@ -1849,7 +1853,9 @@ struct Literal_Search {
 // specification a body completes, and of a package's private part when seen
 // from inside (Inside); a renamed package's as the package's. Instance: the
 // instance through which Unit is seen, or null. A Unit that is no region
-// (null included) adds nothing; the walk ends once Search is ambiguous.
+// (null included) adds nothing; the walk ends once Search is ambiguous or
+// its allowance is spent. A name that no enumeration literal made since the
+// library was last cleared has no walk at all.
 // Constraint_Error for a null Name or one without a name.
 void Find_Literal(const Identifier* Name, const Data_Type* Unit, bool Inside, Data_Type* Instance,
                   Literal_Search& Search);

@@ -263,13 +263,16 @@ bool Rules::Resolve_Untyped_Literal(Name_State& Name) {
     return false;
   }
   Data::Literal_Search Search;
+  Search.Allowance = Literal_Walk_;
   if (Selected) {
     Data::Find_Literal(Name.Name_Token, Name.Unknown_Selector_Of, false, Name.Suffix.Instance, Search);
   } else {
-    for (Data_Type* R = Name.Context.Region; R != nullptr && !Search.Ambiguous; R = Parent_Of(R)) {
+    for (Data_Type* R = Name.Context.Region; R != nullptr && !Search.Ambiguous && !Search.Exhausted;
+         R = Parent_Of(R)) {
       Data::Find_Literal(Name.Name_Token, R, true, nullptr, Search);
     }
-    for (Data_Type* R = Name.Context.Region; R != nullptr && !Search.Ambiguous; R = Parent_Of(R)) {
+    for (Data_Type* R = Name.Context.Region; R != nullptr && !Search.Ambiguous && !Search.Exhausted;
+         R = Parent_Of(R)) {
       const auto* const Unit = Data::As<Data::Unit_Type>(R);
       if (Unit == nullptr || Unit->Uses == nullptr) {
         continue;
@@ -284,7 +287,8 @@ bool Rules::Resolve_Untyped_Literal(Name_State& Name) {
       }
     }
   }
-  if (Search.Literal == nullptr || Search.Ambiguous) {
+  Literal_Walk_ = Search.Allowance;
+  if (Search.Literal == nullptr || Search.Ambiguous || Search.Exhausted) {
     return false;
   }
   Name.Name_Token->Data = Search.Literal;

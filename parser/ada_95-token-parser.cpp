@@ -96,6 +96,7 @@ Rules::Rules(Data::Unit_Type* Unit, Language_Mode Mode) {
   Lexical_Tokens_ = Lexical_Count(*Entry);
   Budget_ = Budget_Override > 0 ? Budget_Override
                                 : std::max(Minimum_Reading_Budget, Readings_Per_Token * Lexical_Tokens_);
+  Literal_Walk_ = std::max(Minimum_Literal_Walk, Literal_Walk_Per_Token * Lexical_Tokens_);
 }
 
 // ---------------------------------------------------------------------------

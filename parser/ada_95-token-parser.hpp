@@ -80,6 +80,15 @@ inline constexpr int Nesting_Limit = 1'000;
 inline constexpr std::int64_t Minimum_Reading_Budget = 10'000'000;
 inline constexpr std::int64_t Readings_Per_Token = 1'000;
 
+// The searches for an enumeration literal where no type is expected each
+// walk the declarations the name can see; a parse may look at max
+// (Minimum_Literal_Walk, Literal_Walk_Per_Token x its lexical tokens) of
+// them in all. Past that such a name names nothing, as where two types
+// declare it, so a file of many such names beside a large used package
+// costs time in proportion to its length.
+inline constexpr std::int64_t Minimum_Literal_Walk = 10'000'000;
+inline constexpr std::int64_t Literal_Walk_Per_Token = 100;
+
 // ---------------------------------------------------------------------------
 // Types shared by the rules
 
@@ -864,6 +873,7 @@ class Rules : public Parse_State, public Cursor<Rules> {
   std::int64_t Advances_ = 0;
   std::int64_t Budget_ = 0;
   std::int64_t Lexical_Tokens_ = 0;
+  std::int64_t Literal_Walk_ = 0;  // what the literal searches may still look at
 };
 
 // ---------------------------------------------------------------------------
