@@ -100,6 +100,20 @@ double Peak_Megabytes(pid_t Pid) {
   return 0.0;
 }
 
+// S on File in each iteration, its write time moved on (untimed) before each
+// request, so that the server reads it afresh.
+void Ask_S_Afresh(benchmark::State& State, Windows::Pipe::Client::Session& Client, const std::string& File) {
+  namespace fs = std::filesystem;
+  auto Stamp = fs::last_write_time(File);
+  for (auto _ : State) {
+    State.PauseTiming();
+    Stamp += std::chrono::seconds(1);
+    fs::last_write_time(File, Stamp);
+    State.ResumeTiming();
+    benchmark::DoNotOptimize(Client.Ask("S " + File));
+  }
+}
+
 // S on a file read afresh each time (its modification time moves on): range
 // 0 gives its size in MiB, a sparse file of zero bytes without a line feed
 // beyond a first line, so the lexer stops at its second line. The time and
@@ -114,14 +128,7 @@ void BM_Huge_File(benchmark::State& State) {
   fs::resize_file(File, static_cast<std::uintmax_t>(State.range(0)) << 20);
   With_Server(State, "1024", [&](Windows::Pipe::Client::Session& Client, pid_t Pid) {
     Client.Ask("P " + Source);
-    auto Stamp = fs::last_write_time(File);
-    for (auto _ : State) {
-      State.PauseTiming();
-      Stamp += std::chrono::seconds(1);
-      fs::last_write_time(File, Stamp);
-      State.ResumeTiming();
-      benchmark::DoNotOptimize(Client.Ask("S " + File));
-    }
+    Ask_S_Afresh(State, Client, File);
     State.counters["peak MB"] = Peak_Megabytes(Pid);
   });
 }
@@ -134,7 +141,6 @@ BENCHMARK(BM_Huge_File)->Arg(0)->Arg(1024)->Unit(benchmark::kMillisecond)->UseRe
 // no expected type). The time must grow in proportion to the lines, not to
 // the lines times the package's declarations.
 void BM_Names_Beside_A_Large_Used_Package(benchmark::State& State) {
-  namespace fs = std::filesystem;
   Pipe_Directory Directory;
   const std::string Source = Source_With_Standard(Directory);
   const std::int64_t Lines = State.range(0);
@@ -159,14 +165,7 @@ void BM_Names_Beside_A_Large_Used_Package(benchmark::State& State) {
   }
   With_Server(State, "1024", [&](Windows::Pipe::Client::Session& Client, pid_t) {
     Client.Ask("P " + Source);
-    auto Stamp = fs::last_write_time(File);
-    for (auto _ : State) {
-      State.PauseTiming();
-      Stamp += std::chrono::seconds(1);
-      fs::last_write_time(File, Stamp);
-      State.ResumeTiming();
-      benchmark::DoNotOptimize(Client.Ask("S " + File));
-    }
+    Ask_S_Afresh(State, Client, File);
   });
   State.SetComplexityN(Lines);
 }
