@@ -31,9 +31,13 @@ struct Parts {
 class Completion_Uses_Test : public Testing::Placed_Tree {
  protected:
   Completion_Uses_Test() : Placed_Tree("Completions") {}
-  void Connect(Client& C) const {
+  // Sets C's path and E 0; S finds each of Clean clean.
+  void Connect(Client& C, const std::vector<std::string>& Clean = {}) const {
     EXPECT_EQ(C.Request("P " + Root.string() + ";" + Predefined), End);
     EXPECT_EQ(C.Request("E 0"), End);
+    for (const std::string& File : Clean) {
+      EXPECT_EQ(C.Request("S " + Path(File)), (Replies{"No errors found", "."})) << File;
+    }
   }
   // The location lines of a reply, sorted.
   static Replies Sorted_Lines(const Replies& Reply) {
@@ -89,10 +93,7 @@ TEST_F(Completion_Uses_Test, ADeclarationUsedInItsOwnBody) {
       "package body LP is\n   procedure P is begin null; end P;\n   procedure Q is begin P; end Q;\nend LP;\n");
   Put("lmain.adb", "with LP; procedure LMain is begin LP.Q; end LMain;\n");
   Client C("Completions");
-  Connect(C);
-  for (const std::string File : {"lp.adb", "lmain.adb"}) {
-    EXPECT_EQ(C.Request("S " + Path(File)), (Replies{"No errors found", "."})) << File;
-  }
+  Connect(C, {"lp.adb", "lmain.adb"});
   for (const std::string File : {"lp.ads", "lp.adb", "lmain.adb"}) {
     EXPECT_EQ(C.Request("A " + Path(File)), End) << File;
   }
@@ -230,10 +231,7 @@ TEST_F(Completion_Uses_Test, EveryKindOfCompletion) {
       "   end if;\n"
       "end LocMain;\n");
   Client C("Completions");
-  Connect(C);
-  for (const std::string File : {"ck.adb", "ckuser.adb", "locmain.adb"}) {
-    EXPECT_EQ(C.Request("S " + Path(File)), (Replies{"No errors found", "."})) << File;
-  }
+  Connect(C, {"ck.adb", "ckuser.adb", "locmain.adb"});
   Check(C,
         {{"private type and full view", {"ck.ads", 2, "Priv"}, {"ck.ads", 24, "Priv"},
           {{"ck.ads", 6, "Priv"}, {"ck.ads", 25, "Priv"}, {"ck.adb", 34, "Priv"}}},
@@ -316,8 +314,7 @@ TEST_F(Completion_Uses_Test, RenamingsAsBodies) {
       "   Rn.Call_Hidden;\n"
       "end Rn_User;\n");
   Client C("Completions");
-  Connect(C);
-  EXPECT_EQ(C.Request("S " + Path("rn_user.adb")), (Replies{"No errors found", "."}));
+  Connect(C, {"rn_user.adb"});
   const std::vector<Parts> Rows{
       {"function", {"rn.ads", 3, "Max"}, {"rn.adb", 3, "Max"}, {{"rn_user.adb", 3, "Max"}}},
       {"procedure", {"rn.ads", 5, "Show"}, {"rn.adb", 5, "Show"}, {{"rn_user.adb", 6, "Show"}}},
@@ -378,8 +375,7 @@ TEST_F(Completion_Uses_Test, CompletionsBesideAUseOfAPackageThatUsesAnother) {
       "   end if;\n"
       "end Sets_User;\n");
   Client C("Completions");
-  Connect(C);
-  EXPECT_EQ(C.Request("S " + Path("sets_user.adb")), (Replies{"No errors found", "."}));
+  Connect(C, {"sets_user.adb"});
   const std::vector<Parts> Rows{
       {"context clause: +", {"sets.ads", 3, "\"+\""}, {"sets.adb", 4, "\"+\""},
        {{"sets_user.adb", 7, "\"+\""}, {"sets_user.adb", 7, "\"+\"", 2}}},
