@@ -143,8 +143,8 @@ void Send_To_Client(std::string_view Text);
 
 struct Position {
   std::string_view File;
-  std::int32_t Line = 0;    // 1 .. 1_048_575
-  std::int32_t Column = 0;  // 0 .. 4095
+  std::int32_t Line = 0;    // 1 .. Integer'Last
+  std::int32_t Column = 0;  // 0 .. Integer'Last
 };
 // "file<line,column>": the file before the first "<", the line up to the
 // next ",", the column up to the last character but one (the last one, ">"
@@ -297,7 +297,7 @@ std::string Show_Unused(std::string_view File_Name);
 // is its style. Other units' errors do not keep the stream from starting.
 std::string Open_Token_Stream(std::string_view File_Name);
 // N: the next element of the stream: "class,column,text", or "class" alone
-// at the end of the file. Program_Error before any stream was started.
+// at the end of the file ("0" too when no stream was started yet).
 std::string Next_Token();
 // D: "0".
 std::string Zero_Reply(std::string_view Argument);
