@@ -246,7 +246,7 @@ Source_Location Find_Source(Compound_Names::Name_Span Names_Of_Unit, File_Kind K
       if (Folders == nullptr) continue;
       const auto Hit = Folders->First_Of(Names);
       if (!Hit) continue;
-      const std::string Candidate = List_Of(Index)[Hit->Folder] + Names[Hit->Name];
+      const std::string Candidate = Folders->File_Name(Hit->Folder, Names[Hit->Name]);
       Source_Location Found;
       if (Preferred != nullptr && Normalized(Preferred->Name()) == Candidate) {
         Found.Source = Preferred;
