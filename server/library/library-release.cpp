@@ -35,14 +35,14 @@
 
 namespace Library {
 
-namespace {
-
 bool Is_In_Progress(Storage::Bucket Bucket) {
   for (const Active_Load& Load : Active) {
     if (Load.Bucket == Bucket) return true;
   }
   return false;
 }
+
+namespace {
 
 bool Is_Load_Under_Way() {
   for (const Active_Load& Load : Active) {
