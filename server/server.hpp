@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -90,7 +91,13 @@ void Set_Maximum_Errors(std::string_view Argument);
 void Set_Format(std::string_view Format);
 // True when Argument is Name or Name & ";", without regard to case.
 bool Is_Mode_Name(std::string_view Argument, std::string_view Name);
-// X: "Gnat" and "Gnat_95" choose mode 1, "Gnat_05" mode 2, anything else 0.
+// The language mode that Argument names, by its number or its word (any
+// case, a trailing ";" allowed): 0 or "Ada_95"; 1, "Gnat" or "Gnat_95" (the
+// implementation-defined attributes too); 2 or "Gnat_05" (the reserved words
+// interface, overriding and synchronized too). Nothing for anything else.
+// The numbers are those of lexer-dump's -m.
+std::optional<Language_Mode> Mode_Named(std::string_view Argument);
+// X: Mode_Named (Argument), anything else 0.
 void Set_Mode(std::string_view Argument);
 // U: Argument must be "matching" (any case); Syntax_Error otherwise.
 void Check_Matching(std::string_view Argument);
