@@ -362,7 +362,9 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // there is none (Token untouched).
   Data_Type* Resolve_Own_Discriminant(Identifier* Token) const;
 
-  // The lookup steps of Parse_Name; each says whether it found something.
+  // The lookup steps of Parse_Name; each says whether it found something
+  // (Resolve_In_Enclosing_Regions also whether it read an expanded name of
+  // an enclosing region, whose selector, found or not, settles the lookup).
   bool Next_Component(Name_State& Name);
   bool Resolve_With_At_Any_Level(Name_State& Name);
   bool Resolve_With_At_Region_Level(Name_State& Name);
