@@ -298,11 +298,11 @@ bool Rules::Resolve_Untyped_Literal(Name_State& Name) {
   Data::Literal_Search Search;
   Search.Allowance = Literal_Walk_;
   if (Selected) {
-    Data::Find_Literal(Name.Name_Token, Name.Unknown_Selector_Of, false, Name.Suffix.Instance, Search);
+    Find_Kept_Literal(Name.Name_Token, Name.Unknown_Selector_Of, false, Name.Suffix.Instance, Search);
   } else {
     for (Data_Type* R = Name.Context.Region; R != nullptr && !Search.Ambiguous && !Search.Exhausted;
          R = Parent_Of(R)) {
-      Data::Find_Literal(Name.Name_Token, R, true, nullptr, Search);
+      Find_Kept_Literal(Name.Name_Token, R, true, nullptr, Search);
     }
     for (Data_Type* R = Name.Context.Region; R != nullptr && !Search.Ambiguous && !Search.Exhausted;
          R = Parent_Of(R)) {
@@ -313,9 +313,9 @@ bool Rules::Resolve_Untyped_Literal(Name_State& Name) {
       const Data::List_Node* Node = Unit->Uses->First;
       for (std::int32_t I = 0; I < Unit->Uses->Count && Node != nullptr; ++I, Node = Node->Next) {
         if (const auto* View = Data::As<Data::Instantiated_Item>(Node->Element)) {
-          Data::Find_Literal(Name.Name_Token, View->Item, false, View->Instance, Search);
+          Find_Kept_Literal(Name.Name_Token, View->Item, false, View->Instance, Search);
         } else {
-          Data::Find_Literal(Name.Name_Token, Node->Element, false, nullptr, Search);
+          Find_Kept_Literal(Name.Name_Token, Node->Element, false, nullptr, Search);
         }
       }
     }
@@ -330,6 +330,51 @@ bool Rules::Resolve_Untyped_Literal(Name_State& Name) {
   Name.Result = Search.Instance == nullptr ? Search.Type : Data::New_Instantiated_Item(Search.Type, Search.Instance);
   Name.Is_Value = true;
   return true;
+}
+
+// Data::Find_Literal through the walks kept for the parse: a walk met
+// before, while no literal or type that may declare one has been declared
+// since, adds what it found then and costs nothing of the allowance; a new
+// walk of Kept_Literal_Walk declarations or more is kept, unless the
+// allowance ran out in it.
+void Rules::Find_Kept_Literal(const Identifier* Name, const Data_Type* Unit, bool Inside, Data_Type* Instance,
+                              Data::Literal_Search& Search) {
+  if (Search.Ambiguous || Search.Exhausted) {
+    return;
+  }
+  if (Kept_At_ != Data::Literal_Declarations()) {
+    Kept_Walks_.clear();
+    Kept_At_ = Data::Literal_Declarations();
+  }
+  const Walk_Key Key{Name != nullptr && Name->Name != nullptr ? Name->Name->Id : -1, Unit, Instance, Inside};
+  Data::Literal_Search Walk;
+  if (const auto Kept = Kept_Walks_.find(Key); Kept != Kept_Walks_.end()) {
+    Walk = Kept->second;
+  } else {
+    Walk.Allowance = Search.Allowance;
+    Data::Find_Literal(Name, Unit, Inside, Instance, Walk);
+    const std::int64_t Looked_At = Search.Allowance - Walk.Allowance;
+    Search.Allowance = Walk.Allowance;
+    if (Walk.Exhausted) {
+      Search.Exhausted = true;
+      return;
+    }
+    if (Looked_At >= Kept_Literal_Walk) {
+      Kept_Walks_.emplace(Key, Walk);
+    }
+  }
+  // As if Search had walked on: the first literal met, and another type's
+  // makes the search ambiguous.
+  if (Walk.Literal != nullptr) {
+    if (Search.Literal == nullptr) {
+      Search.Literal = Walk.Literal;
+      Search.Type = Walk.Type;
+      Search.Instance = Walk.Instance;
+    } else if (Search.Type != Walk.Type || Search.Instance != Walk.Instance) {
+      Search.Ambiguous = true;
+    }
+  }
+  Search.Ambiguous = Search.Ambiguous || Walk.Ambiguous;
 }
 
 bool Rules::Region_Has_Own_Name(Name_State& Name, Data_Type* R) {
