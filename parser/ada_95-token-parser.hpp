@@ -160,6 +160,12 @@ const Lexical_Object* Matching_Parenthesis(const Lexical_Object* First, Visitor&
   return nullptr;
 }
 
+// Whether a name goes on after a call, at After (the token after its
+// actuals): the call's result is selected from, indexed or dereferenced.
+inline bool Continues_Name(const Lexical_Object* After) {
+  return After != nullptr && (After->Kind == Lexeme_Kind::LEFT_PARENTHESIS || After->Kind == Lexeme_Kind::PERIOD);
+}
+
 // ---------------------------------------------------------------------------
 // The parser
 
