@@ -122,8 +122,8 @@ const std::string Subprograms =
 
 // The homograph with the renaming's profile is the one renamed (and used);
 // an operator symbol found nowhere renames the predefined operator; a name
-// found nowhere declares nothing; a renamed attribute declares nothing and
-// its ";" ends the declaration.
+// found nowhere declares nothing; the ";" after a renamed attribute ends
+// the declaration.
 TEST_F(Renamings_Test, SubprogramRenamings) {
   const std::string P = Source("p.ads", Subprograms);
   {

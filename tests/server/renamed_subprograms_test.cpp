@@ -1,0 +1,157 @@
+// Subprogram renamings whose target is no subprogram declaration the server
+// holds, end to end (ada95-server as a child process): a renamed attribute
+// or enumeration literal, a renaming-as-body of an attribute. Each still
+// declares a subprogram of the renaming's own profile: R at its calls
+// answers it, L at it lists them, A lists it only while nothing calls it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "served_tree.hpp"
+
+namespace {
+
+using Testing::Client;
+using Testing::Place;
+using Replies = std::vector<std::string>;
+
+const Replies End{"."};
+const std::string Predefined = ADA95_SOURCE_DIR "/predefined";
+
+class Renamed_Subprograms_Test : public Testing::Placed_Tree {
+ protected:
+  Renamed_Subprograms_Test() : Placed_Tree("Renamed_Subprograms") {}
+
+  // Sets C's path (Root, then Extra, then predefined/) and E 0; S finds
+  // each of Clean clean.
+  void Connect(Client& C, const std::vector<std::string>& Clean, const std::string& Extra = {}) const {
+    EXPECT_EQ(C.Request("P " + Root.string() + ";" + (Extra.empty() ? "" : Extra + ";") + Predefined), End);
+    EXPECT_EQ(C.Request("E 0"), End);
+    for (const std::string& File : Clean) {
+      EXPECT_EQ(C.Request("S " + Path(File)), (Replies{"No errors found", "."})) << File;
+    }
+  }
+  std::string Request_At(const std::string& Letter, const Place& P) const {
+    return Letter + " " + Path(P.File) + "<" + std::to_string(P.Line) + "," + std::to_string(Column(P)) + ">";
+  }
+  // R's location line at P, or "." when it answers nothing.
+  std::string R(Client& C, const Place& P) const {
+    const Replies Reply = C.Request(Request_At("R", P));
+    return !Reply.empty() && Reply.front().rfind("> ", 0) == 0 ? Reply.front() : ".";
+  }
+  Replies L(Client& C, const Place& P) const { return Sorted_Lines(C.Request(Request_At("L", P))); }
+  Replies A(Client& C, const std::string& File) const { return Sorted_Lines(C.Request("A " + Path(File))); }
+
+  // A name and the declaration R must answer at it.
+  struct Link {
+    Place Name;
+    Place Declaration;
+  };
+  void Expect_Links(Client& C, const std::vector<Link>& Links) const {
+    for (const Link& Each : Links) {
+      EXPECT_EQ(R(C, Each.Name), Location(Each.Declaration))
+          << Each.Name.Word << " on line " << Each.Name.Line << " of " << Each.Name.File;
+    }
+  }
+};
+
+bool Lists(const Replies& Lines, const std::string& Line) {
+  return std::find(Lines.begin(), Lines.end(), Line) != Lines.end();
+}
+
+// -- Renamed attributes and literals ------------------------------------------
+
+const std::string Local_Attributes =
+    "procedure MM is\n"                                                          // 1
+    "   function Max (A, B : Integer) return Integer renames Integer'Max;\n"    // 2
+    "   function Img (X : Integer) return String renames Integer'Image;\n"      // 3
+    "   function Min (A, B : Integer) return Integer renames Integer'Min;\n"    // 4
+    "   type Color is (Red, Green);\n"                                           // 5
+    "   function First return Color renames Red;\n"                              // 6
+    "   N : Integer := Max (1, 2);\n"                                            // 7
+    "   S : constant String := Img (N);\n"                                       // 8
+    "   C : Color := First;\n"                                                   // 9
+    "begin\n"                                                                    // 10
+    "   N := Max (N, 3);\n"                                                      // 11
+    "   C := Green;\n"                                                           // 12
+    "end MM;\n";
+
+// Local renamings of attributes and of a literal: each call answers its
+// renaming, L lists the calls, A lists only the one nothing calls.
+TEST_F(Renamed_Subprograms_Test, RenamedAttributesAreDeclared) {
+  Put("mm.adb", Local_Attributes);
+  Client C("Renamed_Subprograms");
+  Connect(C, {"mm.adb"});
+  Expect_Links(C, {{{"mm.adb", 7, "Max"}, {"mm.adb", 2, "Max"}},
+                   {{"mm.adb", 11, "Max"}, {"mm.adb", 2, "Max"}},
+                   {{"mm.adb", 8, "Img"}, {"mm.adb", 3, "Img"}},
+                   {{"mm.adb", 9, "First"}, {"mm.adb", 6, "First"}},
+                   {{"mm.adb", 2, "Max"}, {"mm.adb", 2, "Max"}},
+                   {{"mm.adb", 6, "Red"}, {"mm.adb", 5, "Red"}}});
+  EXPECT_EQ(L(C, {"mm.adb", 2, "Max"}), Sorted_Locations({{"mm.adb", 7, "Max"}, {"mm.adb", 11, "Max"}}));
+  EXPECT_EQ(L(C, {"mm.adb", 3, "Img"}), Sorted_Locations({{"mm.adb", 8, "Img"}}));
+  const Replies Unused = A(C, "mm.adb");
+  for (const Place& Called : std::vector<Place>{{"mm.adb", 2, "Max"}, {"mm.adb", 3, "Img"}, {"mm.adb", 6, "First"}}) {
+    EXPECT_FALSE(Lists(Unused, Location(Called))) << Called.Word;
+  }
+  EXPECT_TRUE(Lists(Unused, Location({"mm.adb", 4, "Min"}))) << "Min is called nowhere";
+}
+
+const std::string Spec_With_Attributes =
+    "package Pk is\n"                                                             // 1
+    "   type T is (A, B);\n"                                                      // 2
+    "   type U is (C, D);\n"                                                      // 3
+    "   function Image (X : T) return String;\n"                                  // 4
+    "   function Max (A, B : Integer) return Integer renames Integer'Max;\n"     // 5
+    "   function Succ (X : T) return T renames T'Succ;\n"                        // 6
+    "   function Image (X : U) return String;\n"                                  // 7
+    "end Pk;\n";
+const std::string Body_With_Attributes =
+    "package body Pk is\n"                                                        // 1
+    "   function Image (X : T) return String renames T'Image;\n"                 // 2
+    "   function Image (X : U) return String renames U'Image;\n"                 // 3
+    "end Pk;\n";
+const std::string Client_Of_Attributes =
+    "with Pk; use Pk;\n"                                                          // 1
+    "procedure UsePk is\n"                                                        // 2
+    "   N : Integer := Max (1, 2);\n"                                             // 3
+    "   S : String := Image (A) & Image (D);\n"                                   // 4
+    "   V : T := Succ (A);\n"                                                     // 5
+    "begin\n"                                                                     // 6
+    "   N := Pk.Max (N, 3);\n"                                                    // 7
+    "   S (1) := Pk.Image (V) (1);\n"                                             // 8
+    "end UsePk;\n";
+
+// In a package specification used by another unit, and as bodies that
+// complete declarations of the specification (one of two homographs each).
+TEST_F(Renamed_Subprograms_Test, RenamedAttributesInASpecificationAndAsBodies) {
+  Put("pk.ads", Spec_With_Attributes);
+  Put("pk.adb", Body_With_Attributes);
+  Put("usepk.adb", Client_Of_Attributes);
+  Client C("Renamed_Subprograms");
+  Connect(C, {"pk.adb", "usepk.adb"});
+  Expect_Links(C, {{{"usepk.adb", 3, "Max"}, {"pk.ads", 5, "Max"}},
+                   {{"usepk.adb", 7, "Max"}, {"pk.ads", 5, "Max"}},
+                   {{"usepk.adb", 5, "Succ"}, {"pk.ads", 6, "Succ"}},
+                   {{"usepk.adb", 4, "Image"}, {"pk.ads", 4, "Image"}},
+                   {{"usepk.adb", 4, "Image", 2}, {"pk.ads", 7, "Image"}},
+                   {{"usepk.adb", 8, "Image"}, {"pk.ads", 4, "Image"}},
+                   // The renamings-as-bodies complete their own homographs.
+                   {{"pk.adb", 2, "Image"}, {"pk.ads", 4, "Image"}},
+                   {{"pk.adb", 3, "Image"}, {"pk.ads", 7, "Image"}},
+                   {{"pk.ads", 4, "Image"}, {"pk.adb", 2, "Image"}}});
+  const Replies Image_Uses = Sorted_Locations({{"usepk.adb", 4, "Image"}, {"usepk.adb", 8, "Image"}});
+  EXPECT_EQ(L(C, {"pk.ads", 4, "Image"}), Image_Uses);
+  EXPECT_EQ(L(C, {"pk.adb", 2, "Image"}), Image_Uses);
+  EXPECT_EQ(L(C, {"pk.ads", 5, "Max"}), Sorted_Locations({{"usepk.adb", 3, "Max"}, {"usepk.adb", 7, "Max"}}));
+  const Replies Unused = A(C, "usepk.adb");
+  for (const Place& Called : std::vector<Place>{{"pk.ads", 4, "Image"}, {"pk.ads", 5, "Max"}, {"pk.ads", 6, "Succ"},
+                                                {"pk.ads", 7, "Image"}, {"pk.adb", 2, "Image"}}) {
+    EXPECT_FALSE(Lists(Unused, Location(Called))) << Called.Word << " on line " << Called.Line;
+  }
+  EXPECT_TRUE(Lists(Unused, Location({"pk.ads", 3, "C"}))) << "A answers";
+}
+
+}  // namespace
