@@ -108,11 +108,11 @@ void Rules::Parse_Package_Renaming(Identifier* Name, Data::Unit_Type* Region) {
 //     the parent type of the profile's first specific type (the operations
 //     that type inherits), when there is one.
 // A name that denotes no unit (an attribute such as Integer'Image, an
-// enumeration literal, an object) declares a renaming with no Renamed: the
-// renaming is a subprogram of its own profile, which calls choose and a
-// renaming-as-body completes a declaration with. A name found nowhere
-// declares nothing and leaves Name unlinked. The ";" after such a name is
-// the one that ends the declaration.
+// enumeration literal, an object), and a name found nowhere (of a unit not
+// on the path, say), declare a renaming with no Renamed: the renaming is a
+// subprogram of its own profile, which calls choose and a renaming-as-body
+// completes a declaration with. The ";" after such a name is the one that
+// ends the declaration.
 //
 // Errors: SYNTAX_ERROR at a missing ";"; END_OF_FILE_ERROR when no token is
 // left, also right after an unresolved name; the name's errors.
@@ -147,9 +147,10 @@ void Rules::Parse_Subprogram_Renaming(Identifier* Name, Data::Unit_Type* Region,
   if (Data::Is<Data::Unit_Type>(Renamed) && Current_Is(Kind::IDENTIFIER)) {
     Data::New_Subprogram_Renaming(Name, Region, Profile, Renamed, static_cast<Identifier*>(Current));
     Advance();
-  } else if (Renamed != nullptr) {
-    // An attribute (Integer'Image), an enumeration literal: a subprogram
-    // of the renaming's own profile all the same.
+  } else {
+    // An attribute (Integer'Image), an enumeration literal, a name of a
+    // unit the server cannot read: a subprogram of the renaming's own
+    // profile all the same.
     Data::New_Subprogram_Renaming(Name, Region, Profile, nullptr, nullptr);
   }
   Expect_And_Advance(Kind::SEMICOLON);

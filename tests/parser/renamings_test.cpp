@@ -24,31 +24,22 @@ class Renamings : public Rule_Fixture {
   }
 };
 
-// An object and an attribute are no units: the renaming is declared with
-// no Renamed (a subprogram of its own profile). A formal subprogram (whose
-// name gives nothing here) declares nothing. Each ends after the ";" that
-// follows the name.
+// A formal subprogram (whose name gives nothing here), an object and an
+// attribute are no units: the renaming is declared with no Renamed (a
+// subprogram of its own profile). Each ends after the ";" that follows the
+// name.
 TEST_F(Renamings, NamesOfNoUnitEndAtTheirSemicolon) {
   Data_Type* const Integer = Integer_Type("Integer");
   Object("V", Integer);
-  struct Case {
-    const char* Text;
-    bool Declares;
-  };
-  for (const Case& Each : {Case{"renames Action; Y", false}, Case{"renames V; Y", true},
-                           Case{"renames Integer'Succ; Y", true}}) {
+  for (const char* Text : {"renames Action; Y", "renames V; Y", "renames Integer'Succ; Y"}) {
     Data::Formal_Block* const Formals = Data::New_Formal_Block(Region);
     Data::New_Formal_Subprogram(Kit::Ident("Action"), nullptr, Profile_Of_X(Integer), Formals);
-    const Reading R = Rename(Each.Text, Formals, Integer);
-    EXPECT_EQ(R.Next, "Y") << Each.Text;
-    EXPECT_EQ(R.Error, "none") << Each.Text;
+    const Reading R = Rename(Text, Formals, Integer);
+    EXPECT_EQ(R.Next, "Y") << Text;
+    EXPECT_EQ(R.Error, "none") << Text;
     const auto* Item = Data::As<Data::Subprogram_Renaming>(Declared("Do_It", Formals));
-    if (!Each.Declares) {
-      EXPECT_EQ(Declared("Do_It", Formals), nullptr) << Each.Text;
-      continue;
-    }
-    ASSERT_NE(Item, nullptr) << Each.Text;
-    EXPECT_EQ(Item->Renamed, nullptr) << Each.Text;
+    ASSERT_NE(Item, nullptr) << Text;
+    EXPECT_EQ(Item->Renamed, nullptr) << Text;
   }
 }
 

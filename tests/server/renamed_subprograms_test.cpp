@@ -1,8 +1,9 @@
 // Subprogram renamings whose target is no subprogram declaration the server
 // holds, end to end (ada95-server as a child process): a renamed attribute
-// or enumeration literal, a renaming-as-body of an attribute. Each still
-// declares a subprogram of the renaming's own profile: R at its calls
-// answers it, L at it lists them, A lists it only while nothing calls it.
+// or enumeration literal, a renaming-as-body of an attribute, a subprogram
+// of a unit that is not on the path. Each still declares a subprogram of
+// the renaming's own profile: R at its calls answers it, L at it lists
+// them, A lists it only while nothing calls it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -152,6 +153,43 @@ TEST_F(Renamed_Subprograms_Test, RenamedAttributesInASpecificationAndAsBodies) {
     EXPECT_FALSE(Lists(Unused, Location(Called))) << Called.Word << " on line " << Called.Line;
   }
   EXPECT_TRUE(Lists(Unused, Location({"pk.ads", 3, "C"}))) << "A answers";
+}
+
+// -- Renamings of a unit the server cannot read -------------------------------
+
+// Missing is on no folder of the path: the renaming of its function is a
+// subprogram of its own profile all the same, and the calls choose between
+// it and its homograph by that profile.
+const std::string Renames_Unread =
+    "with Missing;\n"                                                                   // 1
+    "package Ren is\n"                                                                  // 2
+    "   function V (Source : String) return Integer renames Missing.To_V;\n"           // 3
+    "   function V (Num : Integer) return Integer;\n"                                   // 4
+    "   procedure Put (Item : String) renames Missing.Put;\n"                           // 5
+    "end Ren;\n";
+const std::string Uses_Unread =
+    "with Ren; use Ren;\n"                                                              // 1
+    "procedure Use_Ren is\n"                                                            // 2
+    "   X : Integer := V (\"abc\");\n"                                                  // 3
+    "   Y : Integer := V (3);\n"                                                        // 4
+    "begin\n"                                                                           // 5
+    "   X := Ren.V (\"d\") + Y;\n"                                                      // 6
+    "end Use_Ren;\n";
+
+TEST_F(Renamed_Subprograms_Test, RenamingsOfAnUnreadUnit) {
+  Put("ren.ads", Renames_Unread);
+  Put("use_ren.adb", Uses_Unread);
+  Client C("Renamed_Subprograms");
+  Connect(C, {"ren.ads", "use_ren.adb"});
+  Expect_Links(C, {{{"use_ren.adb", 3, "V"}, {"ren.ads", 3, "V"}},
+                   {{"use_ren.adb", 4, "V"}, {"ren.ads", 4, "V"}},
+                   {{"use_ren.adb", 6, "V"}, {"ren.ads", 3, "V"}},
+                   {{"ren.ads", 3, "V"}, {"ren.ads", 3, "V"}}});
+  EXPECT_EQ(L(C, {"ren.ads", 3, "V"}), Sorted_Locations({{"use_ren.adb", 3, "V"}, {"use_ren.adb", 6, "V"}}));
+  EXPECT_EQ(L(C, {"ren.ads", 4, "V"}), Sorted_Locations({{"use_ren.adb", 4, "V"}}));
+  const Replies Unused = A(C, "use_ren.adb");
+  EXPECT_FALSE(Lists(Unused, Location({"ren.ads", 3, "V"})));
+  EXPECT_TRUE(Lists(Unused, Location({"ren.ads", 5, "Put"}))) << "Put is called nowhere";
 }
 
 }  // namespace
