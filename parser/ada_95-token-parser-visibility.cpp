@@ -97,8 +97,9 @@ void Rules::Parse_Package_Renaming(Identifier* Name, Data::Unit_Type* Region) {
 //
 // The renamed name is read quietly: a name of a subprogram stops in front of
 // its last designator, which is then linked to the homograph whose profile
-// is equivalent to Profile (marked used) and the renaming is declared in
-// Region among the overloads of its name. A character literal (a function
+// is equivalent to Profile (marked used; a subprogram of an instance, to
+// the one whose profile matches under the instance's actuals) and the
+// renaming is declared in Region among the overloads of its name. A character literal (a function
 // of its type) is renamed by a renaming with no Renamed. When the name
 // resolves to nothing:
 //   - an operator symbol renames a predefined operator: the symbol denotes
@@ -145,7 +146,12 @@ void Rules::Parse_Subprogram_Renaming(Identifier* Name, Data::Unit_Type* Region,
     }
   }
   if (Data::Is<Data::Unit_Type>(Renamed) && Current_Is(Kind::IDENTIFIER)) {
-    Data::New_Subprogram_Renaming(Name, Region, Profile, Renamed, static_cast<Identifier*>(Current));
+    // The name rules leave in the designator the instance it is selected
+    // from (Inst.Phi), whose actuals stand for the formal types of Phi.
+    auto* const Designator = static_cast<Identifier*>(Current);
+    const Data_Type* const Instance =
+        Data::Is<Data::Package_Instantiation>(Designator->Data) ? Designator->Data : nullptr;
+    Data::New_Subprogram_Renaming(Name, Region, Profile, Renamed, Designator, Instance);
     Advance();
   } else {
     // An attribute (Integer'Image), an enumeration literal, a name of a

@@ -3,7 +3,8 @@
 // or enumeration literal, a renaming-as-body of an attribute, a subprogram
 // of a unit that is not on the path. Each still declares a subprogram of
 // the renaming's own profile: R at its calls answers it, L at it lists
-// them, A lists it only while nothing calls it.
+// them, A lists it only while nothing calls it. And a subprogram of a
+// package instance, renamed by its homograph under the instance's actuals.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -190,6 +191,47 @@ TEST_F(Renamed_Subprograms_Test, RenamingsOfAnUnreadUnit) {
   const Replies Unused = A(C, "use_ren.adb");
   EXPECT_FALSE(Lists(Unused, Location({"ren.ads", 3, "V"})));
   EXPECT_TRUE(Lists(Unused, Location({"ren.ads", 5, "Put"}))) << "Put is called nowhere";
+}
+
+// -- Renamings of a subprogram of an instance -------------------------------------
+
+const std::string Generic_Functions =
+    "generic\n"                                                                   // 1
+    "   type Real is digits <>;\n"                                                // 2
+    "package G is\n"                                                              // 3
+    "   function Phi (X : Real) return Real;\n"                                   // 4
+    "   function Phi (X : Integer) return Real;\n"                                // 5
+    "   function Psi (X : Real) return Real;\n"                                   // 6
+    "end G;\n";
+const std::string Renames_In_Instance =
+    "with G;\n"                                                                   // 1
+    "procedure U is\n"                                                            // 2
+    "   package Inst is new G (Float);\n"                                         // 3
+    "   function F2 (X : Float) return Float renames Inst.Phi;\n"                 // 4
+    "   function F3 (N : Integer) return Float renames Inst.Phi;\n"               // 5
+    "   Z : Float := F2 (2.0) + F3 (1);\n"                                        // 6
+    "begin\n"                                                                     // 7
+    "   null;\n"                                                                  // 8
+    "end U;\n";
+
+// The selector of the renamed name is the homograph whose profile matches
+// the renaming's with the instance's actual for the formal type, and the
+// renaming is a use of it.
+TEST_F(Renamed_Subprograms_Test, RenamingsOfSubprogramsOfAnInstance) {
+  Put("g.ads", Generic_Functions);
+  Put("u.adb", Renames_In_Instance);
+  Client C("Renamed_Subprograms");
+  Connect(C, {"u.adb"});
+  Expect_Links(C, {{{"u.adb", 4, "Phi"}, {"g.ads", 4, "Phi"}},
+                   {{"u.adb", 5, "Phi"}, {"g.ads", 5, "Phi"}},
+                   {{"u.adb", 4, "Inst"}, {"u.adb", 3, "Inst"}},
+                   {{"u.adb", 6, "F2"}, {"u.adb", 4, "F2"}},
+                   {{"u.adb", 6, "F3"}, {"u.adb", 5, "F3"}}});
+  EXPECT_EQ(L(C, {"g.ads", 4, "Phi"}), Sorted_Locations({{"u.adb", 4, "Phi"}}));
+  const Replies Unused = A(C, "u.adb");
+  EXPECT_FALSE(Lists(Unused, Location({"g.ads", 4, "Phi"})));
+  EXPECT_FALSE(Lists(Unused, Location({"g.ads", 5, "Phi"})));
+  EXPECT_TRUE(Lists(Unused, Location({"g.ads", 6, "Psi"}))) << "Psi is renamed nowhere";
 }
 
 }  // namespace
