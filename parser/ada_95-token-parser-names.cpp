@@ -269,7 +269,11 @@ bool Rules::Resolve_Untyped_Literal(Name_State& Name) {
   } else {
     for (Data_Type* R = Name.Context.Region; R != nullptr && !Search.Ambiguous && !Search.Exhausted;
          R = Parent_Of(R)) {
-      Data::Find_Literal(Name.Name_Token, R, true, nullptr, Search);
+      if (const auto* const Instance = Data::As<Data::Package_Instantiation>(R)) {
+        Data::Find_Literal(Name.Name_Token, Instance->Generic, true, R, Search);
+      } else {
+        Data::Find_Literal(Name.Name_Token, R, true, nullptr, Search);
+      }
     }
     for (Data_Type* R = Name.Context.Region; R != nullptr && !Search.Ambiguous && !Search.Exhausted;
          R = Parent_Of(R)) {
@@ -316,6 +320,21 @@ bool Rules::Region_Has_Own_Name(Name_State& Name, Data_Type* R) {
   return true;
 }
 
+Data_Type* Rules::Find_In_Region(Name_State& Name, Data_Type* Region) {
+  const auto* const Instance = Data::As<Data::Package_Instantiation>(Region);
+  if (Instance == nullptr) {
+    return Data::Find_Inside(Name.Name_Token, Region);
+  }
+  if (!Data::Is<Data::Unit_Type>(Instance->Generic)) {
+    return nullptr;
+  }
+  Data_Type* const Found = Data::Find_Inside(Name.Name_Token, Instance->Generic);
+  if (Found != nullptr) {
+    Name.Use_Instance = Region;
+  }
+  return Found;
+}
+
 bool Rules::Resolve_In_Enclosing_Regions(Name_State& Name) {
   Data_Type* const Start = Name.Region;
   std::int32_t Depth = 1;
@@ -333,7 +352,7 @@ bool Rules::Resolve_In_Enclosing_Regions(Name_State& Name) {
       return Resolve_With_At_Any_Level(Name);
     }
     ++Depth;
-    Data_Type* const Found = Data::Find_Inside(Name.Name_Token, Name.Region);
+    Data_Type* const Found = Find_In_Region(Name, Name.Region);
     Bind_Found_Declaration(Name.Name_Token, Found);
     Name.Result = Found;
     if (Found != nullptr) {
@@ -346,7 +365,7 @@ bool Rules::Resolve_In_Enclosing_Regions(Name_State& Name) {
   // The name is R's own: an expanded name may go on down the chain of
   // regions from R back to Start.
   if (!Next_Component(Name)) {
-    Data_Type* const Found = Data::Find_Inside(Name.Name_Token, R);
+    Data_Type* const Found = Find_In_Region(Name, R);
     Bind_Found_Declaration(Name.Name_Token, Found);
     Name.Result = Found != nullptr ? Found : R;
     return true;
@@ -375,7 +394,7 @@ bool Rules::Resolve_In_Enclosing_Regions(Name_State& Name) {
     Name.Region = R;
   }
   // The component, in the region reached.
-  Data_Type* const Found = Data::Find_Inside(Name.Name_Token, Name.Region);
+  Data_Type* const Found = Find_In_Region(Name, Name.Region);
   Bind_Found_Declaration(Name.Name_Token, Found);
   Name.Result = Found;
   if (Found != nullptr || Resolve_With_At_Region_Level(Name)) {
