@@ -86,6 +86,11 @@ Unit_Body* Link_Body(Identifier* Name, Unit_Type* Scope, Unit_Body* Body) {
       Declaration->Body = Body;
       Body->Used = true;
     }
+    // The name goes on denoting the declaration after the body, also where
+    // the declaration stands in another region (a package body's item
+    // declared in its specification): the body is not entered, so lookups
+    // in Scope reach the declaration through the specification.
+    return Body;
   }
   Add_Declaration(Scope, Body);
   return Body;

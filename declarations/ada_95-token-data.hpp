@@ -1159,10 +1159,12 @@ Data_Type* Predefined_Operator();
 // A body is tied to its declaration by Link_Body: the body's name is looked
 // up in the enclosing region; the body's Specification is set, and the
 // declaration's Body too when both lie in one library unit (a declaration of
-// another file is never linked back to a body). The body enters the region
-// unless the name is taken there already (normally by its specification, so
-// lookups keep finding the specification). Nothing is reported: a body
-// without a specification simply stands alone.
+// another file is never linked back to a body). A body whose declaration is
+// found does not enter the region, so lookups keep finding the declaration
+// after the body, also where it stands in another region (a package of a
+// library package's specification, completed in the library body); a body
+// without one enters it. Nothing is reported: a body without a specification
+// simply stands alone.
 //
 // The objects are allocated in the current bucket of the object pool.
 
@@ -1698,7 +1700,8 @@ Data_Type* Actual_Handle_Of(const Data_Type* Formal, const Data_Type* Instance);
 // position): parameters of the generic's formal types become new objects of
 // their actuals' types, the result the full type of its actual. Name (null
 // allowed), the generic's name in the instantiation, is linked to Generic,
-// which is marked used. Constraint_Error when no profile is found.
+// which is marked used (with the generic it stands for, when it is a
+// use-clause view). Constraint_Error when no profile is found.
 Profile* Instance_Profile_Of(Data_Type* Generic, Identifier* Name, const Instance_Actuals& Actuals);
 
 // The first declared type of the profile's parameters, then its result,
