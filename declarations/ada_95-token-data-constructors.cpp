@@ -704,7 +704,7 @@ Object* Parameter_At(const Profile* Profile, std::int32_t Position) {
 Data_Type* Actual_Type_Of(const Data_Type* Formal, const Data_Type* Instance) {
   const std::int32_t Position = To<Formal_Declaration>(Formal).Position;
   try {
-    const Instance_Actuals* Actuals = Required(To<Package_Instantiation>(Instance).Actuals,
+    const Instance_Actuals* Actuals = Required(Actuals_Giving(Formal, To<Package_Instantiation>(Instance)),
                                                "actuals of an instance");
     if (Position > Actuals->Length()) {
       return nullptr;

@@ -142,13 +142,43 @@ Formal_Block* Enclosing_Generic_Package(const Data_Type* Unit) {
   return nullptr;
 }
 
+const Instance_Actuals* Actuals_Giving(const Data_Type* Formal, const Package_Instantiation& Instance) {
+  const auto* F = As<Formal_Declaration>(Formal);
+  const Formal_Block* const Own = Generic_Declaration_Of(Instance.Generic);
+  if (F == nullptr || Own == nullptr || !Is<Formal_Block>(F->Parent) || F->Parent == Own ||
+      Instance.Actuals == nullptr) {
+    return Instance.Actuals;
+  }
+  const Instance_Actuals* Found = nullptr;
+  Visit_In_Order(Own->Declarations, [&](const Declaration_Trees::Node& N) {
+    const auto* Package = As<Formal_Package>(N.Declaration);
+    if (Package == nullptr || Generic_Declaration_Of(Package->Generic) != F->Parent) {
+      return false;
+    }
+    const std::int32_t P = Package->Position;
+    if (P >= Instance.Actuals->First && P <= Instance.Actuals->Last) {
+      // The actual instance, named as such or seen as its generic's view.
+      const Data_Type* Actual = Instance.Actuals->Element(P);
+      if (const auto* View = As<Instantiated_Item>(Actual)) {
+        Actual = View->Instance;
+      }
+      if (const auto* Given = As<Package_Instantiation>(Actual)) {
+        Found = Given->Actuals;
+      }
+    }
+    return true;
+  });
+  return Found != nullptr ? Found : Instance.Actuals;
+}
+
 Data_Type* Actual_Handle_Of(const Data_Type* Formal, const Data_Type* Instance) {
   try {
     const std::int32_t P = To<Formal_Declaration>(Formal).Position;
     for (const Data_Type* I = Instance; I != nullptr;) {
       const Package_Instantiation& Each = To<Package_Instantiation>(I);
-      if (P <= Length_Of(Each.Actuals)) {
-        if (Data_Type* X = Actual_At(Each.Actuals, P)) {
+      const Instance_Actuals* const Actuals = Actuals_Giving(Formal, Each);
+      if (P <= Length_Of(Actuals)) {
+        if (Data_Type* X = Actual_At(Actuals, P)) {
           if (Each.Through == nullptr ||
               P > Length_Of(To<Package_Instantiation>(Each.Through).Actuals)) {
             return X;

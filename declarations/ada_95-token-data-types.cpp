@@ -427,11 +427,12 @@ bool Is_Associated(const Data_Type* Type, const Data_Type* Formal, const Data_Ty
     const std::int32_t Position = To<Formal_Declaration>(Formal).Position;
     for (const Data_Type* I = Instance; I != nullptr;) {
       const Package_Instantiation& Each = To<Package_Instantiation>(I);
-      if (Each.Actuals == nullptr) {
+      const Instance_Actuals* const Actuals = Actuals_Giving(Formal, Each);
+      if (Actuals == nullptr) {
         throw Constraint_Error("instance without actuals");
       }
-      if (Position <= Each.Actuals->Length() &&
-          Is_Compatible(Full_Type_Of(Type), Full_Type_Of(Each.Actuals->Element(Position)))) {
+      if (Position <= Actuals->Length() &&
+          Is_Compatible(Full_Type_Of(Type), Full_Type_Of(Actuals->Element(Position)))) {
         return true;
       }
       I = Each.Through;

@@ -1695,6 +1695,14 @@ Formal_Block* Enclosing_Generic_Package(const Data_Type* Unit);
 // (logged) but an allocation failure.
 Data_Type* Actual_Handle_Of(const Data_Type* Formal, const Data_Type* Instance);
 
+// The actuals that give Formal's actual in Instance (a package
+// instantiation): Instance's own; but where Formal is a formal of the
+// generic that a formal package of Instance's generic instantiates ("with
+// package CT is new G (<>)", Formal a formal type of G), those of the
+// instance Instance gives for that formal package, where the formal stands
+// for that instance's actual. Null when Instance has none.
+const Instance_Actuals* Actuals_Giving(const Data_Type* Formal, const Package_Instantiation& Instance);
+
 // A new profile for the instance of Generic (a declaration with a profile,
 // or one inside such a declaration) made with Actuals (indexed by formal
 // position): parameters of the generic's formal types become new objects of
