@@ -16,7 +16,6 @@ using Testing::Client;
 using Replies = std::vector<std::string>;
 
 const Replies End{"."};
-const std::string Predefined = ADA95_SOURCE_DIR "/predefined";
 
 using Testing::Place;
 
@@ -31,34 +30,6 @@ struct Parts {
 class Completion_Uses_Test : public Testing::Placed_Tree {
  protected:
   Completion_Uses_Test() : Placed_Tree("Completions") {}
-  // Sets C's path and E 0; S finds each of Clean clean.
-  void Connect(Client& C, const std::vector<std::string>& Clean = {}) const {
-    EXPECT_EQ(C.Request("P " + Root.string() + ";" + Predefined), End);
-    EXPECT_EQ(C.Request("E 0"), End);
-    for (const std::string& File : Clean) {
-      EXPECT_EQ(C.Request("S " + Path(File)), (Replies{"No errors found", "."})) << File;
-    }
-  }
-  // The location lines of a reply, sorted.
-  static Replies Sorted_Lines(const Replies& Reply) {
-    Replies Lines;
-    for (const std::string& Line : Reply) {
-      if (Line.rfind("> ", 0) == 0) Lines.push_back(Line);
-    }
-    std::sort(Lines.begin(), Lines.end());
-    return Lines;
-  }
-  Replies Sorted_Locations(const std::vector<Place>& Places) const {
-    Replies Lines;
-    for (const Place& P : Places) Lines.push_back(Location(P));
-    std::sort(Lines.begin(), Lines.end());
-    return Lines;
-  }
-  // L at the defining name P.
-  Replies L(Client& C, const Place& P) const {
-    return Sorted_Lines(
-        C.Request("L " + Path(P.File) + "<" + std::to_string(P.Line) + "," + std::to_string(Column(P)) + ">"));
-  }
   // L at both parts of each row lists the row's uses; A on A_Of lists
   // exactly Unused (no part of a row).
   void Check(Client& C, const std::vector<Parts>& Rows, const std::string& A_Of, const std::vector<Place>& Unused) {
@@ -78,9 +49,7 @@ class Completion_Uses_Test : public Testing::Placed_Tree {
       EXPECT_EQ(R(C, Row.Completion), (Replies{Location(Row.Declaration), "."})) << Row.What << ": R at the completion";
     }
   }
-  Replies R(Client& C, const Place& P) const {
-    return C.Request("R " + Path(P.File) + "<" + std::to_string(P.Line) + "," + std::to_string(Column(P)) + ">");
-  }
+  Replies R(Client& C, const Place& P) const { return Ask_At(C, "R", P); }
 };
 
 // A procedure of a package specification called only in the package body,

@@ -208,6 +208,38 @@ class Placed_Tree : public Served_Tree {
   int Column(const Place& P) const { return Column_Of(P, Texts.at(P.File)); }
   // The location line of P.
   std::string Location(const Place& P) const { return Served_Tree::At(Path(P.File), P.Line, Column(P)); }
+  // The location lines of Places, sorted.
+  std::vector<std::string> Sorted_Locations(const std::vector<Place>& Places) const {
+    std::vector<std::string> Lines;
+    for (const Place& P : Places) Lines.push_back(Location(P));
+    std::sort(Lines.begin(), Lines.end());
+    return Lines;
+  }
+  // The location lines of Reply, sorted.
+  static std::vector<std::string> Sorted_Lines(const std::vector<std::string>& Reply) {
+    std::vector<std::string> Lines;
+    for (const std::string& Line : Reply) {
+      if (Line.rfind("> ", 0) == 0) Lines.push_back(Line);
+    }
+    std::sort(Lines.begin(), Lines.end());
+    return Lines;
+  }
+  // The reply to the request Letter at P ("R file<line,column>").
+  std::vector<std::string> Ask_At(Client& C, const std::string& Letter, const Place& P) const {
+    return C.Request(Letter + " " + Path(P.File) + "<" + std::to_string(P.Line) + "," + std::to_string(Column(P)) +
+                     ">");
+  }
+  // The location lines of L at P, sorted.
+  std::vector<std::string> L(Client& C, const Place& P) const { return Sorted_Lines(Ask_At(C, "L", P)); }
+  // Sets C's path to Root, then predefined/, and E 0; S finds each of Clean
+  // clean.
+  void Connect(Client& C, const std::vector<std::string>& Clean = {}) const {
+    EXPECT_EQ(C.Request("P " + Root.string() + ";" ADA95_SOURCE_DIR "/predefined"), std::vector<std::string>{"."});
+    EXPECT_EQ(C.Request("E 0"), std::vector<std::string>{"."});
+    for (const std::string& File : Clean) {
+      EXPECT_EQ(C.Request("S " + Path(File)), (std::vector<std::string>{"No errors found", "."})) << File;
+    }
+  }
 
   std::filesystem::path Root;
   std::map<std::string, std::string> Texts;
