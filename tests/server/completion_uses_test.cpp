@@ -70,7 +70,8 @@ TEST_F(Completion_Uses_Test, ADeclarationUsedInItsOwnBody) {
         {{"P", {"lp.ads", 1, "P"}, {"lp.adb", 2, "P"}, {{"lp.adb", 3, "P"}}},
          // The body of Q lies in the body of LP; the call in another unit.
          {"Q", {"lp.ads", 1, "Q"}, {"lp.adb", 3, "Q"}, {{"lmain.adb", 1, "Q"}}},
-         {"LP", {"lp.ads", 1, "LP"}, {"lp.adb", 1, "LP"}, {{"lmain.adb", 1, "LP"}}}},
+         // The with clause, and the prefix of LP.Q.
+         {"LP", {"lp.ads", 1, "LP"}, {"lp.adb", 1, "LP"}, {{"lmain.adb", 1, "LP"}, {"lmain.adb", 1, "LP", 2}}}},
         "lmain.adb", {});
   // A use, and the name after "end", are no defining names: nothing.
   EXPECT_EQ(L(C, {"lp.adb", 3, "P"}), Replies{});
@@ -219,7 +220,10 @@ TEST_F(Completion_Uses_Test, EveryKindOfCompletion) {
          {"procedure", {"ck.ads", 21, "Proc"}, {"ck.adb", 33, "Proc"}, {{"ck.adb", 45, "Proc"}}},
          {"procedure called from another unit", {"ck.ads", 22, "Last"}, {"ck.adb", 43, "Last"},
           {{"ckuser.adb", 4, "Last"}}},
-         {"library package", {"ck.ads", 1, "CK"}, {"ck.adb", 1, "CK"}, {{"ckuser.adb", 1, "CK"}}}},
+         {"library package",
+          {"ck.ads", 1, "CK"},
+          {"ck.adb", 1, "CK"},
+          {{"ckuser.adb", 1, "CK"}, {"ckuser.adb", 4, "CK"}}}},
         "ck.adb",
         {{"ck.ads", 4, "Lim_Ptr"}, {"ck.ads", 5, "X"}, {"ck.ads", 12, "Again"}, {"ck.ads", 27, "Hidden_Ptr"},
          {"ck.adb", 26, "W"}, {"ck.adb", 34, "V"}, {"ck.adb", 35, "L"}, {"ck.adb", 36, "G"}});
