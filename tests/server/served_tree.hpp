@@ -224,6 +224,22 @@ class Placed_Tree : public Served_Tree {
     std::sort(Lines.begin(), Lines.end());
     return Lines;
   }
+  // The reply to the request Letter at P ("R file<line,column>").
+  std::vector<std::string> Ask_At(Client& C, const std::string& Letter, const Place& P) const {
+    return C.Request(Letter + " " + Path(P.File) + "<" + std::to_string(P.Line) + "," + std::to_string(Column(P)) +
+                     ">");
+  }
+  // The location lines of L at P, sorted.
+  std::vector<std::string> L(Client& C, const Place& P) const { return Sorted_Lines(Ask_At(C, "L", P)); }
+  // Sets C's path to Root, then predefined/, and E 0; S finds each of Clean
+  // clean.
+  void Connect(Client& C, const std::vector<std::string>& Clean = {}) const {
+    EXPECT_EQ(C.Request("P " + Root.string() + ";" ADA95_SOURCE_DIR "/predefined"), std::vector<std::string>{"."});
+    EXPECT_EQ(C.Request("E 0"), std::vector<std::string>{"."});
+    for (const std::string& File : Clean) {
+      EXPECT_EQ(C.Request("S " + Path(File)), (std::vector<std::string>{"No errors found", "."})) << File;
+    }
+  }
 
   std::filesystem::path Root;
   std::map<std::string, std::string> Texts;
