@@ -55,6 +55,13 @@ inline int Column_Of(const Place& P, const std::string& Text) {
   return At.Column;
 }
 
+// R at Call answers Declared.
+struct Choice {
+  Place Call;
+  Place Declared;
+  std::string Why;
+};
+
 class Served_Tree : public ::testing::Test {
  protected:
   // In_Own_Directory: the server runs in its own directory (the parent of
@@ -208,6 +215,25 @@ class Placed_Tree : public Served_Tree {
   int Column(const Place& P) const { return Column_Of(P, Texts.at(P.File)); }
   // The location line of P.
   std::string Location(const Place& P) const { return Served_Tree::At(Path(P.File), P.Line, Column(P)); }
+  // The location lines of A's reply on File, sorted.
+  std::vector<std::string> Unused(Client& C, const std::string& File) const {
+    std::vector<std::string> Lines;
+    for (const std::string& Line : C.Request("A " + Path(File))) {
+      if (Line.rfind("> ", 0) == 0) Lines.push_back(Line);
+    }
+    std::sort(Lines.begin(), Lines.end());
+    return Lines;
+  }
+  // With C on Root and predefined/: S finds each of Clean clean, and R at
+  // each call answers its choice.
+  void Check_Choices(Client& C, const std::vector<std::string>& Clean, const std::vector<Choice>& Choices) const {
+    Use_Root_And_Predefined(C, Root);
+    for (const std::string& File : Clean) EXPECT_EQ(First_Line(C, Path(File)), "No errors found") << File;
+    for (const Choice& Each : Choices) {
+      EXPECT_EQ(R(C, Path(Each.Call.File), Each.Call.Line, Column(Each.Call)), Location(Each.Declared))
+          << Each.Call.Word << " on line " << Each.Call.Line << ": " << Each.Why;
+    }
+  }
 
   std::filesystem::path Root;
   std::map<std::string, std::string> Texts;
