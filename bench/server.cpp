@@ -174,6 +174,39 @@ BENCHMARK(BM_Names_Beside_A_Large_Used_Package)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// S on a main body of range 0 loops over the literals Mon .. Fri, read with
+// no expected type, beside `use Big, Days` (Big: 20,000 constants; Days: the
+// type of the literals), read afresh each time. Each literal's search walks
+// Big once for the parse, not once a line: the time follows the lines.
+void BM_Repeated_Literals_Beside_A_Large_Used_Package(benchmark::State& State) {
+  Pipe_Directory Directory;
+  const std::string Source = Source_With_Standard(Directory);
+  {
+    std::ofstream Package(Source + "/big.ads");
+    Package << "package Big is\n";
+    for (int I = 0; I < 20'000; ++I) Package << "   C_" << I << " : constant Integer := 0;\n";
+    Package << "end Big;\n";
+  }
+  std::ofstream(Source + "/days.ads") << "package Days is\n   type Day is (Mon, Tue, Wed, Thu, Fri);\nend Days;\n";
+  const std::string File = Source + "/week.adb";
+  {
+    std::ofstream Week(File);
+    Week << "with Big, Days; use Big, Days;\nprocedure Week is\nbegin\n";
+    for (std::int64_t I = 0; I < State.range(0); ++I) Week << "   for D in Mon .. Fri loop null; end loop;\n";
+    Week << "end Week;\n";
+  }
+  With_Server(State, "1024", [&](Windows::Pipe::Client::Session& Client, pid_t) {
+    Client.Ask("P " + Source);
+    Ask_S_Afresh(State, Client, File);
+  });
+  State.SetComplexityN(State.range(0));
+}
+BENCHMARK(BM_Repeated_Literals_Beside_A_Large_Used_Package)
+    ->Arg(1'500)
+    ->Arg(20'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // The first S after P with a search-path entry of range 0 KB ("/a" after
 // "/a", missing) before the source folder: every unit looked up tries a
 // candidate under it. The time must grow in proportion to the entry, and the

@@ -527,6 +527,12 @@ std::unordered_set<std::int32_t>& Literal_Names() {
   return Names;
 }
 
+// Internal::Note_Literal_Name's and Note_Literal_Declaration's count.
+std::uint64_t& Literal_Declarations_Count() {
+  static std::uint64_t Count = 0;
+  return Count;
+}
+
 void Find_Literal_In(Compound_Names::Name Name, Declaration_Trees::Tree Tree, Data_Type* Instance,
                      Literal_Search& Search) {
   Visit_In_Order(Tree, [&](const Declaration_Trees::Node& N) {
@@ -550,7 +556,19 @@ void Find_Literal_In(Compound_Names::Name Name, Declaration_Trees::Tree Tree, Da
 
 }  // namespace
 
-void Internal::Note_Literal_Name(Compound_Names::Name Name) { Literal_Names().insert(Name->Id); }
+void Internal::Note_Literal_Name(Compound_Names::Name Name) {
+  Literal_Names().insert(Name->Id);
+  ++Literal_Declarations_Count();
+}
+
+void Internal::Note_Literal_Declaration(const Data_Type* Declaration) {
+  if (Is<Enumeration_Type>(Declaration) || Is<Derived_Enumeration_Type>(Declaration) ||
+      Is<Instantiated_Type>(Declaration)) {
+    ++Literal_Declarations_Count();
+  }
+}
+
+std::uint64_t Literal_Declarations() { return Literal_Declarations_Count(); }
 
 void Internal::Forget_Literal_Names() { Literal_Names().clear(); }
 

@@ -31,6 +31,10 @@ inline const Unit_Type& Unit_Of(const Data_Type* Unit) { return To<Unit_Type>(Un
 void Note_Literal_Name(Compound_Names::Name Name);
 void Forget_Literal_Names();
 
+// Counts Declaration, entered in a region, in Literal_Declarations when it
+// is a type that may declare literals.
+void Note_Literal_Declaration(const Data_Type* Declaration);
+
 // The enclosing unit of a declaration; null for anything else.
 inline Unit_Type* Parent_Of(const Data_Type* Item) {
   return Is<Declaration_Type>(Item) ? static_cast<const Declaration_Type*>(Item)->Parent : nullptr;
@@ -78,6 +82,7 @@ inline Data_Type* Find_Parameter(Compound_Names::Name Name, const Profile* P) {
 inline Declaration_Trees::Node* Insert_In(Data_Type* Declaration, Declaration_Trees::Tree& Tree) {
   Declaration_Trees::Node* Node = nullptr;
   Declaration_Trees::Insert_Or_Find(Declaration, Tree, Node);
+  Note_Literal_Declaration(Declaration);
   if (Node->Declaration != Declaration && Is<Used_Subprogram>(Node->Declaration) &&
       !Is_Subprogram_Like(Declaration)) {
     Node->Declaration = Declaration;

@@ -1860,6 +1860,12 @@ struct Literal_Search {
 void Find_Literal(const Identifier* Name, const Data_Type* Unit, bool Inside, Data_Type* Instance,
                   Literal_Search& Search);
 
+// The enumeration literals made and the types that may declare literals
+// (enumeration types, derived ones, instance views of types) entered in a
+// region so far: what Find_Literal finds for a name in a region stays the
+// same while this count does.
+std::uint64_t Literal_Declarations();
+
 // The Name tokens of Declaration's Parent chain, outermost first, its own
 // last (null for a nameless region). Empty for null.
 std::vector<Token::Object*> Expanded_Name_Of(const Data_Type* Declaration);

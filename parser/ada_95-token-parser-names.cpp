@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "declarations/ada_95-token-data-cycle_guard.hpp"
 #include "declarations/ada_95-token-data-library.hpp"
 #include "parser/ada_95-token-parser.hpp"
 
@@ -24,6 +25,35 @@ Data_Type* Parent_Of(const Data_Type* Item) {
 bool Has_Name_Of(const Data_Type* Region, const Identifier* Token) {
   return Region != nullptr && Region->Name != nullptr && Region->Name->Name != nullptr &&
          Token->Name != nullptr && Region->Name->Name->Id == Token->Name->Id;
+}
+
+// Found, what a region holds for a name, stands for subprograms that use
+// clauses make visible there and for nothing else: its chain of homographs
+// holds use-clause views only.
+bool Only_Use_Visible(const Data_Type* Found) {
+  if (!Data::Is<Data::Used_Subprogram>(Found)) {
+    return false;
+  }
+  Data::Cycle_Guard::Chain_Guard<const Data_Type*> Guard(Found);
+  for (const Data_Type* Member = Data::Overload_Of(Found); Member != nullptr; Member = Data::Overload_Of(Member)) {
+    if (!Data::Is<Data::Used_Subprogram>(Member) || !Guard.Step(Member)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// A region from Region outward, other than a subprogram or an accept
+// statement, is named like Token: a unit, its parent or another ancestor,
+// an enclosing package. Its name is directly visible at Region, so it hides
+// the subprograms of that name that use clauses make visible there.
+bool Enclosing_Name_Hides_Used(const Identifier* Token, const Data_Type* Region) {
+  for (const Data_Type* R = Region; R != nullptr; R = Parent_Of(R)) {
+    if (Has_Name_Of(R, Token) && !Data::Is_Subprogram_Like(R) && !Data::Is<Data::Accept_Declaration>(R)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // The unit's context table: Constraint_Error when the parse has none.
@@ -52,7 +82,10 @@ const Data::Context* Context_Of(const Data::Library::Library_Entry* Entry) {
 // their names); R0's own lookup (private part, formal part, the
 // specification of a body); an enumeration literal of the expected type;
 // region by region outward, the own name of the region left
-// and the lookup of the next one (Standard last); the with-ed units, the
+// and the lookup of the next one (Standard last; a lookup that finds only
+// subprograms that use clauses make visible is passed over when a package
+// from there outward has the name, and a selector of an enclosing region's
+// name is looked for in that region alone); the with-ed units, the
 // unit's own level first; the packages of use clauses, innermost first (a
 // declaration of an instance's generic package read through the instance). The
 // components of an expanded name are read here while they name enclosing
@@ -265,11 +298,11 @@ bool Rules::Resolve_Untyped_Literal(Name_State& Name) {
   Data::Literal_Search Search;
   Search.Allowance = Literal_Walk_;
   if (Selected) {
-    Data::Find_Literal(Name.Name_Token, Name.Unknown_Selector_Of, false, Name.Suffix.Instance, Search);
+    Find_Kept_Literal(Name.Name_Token, Name.Unknown_Selector_Of, false, Name.Suffix.Instance, Search);
   } else {
     for (Data_Type* R = Name.Context.Region; R != nullptr && !Search.Ambiguous && !Search.Exhausted;
          R = Parent_Of(R)) {
-      Data::Find_Literal(Name.Name_Token, R, true, nullptr, Search);
+      Find_Kept_Literal(Name.Name_Token, R, true, nullptr, Search);
     }
     for (Data_Type* R = Name.Context.Region; R != nullptr && !Search.Ambiguous && !Search.Exhausted;
          R = Parent_Of(R)) {
@@ -280,9 +313,9 @@ bool Rules::Resolve_Untyped_Literal(Name_State& Name) {
       const Data::List_Node* Node = Unit->Uses->First;
       for (std::int32_t I = 0; I < Unit->Uses->Count && Node != nullptr; ++I, Node = Node->Next) {
         if (const auto* View = Data::As<Data::Instantiated_Item>(Node->Element)) {
-          Data::Find_Literal(Name.Name_Token, View->Item, false, View->Instance, Search);
+          Find_Kept_Literal(Name.Name_Token, View->Item, false, View->Instance, Search);
         } else {
-          Data::Find_Literal(Name.Name_Token, Node->Element, false, nullptr, Search);
+          Find_Kept_Literal(Name.Name_Token, Node->Element, false, nullptr, Search);
         }
       }
     }
@@ -297,6 +330,51 @@ bool Rules::Resolve_Untyped_Literal(Name_State& Name) {
   Name.Result = Search.Instance == nullptr ? Search.Type : Data::New_Instantiated_Item(Search.Type, Search.Instance);
   Name.Is_Value = true;
   return true;
+}
+
+// Data::Find_Literal through the walks kept for the parse: a walk met
+// before, while no literal or type that may declare one has been declared
+// since, adds what it found then and costs nothing of the allowance; a new
+// walk of Kept_Literal_Walk declarations or more is kept, unless the
+// allowance ran out in it.
+void Rules::Find_Kept_Literal(const Identifier* Name, const Data_Type* Unit, bool Inside, Data_Type* Instance,
+                              Data::Literal_Search& Search) {
+  if (Search.Ambiguous || Search.Exhausted) {
+    return;
+  }
+  if (Kept_At_ != Data::Literal_Declarations()) {
+    Kept_Walks_.clear();
+    Kept_At_ = Data::Literal_Declarations();
+  }
+  const Walk_Key Key{Name != nullptr && Name->Name != nullptr ? Name->Name->Id : -1, Unit, Instance, Inside};
+  Data::Literal_Search Walk;
+  if (const auto Kept = Kept_Walks_.find(Key); Kept != Kept_Walks_.end()) {
+    Walk = Kept->second;
+  } else {
+    Walk.Allowance = Search.Allowance;
+    Data::Find_Literal(Name, Unit, Inside, Instance, Walk);
+    const std::int64_t Looked_At = Search.Allowance - Walk.Allowance;
+    Search.Allowance = Walk.Allowance;
+    if (Walk.Exhausted) {
+      Search.Exhausted = true;
+      return;
+    }
+    if (Looked_At >= Kept_Literal_Walk) {
+      Kept_Walks_.emplace(Key, Walk);
+    }
+  }
+  // As if Search had walked on: the first literal met, and another type's
+  // makes the search ambiguous.
+  if (Walk.Literal != nullptr) {
+    if (Search.Literal == nullptr) {
+      Search.Literal = Walk.Literal;
+      Search.Type = Walk.Type;
+      Search.Instance = Walk.Instance;
+    } else if (Search.Type != Walk.Type || Search.Instance != Walk.Instance) {
+      Search.Ambiguous = true;
+    }
+  }
+  Search.Ambiguous = Search.Ambiguous || Walk.Ambiguous;
 }
 
 bool Rules::Region_Has_Own_Name(Name_State& Name, Data_Type* R) {
@@ -334,6 +412,9 @@ bool Rules::Resolve_In_Enclosing_Regions(Name_State& Name) {
     }
     ++Depth;
     Data_Type* const Found = Data::Find_Inside(Name.Name_Token, Name.Region);
+    if (Only_Use_Visible(Found) && Enclosing_Name_Hides_Used(Name.Name_Token, Name.Region)) {
+      continue;  // the enclosing unit's name is found on the way out
+    }
     Bind_Found_Declaration(Name.Name_Token, Found);
     Name.Result = Found;
     if (Found != nullptr) {
@@ -374,15 +455,18 @@ bool Rules::Resolve_In_Enclosing_Regions(Name_State& Name) {
   } else {
     Name.Region = R;
   }
-  // The component, in the region reached.
+  // The component, in the region reached. One that names nothing there
+  // names nothing that a use clause makes visible either: only a literal of
+  // an enumeration type the region declares may still give it
+  // (Resolve_Literal_Or_Component, Resolve_Untyped_Literal).
   Data_Type* const Found = Data::Find_Inside(Name.Name_Token, Name.Region);
   Bind_Found_Declaration(Name.Name_Token, Found);
   Name.Result = Found;
-  if (Found != nullptr || Resolve_With_At_Region_Level(Name)) {
-    return true;
+  if (Found == nullptr && !Resolve_With_At_Region_Level(Name)) {
+    Name.Result = nullptr;
+    Name.Unknown_Selector_Of = Name.Region;
   }
-  Name.Result = nullptr;
-  return false;
+  return true;
 }
 
 bool Rules::Resolve_Through_Use_Clauses(Name_State& Name) {

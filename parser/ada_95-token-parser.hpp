@@ -44,6 +44,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "declarations/ada_95-token-data.hpp"
@@ -81,13 +82,18 @@ inline constexpr std::int64_t Minimum_Reading_Budget = 10'000'000;
 inline constexpr std::int64_t Readings_Per_Token = 1'000;
 
 // The searches for an enumeration literal where no type is expected each
-// walk the declarations the name can see; a parse may look at max
-// (Minimum_Literal_Walk, Literal_Walk_Per_Token x its lexical tokens) of
-// them in all. Past that such a name names nothing, as where two types
-// declare it, so a file of many such names beside a large used package
-// costs time in proportion to its length.
+// walk the declarations the name can see, region by region; what the walk
+// of a region finds for a name is kept for the parse (a walk of at least
+// Kept_Literal_Walk declarations), so a name repeated over a file costs one
+// walk per region and answers the same on every line. The walks of a parse
+// may look at max (Minimum_Literal_Walk, Literal_Walk_Per_Token x its
+// lexical tokens) declarations in all: only many distinct names beside a
+// large used package spend that, and past it a name not searched before
+// names nothing, as where two types declare it, so such a file costs time
+// in proportion to its length.
 inline constexpr std::int64_t Minimum_Literal_Walk = 10'000'000;
 inline constexpr std::int64_t Literal_Walk_Per_Token = 100;
+inline constexpr std::int64_t Kept_Literal_Walk = 16;
 
 // ---------------------------------------------------------------------------
 // Types shared by the rules
@@ -362,13 +368,17 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // there is none (Token untouched).
   Data_Type* Resolve_Own_Discriminant(Identifier* Token) const;
 
-  // The lookup steps of Parse_Name; each says whether it found something.
+  // The lookup steps of Parse_Name; each says whether it found something
+  // (Resolve_In_Enclosing_Regions also whether it read an expanded name of
+  // an enclosing region, whose selector, found or not, settles the lookup).
   bool Next_Component(Name_State& Name);
   bool Resolve_With_At_Any_Level(Name_State& Name);
   bool Resolve_With_At_Region_Level(Name_State& Name);
   bool Resolve_Library_Name(Name_State& Name);
   bool Resolve_Literal_Or_Component(Name_State& Name);
   bool Resolve_Untyped_Literal(Name_State& Name);
+  void Find_Kept_Literal(const Identifier* Name, const Data_Type* Unit, bool Inside, Data_Type* Instance,
+                         Data::Literal_Search& Search);
   bool Resolve_In_Enclosing_Regions(Name_State& Name);
   bool Resolve_Through_Use_Clauses(Name_State& Name);
   // Whether region R stands for Name's token by its own name (linked and
@@ -889,6 +899,25 @@ class Rules : public Parse_State, public Cursor<Rules> {
   std::int64_t Budget_ = 0;
   std::int64_t Lexical_Tokens_ = 0;
   std::int64_t Literal_Walk_ = 0;  // what the literal searches may still look at
+  // The walks Find_Kept_Literal keeps: one region's (Unit, Inside, Instance)
+  // for one name, valid while Data::Literal_Declarations is Kept_At_.
+  struct Walk_Key {
+    std::int32_t Name;
+    const Data_Type* Unit;
+    const Data_Type* Instance;
+    bool Inside;
+    bool operator==(const Walk_Key&) const = default;
+  };
+  struct Walk_Hash {
+    std::size_t operator()(const Walk_Key& Key) const noexcept {
+      std::size_t H = std::hash<std::int32_t>{}(Key.Name);
+      H = H * 31 + std::hash<const Data_Type*>{}(Key.Unit);
+      H = H * 31 + std::hash<const Data_Type*>{}(Key.Instance);
+      return H * 2 + (Key.Inside ? 1 : 0);
+    }
+  };
+  std::unordered_map<Walk_Key, Data::Literal_Search, Walk_Hash> Kept_Walks_;
+  std::uint64_t Kept_At_ = 0;
 };
 
 // ---------------------------------------------------------------------------
