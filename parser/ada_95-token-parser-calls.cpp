@@ -610,7 +610,9 @@ void Rules::Parse_Profile_Call(Name_State& Name) {
 // The suffix arm of a subprogram name (Name.Result the first homograph).
 //   name "'" attribute      the attribute applies to the subprogram
 //   name ")" | name ","     an actual parameter: matched against the formal
-//                           subprogram expected, else a call without actuals
+//                           subprogram expected, else a call without actuals;
+//                           a whole pragma argument that no such call
+//                           resolves names the newest homograph
 //   name ...                a call; in a quiet name the cursor goes back onto
 //                           the subprogram's identifier, whose Data becomes
 //                           the instance (null outside one), and the loop
@@ -648,7 +650,17 @@ Rules::Name_Step Rules::Subprogram_Arm(Name_State& Name) {
           return Name_Step::End;
         }
       }
-      Parse_Overloaded_Call(Name);
+      Data_Type* const Newest = Name.Result;
+      if (!Resolve_Overloaded_Call(Name)) {
+        Name.Result = nullptr;
+        if (Name.Pragma_Argument) {
+          // A pragma names every homograph at once (Inline, Convention,
+          // Import ...): the name denotes the nearest, the head of its
+          // chain (a local declaration before the use-visible ones).
+          Name.Suffix.Subprogram_Token->Data = Newest;
+          Data::Set_Used(Data::Denoted_By_Name(Newest));
+        }
+      }
       return Name_Step::Continue;
     }
     default:

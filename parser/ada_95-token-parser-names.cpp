@@ -96,6 +96,7 @@ const Data::Context* Context_Of(const Data::Library::Library_Entry* Entry) {
 Data_Type* Rules::Parse_Name(Expression_Context& Context, bool In_Statement, bool Quiet) {
   const Nesting Level(*this);
   Name_State Name(Context, In_Statement, Quiet);
+  Name.Pragma_Argument = Current != nullptr && Current == Pragma_Argument;
   Name.Name_Token = Expect_Identifier();
   if (Name.Region == nullptr) {
     if (!Resolve_Library_Name(Name)) {

@@ -334,6 +334,8 @@ class Rules : public Parse_State, public Cursor<Rules> {
     // The package instance whose use clause made Result (a declaration of
     // the instance's generic) visible; Name_Of starts under it.
     Data_Type* Use_Instance = nullptr;
+    // The name is a whole pragma argument (it begins at Pragma_Argument).
+    bool Pragma_Argument = false;
     // Name_Of's own values, set when it starts.
     struct Suffix_Values {
       Data_Type* Region = nullptr;         // the region of every expression read in suffixes
@@ -726,6 +728,10 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // its "(" to the token after its ")", one nesting level per list.
   void Parse_Pragma(Data_Type* Region);
   void Parse_Pragma_Arguments(Data_Type* Region);
+  // The first token of the pragma argument being read as an expression,
+  // null elsewhere: a subprogram's name that is the whole argument names
+  // the subprogram (Subprogram_Arm).
+  const Lexical_Object* Pragma_Argument = nullptr;
   // Pragmas while Current is "pragma"; whether there was one.
   bool Parse_Pragmas(Data_Type* Region);
 
