@@ -55,6 +55,13 @@ inline int Column_Of(const Place& P, const std::string& Text) {
   return At.Column;
 }
 
+// R at Call answers Declared.
+struct Choice {
+  Place Call;
+  Place Declared;
+  std::string Why;
+};
+
 class Served_Tree : public ::testing::Test {
  protected:
   // In_Own_Directory: the server runs in its own directory (the parent of
@@ -217,6 +224,10 @@ class Placed_Tree : public Served_Tree {
     std::sort(Lines.begin(), Lines.end());
     return Lines;
   }
+  // The location lines of A's reply on File, sorted.
+  std::vector<std::string> Unused(Client& C, const std::string& File) const {
+    return Sorted_Lines(C.Request("A " + Path(File)));
+  }
   // The location lines of Places, sorted.
   std::vector<std::string> Sorted_Locations(const std::vector<Place>& Places) const {
     std::vector<std::string> Lines;
@@ -238,6 +249,16 @@ class Placed_Tree : public Served_Tree {
     EXPECT_EQ(C.Request("E 0"), std::vector<std::string>{"."});
     for (const std::string& File : Clean) {
       EXPECT_EQ(C.Request("S " + Path(File)), (std::vector<std::string>{"No errors found", "."})) << File;
+    }
+  }
+  // With C on Root and predefined/: S finds each of Clean clean, and R at
+  // each call answers its choice.
+  void Check_Choices(Client& C, const std::vector<std::string>& Clean, const std::vector<Choice>& Choices) const {
+    Use_Root_And_Predefined(C, Root);
+    for (const std::string& File : Clean) EXPECT_EQ(First_Line(C, Path(File)), "No errors found") << File;
+    for (const Choice& Each : Choices) {
+      EXPECT_EQ(R(C, Path(Each.Call.File), Each.Call.Line, Column(Each.Call)), Location(Each.Declared))
+          << Each.Call.Word << " on line " << Each.Call.Line << ": " << Each.Why;
     }
   }
 
