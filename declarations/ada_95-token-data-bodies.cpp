@@ -496,8 +496,12 @@ void Resolve_Default(Data_Type* Candidate, const Profile* Wanted, Identifier* To
   }
 }
 
-void Resolve_Renamed(Data_Type* Candidate, const Profile* Wanted, Identifier* Token) {
+void Resolve_Renamed(Data_Type* Candidate, const Profile* Wanted, Identifier* Token, const Data_Type* Instance) {
   if (Link_First_Fitting(Candidate, Token, [Wanted](const Profile* P) { return Is_Equivalent(Wanted, P); })) {
+    return;
+  }
+  if (Instance != nullptr &&
+      Link_First_Fitting(Candidate, Token, [&](const Profile* P) { return Profiles_Match(Wanted, P, Instance); })) {
     return;
   }
   if (Token::As<Operator_Symbol>(Token) != nullptr) {

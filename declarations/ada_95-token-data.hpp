@@ -1278,9 +1278,12 @@ bool Generic_Body_Check(Unit_Type* Body, const Unit_Type* Generic);
 
 // Token (the name after "renames") := the first declaration along
 // Candidate's overload chain whose profile is equivalent to Profile, marked
-// used. With none, an operator symbol denotes the predefined operator;
-// another token is left as it was.
-void Resolve_Renamed(Data_Type* Candidate, const Profile* Profile, Identifier* Token);
+// used; under Instance (the instance the name selects Candidate from, or
+// null), else the first whose profile matches Profile with the instance's
+// actuals for its formal types (Profiles_Match). With none, an operator
+// symbol denotes the predefined operator; another token is left as it was.
+void Resolve_Renamed(Data_Type* Candidate, const Profile* Profile, Identifier* Token,
+                     const Data_Type* Instance = nullptr);
 
 // The same for the default name of a formal subprogram, but a declaration
 // whose profile has the very types of Profile (as a body's must have, see
@@ -1356,10 +1359,12 @@ void New_Generic_Subprogram_Declaration(Identifier* Name, Unit_Type* Parent,
 // A nested subprogram body, unused until it completes a declaration.
 Subprogram_Body* New_Subprogram_Body(Identifier* Name, Unit_Type* Parent, Profile* Profile);
 // When Target_Name is given, it is first made to denote the homograph along
-// Target's chain whose profile is equivalent to Profile (marked used); the
-// renaming's Renamed is Target itself. Target and Target_Name may be null.
+// Target's chain whose profile is equivalent to Profile (marked used; under
+// Instance, the instance Target is named in, as Resolve_Renamed says); the
+// renaming's Renamed is Target itself. Target, Target_Name and Instance may
+// be null.
 void New_Subprogram_Renaming(Identifier* Name, Unit_Type* Parent, Profile* Profile,
-                             Data_Type* Target, Identifier* Target_Name);
+                             Data_Type* Target, Identifier* Target_Name, const Data_Type* Instance = nullptr);
 // A nested generic subprogram renaming of Renamed (a generic unit, never
 // null): unused, no profile; entered in Parent like any declaration (it is
 // not overloadable) and denoted by Name.

@@ -13,6 +13,8 @@
 #include <cstddef>
 #include <string>
 
+#include "tokens/ada_95-lexer.hpp"
+
 namespace Ada_95::Token::Parser {
 
 using Kind = Lexeme_Kind;
@@ -568,7 +570,9 @@ void Rules::Parse_Generic_Unit_Reference(Data_Type* Region, Data_Type*& Generic,
 // they name (which the selector then denotes, marked used). A later actual
 // for a Position overwrites an earlier one. Each actual is read with its
 // formal as the expected entity (a formal object's type), a formal
-// subprogram seen through Instance when there is one; an actual that names
+// subprogram seen through Instance when there is one; a string literal given
+// for a formal subprogram is read as the operator symbol it spells (the
+// lexer makes one only before "=>" or "("); an actual that names
 // nothing but ends in an operator symbol is the predefined operator. An
 // actual with no formal (a surplus one, a selector that names no formal, a
 // literal selector) is read and dropped. No actual is checked against its
@@ -617,8 +621,18 @@ Rules::Generic_Actuals Rules::Parse_Generic_Actual_Part(Data_Type* Generic, Data
       Expected = Position <= Count ? Data::Formal_Type_At(static_cast<std::int32_t>(Position), Formal_Part)
                                    : nullptr;
     }
-    if (Instance != nullptr && Data::Is<Data::Formal_Subprogram>(Expected)) {
-      Expected = Data::New_Instantiated_Item(Expected, Instance);
+    if (Data::Is<Data::Formal_Subprogram>(Expected)) {
+      // A string given for a formal subprogram is an operator symbol, also
+      // where the lexer could not tell (a positional actual: "+" before ","
+      // or ")").
+      if (auto* const Literal = Token::As<String_Literal>(static_cast<Token::Object*>(Current))) {
+        if (Operator_Symbol* const Symbol = Lexer::Operator_Symbol_For(Literal)) {
+          Current = Symbol;
+        }
+      }
+      if (Instance != nullptr) {
+        Expected = Data::New_Instantiated_Item(Expected, Instance);
+      }
     }
     Expression_Context Context{Region, Expected};
     Data_Type* Actual = Parse_Expression(Context);

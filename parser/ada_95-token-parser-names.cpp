@@ -96,6 +96,7 @@ const Data::Context* Context_Of(const Data::Library::Library_Entry* Entry) {
 Data_Type* Rules::Parse_Name(Expression_Context& Context, bool In_Statement, bool Quiet) {
   const Nesting Level(*this);
   Name_State Name(Context, In_Statement, Quiet);
+  Name.Pragma_Argument = Current != nullptr && Current == Pragma_Argument;
   Name.Name_Token = Expect_Identifier();
   if (Name.Region == nullptr) {
     if (!Resolve_Library_Name(Name)) {
@@ -128,12 +129,18 @@ Data_Type* Rules::Parse_Name(Expression_Context& Context, bool In_Statement, boo
   if (Name.Result != nullptr) {
     Name_Of(Name, Name.Expected_Type);
   }
-  if (Name.Result == nullptr && !Resolve_Literal_Or_Component(Name) && !Resolve_Untyped_Literal(Name) &&
-      !Resolve_Inherited_Operation(Name)) {
-    if (!Quiet) {
-      Skip_Name();
+  if (Name.Result == nullptr && !Resolve_Literal_Or_Component(Name) && !Resolve_Untyped_Literal(Name)) {
+    if (!Resolve_Inherited_Operation(Name)) {
+      if (!Quiet) {
+        Skip_Name();
+      }
+      Name.Result = nullptr;
+    } else if (Name.Result != nullptr && Continues_Name(Current)) {
+      // The name goes on after the inherited function's call: a selector,
+      // ".all" or an index read in its result.
+      Name.Use_Instance = nullptr;
+      Name_Of(Name, Name.Expected_Type);
     }
-    Name.Result = nullptr;
   }
   if (Direct_Kind() == Kind::PERIOD) {
     Skip_Name();

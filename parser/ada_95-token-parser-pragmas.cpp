@@ -2,7 +2,9 @@
 // manual). No pragma is known by name and none changes the model: the
 // pragma's name, the names of its named arguments and the identifiers of its
 // arguments that resolve to nothing are linked to the model's one pragma
-// object; the argument expressions are resolved like any other expression.
+// object; the argument expressions are resolved like any other expression,
+// but that a subprogram's name standing alone as an argument names the
+// subprogram.
 #include "parser/ada_95-token-parser.hpp"
 
 namespace Ada_95::Token::Parser {
@@ -38,9 +40,12 @@ void Rules::Parse_Pragma(Data_Type* Region) {
 //
 // Read after the "("; ends after the matching ")". A nested list re-enters
 // this rule: one nesting level each, so a run of parentheses ends with the
-// "Nesting limit" error, not with an exhausted stack. After an expression
-// argument, the identifier accepted last is linked to the pragma object
-// when the expression left it linked to nothing.
+// "Nesting limit" error, not with an exhausted stack. An argument that is a
+// subprogram's name alone (pragma Inline (P), Convention (C, P)) denotes
+// the declaration the name sees, also where the name is overloaded (see
+// Subprogram_Arm). After an expression argument, the identifier accepted
+// last is linked to the pragma object when the expression left it linked to
+// nothing.
 //
 // Errors: SYNTAX_ERROR at a token before "=>" that is no identifier, at a
 // missing ")"; the expressions' errors; END_OF_FILE_ERROR when no token is
@@ -58,7 +63,9 @@ void Rules::Parse_Pragma_Arguments(Data_Type* Region) {
       Parse_Pragma_Arguments(Region);
     } else {
       Expression_Context Context{Region, nullptr};
+      Pragma_Argument = Current;
       Last_Operand_Type = Parse_Expression(Context);
+      Pragma_Argument = nullptr;
       if (Last_Identifier != nullptr && Last_Identifier->Data == nullptr) {
         Last_Identifier->Data = Data::Pragma_Object();
       }

@@ -166,6 +166,12 @@ const Lexical_Object* Matching_Parenthesis(const Lexical_Object* First, Visitor&
   return nullptr;
 }
 
+// Whether a name goes on after a call, at After (the token after its
+// actuals): the call's result is selected from, indexed or dereferenced.
+inline bool Continues_Name(const Lexical_Object* After) {
+  return After != nullptr && (After->Kind == Lexeme_Kind::LEFT_PARENTHESIS || After->Kind == Lexeme_Kind::PERIOD);
+}
+
 // ---------------------------------------------------------------------------
 // The parser
 
@@ -334,6 +340,8 @@ class Rules : public Parse_State, public Cursor<Rules> {
     // The package instance whose use clause made Result (a declaration of
     // the instance's generic) visible; Name_Of starts under it.
     Data_Type* Use_Instance = nullptr;
+    // The name is a whole pragma argument (it begins at Pragma_Argument).
+    bool Pragma_Argument = false;
     // Name_Of's own values, set when it starts.
     struct Suffix_Values {
       Data_Type* Region = nullptr;         // the region of every expression read in suffixes
@@ -731,6 +739,10 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // its "(" to the token after its ")", one nesting level per list.
   void Parse_Pragma(Data_Type* Region);
   void Parse_Pragma_Arguments(Data_Type* Region);
+  // The first token of the pragma argument being read as an expression,
+  // null elsewhere: a subprogram's name that is the whole argument names
+  // the subprogram (Subprogram_Arm).
+  const Lexical_Object* Pragma_Argument = nullptr;
   // Pragmas while Current is "pragma"; whether there was one.
   bool Parse_Pragmas(Data_Type* Region);
 

@@ -743,20 +743,7 @@ inline void Scanner::Add_Delimiter(Lexeme_Kind Kind) {
 }
 
 void Scanner::Mend_Operator_Symbol(String_Literal* Prev, Lexeme_Kind Kind) {
-  const std::string_view Operator = Operator_Text(Prev->Text);
-  if (Operator.empty()) {
-    return;
-  }
-  auto* Symbol = New_Operator_Symbol(Operator, Prev->Column);
-  Symbol->Previous = Prev->Previous;
-  Symbol->Next = Prev->Next;
-  if (Prev->Previous != nullptr) {
-    Prev->Previous->Next = Symbol;
-  }
-  if (Prev->Next != nullptr) {
-    Prev->Next->Previous = Symbol;
-  }
-  if (Kind == Lexeme_Kind::ASSOCIATION) {
+  if (Operator_Symbol_For(Prev) != nullptr && Kind == Lexeme_Kind::ASSOCIATION) {
     Designator_Expected = true;
   }
 }
@@ -1052,6 +1039,23 @@ std::string_view Operator_Text(std::string_view Text) {
     default:
       return {};
   }
+}
+
+Token::Operator_Symbol* Operator_Symbol_For(Token::String_Literal* Literal) {
+  const std::string_view Operator = Operator_Text(Literal->Text);
+  if (Operator.empty()) {
+    return nullptr;
+  }
+  auto* Symbol = New_Operator_Symbol(Operator, Literal->Column);
+  Symbol->Previous = Literal->Previous;
+  Symbol->Next = Literal->Next;
+  if (Literal->Previous != nullptr) {
+    Literal->Previous->Next = Symbol;
+  }
+  if (Literal->Next != nullptr) {
+    Literal->Next->Previous = Symbol;
+  }
+  return Symbol;
 }
 
 Token::Token_List Tokens_For(Source::Object& Source) {

@@ -65,4 +65,12 @@ void Release_Tokens();
 // reserved-word operators in any letter case), else the empty text.
 std::string_view Operator_Text(std::string_view Text);
 
+// Where Literal spells an operator symbol: Literal is replaced in its list
+// by the operator symbol of its text and column (made in the current bucket
+// of Pools::Object_Pool), which is returned. Null otherwise, the list
+// unchanged. Where the lexer cannot tell a designator from a string (a
+// string before "=>" or "(" is mended as it is read), the parser mends it
+// so once its context says it names an operator.
+Token::Operator_Symbol* Operator_Symbol_For(Token::String_Literal* Literal);
+
 }  // namespace Ada_95::Lexer

@@ -502,18 +502,18 @@ TEST_F(Model, PragmaNamedArgumentsAndUnresolvedNames) {
 }
 
 // A subprogram named alone: linked to it when it is the only one, to the
-// pragma object when the name is overloaded.
+// nearest (the one declared last) when the name is overloaded.
 TEST_F(Model, PragmaInlineOfOneAndOfTwoSubprograms) {
   for (const bool Overloaded : {false, true}) {
     Load_With_Types("pragma Inline (Sub);");
     Data::New_Subprogram_Declaration(Kit::Ident("Sub"), Unit, Kit::Profile_Of({Kit::Param("X", Integer)}));
-    Data_Type* const Oldest = Unit->Find_Inside(Kit::Ident("Sub")->Name);
     if (Overloaded) {
       Data::New_Subprogram_Declaration(Kit::Ident("Sub"), Unit, Kit::Profile_Of({Kit::Param("X", Boolean)}));
     }
+    Data_Type* const Newest = Unit->Find_Inside(Kit::Ident("Sub")->Name);
     Run([](Rules& P) { P.Parse_Pragma(P.Unit); });
     EXPECT_EQ(First_Error(), "none") << Overloaded;
-    EXPECT_EQ(Token("Sub")->Data, Overloaded ? Data::Pragma_Object() : Oldest) << Overloaded;
+    EXPECT_EQ(Token("Sub")->Data, Newest) << Overloaded;
   }
 }
 

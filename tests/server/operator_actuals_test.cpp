@@ -1,0 +1,125 @@
+// Operator symbols given as generic actuals, end to end (ada95-server as a
+// child process): a positional actual "+" for a formal function is the
+// operator it spells, resolved as a named actual "+" => "+" or an
+// identifier actual is, in package and subprogram instantiations alike; L
+// at the operator lists the actual.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "served_tree.hpp"
+
+namespace {
+
+using Testing::Client;
+using Testing::Place;
+using Replies = std::vector<std::string>;
+
+class Operator_Actuals_Test : public Testing::Placed_Tree {
+ protected:
+  Operator_Actuals_Test() : Placed_Tree("OperatorActuals") {}
+
+  void SetUp() override {
+    Placed_Tree::SetUp();
+    Put("ops.ads",
+        "package Ops is\n"                                  // 1
+        "   type T is record\n"                             // 2
+        "      X : Integer;\n"                              // 3
+        "   end record;\n"                                  // 4
+        "   type U is new Integer;\n"                       // 5
+        "   function \"+\" (A, B : T) return T;\n"          // 6
+        "   function Add (A, B : T) return T;\n"            // 7
+        "   function \"*\" (A, B : U) return U;\n"          // 8
+        "end Ops;\n");
+    Put("gen.ads",
+        "generic\n"                                         // 1
+        "   type E is private;\n"                           // 2
+        "   with function \"+\" (A, B : E) return E;\n"     // 3
+        "package Gen is\n"                                  // 4
+        "   function Twice (X : E) return E;\n"             // 5
+        "end Gen;\n");
+    Put("gsum.ads",
+        "generic\n"                                         // 1
+        "   type E is private;\n"                           // 2
+        "   with function Op (A, B : E) return E;\n"        // 3
+        "function GSum (X : E) return E;\n");
+    Put("loc.adb",
+        "with Ops, Gen, GSum; use Ops;\n"                   // 1
+        "procedure Loc is\n"                                // 2
+        "   package I1 is new Gen (T, \"+\");\n"            // 3
+        "   package I2 is new Gen (T, Add);\n"              // 4
+        "   package I3 is new Gen (E => T, \"+\" => \"+\");\n"  // 5
+        "   package I4 is new Gen (U, \"*\");\n"            // 6
+        "   function S1 is new GSum (T, \"+\");\n"          // 7
+        "   function S2 is new GSum (U, \"*\");\n"          // 8
+        "begin\n"                                           // 9
+        "   null;\n"                                        // 10
+        "end Loc;\n");
+  }
+
+  std::string R(Client& C, const Place& P) const { return Served_Tree::R(C, Path(P.File), P.Line, Column(P)); }
+  // L at the defining name P: its location lines, sorted.
+  Replies L(Client& C, const Place& P) const {
+    Replies Lines;
+    for (const std::string& Line :
+         C.Request("L " + Path(P.File) + "<" + std::to_string(P.Line) + "," + std::to_string(Column(P)) + ">")) {
+      if (Line.rfind("> ", 0) == 0) Lines.push_back(Line);
+    }
+    std::sort(Lines.begin(), Lines.end());
+    return Lines;
+  }
+};
+
+// R at each actual answers the operator it names, as at a named actual or
+// an identifier: in package and subprogram instantiations, for a formal
+// function named "+" or otherwise.
+TEST_F(Operator_Actuals_Test, APositionalOperatorActualIsTheOperatorItNames) {
+  Client C("OperatorActuals");
+  Use_Root_And_Predefined(C, Root);
+  EXPECT_EQ(First_Line(C, Path("loc.adb")), "No errors found");
+  const struct {
+    Place Actual;
+    Place Declared;
+  } Cases[] = {
+      {{"loc.adb", 3, "\"+\""}, {"ops.ads", 6, "\"+\""}},
+      {{"loc.adb", 4, "Add"}, {"ops.ads", 7, "Add"}},
+      {{"loc.adb", 5, "\"+\"", 2}, {"ops.ads", 6, "\"+\""}},
+      {{"loc.adb", 6, "\"*\""}, {"ops.ads", 8, "\"*\""}},
+      {{"loc.adb", 7, "\"+\""}, {"ops.ads", 6, "\"+\""}},
+      {{"loc.adb", 8, "\"*\""}, {"ops.ads", 8, "\"*\""}},
+  };
+  for (const auto& Case : Cases) {
+    EXPECT_EQ(R(C, Case.Actual), Location(Case.Declared)) << "line " << Case.Actual.Line;
+  }
+  EXPECT_EQ(L(C, {"ops.ads", 6, "\"+\""}),
+            (Replies{Location({"loc.adb", 3, "\"+\""}), Location({"loc.adb", 5, "\"+\"", 2}),
+                     Location({"loc.adb", 7, "\"+\""})}));
+}
+
+// A string given for a formal that is no subprogram stays a string: the
+// actual of a formal String object, beside an operator actual.
+TEST_F(Operator_Actuals_Test, AStringForAFormalObjectStaysAString) {
+  Put("labels.ads",
+      "generic\n"                                           // 1
+      "   Label : String;\n"                                // 2
+      "   type E is private;\n"                             // 3
+      "   with function \"+\" (A, B : E) return E;\n"       // 4
+      "package Labels is\n"                                 // 5
+      "end Labels;\n");
+  Put("lab.adb",
+      "with Ops, Labels; use Ops;\n"                        // 1
+      "procedure Lab is\n"                                  // 2
+      "   package L1 is new Labels (\"+\", T, \"+\");\n"    // 3
+      "begin\n"                                             // 4
+      "   null;\n"                                          // 5
+      "end Lab;\n");
+  Client C("OperatorActuals");
+  Use_Root_And_Predefined(C, Root);
+  EXPECT_EQ(First_Line(C, Path("lab.adb")), "No errors found");
+  EXPECT_EQ(R(C, {"lab.adb", 3, "\"+\"", 1}), ".");
+  EXPECT_EQ(R(C, {"lab.adb", 3, "\"+\"", 2}), Location({"ops.ads", 6, "\"+\""}));
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+// Subprograms named in pragmas, end to end (ada95-server as a child
+// process): a pragma's argument that is a subprogram's name denotes the
+// declaration the name sees there: the local one before a use-visible
+// homograph, the nearest of an overloaded name's declarations (the pragma
+// applies to all of them); L at that declaration lists the pragma's name.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "served_tree.hpp"
+
+namespace {
+
+using Testing::Client;
+using Testing::Place;
+using Replies = std::vector<std::string>;
+
+class Pragma_Names_Test : public Testing::Placed_Tree {
+ protected:
+  Pragma_Names_Test() : Placed_Tree("PragmaNames") {}
+
+  std::string R(Client& C, const Place& P) const { return Served_Tree::R(C, Path(P.File), P.Line, Column(P)); }
+  // L at the defining name P: its location lines, sorted.
+  Replies L(Client& C, const Place& P) const {
+    Replies Lines;
+    for (const std::string& Line :
+         C.Request("L " + Path(P.File) + "<" + std::to_string(P.Line) + "," + std::to_string(Column(P)) + ">")) {
+      if (Line.rfind("> ", 0) == 0) Lines.push_back(Line);
+    }
+    std::sort(Lines.begin(), Lines.end());
+    return Lines;
+  }
+};
+
+// A thin binding and a thick one that uses it and declares homographs of
+// its subprograms: each pragma names the local declaration (Convention,
+// Inline, Import of an operator); a pragma in a subprogram's declarative
+// part names the nearest of two homographs; a name declared once, as
+// before, names its one declaration.
+TEST_F(Pragma_Names_Test, APragmaNamesTheNearestDeclaration) {
+  Put("thin.ads",
+      "package Thin is\n"                                                // 1
+      "   procedure Tr (X : Long_Float; Y : out Long_Float);\n"          // 2
+      "   pragma Convention (C, Tr);\n"                                  // 3
+      "end Thin;\n");
+  Put("trad.ads",
+      "with Thin; use Thin;\n"                                           // 1
+      "package Trad is\n"                                                // 2
+      "   procedure Tr (X : Long_Float; Y : out Long_Float);\n"          // 3
+      "   pragma Convention (Convention => C, Entity => Tr);\n"          // 4
+      "   procedure Calc (X : Integer);\n"                               // 5
+      "   procedure Calc (X : Float);\n"                                 // 6
+      "   pragma Inline (Calc);\n"                                       // 7
+      "   function \"-\" (A, B : Long_Float) return Long_Float;\n"       // 8
+      "   function \"-\" (A : Long_Float) return Long_Float;\n"          // 9
+      "   pragma Import (C, \"-\", \"sub\");\n"                          // 10
+      "end Trad;\n");
+  Put("ovp.adb",
+      "procedure Ovp is\n"                                               // 1
+      "   procedure P (X : Integer);\n"                                  // 2
+      "   procedure P (X : Float);\n"                                    // 3
+      "   pragma Inline (P);\n"                                          // 4
+      "   procedure P (X : Integer) is\n"                                // 5
+      "   begin\n"                                                       // 6
+      "      null;\n"                                                    // 7
+      "   end P;\n"                                                      // 8
+      "   procedure P (X : Float) is\n"                                  // 9
+      "   begin\n"                                                       // 10
+      "      null;\n"                                                    // 11
+      "   end P;\n"                                                      // 12
+      "begin\n"                                                          // 13
+      "   P (1);\n"                                                      // 14
+      "end Ovp;\n");
+  Client C("PragmaNames");
+  Use_Root_And_Predefined(C, Root);
+  for (const char* File : {"thin.ads", "trad.ads", "ovp.adb"}) {
+    EXPECT_EQ(First_Line(C, Path(File)), "No errors found") << File;
+  }
+  const struct {
+    Place Name;
+    Place Declared;
+  } Cases[] = {
+      {{"thin.ads", 3, "Tr"}, {"thin.ads", 2, "Tr"}},
+      {{"trad.ads", 4, "Tr"}, {"trad.ads", 3, "Tr"}},
+      {{"trad.ads", 7, "Calc"}, {"trad.ads", 6, "Calc"}},
+      {{"trad.ads", 10, "\"-\""}, {"trad.ads", 9, "\"-\""}},
+      {{"ovp.adb", 4, "P"}, {"ovp.adb", 3, "P"}},
+  };
+  for (const auto& Case : Cases) {
+    EXPECT_EQ(R(C, Case.Name), Location(Case.Declared)) << Case.Name.File << " line " << Case.Name.Line;
+  }
+  EXPECT_EQ(L(C, {"trad.ads", 3, "Tr"}), (Replies{Location({"trad.ads", 4, "Tr"})}));
+  EXPECT_EQ(L(C, {"trad.ads", 6, "Calc"}), (Replies{Location({"trad.ads", 7, "Calc"})}));
+  EXPECT_EQ(L(C, {"thin.ads", 2, "Tr"}), (Replies{Location({"thin.ads", 3, "Tr"})}));
+}
+
+// A pragma's argument that calls a function is still a call: the
+// homograph without parameters, not the nearest one; and a name used as an
+// operand in a pragma's expression is read as any operand.
+TEST_F(Pragma_Names_Test, ACallInAPragmaStaysACall) {
+  Put("prio.ads",
+      "package Prio is\n"                                                // 1
+      "   function Level return Integer;\n"                              // 2
+      "   function Level (X : Integer) return Integer;\n"                // 3
+      "   task type Worker is\n"                                         // 4
+      "      pragma Priority (Level);\n"                                 // 5
+      "   end Worker;\n"                                                 // 6
+      "   task type Helper is\n"                                         // 7
+      "      pragma Priority (Level + 1);\n"                             // 8
+      "   end Helper;\n"                                                 // 9
+      "end Prio;\n");
+  Client C("PragmaNames");
+  Use_Root_And_Predefined(C, Root);
+  EXPECT_EQ(First_Line(C, Path("prio.ads")), "No errors found");
+  EXPECT_EQ(R(C, {"prio.ads", 5, "Level"}), Location({"prio.ads", 2, "Level"}));
+  EXPECT_EQ(R(C, {"prio.ads", 8, "Level"}), Location({"prio.ads", 2, "Level"}));
+}
+
+}  // namespace
