@@ -60,16 +60,6 @@ class Operator_Actuals_Test : public Testing::Placed_Tree {
   }
 
   std::string R(Client& C, const Place& P) const { return Served_Tree::R(C, Path(P.File), P.Line, Column(P)); }
-  // L at the defining name P: its location lines, sorted.
-  Replies L(Client& C, const Place& P) const {
-    Replies Lines;
-    for (const std::string& Line :
-         C.Request("L " + Path(P.File) + "<" + std::to_string(P.Line) + "," + std::to_string(Column(P)) + ">")) {
-      if (Line.rfind("> ", 0) == 0) Lines.push_back(Line);
-    }
-    std::sort(Lines.begin(), Lines.end());
-    return Lines;
-  }
 };
 
 // R at each actual answers the operator it names, as at a named actual or

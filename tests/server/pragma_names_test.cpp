@@ -22,16 +22,6 @@ class Pragma_Names_Test : public Testing::Placed_Tree {
   Pragma_Names_Test() : Placed_Tree("PragmaNames") {}
 
   std::string R(Client& C, const Place& P) const { return Served_Tree::R(C, Path(P.File), P.Line, Column(P)); }
-  // L at the defining name P: its location lines, sorted.
-  Replies L(Client& C, const Place& P) const {
-    Replies Lines;
-    for (const std::string& Line :
-         C.Request("L " + Path(P.File) + "<" + std::to_string(P.Line) + "," + std::to_string(Column(P)) + ">")) {
-      if (Line.rfind("> ", 0) == 0) Lines.push_back(Line);
-    }
-    std::sort(Lines.begin(), Lines.end());
-    return Lines;
-  }
 };
 
 // A thin binding and a thick one that uses it and declares homographs of
