@@ -86,6 +86,11 @@ Unit_Body* Link_Body(Identifier* Name, Unit_Type* Scope, Unit_Body* Body) {
       Declaration->Body = Body;
       Body->Used = true;
     }
+    // The name goes on denoting the declaration after the body, also where
+    // the declaration stands in another region (a package body's item
+    // declared in its specification): the body is not entered, so lookups
+    // in Scope reach the declaration through the specification.
+    return Body;
   }
   Add_Declaration(Scope, Body);
   return Body;
@@ -491,8 +496,12 @@ void Resolve_Default(Data_Type* Candidate, const Profile* Wanted, Identifier* To
   }
 }
 
-void Resolve_Renamed(Data_Type* Candidate, const Profile* Wanted, Identifier* Token) {
+void Resolve_Renamed(Data_Type* Candidate, const Profile* Wanted, Identifier* Token, const Data_Type* Instance) {
   if (Link_First_Fitting(Candidate, Token, [Wanted](const Profile* P) { return Is_Equivalent(Wanted, P); })) {
+    return;
+  }
+  if (Instance != nullptr &&
+      Link_First_Fitting(Candidate, Token, [&](const Profile* P) { return Profiles_Match(Wanted, P, Instance); })) {
     return;
   }
   if (Token::As<Operator_Symbol>(Token) != nullptr) {

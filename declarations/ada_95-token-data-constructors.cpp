@@ -103,11 +103,11 @@ Subprogram_Body* New_Subprogram_Body(Identifier* Name, Unit_Type* Parent, Profil
 }
 
 void New_Subprogram_Renaming(Identifier* Name, Unit_Type* Parent, Profile* Profile,
-                             Data_Type* Target, Identifier* Target_Name) {
+                             Data_Type* Target, Identifier* Target_Name, const Data_Type* Instance) {
   Required(Name, "renaming name");
   Required(Parent, "region");
   if (Target_Name != nullptr) {
-    Resolve_Renamed(Target, Profile, Target_Name);
+    Resolve_Renamed(Target, Profile, Target_Name, Instance);
   }
   auto* Item = Make<Subprogram_Renaming>(Name, Parent);
   Item->Profile = Profile_Used(Profile);

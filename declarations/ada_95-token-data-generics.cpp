@@ -207,6 +207,10 @@ Profile* Instance_Profile_Of(Data_Type* Generic, Identifier* Name, const Instanc
     }
     Name->Data = Generic;
     Set_Used(Generic);
+    if (Is<Used_Subprogram>(Generic)) {
+      // A use-clause view: the generic it stands for is used.
+      Set_Used(Denoted_By_Name(Generic));
+    }
   }
   const Formal_Block* Formal_Part = Generic_Declaration_Of(Generic);
   List Parameters;

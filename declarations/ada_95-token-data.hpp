@@ -1159,10 +1159,12 @@ Data_Type* Predefined_Operator();
 // A body is tied to its declaration by Link_Body: the body's name is looked
 // up in the enclosing region; the body's Specification is set, and the
 // declaration's Body too when both lie in one library unit (a declaration of
-// another file is never linked back to a body). The body enters the region
-// unless the name is taken there already (normally by its specification, so
-// lookups keep finding the specification). Nothing is reported: a body
-// without a specification simply stands alone.
+// another file is never linked back to a body). A body whose declaration is
+// found does not enter the region, so lookups keep finding the declaration
+// after the body, also where it stands in another region (a package of a
+// library package's specification, completed in the library body); a body
+// without one enters it. Nothing is reported: a body without a specification
+// simply stands alone.
 //
 // The objects are allocated in the current bucket of the object pool.
 
@@ -1276,9 +1278,12 @@ bool Generic_Body_Check(Unit_Type* Body, const Unit_Type* Generic);
 
 // Token (the name after "renames") := the first declaration along
 // Candidate's overload chain whose profile is equivalent to Profile, marked
-// used. With none, an operator symbol denotes the predefined operator;
-// another token is left as it was.
-void Resolve_Renamed(Data_Type* Candidate, const Profile* Profile, Identifier* Token);
+// used; under Instance (the instance the name selects Candidate from, or
+// null), else the first whose profile matches Profile with the instance's
+// actuals for its formal types (Profiles_Match). With none, an operator
+// symbol denotes the predefined operator; another token is left as it was.
+void Resolve_Renamed(Data_Type* Candidate, const Profile* Profile, Identifier* Token,
+                     const Data_Type* Instance = nullptr);
 
 // The same for the default name of a formal subprogram, but a declaration
 // whose profile has the very types of Profile (as a body's must have, see
@@ -1354,10 +1359,12 @@ void New_Generic_Subprogram_Declaration(Identifier* Name, Unit_Type* Parent,
 // A nested subprogram body, unused until it completes a declaration.
 Subprogram_Body* New_Subprogram_Body(Identifier* Name, Unit_Type* Parent, Profile* Profile);
 // When Target_Name is given, it is first made to denote the homograph along
-// Target's chain whose profile is equivalent to Profile (marked used); the
-// renaming's Renamed is Target itself. Target and Target_Name may be null.
+// Target's chain whose profile is equivalent to Profile (marked used; under
+// Instance, the instance Target is named in, as Resolve_Renamed says); the
+// renaming's Renamed is Target itself. Target, Target_Name and Instance may
+// be null.
 void New_Subprogram_Renaming(Identifier* Name, Unit_Type* Parent, Profile* Profile,
-                             Data_Type* Target, Identifier* Target_Name);
+                             Data_Type* Target, Identifier* Target_Name, const Data_Type* Instance = nullptr);
 // A nested generic subprogram renaming of Renamed (a generic unit, never
 // null): unused, no profile; entered in Parent like any declaration (it is
 // not overloadable) and denoted by Name.
@@ -1701,7 +1708,8 @@ const Instance_Actuals* Actuals_Giving(const Data_Type* Formal, const Package_In
 // position): parameters of the generic's formal types become new objects of
 // their actuals' types, the result the full type of its actual. Name (null
 // allowed), the generic's name in the instantiation, is linked to Generic,
-// which is marked used. Constraint_Error when no profile is found.
+// which is marked used (with the generic it stands for, when it is a
+// use-clause view). Constraint_Error when no profile is found.
 Profile* Instance_Profile_Of(Data_Type* Generic, Identifier* Name, const Instance_Actuals& Actuals);
 
 // The first declared type of the profile's parameters, then its result,

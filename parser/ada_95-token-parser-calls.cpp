@@ -84,12 +84,6 @@ bool Is_Discrete_Range_List(const Lexical_Object* First) {
   return Close != nullptr && Range_Seen;
 }
 
-// Whether the name goes on after a call, at After: the call's result is
-// selected from, indexed or dereferenced.
-bool Continues_Name(const Lexical_Object* After) {
-  return After != nullptr && (After->Kind == Kind::LEFT_PARENTHESIS || After->Kind == Kind::PERIOD);
-}
-
 // Whether a callee whose result type is Result (null: a procedure or an
 // entry) may be what a name calls by its result alone: a procedure or an
 // entry only from a name that begins a statement, a function only where
@@ -101,15 +95,119 @@ bool Result_Eligible(const Data_Type* Result, bool In_Statement, const Data_Type
   return Target == nullptr || Data::Types_Match(Result, Target, Instance);
 }
 
-// Result_Eligible, and a call statement never calls a function: a function
-// called from a name that begins a statement is eligible only when the name
-// goes on after the call (After, the token after its actuals).
+// Whether the values of a function's Result (an access result's designated
+// values) have a component or discriminant that the selector after the call
+// (at After, a ".") names: Unknown where the name does not go on with a
+// selector, or where the model cannot tell (a task or protected type, a
+// formal type, a type seen through an instance, a private type whose full
+// view is not known).
+enum class Selection { Has, Lacks, Unknown };
+
+Selection Selection_Of(const Data_Type* Result, const Lexical_Object* After) {
+  if (After == nullptr || After->Kind != Kind::PERIOD) {
+    return Selection::Unknown;
+  }
+  const Lexical_Object* const Next = Next_Lexical(After);
+  if (Next == nullptr || Next->Kind != Kind::IDENTIFIER) {
+    return Selection::Unknown;
+  }
+  const Compound_Names::Name Key = static_cast<const Identifier*>(Next)->Name;
+  if (Key == nullptr) {
+    return Selection::Unknown;
+  }
+  bool Dereferenced = false;
+  const Data_Type* T = Result;
+  Data::Cycle_Guard::Chain_Guard<const Data_Type*> Guard(T);
+  for (;;) {
+    const Data_Type* Next_Type = nullptr;
+    if (T == nullptr || Data::Is<Data::Subprogram_Access_Type>(T)) {
+      return Selection::Unknown;
+    }
+    if (Data::Is<Data::Access_Type>(T)) {
+      if (Dereferenced) {
+        return Selection::Lacks;
+      }
+      Dereferenced = true;
+      Next_Type = static_cast<const Data::Access_Type*>(T)->Parent_Type;
+    } else if (const auto* Record = Data::As<Data::Record_Type>(T)) {
+      if (Data::Find_In_List(Key, Record->Components) != nullptr ||
+          Data::Find_In_List(Key, Record->Discriminants) != nullptr) {
+        return Selection::Has;
+      }
+      Next_Type = Record->Parent_Type;
+      if (Next_Type == nullptr) {
+        return Selection::Lacks;
+      }
+    } else if (const auto* Private = Data::As<Data::Private_Type>(T)) {
+      if (Data::Find_In_List(Key, Private->Discriminants) != nullptr) {
+        return Selection::Has;
+      }
+      Next_Type = Data::Denoted_By_Name(T);
+    } else if (Data::Is<Data::Private_Extension_Type>(T)) {
+      Next_Type = Data::Denoted_By_Name(T);
+      if (Next_Type == T) {
+        Next_Type = static_cast<const Data::Type_Declaration*>(T)->Parent_Type;
+      }
+    } else if (Data::Is<Data::Derived_Type>(T) || Data::Is<Data::Sub_Type>(T)) {
+      Next_Type = static_cast<const Data::Type_Declaration*>(T)->Parent_Type;
+    } else if (Data::Is<Data::Incomplete_Type>(T)) {
+      Next_Type = Data::Completion_Of(T);
+    } else if (Data::Is<Data::Scalar_Type>(T) || Data::Is<Data::Array_Type>(T)) {
+      return Selection::Lacks;
+    } else {
+      return Selection::Unknown;
+    }
+    if (Next_Type == nullptr || Next_Type == T || !Guard.Step(Next_Type)) {
+      return Selection::Unknown;
+    }
+    T = Next_Type;
+  }
+}
+
+// Whether a callee whose result type is Result (null: a procedure or an
+// entry) may be what a name calls, After being the token after its
+// actuals. A name that goes on after the call (a selector, ".all", an
+// index) calls a function, never a procedure or an entry; with a selector,
+// one whose result has that component, whatever the type expected of the
+// whole name (that type is the component's). Otherwise Result_Eligible, and
+// a call statement never calls a function.
 bool May_Call(const Data_Type* Result, bool In_Statement, const Data_Type* Target, const Data_Type* Instance,
               const Lexical_Object* After) {
-  if (Result != nullptr && In_Statement && !Continues_Name(After)) {
+  if (Continues_Name(After)) {
+    if (Result == nullptr) {
+      return false;
+    }
+    switch (Selection_Of(Result, After)) {
+      case Selection::Has:
+        return true;
+      case Selection::Lacks:
+        return false;
+      case Selection::Unknown:
+        break;
+    }
+  } else if (Result != nullptr && In_Statement) {
     return false;
   }
   return Result_Eligible(Result, In_Statement, Target, Instance);
+}
+
+// Whether a callee whose result type is Result is worth reading the actuals
+// of: May_Call may still take it after them, where the name goes on after
+// the call.
+bool May_Be_Called(const Data_Type* Result, bool In_Statement, const Data_Type* Target, const Data_Type* Instance) {
+  return Result != nullptr || Result_Eligible(Result, In_Statement, Target, Instance);
+}
+
+// The declaration that Item, a subprogram body named as the region's own
+// name, completes, when the body is in no overload chain of its own (its
+// declaration holds the homographs); null otherwise.
+Data_Type* Completed_Declaration_Of(Data_Type* Item) {
+  const auto* const Body = Data::As<Data::Subprogram_Body>(Item);
+  if (Body == nullptr || Body->Overload != nullptr || Data::Is<Data::Subprogram_Renaming>(Body) ||
+      !Data::Is<Data::Subprogram_Declaration>(Body->Specification)) {
+    return nullptr;
+  }
+  return Body->Specification;
 }
 
 // Whether a call of Profile's subprogram may leave out every actual.
@@ -342,11 +440,17 @@ Data_Type* Rules::Parse_Value_List(Data_Type* Region) {
 bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   constexpr std::string_view Rule = "Resolve_Overloaded_Call";
   Lexical_Object* const Start = Current;
-  Data_Type* const First = Name.Result;
   Identifier* const Token = Name.Suffix.Subprogram_Token;
-  if (!Data::Is<Data::Unit_Type>(First)) {
+  if (!Data::Is<Data::Unit_Type>(Name.Result)) {
     Internal_Failure(Rule, "no unit to call");
   }
+  // Inside its body a subprogram's own name is one homograph among the
+  // others: a body that completes a declaration is in no overload chain,
+  // its declaration is. A call that chooses that declaration calls the
+  // body, which the name then denotes.
+  Data_Type* const Own_Body = Name.Result;
+  Data_Type* const Own_Declaration = Completed_Declaration_Of(Own_Body);
+  Data_Type* const First = Own_Declaration != nullptr ? Own_Declaration : Own_Body;
   if (Token == nullptr) {
     Internal_Failure(Rule, "no subprogram token");
   }
@@ -366,8 +470,9 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   auto Choose = [&](Data_Type* Candidate, Data_Type* Result) {
     Name.Result = Result;
     Name.Suffix.Instance = Instance_Of(Candidate, Name.Suffix.Instance);
-    Token->Data = Candidate;
-    Data::Set_Used(Candidate);
+    Data_Type* const Callee = Candidate == Own_Declaration ? Own_Body : Candidate;
+    Token->Data = Callee;
+    Data::Set_Used(Callee);
   };
 
   const Data_Type* Chosen =
@@ -417,7 +522,7 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   Current = Start;
 
   // Formal subprograms of the enclosing generic package.
-  if (Data::Formal_Block* G = Data::Enclosing_Generic_Package(First)) {
+  if (Data::Formal_Block* G = Data::Enclosing_Generic_Package(Own_Body)) {
     Data_Type* const F = G->Find_Visible(Token->Name);
     if (Data::Is<Data::Formal_Subprogram>(F)) {
       const Data_Type* Formal = Data::Cycle_Guard::First_Along(
@@ -428,7 +533,7 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
               Internal_Failure(Rule, "a formal subprogram without a profile");
             }
             Data_Type* const R = Candidate->Profile->Result;
-            if (Result_Eligible(R, Name.In_Statement, Name.Suffix.Expected_Type, Name.Suffix.Instance) &&
+            if (May_Be_Called(R, Name.In_Statement, Name.Suffix.Expected_Type, Name.Suffix.Instance) &&
                 Parse_Actual_Parameter_Part(Name.Suffix.Region, Candidate->Profile, nullptr, nullptr, false) &&
                 May_Call(R, Name.In_Statement, Name.Suffix.Expected_Type, Name.Suffix.Instance, Current)) {
               Name.Result = R;
@@ -561,7 +666,7 @@ void Rules::Parse_Formal_Subprogram_Call(Name_State& Name) {
           First_Tried = true;
           Current = Start;
           Data_Type* const R = Candidate->Profile->Result;
-          if (Result_Eligible(R, Name.In_Statement, Name.Suffix.Expected_Type, nullptr) &&
+          if (May_Be_Called(R, Name.In_Statement, Name.Suffix.Expected_Type, nullptr) &&
               Parse_Actual_Parameter_Part(Name.Suffix.Region, Candidate->Profile, nullptr, nullptr, false) &&
               May_Call(R, Name.In_Statement, Name.Suffix.Expected_Type, nullptr, Current)) {
             Name.Result = R;
@@ -801,7 +906,7 @@ class Inherited_Search {
             P_.Internal_Failure(Rule, "a homograph without a profile");
           }
           Data_Type* const R = Profile->Result;
-          if (Result_Eligible(R, Name_.In_Statement, Target, nullptr) &&
+          if (May_Be_Called(R, Name_.In_Statement, Target, nullptr) &&
               P_.Parse_Actual_Parameter_Part(Name_.Context.Region, Profile, nullptr, Search_Type, false) &&
               May_Call(R, Name_.In_Statement, Target, nullptr, P_.Current)) {
             Name_.Result = R;

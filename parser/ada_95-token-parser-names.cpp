@@ -129,12 +129,18 @@ Data_Type* Rules::Parse_Name(Expression_Context& Context, bool In_Statement, boo
   if (Name.Result != nullptr) {
     Name_Of(Name, Name.Expected_Type);
   }
-  if (Name.Result == nullptr && !Resolve_Literal_Or_Component(Name) && !Resolve_Untyped_Literal(Name) &&
-      !Resolve_Inherited_Operation(Name)) {
-    if (!Quiet) {
-      Skip_Name();
+  if (Name.Result == nullptr && !Resolve_Literal_Or_Component(Name) && !Resolve_Untyped_Literal(Name)) {
+    if (!Resolve_Inherited_Operation(Name)) {
+      if (!Quiet) {
+        Skip_Name();
+      }
+      Name.Result = nullptr;
+    } else if (Name.Result != nullptr && Continues_Name(Current)) {
+      // The name goes on after the inherited function's call: a selector,
+      // ".all" or an index read in its result.
+      Name.Use_Instance = nullptr;
+      Name_Of(Name, Name.Expected_Type);
     }
-    Name.Result = nullptr;
   }
   if (Direct_Kind() == Kind::PERIOD) {
     Skip_Name();
@@ -303,7 +309,11 @@ bool Rules::Resolve_Untyped_Literal(Name_State& Name) {
   } else {
     for (Data_Type* R = Name.Context.Region; R != nullptr && !Search.Ambiguous && !Search.Exhausted;
          R = Parent_Of(R)) {
-      Find_Kept_Literal(Name.Name_Token, R, true, nullptr, Search);
+      if (const auto* const Instance = Data::As<Data::Package_Instantiation>(R)) {
+        Find_Kept_Literal(Name.Name_Token, Instance->Generic, true, R, Search);
+      } else {
+        Find_Kept_Literal(Name.Name_Token, R, true, nullptr, Search);
+      }
     }
     for (Data_Type* R = Name.Context.Region; R != nullptr && !Search.Ambiguous && !Search.Exhausted;
          R = Parent_Of(R)) {
@@ -395,6 +405,21 @@ bool Rules::Region_Has_Own_Name(Name_State& Name, Data_Type* R) {
   return true;
 }
 
+Data_Type* Rules::Find_In_Region(Name_State& Name, Data_Type* Region) {
+  const auto* const Instance = Data::As<Data::Package_Instantiation>(Region);
+  if (Instance == nullptr) {
+    return Data::Find_Inside(Name.Name_Token, Region);
+  }
+  if (!Data::Is<Data::Unit_Type>(Instance->Generic)) {
+    return nullptr;
+  }
+  Data_Type* const Found = Data::Find_Inside(Name.Name_Token, Instance->Generic);
+  if (Found != nullptr) {
+    Name.Use_Instance = Region;
+  }
+  return Found;
+}
+
 bool Rules::Resolve_In_Enclosing_Regions(Name_State& Name) {
   Data_Type* const Start = Name.Region;
   std::int32_t Depth = 1;
@@ -412,8 +437,9 @@ bool Rules::Resolve_In_Enclosing_Regions(Name_State& Name) {
       return Resolve_With_At_Any_Level(Name);
     }
     ++Depth;
-    Data_Type* const Found = Data::Find_Inside(Name.Name_Token, Name.Region);
+    Data_Type* const Found = Find_In_Region(Name, Name.Region);
     if (Only_Use_Visible(Found) && Enclosing_Name_Hides_Used(Name.Name_Token, Name.Region)) {
+      Name.Use_Instance = nullptr;
       continue;  // the enclosing unit's name is found on the way out
     }
     Bind_Found_Declaration(Name.Name_Token, Found);
@@ -428,7 +454,7 @@ bool Rules::Resolve_In_Enclosing_Regions(Name_State& Name) {
   // The name is R's own: an expanded name may go on down the chain of
   // regions from R back to Start.
   if (!Next_Component(Name)) {
-    Data_Type* const Found = Data::Find_Inside(Name.Name_Token, R);
+    Data_Type* const Found = Find_In_Region(Name, R);
     Bind_Found_Declaration(Name.Name_Token, Found);
     Name.Result = Found != nullptr ? Found : R;
     return true;
@@ -460,7 +486,7 @@ bool Rules::Resolve_In_Enclosing_Regions(Name_State& Name) {
   // names nothing that a use clause makes visible either: only a literal of
   // an enumeration type the region declares may still give it
   // (Resolve_Literal_Or_Component, Resolve_Untyped_Literal).
-  Data_Type* const Found = Data::Find_Inside(Name.Name_Token, Name.Region);
+  Data_Type* const Found = Find_In_Region(Name, Name.Region);
   Bind_Found_Declaration(Name.Name_Token, Found);
   Name.Result = Found;
   if (Found == nullptr && !Resolve_With_At_Region_Level(Name)) {

@@ -97,8 +97,9 @@ void Rules::Parse_Package_Renaming(Identifier* Name, Data::Unit_Type* Region) {
 //
 // The renamed name is read quietly: a name of a subprogram stops in front of
 // its last designator, which is then linked to the homograph whose profile
-// is equivalent to Profile (marked used) and the renaming is declared in
-// Region among the overloads of its name. A character literal (a function
+// is equivalent to Profile (marked used; a subprogram of an instance, to
+// the one whose profile matches under the instance's actuals) and the
+// renaming is declared in Region among the overloads of its name. A character literal (a function
 // of its type) is renamed by a renaming with no Renamed. When the name
 // resolves to nothing:
 //   - an operator symbol renames a predefined operator: the symbol denotes
@@ -107,10 +108,12 @@ void Rules::Parse_Package_Renaming(Identifier* Name, Data::Unit_Type* Region) {
 //   - otherwise the name is read a second time in the region that declares
 //     the parent type of the profile's first specific type (the operations
 //     that type inherits), when there is one.
-// A name found nowhere, or one that denotes no unit (an attribute such as
-// Integer'Image, an object, a literal, a type), declares nothing and leaves
-// Name unlinked; the ";" after such a name is the one that ends the
-// declaration.
+// A name that denotes no unit (an attribute such as Integer'Image, an
+// enumeration literal, an object), and a name found nowhere (of a unit not
+// on the path, say), declare a renaming with no Renamed: the renaming is a
+// subprogram of its own profile, which calls choose and a renaming-as-body
+// completes a declaration with. The ";" after such a name is the one that
+// ends the declaration.
 //
 // Errors: SYNTAX_ERROR at a missing ";"; END_OF_FILE_ERROR when no token is
 // left, also right after an unresolved name; the name's errors.
@@ -143,8 +146,18 @@ void Rules::Parse_Subprogram_Renaming(Identifier* Name, Data::Unit_Type* Region,
     }
   }
   if (Data::Is<Data::Unit_Type>(Renamed) && Current_Is(Kind::IDENTIFIER)) {
-    Data::New_Subprogram_Renaming(Name, Region, Profile, Renamed, static_cast<Identifier*>(Current));
+    // The name rules leave in the designator the instance it is selected
+    // from (Inst.Phi), whose actuals stand for the formal types of Phi.
+    auto* const Designator = static_cast<Identifier*>(Current);
+    const Data_Type* const Instance =
+        Data::Is<Data::Package_Instantiation>(Designator->Data) ? Designator->Data : nullptr;
+    Data::New_Subprogram_Renaming(Name, Region, Profile, Renamed, Designator, Instance);
     Advance();
+  } else {
+    // An attribute (Integer'Image), an enumeration literal, a name of a
+    // unit the server cannot read: a subprogram of the renaming's own
+    // profile all the same.
+    Data::New_Subprogram_Renaming(Name, Region, Profile, nullptr, nullptr);
   }
   Expect_And_Advance(Kind::SEMICOLON);
 }

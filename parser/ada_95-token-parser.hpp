@@ -166,6 +166,12 @@ const Lexical_Object* Matching_Parenthesis(const Lexical_Object* First, Visitor&
   return nullptr;
 }
 
+// Whether a name goes on after a call, at After (the token after its
+// actuals): the call's result is selected from, indexed or dereferenced.
+inline bool Continues_Name(const Lexical_Object* After) {
+  return After != nullptr && (After->Kind == Lexeme_Kind::LEFT_PARENTHESIS || After->Kind == Lexeme_Kind::PERIOD);
+}
+
 // ---------------------------------------------------------------------------
 // The parser
 
@@ -386,6 +392,12 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // Whether region R stands for Name's token by its own name (linked and
   // marked used as the own-name rule says).
   bool Region_Has_Own_Name(Name_State& Name, Data_Type* R);
+  // Name's token looked up inside Region (Data::Find_Inside), where Region
+  // is an enclosing region or an ancestor unit. A package instance (the
+  // parent of a library unit that is a child of an instance) is looked in
+  // through its generic: what is found there is read through the instance
+  // (Name.Use_Instance), as after the instance's name.
+  Data_Type* Find_In_Region(Name_State& Name, Data_Type* Region);
   // The declaration of an operator that an infix use of it in Region sees
   // (Symbol: a name token of the operator's designator): the first region
   // outward that declares it, else the first package of a use clause there

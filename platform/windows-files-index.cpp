@@ -14,10 +14,12 @@
 #include <atomic>
 #include <cerrno>
 #include <mutex>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "platform/log.hpp"
+#include "platform/standard.hpp"
 #include "platform/text.hpp"
 #include "platform/windows-files-paths.hpp"
 #include "platform/windows-files.hpp"
@@ -389,7 +391,21 @@ struct Folder_Index::State {
       Lose_Changes();
       return;
     }
-    Changed.insert(Folders[Index] + Text::To_Lower(Name));
+    Changed.insert(File_Name(Index, Text::To_Lower(Name)));
+  }
+
+  // The folder as listed and Name; when the system opens no path that long
+  // (a spelling with many "x/.." in it) and the folder resolved, its path on
+  // disk in lower case and Name.
+  std::string File_Name(std::uint32_t Index, std::string_view Name) const {
+    std::string Listed = Folders[Index];
+    Listed += Name;
+    if (Listed.size() < PATH_MAX || Index >= Entries.size() || Entries[Index].State != Folder_State::Watched) {
+      return Listed;
+    }
+    std::string Short = Entries[Index].Resolved.empty() ? std::string(".") : Text::To_Lower(Entries[Index].Resolved);
+    Append_Component(Short, Name);
+    return Short;
   }
 
   void Lose_Changes() {
@@ -409,9 +425,7 @@ struct Folder_Index::State {
     for (const std::uint32_t Index : Pending) Read_Again(Index);
   }
 
-  bool Exists_In(std::uint32_t Folder, const std::string& Name) const {
-    return Exists(Folders[Folder] + Name);
-  }
+  bool Exists_In(std::uint32_t Folder, const std::string& Name) const { return Exists(File_Name(Folder, Name)); }
 };
 
 bool Sends_No_Notices(const std::string& Path) noexcept {
@@ -495,6 +509,12 @@ Folder_Index::Changes Folder_Index::Take_Changes() {
 void Folder_Index::Prepare() {
   const std::lock_guard<std::mutex> Guard(state_->Lock);
   state_->Refresh();
+}
+
+std::string Folder_Index::File_Name(std::size_t Folder, std::string_view Name) {
+  const std::lock_guard<std::mutex> Guard(state_->Lock);
+  if (Folder >= state_->Folders.size()) throw Constraint_Error("Folder_Index.File_Name: no folder " + std::to_string(Folder));
+  return state_->File_Name(static_cast<std::uint32_t>(Folder), Name);
 }
 
 std::uint64_t Folder_Index::Builds() const { return state_->Builds; }

@@ -21,6 +21,9 @@
 // watched as its plain spelling is. A ".." at the start of a relative path
 // climbs above the current directory, and is watched as a folder.
 //
+// A folder whose spelling is longer than the system opens but resolves to a
+// short path is known by that path: its files are named so (File_Name).
+//
 // What the notices cannot vouch for is probed each time, as Exists does: an
 // entry that is a symbolic link (its target may change anywhere), a folder
 // whose path passes through a symbolic link (a ".." after it included), a
@@ -78,6 +81,15 @@ class Folder_Index {
 
   // Reads every folder now, so that the first question does not.
   void Prepare();
+
+  // The name of the file Name of the folder at position Folder, as the
+  // index knows it (First_Of's hits, Take_Changes): the folder as listed
+  // followed by Name; but when that is a path longer than the system opens
+  // (PATH_MAX: a folder spelt with "x/.." many times), the folder's path on
+  // disk as the index resolved it (lower case) followed by Name. A folder
+  // spelt so that the index did not resolve (probed) keeps its spelling,
+  // and a probe of it finds no file. Constraint_Error for no such folder.
+  std::string File_Name(std::size_t Folder, std::string_view Name);
 
   // The files that change notices named since the last call (the first
   // reading of the folders starts the count): entries of listed, watched

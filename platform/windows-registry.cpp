@@ -26,7 +26,11 @@ struct Section {
   std::vector<Value> Values;
 };
 
+// The first line of an export: the present format's, or the older one's
+// (REGEDIT4), whose sections and string and double-word values are written
+// alike.
 constexpr std::string_view Header = "Windows Registry Editor Version 5.00";
+constexpr std::string_view Old_Header = "REGEDIT4";
 constexpr std::string_view User_Root = "HKEY_CURRENT_USER";
 constexpr std::string_view Machine_Root = "HKEY_LOCAL_MACHINE";
 
@@ -136,7 +140,7 @@ std::vector<Section> Sections_Of(bool machine) {
     line = Without_Trailing_Blanks(line);
     if (!header_seen) {
       if (line.empty()) continue;
-      if (line != Header) return {};
+      if (line != Header && line != Old_Header) return {};
       header_seen = true;
       continue;
     }

@@ -145,7 +145,11 @@ Token::Error_Object* Next_Error() {
 Token::Object* Declaration_At(std::string_view File_Name, std::int32_t Line, std::int32_t Column) {
   Data::Unit_Type* Unit = Unit_Of(File_Name);
   if (Unit == nullptr) return nullptr;
-  return Token::Token_At(List_Of(*Library::Entry_Of(Unit)), Line, Column);
+  Token::Object* Tok = Token::Token_At(List_Of(*Library::Entry_Of(Unit)), Line, Column);
+  // A blank further right than just after a name (past the end of its line
+  // included) is no place of that name.
+  if (Token::As<Token::Identifier>(Tok) != nullptr && Tok->Span().Last_Column + 1 < Column) return nullptr;
+  return Tok;
 }
 
 Token::Object* Reference_At(std::string_view File_Name, std::int32_t Line, std::int32_t Column) {

@@ -109,7 +109,8 @@ Token::Error_Object* Next_Error();
 // -- Declarations at positions ----------------------------------------------------
 
 // The token at Line and Column of the file's unit (Token_At), or null when
-// the file's unit is null.
+// the file's unit is null or the place is a blank further right than just
+// after a name (past the end of its line included).
 Token::Object* Declaration_At(std::string_view File_Name, std::int32_t Line, std::int32_t Column);
 
 // The name token of the declaration that the name at Line and Column of the

@@ -1,5 +1,6 @@
 // Package Server: command R.
 #include <exception>
+#include <limits>
 #include <string>
 
 #include "platform/canary.hpp"
@@ -12,8 +13,10 @@ namespace Server {
 
 namespace {
 
-constexpr std::int32_t Last_Line = 1'048'575;
-constexpr std::int32_t Last_Column = 4095;
+// Every place the request can spell is a place: one past the lines a file
+// holds, or past where its scan stopped, names nothing (Token_At), so the
+// numbers are bounded only by what Integer_Of reads.
+constexpr std::int32_t Last_Place = std::numeric_limits<std::int32_t>::max();
 
 std::int32_t Number_In(std::string_view Text, std::int32_t First, std::int32_t Last) {
   const std::int32_t N = Integer_Of(Text);
@@ -30,9 +33,9 @@ Position Position_Of(std::string_view Argument) {
   if (Comma == std::string_view::npos) throw Constraint_Error("no ','");
   Position Result;
   Result.File = Argument.substr(0, Lt);
-  Result.Line = Number_In(Argument.substr(Lt + 1, Comma - Lt - 1), 1, Last_Line);
+  Result.Line = Number_In(Argument.substr(Lt + 1, Comma - Lt - 1), 1, Last_Place);
   // The closing character, whatever it is, is not read.
-  Result.Column = Number_In(Argument.substr(Comma + 1, Argument.size() - Comma - 2), 0, Last_Column);
+  Result.Column = Number_In(Argument.substr(Comma + 1, Argument.size() - Comma - 2), 0, Last_Place);
   return Result;
 }
 

@@ -1,6 +1,7 @@
 #include "server/server.hpp"
 
 #include <limits>
+#include <optional>
 
 #include "platform/text.hpp"
 #include "server/ada_95-server.hpp"
@@ -128,15 +129,15 @@ bool Is_Mode_Name(std::string_view Argument, std::string_view Name) {
          Text::Equal(Argument.substr(0, Name.size()), Name, false);
 }
 
-void Set_Mode(std::string_view Argument) {
-  if (Is_Mode_Name(Argument, "Gnat") || Is_Mode_Name(Argument, "Gnat_95")) {
-    Mode = 1;
-  } else if (Is_Mode_Name(Argument, "Gnat_05")) {
-    Mode = 2;
-  } else {
-    Mode = 0;
-  }
+std::optional<Language_Mode> Mode_Named(std::string_view Argument) {
+  const std::string_view Name = Text::Trimmed_View(Argument);
+  if (Is_Mode_Name(Name, "0") || Is_Mode_Name(Name, "Ada_95")) return 0;
+  if (Is_Mode_Name(Name, "1") || Is_Mode_Name(Name, "Gnat") || Is_Mode_Name(Name, "Gnat_95")) return 1;
+  if (Is_Mode_Name(Name, "2") || Is_Mode_Name(Name, "Gnat_05")) return 2;
+  return std::nullopt;
 }
+
+void Set_Mode(std::string_view Argument) { Mode = Mode_Named(Argument).value_or(0); }
 
 void Check_Matching(std::string_view Argument) {
   if (!Text::Equal(Argument, "matching", false)) throw Syntax_Error("matching expected");

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -90,7 +91,13 @@ void Set_Maximum_Errors(std::string_view Argument);
 void Set_Format(std::string_view Format);
 // True when Argument is Name or Name & ";", without regard to case.
 bool Is_Mode_Name(std::string_view Argument, std::string_view Name);
-// X: "Gnat" and "Gnat_95" choose mode 1, "Gnat_05" mode 2, anything else 0.
+// The language mode that Argument names, by its number or its word (any
+// case, a trailing ";" allowed): 0 or "Ada_95"; 1, "Gnat" or "Gnat_95" (the
+// implementation-defined attributes too); 2 or "Gnat_05" (the reserved words
+// interface, overriding and synchronized too). Nothing for anything else.
+// The numbers are those of lexer-dump's -m.
+std::optional<Language_Mode> Mode_Named(std::string_view Argument);
+// X: Mode_Named (Argument), anything else 0.
 void Set_Mode(std::string_view Argument);
 // U: Argument must be "matching" (any case); Syntax_Error otherwise.
 void Check_Matching(std::string_view Argument);
@@ -143,8 +150,8 @@ void Send_To_Client(std::string_view Text);
 
 struct Position {
   std::string_view File;
-  std::int32_t Line = 0;    // 1 .. 1_048_575
-  std::int32_t Column = 0;  // 0 .. 4095
+  std::int32_t Line = 0;    // 1 .. Integer'Last
+  std::int32_t Column = 0;  // 0 .. Integer'Last
 };
 // "file<line,column>": the file before the first "<", the line up to the
 // next ",", the column up to the last character but one (the last one, ">"
@@ -297,7 +304,7 @@ std::string Show_Unused(std::string_view File_Name);
 // is its style. Other units' errors do not keep the stream from starting.
 std::string Open_Token_Stream(std::string_view File_Name);
 // N: the next element of the stream: "class,column,text", or "class" alone
-// at the end of the file. Program_Error before any stream was started.
+// at the end of the file ("0" too when no stream was started yet).
 std::string Next_Token();
 // D: "0".
 std::string Zero_Reply(std::string_view Argument);

@@ -12,8 +12,9 @@ namespace {
 
 namespace Token = Ada_95::Token;
 
+// No stream yet: Current is null and the stamp names no live storage, so N
+// answers as at the end of a file, as after End_Stream.
 Token::Object* Current = nullptr;
-bool Ended = false;  // End_Stream since the last Start_Tokens
 Library::Storage_Stamp Stamp;
 std::int32_t Class = Classes::Nothing_Yet;
 std::int32_t Column = 0;
@@ -38,7 +39,6 @@ bool Is_Gone() { return !Library::Is_Live(Stamp); }
 
 void Start_Tokens(Token::Object* First, const Library::Storage_Stamp& New_Stamp) {
   Current = First;
-  Ended = false;
   Stamp = New_Stamp;
   Class = Classes::Nothing_Yet;
   Column = 0;
@@ -48,15 +48,11 @@ void Start_Tokens(Token::Object* First, const Library::Storage_Stamp& New_Stamp)
   Block = nullptr;
 }
 
-void End_Stream() {
-  Start_Tokens(nullptr, {});
-  Ended = true;
-}
+void End_Stream() { Start_Tokens(nullptr, {}); }
 
 void Advance() {
-  if (Current == nullptr && !Ended) throw Program_Error("Token_Stream: no stream was started");
   Has_Comment_Line = false;
-  if (Is_Gone()) {
+  if (Current == nullptr || Is_Gone()) {
     Class = Classes::End_Of_File;
     Column = 0;
     return;

@@ -12,7 +12,8 @@
 // The cursor keeps the storage stamp of its unit: once that unit's storage
 // is released or the library cleared, the stream answers as at the end of
 // the file (class 0, column 0) and reads no token, until Start_Tokens. So
-// does a stream that End_Stream ended (an O that started no stream).
+// does a stream that End_Stream ended (an O that started no stream), and the
+// cursor before any stream was started.
 #pragma once
 
 #include <cstdint>
@@ -44,8 +45,7 @@ void Start_Tokens(Ada_95::Token::Object* First, const Library::Storage_Stamp& St
 // Ends the stream: it answers as at the end of the file until Start_Tokens.
 void End_Stream();
 
-// Moves to the next element. Program_Error when no stream was ever started
-// or ended.
+// Moves to the next element; without a stream, stays at the end of a file.
 void Advance();
 
 std::int32_t Current_Class();

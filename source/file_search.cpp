@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "platform/standard.hpp"
 #include "platform/text.hpp"
@@ -26,6 +27,9 @@ Path_List List_3;
 // The index of each list's directories by the files they hold, read when
 // the list is set (none for an empty list).
 std::array<std::unique_ptr<Windows::Files::Folder_Index>, 3> Indexes;
+
+// What runs between the first two looks of Names_Another_File (tests).
+std::function<void()> Look_Hook;
 
 constexpr std::array<std::string_view, 3> Spec_Extensions = {"_.ada", ".ads", ".spc"};
 constexpr std::array<std::string_view, 3> Body_Extensions = {".ada", ".adb", ".bdy"};
@@ -219,10 +223,13 @@ bool Names_Another_File(std::string_view Name, std::string_view Found) {
   // is looked at once more.
   for (int Look = 0; Look < 2; ++Look) {
     const std::optional<File_Identity> Identity = Identity_Of(Named);
+    if (Look == 0 && Look_Hook) Look_Hook();
     if (!Identity || Identity == Identity_Of(Found_Name)) return false;
   }
   return true;
 }
+
+void Between_Looks(std::function<void()> Hook) { Look_Hook = std::move(Hook); }
 
 std::vector<std::string> File_Names_Of(Compound_Names::Name_Span Names, File_Kind Kind) {
   const std::string Base =
@@ -246,7 +253,7 @@ Source_Location Find_Source(Compound_Names::Name_Span Names_Of_Unit, File_Kind K
       if (Folders == nullptr) continue;
       const auto Hit = Folders->First_Of(Names);
       if (!Hit) continue;
-      const std::string Candidate = List_Of(Index)[Hit->Folder] + Names[Hit->Name];
+      const std::string Candidate = Folders->File_Name(Hit->Folder, Names[Hit->Name]);
       Source_Location Found;
       if (Preferred != nullptr && Normalized(Preferred->Name()) == Candidate) {
         Found.Source = Preferred;

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -102,6 +103,12 @@ Source_Location Locate_File(const Ada_95::Source::Object& Source);
 // identity: a folder reached through a link, or spelt otherwise); a name
 // that names no existing file names no other file.
 bool Names_Another_File(std::string_view Name, std::string_view Found);
+
+// For tests, in their own process: Hook runs in Names_Another_File between
+// its first look at the named file and its first look at the file found
+// (where another program may replace the file), until the next call; an
+// empty Hook: nothing runs.
+void Between_Looks(std::function<void()> Hook);
 
 // The first existing file of the unit Names on lists 1, 2, 3, directory by
 // directory, extension by extension ("_.ada", ".ads", ".spc" for a

@@ -6,7 +6,9 @@
 //
 // A PATH that is a directory is walked with its subdirectories for files
 // ending in .ads, .adb or .ada (in name order). Each file is announced by a
-// line "== PATH". MODE is the language mode (0, 1 or 2; default 0).
+// line "== PATH". MODE is the language mode, by its number or by the word
+// that the server's X takes for it (0 or Ada_95, the default; 1, Gnat or
+// Gnat_95; 2 or Gnat_05).
 //
 // Token mode: the file's tokens as Ada_95::Token::Dump prints them:
 //   LINE:COLUMN FIRST-LAST+BREAKS CLASS KIND [ERROR] [#IDENTITY] [IMAGE]
@@ -76,6 +78,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -94,6 +97,7 @@
 #include "platform/windows-files.hpp"
 #include "server/ada_95-server.hpp"
 #include "server/library/library.hpp"
+#include "server/server.hpp"
 #include "source/ada_95-source-file.hpp"
 #include "source/file_search.hpp"
 #include "tokens/ada_95-lexer.hpp"
@@ -150,9 +154,10 @@ constexpr const char* Usage_Text =
     "       lexer-dump -p SEARCH_PATH [-m MODE] [-u] [-r] PATH...\n"
     "  PATH  an Ada file, or a directory: its .ads, .adb and .ada files and\n"
     "        those below it\n"
-    "  -m    the language mode: 0 Ada 95 (default), 1 also the implementation-\n"
-    "        defined attributes, 2 also the reserved words interface, overriding\n"
-    "        and synchronized\n"
+    "  -m    the language mode, its number or the server's X word for it: 0 or\n"
+    "        Ada_95 (default), 1 or Gnat_95 also the implementation-defined\n"
+    "        attributes, 2 or Gnat_05 also the reserved words interface,\n"
+    "        overriding and synchronized\n"
     "  -c    token mode: the compact form (no span, no identity)\n"
     "  -p    parse mode: analyse each file as the server does, with SEARCH_PATH as\n"
     "        its search path (the files must lie on it; put predefined/ last),\n"
@@ -588,10 +593,11 @@ int main(int argc, char** argv) {
   std::vector<std::string> Files;
   for (int I = 1; I < argc; ++I) {
     if (std::strcmp(argv[I], "-m") == 0 && I + 1 < argc) {
-      Mode = std::atoi(argv[++I]);
-      if (Mode < 0 || Mode > 2) {
+      const std::optional<Language_Mode> Named = Server::Mode_Named(argv[++I]);
+      if (!Named) {
         return Usage();
       }
+      Mode = *Named;
     } else if (std::strcmp(argv[I], "-c") == 0) {
       How.Spans = false;
       How.Identities = false;

@@ -21,8 +21,9 @@
 // search's change notices name are taken, and the units read from them go
 // with every unit that links into them (Begin_Request), to be read again
 // when next needed. A unit read while a unit it looked for was not found
-// (Misses) goes too once a file of that unit appears. Without notices
-// nothing is looked at.
+// (Misses) goes too once a file of that unit appears, and once a load reads
+// that unit, however its file was found (Release_Misses_Of). Without
+// notices nothing is looked at.
 #include <algorithm>
 #include <exception>
 #include <map>
@@ -97,6 +98,15 @@ bool Is_Unchanged_Body(Data::Library_Node& Node, const File_Search::Source_Locat
 // The last component of a normalised file name.
 std::string_view Last_Component(std::string_view Path) { return Path.substr(Path.rfind('/') + 1); }
 
+// The loaded units that hold one of Buckets.
+std::vector<Data::Unit_Type*> Units_In(const std::unordered_set<Storage::Bucket>& Buckets) {
+  std::vector<Data::Unit_Type*> Units;
+  for (const auto& [Unit, Bucket] : Loaded) {
+    if (Buckets.contains(Bucket)) Units.push_back(Unit);
+  }
+  return Units;
+}
+
 }  // namespace
 
 std::vector<Data::Unit_Type*> Changed_On_Disk(const File_Search::Disk_Changes& Changes) {
@@ -166,11 +176,24 @@ std::vector<Data::Unit_Type*> Appeared_On_Disk(const File_Search::Disk_Changes& 
   for (const auto& [Bucket, Missed] : Misses) {
     if (std::any_of(Missed.begin(), Missed.end(), Is_Found)) Missing.insert(Bucket);
   }
-  for (const auto& [Unit, Bucket] : Loaded) {
-    if (Missing.contains(Bucket)) Appeared.push_back(Unit);
-  }
+  Appeared = Units_In(Missing);
   for (const std::string& File : Files) Log::Write("+++ appeared File - " + File);
   return Appeared;
+}
+
+void Release_Misses_Of(const Compound_Names::Name_Array& Names, File_Search::File_Kind Kind) {
+  const auto Is_Met = [&Names, Kind](const Missed_Unit& Miss) {
+    return (Miss.Kind == File_Search::File_Kind::No_Kind || Miss.Kind == Kind) && Miss.Names == Names;
+  };
+  std::unordered_set<Storage::Bucket> Missing;
+  for (const auto& [Bucket, Missed] : Misses) {
+    if (!Is_In_Progress(Bucket) && std::any_of(Missed.begin(), Missed.end(), Is_Met)) Missing.insert(Bucket);
+  }
+  if (Missing.empty()) return;
+  // Met once: the units go, and their misses with them.
+  for (const Storage::Bucket Bucket : Missing) Misses.erase(Bucket);
+  Log::Write("+++ found Missed Unit - " + Compound_Names::Expanded_Image_Of(Names, '.'));
+  Drop(Units_In(Missing));
 }
 
 Data::Unit_Type* Unchanged_Unit(Data::Library_Node& Node, const File_Search::Source_Location& Location) {

@@ -123,6 +123,7 @@ Data::Unit_Type* Parse_Unit(const Compound_Names::Name_Array& Names,
       Data::Unit_Type* Unknown = Data::New_Unknown_Library(Entry);
       Loaded.emplace(Unknown, Bucket);
       Placeholders[{Node, Location.Kind}] = {Unknown, Pre_Parse.Failed || Lookups != Lookups_Before};
+      Release_Misses_Of(Names, Location.Kind);
       return Unknown;
     }
     Parsed = Pre_Parse.Unit;
@@ -133,6 +134,7 @@ Data::Unit_Type* Parse_Unit(const Compound_Names::Name_Array& Names,
     // the rest of this request, then dropped with its importers and
     // analysed again when a request reaches it.
     if (Active.back().Cut_Short) Waiting.push_back(Pre_Parse.Unit);
+    Release_Misses_Of(Names, Location.Kind);
     return Pre_Parse.Unit;
   } catch (const std::exception& X) {
     if (Is_Allocation_Failure()) {

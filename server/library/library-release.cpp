@@ -9,7 +9,8 @@
 // be used, whose error its error lines show);
 // a body is taken as linked to the specification that holds it; and every
 // unit may refer to a unit that lent a predefined declaration (Boolean,
-// Tag, Exception_Occurrence, Address) without importing it. Units dropped
+// String, Wide_String, Tag, Exception_Occurrence, Address) without
+// importing it. Units dropped
 // while a load is under way are detached at once (no lookup finds them)
 // and released, with what links into them then, when the next request
 // begins.
@@ -35,14 +36,14 @@
 
 namespace Library {
 
-namespace {
-
 bool Is_In_Progress(Storage::Bucket Bucket) {
   for (const Active_Load& Load : Active) {
     if (Load.Bucket == Bucket) return true;
   }
   return false;
 }
+
+namespace {
 
 bool Is_Load_Under_Way() {
   for (const Active_Load& Load : Active) {

@@ -126,6 +126,9 @@ void Spare_Bucket(Storage::Bucket Bucket);
 
 // -- The release rule and the dependants (library-release.cpp) ------------------------
 
+// A load under way took Bucket for its unit.
+bool Is_In_Progress(Storage::Bucket Bucket);
+
 // Drops Units with every loaded unit that keeps a link into one of them:
 // released now when no load is under way, else detached now and released
 // when the next request begins.
@@ -162,5 +165,14 @@ std::vector<Data::Unit_Type*> Changed_On_Disk(const File_Search::Disk_Changes& C
 // in directories that the index probes are never named: the units that
 // missed them are not read again for them.
 std::vector<Data::Unit_Type*> Appeared_On_Disk(const File_Search::Disk_Changes& Changes);
+
+// A load has just read the unit Names from a file of Kind (a unit, or a
+// placeholder of a file that holds none): the loaded units that missed that
+// unit (Misses: a lookup of either kind, or of Kind) are dropped (Drop),
+// however the file came to be found (a notice, a probe of a folder that
+// sends none, a request that named it), so no unit keeps a reading without
+// a unit that is now there. Units whose load is still under way are left
+// to it. Logged ("+++ found Missed Unit - " and the unit's name).
+void Release_Misses_Of(const Compound_Names::Name_Array& Names, File_Search::File_Kind Kind);
 
 }  // namespace Library

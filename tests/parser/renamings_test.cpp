@@ -1,5 +1,5 @@
 // Subprogram renamings read by their rule over a model made by hand: the
-// forms that declare nothing end at their own ";".
+// names of no unit end at their own ";".
 #include <string>
 
 #include "rule-fixture.hpp"
@@ -24,18 +24,22 @@ class Renamings : public Rule_Fixture {
   }
 };
 
-// A formal subprogram, an object and an attribute are no units: nothing is
-// declared, and the rule ends after the ";" that follows the name.
+// A formal subprogram (whose name gives nothing here), an object and an
+// attribute are no units: the renaming is declared with no Renamed (a
+// subprogram of its own profile). Each ends after the ";" that follows the
+// name.
 TEST_F(Renamings, NamesOfNoUnitEndAtTheirSemicolon) {
   Data_Type* const Integer = Integer_Type("Integer");
   Object("V", Integer);
-  Data::Formal_Block* const Formals = Data::New_Formal_Block(Region);
-  Data::New_Formal_Subprogram(Kit::Ident("Action"), nullptr, Profile_Of_X(Integer), Formals);
   for (const char* Text : {"renames Action; Y", "renames V; Y", "renames Integer'Succ; Y"}) {
+    Data::Formal_Block* const Formals = Data::New_Formal_Block(Region);
+    Data::New_Formal_Subprogram(Kit::Ident("Action"), nullptr, Profile_Of_X(Integer), Formals);
     const Reading R = Rename(Text, Formals, Integer);
     EXPECT_EQ(R.Next, "Y") << Text;
     EXPECT_EQ(R.Error, "none") << Text;
-    EXPECT_EQ(Declared("Do_It", Formals), nullptr) << Text;
+    const auto* Item = Data::As<Data::Subprogram_Renaming>(Declared("Do_It", Formals));
+    ASSERT_NE(Item, nullptr) << Text;
+    EXPECT_EQ(Item->Renamed, nullptr) << Text;
   }
 }
 

@@ -131,7 +131,12 @@ TEST_F(Registry_Files, NonAsciiKeyNamesRoundTripThroughUtf16) {
 
 TEST_F(Registry_Files, AFileWithoutTheHeaderHoldsNothing) {
   const std::string body = "\n[HKEY_CURRENT_USER\\Software\\Quillmoor\\Ada95 Server]\n\"Log\"=\"x\"\n";
-  for (const std::string& first : {std::string("REGEDIT4"), std::string("garbage\n") + Header, Header + "x"}) {
+  // The older format's header is read as the present one's.
+  Write("user.reg", "REGEDIT4\r" + body + "\"Log Limit\"=dword:00000010\n");
+  Registry::Open_Key("Software\\Quillmoor\\Ada95 Server");
+  EXPECT_EQ(Registry::Dword_Value("Log Limit"), 16u);
+  Registry::Close_Key();
+  for (const std::string& first : {std::string("REGEDIT"), std::string("garbage\n") + Header, Header + "x"}) {
     Write("user.reg", first + body);
     EXPECT_THROW(Registry::Open_Key("Software\\Quillmoor\\Ada95 Server"), Registry::Key_Not_Found) << first;
   }

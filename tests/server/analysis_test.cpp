@@ -20,7 +20,6 @@ using Replies = std::vector<std::string>;
 
 const Replies End{"."};
 const Replies Syntax_Error{"<Command syntax error"};
-const Replies Internal_Error{"<Unexpected internal error"};
 const std::string No_Standard = "Standard not found on the path: put the predefined folder last on it (see P)";
 
 class Analysis_Test : public Testing::Served_Tree {
@@ -94,12 +93,13 @@ TEST_F(Analysis_Test, MalformedReferencesAreSyntaxErrorsAndPlacesPastTheEndNameN
   Client C("Analysis");
   Check(C, {{"P " + Root.string(), End}, {"E 0", End}});
   for (const std::string& Argument :
-       {P + "2,4>", P + "<2 4>", P + "<0,4>", P + "<1048576,4>", P + "<2,4096>", P + "<2,4"}) {
+       {P + "2,4>", P + "<2 4>", P + "<0,4>", P + "<2,4"}) {
     EXPECT_EQ(C.Request("R " + Argument), Syntax_Error) << Argument;
   }
-  // No name there (a line past the last one included): nothing, or "NO
-  // REFERENCE" once an index argument is set.
+  // No name there (a line past the last one, of any number, included):
+  // nothing, or "NO REFERENCE" once an index argument is set.
   Check(C, {{"R " + P + "<2,0>", End}, {"R " + P + "<2,3>", End}, {"R " + P + "<3,1>", End},
+            {"R " + P + "<1048576,4>", End}, {"R " + P + "<2,4096>", End},
             {"R " + P + "<99,4>", End}, {"R " + P + "<7,1>", End}, {"I x", End},
             {"R " + P + "<2,0>", {"NO REFERENCE", "."}}, {"R " + P + "<4,3>", {"NO REFERENCE", "."}},
             {"R " + P + "<99,4>", {"NO REFERENCE", "."}}});
@@ -134,7 +134,7 @@ TEST_F(Analysis_Test, TheTokenStream) {
   const std::string S = Lower("s.ads");
   {
     Client C("Analysis");
-    Check(C, {{"N", Internal_Error}, {"P " + Root.string(), End}, {"E 0", End}, {"O " + S, {"QUILLMOOR", "."}}});
+    Check(C, {{"N", {"0"}}, {"P " + Root.string(), End}, {"E 0", End}, {"O " + S, {"QUILLMOOR", "."}}});
     std::vector<std::string> Stream;
     for (int I = 0; I < 32; ++I) Stream.push_back(Next(C));
     const std::vector<std::string> Expected{

@@ -60,7 +60,7 @@ TEST_F(Answer, RepliesEndAsTheLoopSendsThem) {
       {"E 5", {"."}, true},
       {"e -1", {"<Command syntax error"}, true},
       {"T 2185", {"Incorrect Timeout (maximum 2184 minutes)", "."}, true},
-      {"N", {"<Unexpected internal error"}, true},
+      {"N", {"0"}, true},
       {"D x", {"0"}, true},
       {"", {"<Unknown command", "."}, true},
       {"Q", {"<Unknown command", "."}, true},

@@ -39,21 +39,6 @@ class Completion_Uses_Test : public Testing::Placed_Tree {
       EXPECT_EQ(C.Request("S " + Path(File)), (Replies{"No errors found", "."})) << File;
     }
   }
-  // The location lines of a reply, sorted.
-  static Replies Sorted_Lines(const Replies& Reply) {
-    Replies Lines;
-    for (const std::string& Line : Reply) {
-      if (Line.rfind("> ", 0) == 0) Lines.push_back(Line);
-    }
-    std::sort(Lines.begin(), Lines.end());
-    return Lines;
-  }
-  Replies Sorted_Locations(const std::vector<Place>& Places) const {
-    Replies Lines;
-    for (const Place& P : Places) Lines.push_back(Location(P));
-    std::sort(Lines.begin(), Lines.end());
-    return Lines;
-  }
   // L at the defining name P.
   Replies L(Client& C, const Place& P) const {
     return Sorted_Lines(

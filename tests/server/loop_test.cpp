@@ -26,7 +26,6 @@ using Replies = std::vector<std::string>;
 
 const Replies End{"."};
 const Replies Syntax_Error{"<Command syntax error"};
-const Replies Internal_Error{"<Unexpected internal error"};
 const Replies Unknown{"<Unknown command", "."};
 const Replies Incorrect_Timeout{"Incorrect Timeout (maximum 2184 minutes)", "."};
 
@@ -173,7 +172,7 @@ TEST_F(Server_Test, UnknownCommandsAndFailingRequests) {
               {"\xC9", Unknown},
               {"u matching", End},
               {"", Unknown},
-              {"N", Internal_Error},
+              {"N", {"0"}},
               {"S a.adb", {"<File Unknown", "."}},
               {"R a.adb 1 1", Syntax_Error},
               {"L a.adb 1 1", {"Internal Error", "."}},
@@ -185,8 +184,8 @@ TEST_F(Server_Test, UnknownCommandsAndFailingRequests) {
   }
   Stop();
   EXPECT_TRUE(Server->Logged("<- "));
-  // N fails before any O; after an O that started no stream it answers "0".
-  EXPECT_EQ(Server->Count_Starting("Command failed : Exception = PROGRAM_ERROR"), 1);
+  // N before any O, as after an O that started no stream, answers "0".
+  EXPECT_EQ(Server->Count_Starting("Command failed : Exception = PROGRAM_ERROR"), 0);
   EXPECT_EQ(Server->Count_Starting("Locations_Of_Usage: Exception = CONSTRAINT_ERROR"), 1);
 }
 

@@ -122,8 +122,8 @@ const std::string Subprograms =
 
 // The homograph with the renaming's profile is the one renamed (and used);
 // an operator symbol found nowhere renames the predefined operator; a name
-// found nowhere declares nothing; a renamed attribute declares nothing and
-// its ";" ends the declaration.
+// found nowhere declares a renaming all the same; the ";" after a renamed
+// attribute ends the declaration.
 TEST_F(Renamings_Test, SubprogramRenamings) {
   const std::string P = Source("p.ads", Subprograms);
   {
@@ -133,7 +133,7 @@ TEST_F(Renamings_Test, SubprogramRenamings) {
     Expect_Links(C, {P, Subprograms}, {P, Subprograms},
                  {{6, "Show", 4, "Show"},
                   {13, "Plus", 7, "Plus"},
-                  {8, "Q", 0, "", "Q declares nothing"},
+                  {8, "Q", 8, "Q", "Q renames what is found nowhere"},
                   {13, "Y", 10, "Y"},
                   {13, "W", 12, "W"}});
     const Replies Lines = Unused(C, P);

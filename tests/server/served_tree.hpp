@@ -208,6 +208,22 @@ class Placed_Tree : public Served_Tree {
   int Column(const Place& P) const { return Column_Of(P, Texts.at(P.File)); }
   // The location line of P.
   std::string Location(const Place& P) const { return Served_Tree::At(Path(P.File), P.Line, Column(P)); }
+  // The location lines of a reply, sorted.
+  static std::vector<std::string> Sorted_Lines(const std::vector<std::string>& Reply) {
+    std::vector<std::string> Lines;
+    for (const std::string& Line : Reply) {
+      if (Line.rfind("> ", 0) == 0) Lines.push_back(Line);
+    }
+    std::sort(Lines.begin(), Lines.end());
+    return Lines;
+  }
+  // The location lines of Places, sorted.
+  std::vector<std::string> Sorted_Locations(const std::vector<Place>& Places) const {
+    std::vector<std::string> Lines;
+    for (const Place& P : Places) Lines.push_back(Location(P));
+    std::sort(Lines.begin(), Lines.end());
+    return Lines;
+  }
 
   std::filesystem::path Root;
   std::map<std::string, std::string> Texts;

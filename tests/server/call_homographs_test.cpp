@@ -1,0 +1,316 @@
+// Calls whose callee is chosen among homographs by what surrounds the call,
+// end to end (ada95-server as a child process): a call inside a
+// subprogram's own body, where that subprogram is one homograph among the
+// others, and a call whose name goes on after it (a selector, ".all"),
+// which calls a function whose result has what follows, never a procedure,
+// whatever the order of the declarations. Each unit is clean under S, R at
+// each call answers the homograph the compiler chooses, and A lists no
+// function that such a call uses.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "served_tree.hpp"
+
+namespace {
+
+using Testing::Client;
+using Testing::Place;
+
+// R at Call answers Declared.
+struct Choice {
+  Place Call;
+  Place Declared;
+  std::string Why;
+};
+
+class Call_Homographs_Test : public Testing::Placed_Tree {
+ protected:
+  Call_Homographs_Test() : Placed_Tree("CallHomographs") {}
+  // S finds each of Clean clean, R at each call answers its choice, and A on
+  // each of Clean lists none of Used.
+  void Check(const std::vector<std::string>& Clean, const std::vector<Choice>& Choices,
+             const std::vector<Place>& Used = {}) {
+    Client C("CallHomographs");
+    Use_Root_And_Predefined(C, Root);
+    for (const std::string& File : Clean) EXPECT_EQ(First_Line(C, Path(File)), "No errors found") << File;
+    for (const Choice& Each : Choices) {
+      EXPECT_EQ(R(C, Path(Each.Call.File), Each.Call.Line, Column(Each.Call)), Location(Each.Declared))
+          << Each.Call.Word << " on line " << Each.Call.Line << " of " << Each.Call.File << ": " << Each.Why;
+    }
+    for (const std::string& File : Clean) {
+      const std::vector<std::string> Unused = C.Request("A " + Path(File));
+      for (const Place& Each : Used) {
+        EXPECT_EQ(std::count(Unused.begin(), Unused.end(), Location(Each)), 0)
+            << "A on " << File << " lists " << Each.Word << " of line " << Each.Line << " of " << Each.File;
+      }
+    }
+  }
+};
+
+// Inside a subprogram's body its own name is one homograph among the
+// others: the actuals choose, whether the other homograph is use-visible,
+// declared beside it or an instance of Unchecked_Deallocation, and whether
+// the body completes a declaration of its own unit or of the specification.
+// A call that does call the subprogram itself answers its body.
+TEST_F(Call_Homographs_Test, OwnBodyIsOneHomographAmongOthers) {
+  Put("bytes.ads",
+      "package Bytes is\n"                                           // 1
+      "   type Seq_Access is access String;\n"                       // 2
+      "   procedure Free (X : in out Seq_Access);\n"                 // 3
+      "   function Count (S : Seq_Access) return Integer;\n"         // 4
+      "end Bytes;\n");
+  Put("self_call.adb",
+      "with Bytes; use Bytes;\n"                                     // 1
+      "procedure Self_Call is\n"                                     // 2
+      "   type Attribute is record\n"                                // 3
+      "      URI : Seq_Access;\n"                                    // 4
+      "   end record;\n"                                             // 5
+      "   procedure Free (A : in out Attribute);\n"                  // 6
+      "   function Count (N : Integer) return Integer;\n"            // 7
+      "   procedure Free (A : in out Attribute) is\n"                // 8
+      "   begin\n"                                                   // 9
+      "      Free (A.URI);\n"                                        // 10
+      "   end Free;\n"                                               // 11
+      "   function Count (N : Integer) return Integer is\n"          // 12
+      "   begin\n"                                                   // 13
+      "      if N = 0 then\n"                                        // 14
+      "         return Count (null);\n"                              // 15
+      "      end if;\n"                                              // 16
+      "      return Count (N - 1);\n"                                // 17
+      "   end Count;\n"                                              // 18
+      "   X : Attribute;\n"                                          // 19
+      "begin\n"                                                      // 20
+      "   Free (X);\n"                                               // 21
+      "end Self_Call;\n");
+  Put("pb.ads",
+      "with Bytes; use Bytes;\n"                                     // 1
+      "package PB is\n"                                              // 2
+      "   type Attribute is record\n"                                // 3
+      "      URI : Seq_Access;\n"                                    // 4
+      "   end record;\n"                                             // 5
+      "   procedure Free (A : in out Attribute);\n"                  // 6
+      "end PB;\n");
+  Put("pb.adb",
+      "with Ada.Unchecked_Deallocation;\n"                           // 1
+      "package body PB is\n"                                         // 2
+      "   type Str_Access is access String;\n"                       // 3
+      "   procedure Free is new Ada.Unchecked_Deallocation (String, Str_Access);\n"  // 4
+      "   type Holder is record\n"                                   // 5
+      "      S : Str_Access;\n"                                      // 6
+      "   end record;\n"                                             // 7
+      "   procedure Free (H : in out Holder);\n"                     // 8
+      "   procedure Free (H : in out Holder) is\n"                   // 9
+      "   begin\n"                                                   // 10
+      "      Free (H.S);\n"                                          // 11
+      "   end Free;\n"                                               // 12
+      "   procedure Free (A : in out Attribute) is\n"                // 13
+      "   begin\n"                                                   // 14
+      "      Free (A.URI);\n"                                        // 15
+      "   end Free;\n"                                               // 16
+      "end PB;\n");
+  Check({"self_call.adb", "pb.adb"},
+        {{{"self_call.adb", 10, "Free"}, {"bytes.ads", 3, "Free"}, "A.URI is a Seq_Access, not an Attribute"},
+         {{"self_call.adb", 15, "Count"}, {"bytes.ads", 4, "Count"}, "null is a Seq_Access"},
+         {{"self_call.adb", 17, "Count"}, {"self_call.adb", 12, "Count"}, "a call of the body's own subprogram"},
+         {{"self_call.adb", 21, "Free"}, {"self_call.adb", 6, "Free"}, "X is an Attribute"},
+         {{"pb.adb", 11, "Free"}, {"pb.adb", 4, "Free"}, "the instance frees a Str_Access"},
+         {{"pb.adb", 15, "Free"}, {"bytes.ads", 3, "Free"}, "A.URI is a Seq_Access"}});
+}
+
+// A function chosen by the selector after its call, inside the body of its
+// homograph of the same profile: only the other one's result has the
+// component.
+TEST_F(Call_Homographs_Test, SelectorChoosesInsideOwnBody) {
+  Put("sig.ads",
+      "package Sig is\n"                                             // 1
+      "   type Set is new Integer;\n"                                // 2
+      "   type Timespec is new Integer;\n"                           // 3
+      "   type Signal is new Integer;\n"                             // 4
+      "   type Info is record\n"                                     // 5
+      "      si_signo : Integer;\n"                                  // 6
+      "   end record;\n"                                             // 7
+      "   function Await (S : Set; T : Timespec) return Info;\n"     // 8
+      "   function Await (S : Set; T : Timespec) return Signal;\n"   // 9
+      "end Sig;\n");
+  Put("sig.adb",
+      "package body Sig is\n"                                        // 1
+      "   function Await (S : Set; T : Timespec) return Info is\n"   // 2
+      "   begin\n"                                                   // 3
+      "      return (si_signo => Integer (S) + Integer (T));\n"      // 4
+      "   end Await;\n"                                              // 5
+      "   function Await (S : Set; T : Timespec) return Signal is\n" // 6
+      "   begin\n"                                                   // 7
+      "      return Signal (Await (S, T).si_signo);\n"               // 8
+      "   end Await;\n"                                              // 9
+      "end Sig;\n");
+  Check({"sig.adb"},
+        {{{"sig.adb", 8, "Await"}, {"sig.adb", 2, "Await"}, "only an Info has si_signo"},
+         {{"sig.adb", 8, "si_signo"}, {"sig.ads", 6, "si_signo"}, "the component of the Info"}});
+}
+
+// A name that goes on after its call (".all", a selector, an entry of a
+// task result) calls the function, never the procedure of the same
+// parameters, in a statement as in an expression, the function declared
+// before the procedure or after it; A lists neither the function nor the
+// entry called through its result.
+TEST_F(Call_Homographs_Test, NameGoingOnAfterTheCallCallsTheFunction) {
+  const std::string Types =
+      "   type Acc is access Integer;\n"                             // 2
+      "   type Rec is record\n"                                      // 3
+      "      W : Integer;\n"                                         // 4
+      "   end record;\n"                                             // 5
+      "   task type TT is\n"                                         // 6
+      "      entry Start;\n"                                         // 7
+      "   end TT;\n";                                                // 8
+  const std::string Functions_First =
+      "   function Get (N : Integer) return Acc;\n"                  // 9
+      "   procedure Get (N : Integer);\n"                            // 10
+      "   function Make (N : Integer) return Rec;\n"                 // 11
+      "   procedure Make (N : Integer);\n"                           // 12
+      "   function Get_Task (N : Integer) return TT;\n"              // 13
+      "   procedure Get_Task (N : Integer);\n";                      // 14
+  const std::string Procedures_First =
+      "   procedure Get (N : Integer);\n"                            // 9
+      "   function Get (N : Integer) return Acc;\n"                  // 10
+      "   procedure Make (N : Integer);\n"                           // 11
+      "   function Make (N : Integer) return Rec;\n"                 // 12
+      "   procedure Get_Task (N : Integer);\n"                       // 13
+      "   function Get_Task (N : Integer) return TT;\n";             // 14
+  const std::string Bodies =
+      "   Worker : TT;\n"                                            // 2
+      "   task body TT is\n"                                         // 3
+      "   begin\n"                                                   // 4
+      "      accept Start;\n"                                        // 5
+      "   end TT;\n"                                                 // 6
+      "   function Get (N : Integer) return Acc is\n"                // 7
+      "   begin\n"                                                   // 8
+      "      return new Integer'(N);\n"                              // 9
+      "   end Get;\n"                                                // 10
+      "   procedure Get (N : Integer) is\n"                          // 11
+      "   begin\n"                                                   // 12
+      "      null;\n"                                                // 13
+      "   end Get;\n"                                                // 14
+      "   function Make (N : Integer) return Rec is\n"               // 15
+      "   begin\n"                                                   // 16
+      "      return (W => N);\n"                                     // 17
+      "   end Make;\n"                                               // 18
+      "   procedure Make (N : Integer) is\n"                         // 19
+      "   begin\n"                                                   // 20
+      "      null;\n"                                                // 21
+      "   end Make;\n"                                               // 22
+      "   function Get_Task (N : Integer) return TT is\n"            // 23
+      "   begin\n"                                                   // 24
+      "      return Worker;\n"                                       // 25
+      "   end Get_Task;\n"                                           // 26
+      "   procedure Get_Task (N : Integer) is\n"                     // 27
+      "   begin\n"                                                   // 28
+      "      null;\n"                                                // 29
+      "   end Get_Task;\n";                                          // 30
+  struct Order {
+    std::string Unit;
+    std::string Declarations;
+    int Function_Line;  // of Get; Make's is 2 and Get_Task's 4 lines below
+  };
+  for (const Order& Each : {Order{"ord_fp", Functions_First, 9}, Order{"ord_pf", Procedures_First, 10}}) {
+    SCOPED_TRACE(Each.Unit);
+    const std::string User = "use_" + Each.Unit.substr(4);
+    Put(Each.Unit + ".ads", "package " + Each.Unit + " is\n" + Types + Each.Declarations + "end " + Each.Unit + ";\n");
+    Put(Each.Unit + ".adb", "package body " + Each.Unit + " is\n" + Bodies + "end " + Each.Unit + ";\n");
+    Put(User + ".adb",
+        "with " + Each.Unit + "; use " + Each.Unit + ";\n"           // 1
+        "procedure " + User + " is\n"                                // 2
+        "   X : Integer;\n"                                          // 3
+        "begin\n"                                                    // 4
+        "   Get (6).all := 7;\n"                                     // 5
+        "   X := Make (1).W;\n"                                      // 6
+        "   Get_Task (1).Start;\n"                                   // 7
+        "end " + User + ";\n");
+    const std::string Spec = Each.Unit + ".ads";
+    const int F = Each.Function_Line;
+    Check({User + ".adb"},
+          {{{User + ".adb", 5, "Get"}, {Spec, F, "Get"}, ".all dereferences the function's access result"},
+           {{User + ".adb", 6, "Make"}, {Spec, F + 2, "Make"}, "W is a component of the function's result"},
+           {{User + ".adb", 6, "W"}, {Spec, 4, "W"}, "the component of Rec"},
+           {{User + ".adb", 7, "Get_Task"}, {Spec, F + 4, "Get_Task"}, "Start is an entry of the function's task"},
+           {{User + ".adb", 7, "Start"}, {Spec, 7, "Start"}, "the entry of the task returned"}},
+          {{Spec, F, "Get"}, {Spec, F + 2, "Make"}, {Spec, F + 4, "Get_Task"}, {Spec, 7, "Start"}});
+  }
+}
+
+// A component selected from the result of a call of an inherited function
+// resolves in the result type; and a call of a function that a derived
+// access type inherits, followed by a selector of the designated record's
+// discriminant, answers the parent type's function.
+TEST_F(Call_Homographs_Test, SelectorAfterInheritedFunction) {
+  Put("base.ads",
+      "package Base is\n"                                            // 1
+      "   type Rec is record\n"                                      // 2
+      "      Serial : Integer;\n"                                    // 3
+      "   end record;\n"                                             // 4
+      "   type T is tagged private;\n"                               // 5
+      "   function The_ID (C : T) return Rec;\n"                     // 6
+      "private\n"                                                    // 7
+      "   type T is tagged record\n"                                 // 8
+      "      X : Integer := 0;\n"                                    // 9
+      "   end record;\n"                                             // 10
+      "end Base;\n");
+  Put("base-kid.ads",
+      "package Base.Kid is\n"                                        // 1
+      "   type T is new Base.T with private;\n"                      // 2
+      "private\n"                                                    // 3
+      "   type T is new Base.T with null record;\n"                  // 4
+      "end Base.Kid;\n");
+  Put("sel.adb",
+      "with Base.Kid;\n"                                             // 1
+      "procedure Sel is\n"                                           // 2
+      "   C : Base.Kid.T;\n"                                         // 3
+      "   N : Integer := Base.Kid.The_ID (C).Serial;\n"              // 4
+      "begin\n"                                                      // 5
+      "   N := Base.Kid.The_ID (C).Serial + N;\n"                    // 6
+      "end Sel;\n");
+  Put("acc.adb",
+      "procedure Acc is\n"                                           // 1
+      "   package P_D is\n"                                          // 2
+      "      type Des (B : Boolean := True) is private;\n"           // 3
+      "      function Create (B : Boolean) return Des;\n"            // 4
+      "   private\n"                                                 // 5
+      "      type Des (B : Boolean := True) is record\n"             // 6
+      "         I : Integer := 2;\n"                                 // 7
+      "      end record;\n"                                          // 8
+      "   end P_D;\n"                                                // 9
+      "   use P_D;\n"                                                // 10
+      "   package P_P is\n"                                          // 11
+      "      type Parent is access Des;\n"                           // 12
+      "      function Create (B : Boolean; X : Parent) return Parent;\n"  // 13
+      "   end P_P;\n"                                                // 14
+      "   use P_P;\n"                                                // 15
+      "   type T is new Parent;\n"                                   // 16
+      "   X : T := null;\n"                                          // 17
+      "   package body P_D is\n"                                     // 18
+      "      function Create (B : Boolean) return Des is\n"          // 19
+      "      begin\n"                                                // 20
+      "         return (B => B, I => 1);\n"                          // 21
+      "      end Create;\n"                                          // 22
+      "   end P_D;\n"                                                // 23
+      "   package body P_P is\n"                                     // 24
+      "      function Create (B : Boolean; X : Parent) return Parent is\n"  // 25
+      "      begin\n"                                                // 26
+      "         return new Des'(Create (B));\n"                      // 27
+      "      end Create;\n"                                          // 28
+      "   end P_P;\n"                                                // 29
+      "begin\n"                                                      // 30
+      "   if Create (False, X) . B /= False then\n"                  // 31
+      "      null;\n"                                                // 32
+      "   end if;\n"                                                 // 33
+      "end Acc;\n");
+  Check({"sel.adb", "acc.adb"},
+        {{{"sel.adb", 4, "The_ID"}, {"base.ads", 6, "The_ID"}, "Kid.T inherits The_ID"},
+         {{"sel.adb", 4, "Serial"}, {"base.ads", 3, "Serial"}, "the component of the inherited function's Rec"},
+         {{"sel.adb", 6, "Serial"}, {"base.ads", 3, "Serial"}, "the same in a statement's expression"},
+         {{"acc.adb", 31, "Create"}, {"acc.adb", 13, "Create"}, "T inherits P_P's Create"}});
+}
+
+}  // namespace
