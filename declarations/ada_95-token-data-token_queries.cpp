@@ -18,11 +18,13 @@ Identifier* Defining_Token_Of(const Object* T) {
     return nullptr;
   }
   const Data_Type* D = Id->Data;
-  if (D->Name != Id) {
-    return Data::Is<Data::End_Identifier>(D) ? nullptr : D->Name;
-  }
+  // A with clause's name, and every name that denotes the unit through it
+  // (a prefix of an expanded name, a use clause, a renaming), name the unit.
   if (const auto* With = Data::As<Data::With_Declaration>(D)) {
     return With->Unit == nullptr ? nullptr : With->Unit->Name;
+  }
+  if (D->Name != Id) {
+    return Data::Is<Data::End_Identifier>(D) ? nullptr : D->Name;
   }
   return nullptr;
 }

@@ -2011,8 +2011,9 @@ namespace Ada_95::Token {
 // Identifier queries; each accepts null and any token (null or False for a
 // token that is no identifier or denotes nothing).
 //
-// The declaration's defining name for a use (null for an end name); for the
-// defining name of a with clause's unit name, the unit's own name token.
+// The declaration's defining name for a use (null for an end name); for a
+// with clause's unit name, and for a name that denotes the unit through it,
+// the unit's own name token.
 Identifier* Defining_Token_Of(const Object* T);
 // T denotes or defines a declaration that is used.
 bool Is_Used(const Object* T);

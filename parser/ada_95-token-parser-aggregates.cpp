@@ -135,7 +135,12 @@ bool Full_View_Visible(const Data_Type* Private, const Data_Type* Region) {
     } else if (const auto* Body = Data::As<Data::Unit_Body>(Each); Body != nullptr && Data::Is_Library_Unit(Body)) {
       Inside = true;
       Each = Body->Specification != nullptr ? static_cast<const Data_Type*>(Body->Specification) : Parent_Of(Body);
-    } else if (Data::Is<Data::Unit_Body>(Each)) {
+    } else if (const auto* Nested = Data::As<Data::Unit_Body>(Each)) {
+      // The body of a package declared in a subprogram or a block stands
+      // beside its specification, not inside it.
+      if (Nested->Specification == Package) {
+        return true;
+      }
       Inside = true;
       Each = Parent_Of(Each);
     } else if (Data::Is<Data::Unit_Declaration>(Each)) {

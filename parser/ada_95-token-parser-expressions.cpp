@@ -157,8 +157,8 @@ static_assert(Expression_State_Table[0 * Kind_Count + static_cast<int>(Kind::MIN
 static_assert(Expression_State_Table[7 * Kind_Count + static_cast<int>(Kind::IS_NOT)].Act == Action::Return);
 static_assert(Expression_State_Table[3 * Kind_Count + static_cast<int>(Kind::EXPONENTIATION)].Act == Action::Return);
 
-// The designator of a relational operator as its declaration's name token
-// holds it: the operator's text and one quotation mark.
+// The designator of an infix operator as its declaration's name token holds
+// it: the operator's text and one quotation mark.
 const char* Designator_Of(Kind K) {
   switch (K) {
     case Kind::EQUAL:
@@ -171,9 +171,68 @@ const char* Designator_Of(Kind K) {
       return "<=\"";
     case Kind::GREATER:
       return ">\"";
-    default:
+    case Kind::GREATER_OR_EQUAL:
       return ">=\"";
+    case Kind::PLUS:
+      return "+\"";
+    case Kind::MINUS:
+      return "-\"";
+    case Kind::AMPERSAND:
+      return "&\"";
+    case Kind::ASTERISK:
+      return "*\"";
+    case Kind::SLASH:
+      return "/\"";
+    case Kind::IS_MOD:
+      return "mod\"";
+    default:
+      return "rem\"";
   }
+}
+
+// The types of a simple expression's operands as the operators of the
+// user's give them, beside the working type: a value per factor, per term
+// (factors joined by multiplying operators) and for the sum of the terms,
+// with the binary operator that waits for its right operand at each level.
+// A unary operator and "**" leave the factor its first primary's type.
+struct Operand_Typing {
+  struct Value {
+    Data_Type* Type = nullptr;
+    bool By_User = false;  // the result of an operator of the user's
+  };
+  Value Sum;
+  Value Term;
+  Value Factor;
+  Kind Adding = Kind::ERROR;       // none pending: ERROR
+  Kind Multiplying = Kind::ERROR;  // none pending: ERROR
+  bool In_Exponent = false;        // after "**": the primary is the exponent
+};
+
+// Where no operator of the user's applies: the common type of operands of
+// one type (the other when one is a universal type), else none.
+Data_Type* Predefined_Result(Data_Type* Left, Data_Type* Right) {
+  if (Left == nullptr || Right == nullptr || !Data::Is_Compatible(Left, Right)) {
+    return nullptr;
+  }
+  return Data::Is<Data::Root_Type>(Left) ? Right : Left;
+}
+
+bool Is_Numeric(const Data_Type* T) {
+  return Data::Is_Compatible(T, Data::Root_Integer_Type()) || Data::Is_Compatible(T, Data::Root_Real_Type());
+}
+
+bool Is_String_Like(const Data_Type* T) {
+  return Data::Is_Compatible(T, Data::Root_String_Type()) || Data::Is_Compatible(T, Data::Root_Character_Type());
+}
+
+// Whether a predefined operator K takes operands of the types Left and
+// Right: numeric ones for the arithmetic operators, strings, characters or
+// one type for "&".
+bool Predefined_Takes(Kind K, const Data_Type* Left, const Data_Type* Right) {
+  if (K == Kind::AMPERSAND) {
+    return (Is_String_Like(Left) && Is_String_Like(Right)) || Data::Types_Match(Left, Right, nullptr);
+  }
+  return Is_Numeric(Left) && Is_Numeric(Right);
 }
 
 bool Is_Relational_Operator(Kind K) {
@@ -207,56 +266,114 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
   const Nesting Level(*this);
   Data_Type* Result = nullptr;
   Expression_Context Local = Context;
+  Operand_Typing Typing;
+  using Value = Operand_Typing::Value;
+  // Op (ERROR: none) applied to Left and Right.
+  auto Combine = [&](Kind Op, const Value& Left, const Value& Right) -> Value {
+    if (Op == Kind::ERROR) {
+      return Right;
+    }
+    if (Left.Type != nullptr && Right.Type != nullptr) {
+      if (Data_Type* const By_User = Operator_Result(Context, Op, Left.Type, Right.Type)) {
+        return {By_User, true};
+      }
+    }
+    return {Predefined_Result(Left.Type, Right.Type), false};
+  };
+  auto Close_Term = [&] {
+    Typing.Term = Combine(Typing.Multiplying, Typing.Term, Typing.Factor);
+    Typing.Multiplying = Kind::ERROR;
+    Typing.In_Exponent = false;
+  };
+  auto Operand = [&](Data_Type* Type) {
+    if (!Typing.In_Exponent) {
+      Typing.Factor = {Type, false};
+    }
+  };
   int State = 0;
   for (;;) {
     const Kind K = Direct_Kind();
     const Transition T = Expression_State_Table[State * Kind_Count + static_cast<int>(K)];
+    const int Before = State;
     State = T.Next;
     switch (T.Act) {
       case Action::Allocator:
         Result = Parse_Allocator(Context);
+        Operand(Result);
         break;
       case Action::Parenthesized:
         Result = Parse_Parenthesized_Primary(Context);
+        Operand(Result);
         break;
       case Action::Name:
         if (Result == nullptr) {
           Result = Parse_Name_Primary(Local, false);
+          Operand(Result);
         } else {
           Local.Expected_Type = Result;
           Last_Operand_Type = Parse_Name_Primary(Local, false);
+          Operand(Last_Operand_Type);
         }
         break;
       case Action::Operator:
         if (Data::Is_Compatible(Result, Data::Root_Character_Type())) {
           Result = Data::Root_String_Type();
         }
+        switch (Group_Of(K)) {
+          case Group::Multiplying:
+            Close_Term();
+            Typing.Multiplying = K;
+            break;
+          case Group::Sign:
+          case Group::Concatenation:
+            if (Before != 0) {  // a binary adding operator, not a leading sign
+              Close_Term();
+              Typing.Sum = Combine(Typing.Adding, Typing.Sum, Typing.Term);
+              Typing.Adding = K;
+            }
+            break;
+          case Group::Power:
+            Typing.In_Exponent = true;
+            break;
+          default:
+            break;
+        }
         Advance();
         break;
       case Action::Character:
         Advance();
+        Operand(Data::Root_Character_Type());
         Result = Result == nullptr ? Data::Root_Character_Type() : Data::Root_String_Type();
         break;
       case Action::Integer:
         Advance();
         Result = Data::Root_Integer_Type();
+        Operand(Result);
         break;
       case Action::Real:
         Advance();
         Result = Data::Root_Real_Type();
+        Operand(Result);
         break;
       case Action::String:
         Advance();
         Result = Data::Root_String_Type();
+        Operand(Result);
         break;
       case Action::Null:
         Advance();
         Result = Data::Root_Access_Type();
+        Operand(Result);
         break;
       case Action::Error:
         Syntax_Error();
-      case Action::Return:
-        return Result;
+      case Action::Return: {
+        // An operator of the user's that joins the outermost operands types
+        // the whole; otherwise the working type stands.
+        Close_Term();
+        const Value Whole = Combine(Typing.Adding, Typing.Sum, Typing.Term);
+        return Whole.By_User ? Whole.Type : Result;
+      }
     }
   }
 }
@@ -321,29 +438,52 @@ Data_Type* Rules::Parse_Relation(Expression_Context& Context) {
 Data_Type* Rules::Relation_Type(Expression_Context& Context, Kind K, Data_Type* Left, Data_Type* Right) {
   Data_Type* const Expected = Context.Expected_Type;
   Data_Type* const Boolean = Data::Boolean_Type();
-  if (Expected == nullptr || Context.Region == nullptr || Data::Types_Match(Expected, Boolean, nullptr)) {
+  if (Expected == nullptr || Data::Types_Match(Expected, Boolean, nullptr)) {
     return Boolean;
   }
+  Data_Type* const Chosen = Infix_Operator(Context.Region, K, Left, Right, Expected, false);
+  return Chosen == nullptr ? Boolean : Data::Profile_Of(Chosen)->Result;
+}
+
+Data_Type* Rules::Operator_Result(Expression_Context& Context, Kind K, Data_Type* Left, Data_Type* Right) {
+  Data_Type* const Chosen =
+      Infix_Operator(Context.Region, K, Left, Right, Context.Expected_Type, !Predefined_Takes(K, Left, Right));
+  return Chosen == nullptr ? nullptr : Data::Profile_Of(Chosen)->Result;
+}
+
+Data_Type* Rules::Infix_Operator(Data_Type* Region, Kind K, Data_Type* Left, Data_Type* Right, Data_Type* Expected,
+                                 bool Any_Result) {
+  if (Region == nullptr || (Expected == nullptr && !Any_Result)) {
+    return nullptr;
+  }
   Operator_Symbol Symbol(Compound_Names::Name_Of(Designator_Of(K)), 0);
-  Data_Type* const First = Visible_Operator(Context.Region, Symbol);
+  Data_Type* const First = Visible_Operator(Region, Symbol);
   if (First == nullptr || !Data::Is_Subprogram_Like(First)) {
-    return Boolean;
+    return nullptr;
   }
   auto Takes = [](const Data::Profile* P, std::int32_t Position, const Data_Type* Operand) {
     return Operand == nullptr || Data::Is_Acceptable(Operand, Data::Parameter_At(P, Position), nullptr);
   };
-  Data_Type* const Chosen = Data::Cycle_Guard::First_Along(
-      "Relation_Type", "overload", First, [](const Data_Type* Item) { return Data::Overload_Of(Item); },
+  Data_Type* First_Taking = nullptr;
+  Data_Type* Chosen = Data::Cycle_Guard::First_Along(
+      "Infix_Operator", "overload", First, [](const Data_Type* Item) { return Data::Overload_Of(Item); },
       [&](Data_Type* Candidate) {
         const Data::Profile* const P = Data::Profile_Of(Candidate);
-        return P != nullptr && P->Count == 2 && P->Result != nullptr && Data::Types_Match(P->Result, Expected, nullptr) &&
-               Takes(P, 1, Left) && Takes(P, 2, Right);
+        if (P == nullptr || P->Count != 2 || P->Result == nullptr || !Takes(P, 1, Left) || !Takes(P, 2, Right)) {
+          return false;
+        }
+        if (First_Taking == nullptr) {
+          First_Taking = Candidate;
+        }
+        return Expected != nullptr && Data::Types_Match(P->Result, Expected, nullptr);
       });
-  if (Chosen == nullptr) {
-    return Boolean;
+  if (Chosen == nullptr && Any_Result) {
+    Chosen = First_Taking;
   }
-  Data::Set_Used(Data::Is<Data::Used_Subprogram>(Chosen) ? Data::Denoted_By_Name(Chosen) : Chosen);
-  return Data::Profile_Of(Chosen)->Result;
+  if (Chosen != nullptr) {
+    Data::Set_Used(Data::Is<Data::Used_Subprogram>(Chosen) ? Data::Denoted_By_Name(Chosen) : Chosen);
+  }
+  return Chosen;
 }
 
 // ---------------------------------------------------------------------------

@@ -550,7 +550,8 @@ class Rules : public Parse_State, public Cursor<Rules> {
   Data_Type* Parse_Expression(Expression_Context& Context);
   Data_Type* Parse_Simple_Expression(Expression_Context& Context);
   Identifier* Parse_Formal_Selector();
-  // From "new": always the universal access type.
+  // From "new": the universal access type, or none where the expected
+  // access type's designated type does not cover the allocated one.
   Data_Type* Parse_Allocator(Expression_Context& Context);
   // From "(": a parenthesised expression or an aggregate, decided by the
   // expected type; Current ends after the matching ")".
@@ -864,6 +865,20 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // The type of a relation whose operator is K and whose operands have the
   // types Left and Right (either null when unknown).
   Data_Type* Relation_Type(Expression_Context& Context, Lexeme_Kind K, Data_Type* Left, Data_Type* Right);
+  // The function of the user's that an infix operator K (relational, adding
+  // or multiplying) calls in Region on operands of the types Left and Right
+  // (null: unknown, taken by any parameter): among the visible functions of
+  // K's designator (Visible_Operator) with two parameters that take the
+  // operands, the first whose result matches Expected, else (Any_Result)
+  // the first. Marked used. Null when none.
+  Data_Type* Infix_Operator(Data_Type* Region, Lexeme_Kind K, Data_Type* Left, Data_Type* Right,
+                            Data_Type* Expected, bool Any_Result);
+  // The type that a binary adding or multiplying operator K gives where a
+  // function of the user's (Infix_Operator) takes the operands' types Left
+  // and Right, both known: its result; null when none does, or when the
+  // predefined operator takes the operands too and no such function has the
+  // expected result.
+  Data_Type* Operator_Result(Expression_Context& Context, Lexeme_Kind K, Data_Type* Left, Data_Type* Right);
   // The operand at Start read again expecting Expected; the cursor returns.
   Data_Type* Read_Operand_Again(Data_Type* Region, Lexical_Object* Start, Data_Type* Expected);
 

@@ -38,6 +38,99 @@ struct Request {
   std::int64_t Unresolved = 0;
 };
 
+// Ancestors, homographs and profile entries looked at per declaration, at
+// most (the chains may close on themselves in a faulty source).
+constexpr int Longest_Chain = 1000;
+
+// The full view of a type: subtypes and incomplete types reduced, and a
+// private type or private extension that a full type completes replaced by it.
+const Token::Data_Type* Full_View_Of(const Token::Data_Type* Type) {
+  const Token::Data_Type* Full = Data::Full_Type_Of(Type);
+  if (Data::Is<Data::Private_Type>(Full) || Data::Is<Data::Private_Extension_Type>(Full)) {
+    if (const Token::Data_Type* Completed = Data::Denoted_By_Name(Full); Data::Is<Data::Type_Declaration>(Completed)) {
+      return Completed;
+    }
+  }
+  return Full;
+}
+
+bool Is_Tagged(const Token::Data_Type* Type) {
+  return Data::Is<Data::Tagged_Record_Type>(Type) || Data::Is<Data::Tagged_Private_Type>(Type) ||
+         Data::Is<Data::Private_Extension_Type>(Type);
+}
+
+// The region a declaration is declared in, a private part counting as its
+// package.
+const Token::Data_Type* Region_Of(const Token::Data_Type* Item) {
+  const auto* Declaration = Data::As<Data::Declaration_Type>(Item);
+  const Data::Unit_Type* Region = Declaration == nullptr ? nullptr : Declaration->Parent;
+  if (const auto* Private_Part = Data::As<Data::Private_Block>(Region)) return Private_Part->Parent;
+  return Region;
+}
+
+// The type of operand I of Profile (0: the result) when it may control a
+// dispatching call (it is not class-wide); null otherwise.
+const Token::Data_Type* Controlling_Type_Of(const Data::Profile& Profile, std::int32_t I) {
+  if (I == 0) return Profile.Result;
+  const auto* Parameter = Data::As<Data::Object>(Profile.Parameter(I));
+  return Parameter == nullptr || Parameter->Is_Class_Wide ? nullptr : Parameter->Type;
+}
+
+// Profile has an operand or result of the type whose full view is Full that
+// is not class-wide.
+bool Has_Operand_Of(const Data::Profile* Profile, const Token::Data_Type* Full) {
+  for (std::int32_t I = 0; Profile != nullptr && I <= Profile->Count && I <= Longest_Chain; ++I) {
+    const Token::Data_Type* const Type = Controlling_Type_Of(*Profile, I);
+    if (Type != nullptr && Full_View_Of(Type) == Full) return true;
+  }
+  return false;
+}
+
+// The region of the ancestor type Ancestor declares a subprogram of Name
+// with an operand of that type, other than Subprogram: a primitive that a
+// descendant inherits.
+bool Declares_Primitive(const Token::Data_Type* Ancestor, const Token::Data_Type* Subprogram) {
+  const Token::Data_Type* const Region = Region_Of(Ancestor);
+  if (!Data::Is<Data::Unit_Type>(Region)) return false;
+  const Token::Data_Type* const Full = Full_View_Of(Ancestor);
+  const Token::Data_Type* Homograph = Data::Find_Inside(Subprogram->Name, Region);
+  for (int Step = 0; Homograph != nullptr && Step < Longest_Chain; ++Step, Homograph = Data::Overload_Of(Homograph)) {
+    if (Homograph != Subprogram && Data::Completed_Declaration_Of(Homograph) != Subprogram &&
+        Data::Is_Subprogram_Like(Homograph) && Region_Of(Homograph) == Region &&
+        Has_Operand_Of(Data::Profile_Of(Homograph), Full)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Subprogram (a declaration, or a body that completes one) is a primitive
+// of a tagged type declared beside it that overrides one the type inherits:
+// it may be called by dispatching (and the language calls Initialize,
+// Adjust and Finalize of a controlled type), so no call names it.
+bool Overrides_Inherited(const Token::Data_Type* Subprogram) {
+  if (const Token::Data_Type* Completed = Data::Completed_Declaration_Of(Subprogram)) Subprogram = Completed;
+  if (!Data::Is_Subprogram_Like(Subprogram) || Subprogram->Name == nullptr) return false;
+  const Data::Profile* const Profile = Data::Profile_Of(Subprogram);
+  if (Profile == nullptr) return false;
+  const Token::Data_Type* const Region = Region_Of(Subprogram);
+  for (std::int32_t I = 0; I <= Profile->Count && I <= Longest_Chain; ++I) {
+    // A controlling operand: of a tagged type declared in the same region.
+    const Token::Data_Type* const Type = Controlling_Type_Of(*Profile, I);
+    const Token::Data_Type* const Full = Full_View_Of(Type);
+    if (Full == nullptr || !(Is_Tagged(Full) || Is_Tagged(Data::Full_Type_Of(Type))) ||
+        (Region_Of(Full) != Region && Region_Of(Data::Full_Type_Of(Type)) != Region)) {
+      continue;
+    }
+    const Token::Data_Type* Ancestor = Data::Inherited_Parent_Of(Full, nullptr);
+    for (int Step = 0; Ancestor != nullptr && Step < Longest_Chain; ++Step) {
+      if (Declares_Primitive(Ancestor, Subprogram)) return true;
+      Ancestor = Data::Inherited_Parent_Of(Full_View_Of(Ancestor), nullptr);
+    }
+  }
+  return false;
+}
+
 // The unused declarations and the unresolved names of Unit.
 void Report_Unused_In(Request& R, const Data::Unit_Type* Unit) {
   const Library::Library_Entry* Entry = Library::Entry_Of(Unit);
@@ -45,7 +138,7 @@ void Report_Unused_In(Request& R, const Data::Unit_Type* Unit) {
   for (const Token::Object* T = Entry->First_Token; T != nullptr; T = T->Next) {
     const auto* Name = Token::As<Token::Identifier>(T);
     if (Name == nullptr) continue;
-    if (Token::Is_Unused_Declaration(Name)) {
+    if (Token::Is_Unused_Declaration(Name) && !Overrides_Inherited(Name->Data)) {
       R.Findings.Finding(Name);
     } else if (Name->Data == nullptr) {
       ++R.Unresolved;

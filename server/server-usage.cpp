@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "declarations/ada_95-token-data-declaration_trees.hpp"
 #include "declarations/ada_95-token-data-unit_trees.hpp"
@@ -16,6 +17,42 @@ namespace Server {
 namespace {
 
 namespace Data = Ada_95::Token::Data;
+
+// The profile a declaration has of its own: a subprogram's, an entry's, a
+// body's (a renaming-as-body's too); null for any other declaration.
+const Data::Profile* Own_Profile_Of(const Ada_95::Token::Data_Type* D) {
+  if (const auto* Declaration = Data::As<Data::Subprogram_Declaration>(D)) return Declaration->Profile;
+  if (const auto* Body = Data::As<Data::Subprogram_Body>(D)) return Body->Profile;
+  return nullptr;
+}
+
+// The subprogram, entry or body whose profile declares the parameter whose
+// defining name is Name: the declaration defined nearest before Name, when
+// only parameters are defined between them; null otherwise.
+const Ada_95::Token::Data_Type* Profile_Holder_Of(const Ada_95::Token::Identifier* Name) {
+  for (const Ada_95::Token::Object* T = Name->Previous; T != nullptr; T = T->Previous) {
+    const auto* Id = Ada_95::Token::As<Ada_95::Token::Identifier>(T);
+    if (Id == nullptr || Id->Data == nullptr || Id->Data->Name != Id || Data::Is<Data::Parameter>(Id->Data)) continue;
+    const Data::Profile* Profile = Own_Profile_Of(Id->Data);
+    for (std::int32_t I = 1; Profile != nullptr && I <= Profile->Count; ++I) {
+      if (Profile->Parameter(I) == Name->Data) return Id->Data;
+    }
+    return nullptr;
+  }
+  return nullptr;
+}
+
+// The declaration that Item's chain of completions ends at (Item when it
+// completes nothing).
+const Ada_95::Token::Data_Type* Completed_First(const Ada_95::Token::Data_Type* Item) {
+  // A chain is a body and its specification; the bound guards a cycle.
+  for (int Step = 0; Step < 8; ++Step) {
+    const Ada_95::Token::Data_Type* Completed = Data::Completed_Declaration_Of(Item);
+    if (Completed == nullptr || Completed == Item) break;
+    Item = Completed;
+  }
+  return Item;
+}
 
 // The declaration whose uses L reports, with its completions: the defining
 // names of every part, so that a use of any part is a use of the whole.
@@ -47,6 +84,39 @@ class Target_Group {
       Root_ = Root;
       Count_ = Count;
     }
+    // A parameter of a subprogram that is completed, or completes one, is
+    // one with the parameter of its name in the other parts' profiles (the
+    // body repeats the profile); the declaration's stands for them all.
+    if (!Data::Is<Data::Parameter>(Root_)) return;
+    const Ada_95::Token::Data_Type* const Holder = Profile_Holder_Of(Target_);
+    if (Holder == nullptr) return;
+    Subprogram_ = Completed_First(Holder);
+    // A body that completes nothing has no other part.
+    if (Data::Is<Data::Unit_Body>(Subprogram_)) Subprogram_ = nullptr;
+    const Data::Profile* Profile = Own_Profile_Of(Subprogram_);
+    for (std::int32_t I = 1; Profile != nullptr && I <= Profile->Count; ++I) {
+      Ada_95::Token::Data_Type* const Parameter = Profile->Parameter(I);
+      if (Parameter != nullptr && Parameter->Name != nullptr && Parameter->Name->Name->Id == Target_->Name->Id) {
+        Root_ = Parameter;
+      }
+    }
+  }
+
+  // Joins to the group the parameters of Target's name that the other parts
+  // of its subprogram declare in Units.
+  void Join_Parameters(const std::vector<const Data::Unit_Type*>& Units) {
+    if (Subprogram_ == nullptr) return;
+    for (const Data::Unit_Type* Unit : Units) {
+      for (const Ada_95::Token::Object* T = Library::Entry_Of(Unit)->First_Token; T != nullptr; T = T->Next) {
+        const auto* Name = Ada_95::Token::As<Ada_95::Token::Identifier>(T);
+        if (Name == nullptr || Name->Name->Id != Target_->Name->Id || Name->Data == nullptr || Name->Data->Name != Name ||
+            !Data::Is<Data::Parameter>(Name->Data) || Holds(Name)) {
+          continue;
+        }
+        const Ada_95::Token::Data_Type* const Holder = Profile_Holder_Of(Name);
+        if (Holder != nullptr && Completed_First(Holder) == Subprogram_) Parameters_.push_back(Name->Data);
+      }
+    }
   }
 
   // The declaration the group reports, null for a use.
@@ -57,6 +127,10 @@ class Target_Group {
   bool Holds(const Ada_95::Token::Identifier* Name) const {
     if (Name == nullptr) return false;
     if (std::find(Names_, Names_ + Count_, Name) != Names_ + Count_) return true;
+    if (Name->Data != nullptr && Name->Data->Name == Name &&
+        std::find(Parameters_.begin(), Parameters_.end(), Name->Data) != Parameters_.end()) {
+      return true;
+    }
     return Root_ != nullptr && Name->Data != nullptr && Name->Data->Name == Name &&
            Data::Completed_Declaration_Of(Name->Data) == Root_;
   }
@@ -72,6 +146,10 @@ class Target_Group {
   const Ada_95::Token::Identifier* Names_[5] = {};
   int Count_ = 1;
   Ada_95::Token::Data_Type* Root_ = nullptr;
+  // For a parameter: the first declaration of its subprogram, and the
+  // parameters of the other parts.
+  const Ada_95::Token::Data_Type* Subprogram_ = nullptr;
+  std::vector<const Ada_95::Token::Data_Type*> Parameters_;
 };
 
 // Reports the identifiers of Unit's tokens that use the declaration of the
@@ -92,23 +170,27 @@ std::string Find_Usages(const Position& At) {
   Ada_95::Token::Object* Target = Ada_95::Server::Declaration_At(At.File, At.Line, At.Column);
   const std::string Name = Ada_95::Server::Name_Of(Target);
   if (!Ada_95::Token::Is_Used(Target) && Name.empty()) return "Declaration not used";
-  const Target_Group Group(Target);
+  Target_Group Group(Target);
   // A completion is local where the declaration it completes is.
   const Data::Unit_Type* Local =
       Group.Root() != nullptr ? Ada_95::Server::Local_Unit_Of(Group.Root()) : Ada_95::Server::Local_Unit();
-  Report Findings((Local != nullptr ? "Local usage of " : "Usage of ") + Name, 1);
+  // The local unit, or the loaded units in the order of unit names, a
+  // specification's body after it. Nothing is loaded on the way, so the
+  // library does not change.
+  std::vector<const Data::Unit_Type*> Units;
   if (Local != nullptr) {
-    Report_Usages_In(Findings, Local, Group);
+    Units.push_back(Local);
   } else {
-    // The loaded units in the order of unit names, a specification's body
-    // after it. Nothing is loaded on the way, so the library does not change.
     for (const Data::Unit_Type* Unit : Library::Units_By_Name()) {
-      Report_Usages_In(Findings, Unit, Group);
+      Units.push_back(Unit);
       if (const auto* Declaration = Data::As<Data::Unit_Declaration>(Unit); Declaration && Declaration->Body) {
-        Report_Usages_In(Findings, Declaration->Body, Group);
+        Units.push_back(Declaration->Body);
       }
     }
   }
+  Group.Join_Parameters(Units);
+  Report Findings((Local != nullptr ? "Local usage of " : "Usage of ") + Name, 1);
+  for (const Data::Unit_Type* Unit : Units) Report_Usages_In(Findings, Unit, Group);
   if (!Findings.Index_Mode()) return "";
   if (!Findings.Found()) return "Declaration not used";
   Findings.End();

@@ -66,8 +66,9 @@ TEST_F(Bodies, APackageOfAnotherUnitIsNotLinkedBack) {
   EXPECT_EQ(Body->Specification, Spec);
   EXPECT_EQ(Spec->Body, nullptr);
   EXPECT_TRUE(Body->Used);
-  // Not found in the body's own region, the body enters it.
-  EXPECT_EQ(Find_Inside(Body->Name, Body_Unit), Body);
+  // The declaration is found, so the body does not enter the region: the
+  // name goes on denoting the package after its body.
+  EXPECT_EQ(Find_Inside(Body->Name, Body_Unit), Spec);
 }
 
 TEST_F(Bodies, ABodyWithoutSpecificationStandsAlone) {

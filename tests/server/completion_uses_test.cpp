@@ -16,7 +16,6 @@ using Testing::Client;
 using Replies = std::vector<std::string>;
 
 const Replies End{"."};
-const std::string Predefined = ADA95_SOURCE_DIR "/predefined";
 
 using Testing::Place;
 
@@ -31,19 +30,6 @@ struct Parts {
 class Completion_Uses_Test : public Testing::Placed_Tree {
  protected:
   Completion_Uses_Test() : Placed_Tree("Completions") {}
-  // Sets C's path and E 0; S finds each of Clean clean.
-  void Connect(Client& C, const std::vector<std::string>& Clean = {}) const {
-    EXPECT_EQ(C.Request("P " + Root.string() + ";" + Predefined), End);
-    EXPECT_EQ(C.Request("E 0"), End);
-    for (const std::string& File : Clean) {
-      EXPECT_EQ(C.Request("S " + Path(File)), (Replies{"No errors found", "."})) << File;
-    }
-  }
-  // L at the defining name P.
-  Replies L(Client& C, const Place& P) const {
-    return Sorted_Lines(
-        C.Request("L " + Path(P.File) + "<" + std::to_string(P.Line) + "," + std::to_string(Column(P)) + ">"));
-  }
   // L at both parts of each row lists the row's uses; A on A_Of lists
   // exactly Unused (no part of a row).
   void Check(Client& C, const std::vector<Parts>& Rows, const std::string& A_Of, const std::vector<Place>& Unused) {
@@ -63,9 +49,7 @@ class Completion_Uses_Test : public Testing::Placed_Tree {
       EXPECT_EQ(R(C, Row.Completion), (Replies{Location(Row.Declaration), "."})) << Row.What << ": R at the completion";
     }
   }
-  Replies R(Client& C, const Place& P) const {
-    return C.Request("R " + Path(P.File) + "<" + std::to_string(P.Line) + "," + std::to_string(Column(P)) + ">");
-  }
+  Replies R(Client& C, const Place& P) const { return Ask_At(C, "R", P); }
 };
 
 // A procedure of a package specification called only in the package body,
@@ -86,7 +70,8 @@ TEST_F(Completion_Uses_Test, ADeclarationUsedInItsOwnBody) {
         {{"P", {"lp.ads", 1, "P"}, {"lp.adb", 2, "P"}, {{"lp.adb", 3, "P"}}},
          // The body of Q lies in the body of LP; the call in another unit.
          {"Q", {"lp.ads", 1, "Q"}, {"lp.adb", 3, "Q"}, {{"lmain.adb", 1, "Q"}}},
-         {"LP", {"lp.ads", 1, "LP"}, {"lp.adb", 1, "LP"}, {{"lmain.adb", 1, "LP"}}}},
+         // The with clause, and the prefix of LP.Q.
+         {"LP", {"lp.ads", 1, "LP"}, {"lp.adb", 1, "LP"}, {{"lmain.adb", 1, "LP"}, {"lmain.adb", 1, "LP", 2}}}},
         "lmain.adb", {});
   // A use, and the name after "end", are no defining names: nothing.
   EXPECT_EQ(L(C, {"lp.adb", 3, "P"}), Replies{});
@@ -235,7 +220,10 @@ TEST_F(Completion_Uses_Test, EveryKindOfCompletion) {
          {"procedure", {"ck.ads", 21, "Proc"}, {"ck.adb", 33, "Proc"}, {{"ck.adb", 45, "Proc"}}},
          {"procedure called from another unit", {"ck.ads", 22, "Last"}, {"ck.adb", 43, "Last"},
           {{"ckuser.adb", 4, "Last"}}},
-         {"library package", {"ck.ads", 1, "CK"}, {"ck.adb", 1, "CK"}, {{"ckuser.adb", 1, "CK"}}}},
+         {"library package",
+          {"ck.ads", 1, "CK"},
+          {"ck.adb", 1, "CK"},
+          {{"ckuser.adb", 1, "CK"}, {"ckuser.adb", 4, "CK"}}}},
         "ck.adb",
         {{"ck.ads", 4, "Lim_Ptr"}, {"ck.ads", 5, "X"}, {"ck.ads", 12, "Again"}, {"ck.ads", 27, "Hidden_Ptr"},
          {"ck.adb", 26, "W"}, {"ck.adb", 34, "V"}, {"ck.adb", 35, "L"}, {"ck.adb", 36, "G"}});

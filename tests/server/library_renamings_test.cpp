@@ -76,8 +76,8 @@ TEST_F(Library_Renamings, NamesOfARenamingDenoteTheRenaming) {
   };
   const Usage Cases[] = {
       {"r.ads", 2, 19, {At(M, 1, 6), At(M, 4, 23), "."}},
-      // PR in PR.X denotes the with clause, whose own L finds it.
-      {"pr.ads", 2, 9, {At(M, 2, 6), "."}},
+      // The with clause, and PR in PR.X, which denotes the unit through it.
+      {"pr.ads", 2, 9, {At(M, 2, 6), At(M, 5, 19), "."}},
   };
   for (const Usage& Case : Cases) {
     const std::string Place = Path(Case.File) + "<" + std::to_string(Case.Line) + "," + std::to_string(Case.Column) + ">";

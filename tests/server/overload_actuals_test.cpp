@@ -12,15 +12,9 @@
 
 namespace {
 
+using Testing::Choice;
 using Testing::Client;
 using Testing::Place;
-
-// R at Call answers Declared.
-struct Choice {
-  Place Call;
-  Place Declared;
-  std::string Why;
-};
 
 class Overload_Actuals_Test : public Testing::Placed_Tree {
  protected:
@@ -28,12 +22,7 @@ class Overload_Actuals_Test : public Testing::Placed_Tree {
   // S finds each of Clean clean, and R at each call answers its choice.
   void Check(const std::vector<std::string>& Clean, const std::vector<Choice>& Choices) {
     Client C("OverloadActuals");
-    Use_Root_And_Predefined(C, Root);
-    for (const std::string& File : Clean) EXPECT_EQ(First_Line(C, Path(File)), "No errors found") << File;
-    for (const Choice& Each : Choices) {
-      EXPECT_EQ(R(C, Path(Each.Call.File), Each.Call.Line, Column(Each.Call)), Location(Each.Declared))
-          << Each.Call.Word << " on line " << Each.Call.Line << ": " << Each.Why;
-    }
+    Check_Choices(C, Clean, Choices);
   }
 };
 

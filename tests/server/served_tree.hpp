@@ -55,6 +55,13 @@ inline int Column_Of(const Place& P, const std::string& Text) {
   return At.Column;
 }
 
+// R at Call answers Declared.
+struct Choice {
+  Place Call;
+  Place Declared;
+  std::string Why;
+};
+
 class Served_Tree : public ::testing::Test {
  protected:
   // In_Own_Directory: the server runs in its own directory (the parent of
@@ -217,12 +224,42 @@ class Placed_Tree : public Served_Tree {
     std::sort(Lines.begin(), Lines.end());
     return Lines;
   }
+  // The location lines of A's reply on File, sorted.
+  std::vector<std::string> Unused(Client& C, const std::string& File) const {
+    return Sorted_Lines(C.Request("A " + Path(File)));
+  }
   // The location lines of Places, sorted.
   std::vector<std::string> Sorted_Locations(const std::vector<Place>& Places) const {
     std::vector<std::string> Lines;
     for (const Place& P : Places) Lines.push_back(Location(P));
     std::sort(Lines.begin(), Lines.end());
     return Lines;
+  }
+  // The reply to the request Letter at P ("R file<line,column>").
+  std::vector<std::string> Ask_At(Client& C, const std::string& Letter, const Place& P) const {
+    return C.Request(Letter + " " + Path(P.File) + "<" + std::to_string(P.Line) + "," + std::to_string(Column(P)) +
+                     ">");
+  }
+  // The location lines of L at P, sorted.
+  std::vector<std::string> L(Client& C, const Place& P) const { return Sorted_Lines(Ask_At(C, "L", P)); }
+  // Sets C's path to Root, then predefined/, and E 0; S finds each of Clean
+  // clean.
+  void Connect(Client& C, const std::vector<std::string>& Clean = {}) const {
+    EXPECT_EQ(C.Request("P " + Root.string() + ";" ADA95_SOURCE_DIR "/predefined"), std::vector<std::string>{"."});
+    EXPECT_EQ(C.Request("E 0"), std::vector<std::string>{"."});
+    for (const std::string& File : Clean) {
+      EXPECT_EQ(C.Request("S " + Path(File)), (std::vector<std::string>{"No errors found", "."})) << File;
+    }
+  }
+  // With C on Root and predefined/: S finds each of Clean clean, and R at
+  // each call answers its choice.
+  void Check_Choices(Client& C, const std::vector<std::string>& Clean, const std::vector<Choice>& Choices) const {
+    Use_Root_And_Predefined(C, Root);
+    for (const std::string& File : Clean) EXPECT_EQ(First_Line(C, Path(File)), "No errors found") << File;
+    for (const Choice& Each : Choices) {
+      EXPECT_EQ(R(C, Path(Each.Call.File), Each.Call.Line, Column(Each.Call)), Location(Each.Declared))
+          << Each.Call.Word << " on line " << Each.Call.Line << ": " << Each.Why;
+    }
   }
 
   std::filesystem::path Root;

@@ -1,0 +1,161 @@
+// The type of an operand that decides among homographs, end to end
+// (ada95-server as a child process): an expression joined by an adding or
+// multiplying operator of the user's, an allocator. Each unit is clean
+// under S, and R at each call answers the homograph the compiler chooses.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "served_tree.hpp"
+
+namespace {
+
+using Testing::Choice;
+using Testing::Client;
+using Testing::Place;
+using Replies = std::vector<std::string>;
+
+class Operand_Types_Test : public Testing::Placed_Tree {
+ protected:
+  Operand_Types_Test() : Placed_Tree("OperandTypes") {}
+};
+
+// A package of a private type with adding and multiplying operators of its
+// own that mix it with integers, and two homographs that take either.
+const std::string MI_Spec =
+    "package MI is\n"                                                      // 1
+    "   type Multi is private;\n"                                          // 2
+    "   subtype Basic is Integer;\n"                                       // 3
+    "   function \"+\" (A : Multi; B : Basic) return Multi;\n"             // 4
+    "   function \"+\" (A, B : Multi) return Multi;\n"                     // 5
+    "   function \"*\" (A : Basic; B : Multi) return Multi;\n"             // 6
+    "   function \"/\" (A : Multi; B : Basic) return Multi;\n"             // 7
+    "   function \"-\" (A : Multi; B : Basic) return Basic;\n"             // 8
+    "   procedure Fill (What : out Multi; With_Smaller : Multi);\n"        // 9
+    "   procedure Fill (What : out Multi; With_Basic : Basic);\n"          // 10
+    "private\n"                                                            // 11
+    "   type Multi is record\n"                                            // 12
+    "      N : Integer := 0;\n"                                            // 13
+    "   end record;\n"                                                     // 14
+    "end MI;\n";
+
+// Where a visible function of the user's for an adding or multiplying
+// operator takes the operands' types, its result is the expression's type:
+// an integer beside a Multi makes a Multi (through nested terms and a
+// parenthesised one too), and a "-" that gives a Basic makes a Basic; where
+// none does, the predefined operator's integer stands. Each operator so
+// called is used: A lists none of them.
+TEST_F(Operand_Types_Test, AnOperatorOfTheUsersGivesItsResultType) {
+  Put("mi.ads", MI_Spec);
+  Put("use_mi.adb",
+      "with MI; use MI;\n"                                                 // 1
+      "procedure Use_MI is\n"                                              // 2
+      "   I, J : Multi;\n"                                                 // 3
+      "   N : Integer := 2;\n"                                             // 4
+      "begin\n"                                                            // 5
+      "   Fill (J, I + 1);\n"                                              // 6
+      "   Fill (J, 3 * I);\n"                                              // 7
+      "   Fill (J, (3 * I + 1) / 2);\n"                                    // 8
+      "   Fill (J, I + I);\n"                                              // 9
+      "   Fill (J, N + 1);\n"                                              // 10
+      "   Fill (J, 2 * N * I + N * 4);\n"                                  // 11
+      "   Fill (J, I - 1);\n"                                              // 12
+      "end Use_MI;\n");
+  Client C("OperandTypes");
+  Check_Choices(C, {"use_mi.adb"},
+                {{{"use_mi.adb", 6, "Fill"}, {"mi.ads", 9, "Fill"}, "a Multi plus an integer"},
+                 {{"use_mi.adb", 7, "Fill"}, {"mi.ads", 9, "Fill"}, "an integer times a Multi"},
+                 {{"use_mi.adb", 8, "Fill"}, {"mi.ads", 9, "Fill"}, "a parenthesised Multi divided"},
+                 {{"use_mi.adb", 9, "Fill"}, {"mi.ads", 9, "Fill"}, "two Multis added"},
+                 {{"use_mi.adb", 10, "Fill"}, {"mi.ads", 10, "Fill"}, "integers added"},
+                 {{"use_mi.adb", 11, "Fill"}, {"mi.ads", 9, "Fill"}, "terms of integers and a Multi"},
+                 {{"use_mi.adb", 12, "Fill"}, {"mi.ads", 10, "Fill"}, "an operator that gives a Basic"}});
+  EXPECT_EQ(Unused(C, "mi.ads"), Replies{});
+}
+
+// An allocator fits an access type only when the type it designates covers
+// the allocated type: the same type, or a class-wide type of an ancestor.
+// The homograph that takes such an access type is called, whichever is
+// declared last.
+TEST_F(Operand_Types_Test, AnAllocatorFitsTheAccessTypesThatCoverItsType) {
+  Put("tests_base.ads",
+      "package Tests_Base is\n"                                            // 1
+      "   type Test is abstract tagged null record;\n"                     // 2
+      "   type Test_Class_Access is access all Test'Class;\n"              // 3
+      "   type Suite is new Test with null record;\n"                      // 4
+      "   type Suite_Access is access all Suite;\n"                        // 5
+      "   type Case_T is abstract new Test with null record;\n"            // 6
+      "   procedure Add (S : in out Suite; T : Test_Class_Access);\n"      // 7
+      "   procedure Add (S : in out Suite; T : Suite_Access);\n"           // 8
+      "   procedure Put (S : in out Suite; T : Suite_Access);\n"           // 9
+      "   procedure Put (S : in out Suite; T : Test_Class_Access);\n"      // 10
+      "   type Int_Access is access Integer;\n"                            // 11
+      "   type Real_Access is access Float;\n"                             // 12
+      "   procedure Keep (X : Int_Access);\n"                              // 13
+      "   procedure Keep (X : Real_Access);\n"                             // 14
+      "end Tests_Base;\n");
+  Put("my_case.ads",
+      "with Tests_Base;\n"                                                 // 1
+      "package My_Case is\n"                                               // 2
+      "   type T is new Tests_Base.Case_T with null record;\n"             // 3
+      "end My_Case;\n");
+  Put("use_alloc.adb",
+      "with Tests_Base; use Tests_Base;\n"                                 // 1
+      "with My_Case;\n"                                                    // 2
+      "procedure Use_Alloc is\n"                                           // 3
+      "   S : Suite;\n"                                                    // 4
+      "begin\n"                                                            // 5
+      "   Add (S, new My_Case.T);\n"                                       // 6
+      "   Put (S, new My_Case.T);\n"                                       // 7
+      "   Keep (new Integer'(3));\n"                                       // 8
+      "   Keep (new Float);\n"                                             // 9
+      "end Use_Alloc;\n");
+  Client C("OperandTypes");
+  Check_Choices(C, {"use_alloc.adb"},
+                {{{"use_alloc.adb", 6, "Add"}, {"tests_base.ads", 7, "Add"}, "class-wide access declared first"},
+                 {{"use_alloc.adb", 7, "Put"}, {"tests_base.ads", 10, "Put"}, "class-wide access declared last"},
+                 {{"use_alloc.adb", 8, "Keep"}, {"tests_base.ads", 13, "Keep"}, "an integer allocated"},
+                 {{"use_alloc.adb", 9, "Keep"}, {"tests_base.ads", 14, "Keep"}, "a float allocated"}});
+}
+
+// A package of a private type with an operator "<" that makes one of a
+// string and an integer, and homographs that tell a Pair from a list of
+// them, a String from a Wide_String.
+const std::string Pairs_Spec =
+    "package Pairs is\n"                                                  // 1
+    "   type Pair is private;\n"                                          // 2
+    "   type List is array (Natural range <>) of Pair;\n"                 // 3
+    "   function \"<\" (A : String; V : Integer) return Pair;\n"          // 4
+    "   procedure Start (Tag : String; A : List);\n"                      // 5
+    "   procedure Start (Tag : String; A : Pair);\n"                      // 6
+    "   procedure To_Text (S : String);\n"                                // 7
+    "   procedure To_Text (S : Wide_String);\n"                           // 8
+    "private\n"                                                           // 9
+    "   type Pair is record\n"                                            // 10
+    "      A, V : Integer := 0;\n"                                        // 11
+    "   end record;\n"                                                    // 12
+    "end Pairs;\n";
+
+// A relational operator of the user's whose operands are of two types
+// makes its result where that is expected: each operand is taken by its own
+// parameter. Under the GNAT mode 'Img is a String, so the String homograph
+// is called, not the Wide_String one.
+TEST_F(Operand_Types_Test, ARelationOfTwoTypesAndImgGiveTheirTypes) {
+  Put("pairs.ads", Pairs_Spec);
+  Put("pairs_user.adb",
+      "with Pairs; use Pairs;\n"                                          // 1
+      "procedure Pairs_User is\n"                                         // 2
+      "   N : Integer := 1;\n"                                            // 3
+      "begin\n"                                                           // 4
+      "   Start (\"b\", \"k\" < N);\n"                                    // 5
+      "   To_Text (N'Img);\n"                                             // 6
+      "end Pairs_User;\n");
+  Client C("OperandTypes");
+  EXPECT_EQ(C.Request("X Gnat_95"), Replies{"."});
+  Check_Choices(C, {"pairs_user.adb"},
+                {{{"pairs_user.adb", 5, "Start"}, {"pairs.ads", 6, "Start"}, "a string less than an integer"},
+                 {{"pairs_user.adb", 6, "To_Text"}, {"pairs.ads", 7, "To_Text"}, "'Img is a String"}});
+}
+
+}  // namespace

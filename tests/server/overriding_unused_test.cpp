@@ -1,0 +1,121 @@
+// A on primitives that override inherited ones, end to end (ada95-server as
+// a child process): such a subprogram may be called by dispatching, and the
+// language calls Initialize, Adjust and Finalize of a controlled type, so no
+// call need name it and A does not list it. A primitive that overrides
+// nothing, and an overriding one of an untagged type, stay listed when
+// nothing calls them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "served_tree.hpp"
+
+namespace {
+
+using Testing::Client;
+using Testing::Place;
+using Replies = std::vector<std::string>;
+
+class Overriding_Unused_Test : public Testing::Placed_Tree {
+ protected:
+  Overriding_Unused_Test() : Placed_Tree("Overriding") {}
+};
+
+TEST_F(Overriding_Unused_Test, AnOverridingPrimitiveIsNotListed) {
+  Put("my_tests.ads",
+      "with Ada.Finalization;\n"
+      "package My_Tests is\n"
+      "   type Test is new Ada.Finalization.Controlled with record\n"
+      "      Count : Integer := 0;\n"
+      "   end record;\n"
+      "   procedure Initialize (T : in out Test);\n"
+      "   procedure Finalize (T : in out Test);\n"
+      "   procedure Helper (T : in out Test);\n"
+      "   type Shape is tagged record\n"
+      "      Width : Integer := 0;\n"
+      "   end record;\n"
+      "   function Area (S : Shape) return Integer;\n"
+      "   type Square is new Shape with null record;\n"
+      "   function Area (S : Square) return Integer;\n"
+      "   procedure Scale (S : in out Square);\n"
+      "   type Hidden is tagged private;\n"
+      "   procedure Show (H : Hidden);\n"
+      "   type Count is new Integer;\n"
+      "   function Image (C : Count) return Integer;\n"
+      "   type Small is new Count;\n"
+      "   function Image (C : Small) return Integer;\n"
+      "   procedure Add (S : in out Square; Item : Shape'Class);\n"
+      "private\n"
+      "   type Hidden is new Shape with null record;\n"
+      "   function Area (H : Hidden) return Integer;\n"
+      "end My_Tests;\n");
+  Put("my_tests.adb",
+      "package body My_Tests is\n"
+      "   procedure Initialize (T : in out Test) is\n"
+      "   begin\n"
+      "      T.Count := 1;\n"
+      "   end Initialize;\n"
+      "   procedure Finalize (T : in out Test) is\n"
+      "   begin\n"
+      "      T.Count := 0;\n"
+      "   end Finalize;\n"
+      "   procedure Helper (T : in out Test) is\n"
+      "   begin\n"
+      "      T.Count := 2;\n"
+      "   end Helper;\n"
+      "   function Area (S : Shape) return Integer is\n"
+      "   begin\n"
+      "      return S.Width;\n"
+      "   end Area;\n"
+      "   function Area (S : Square) return Integer is\n"
+      "   begin\n"
+      "      return S.Width * S.Width;\n"
+      "   end Area;\n"
+      "   procedure Scale (S : in out Square) is\n"
+      "   begin\n"
+      "      S.Width := 2;\n"
+      "   end Scale;\n"
+      "   procedure Show (H : Hidden) is\n"
+      "   begin\n"
+      "      null;\n"
+      "   end Show;\n"
+      "   function Image (C : Count) return Integer is\n"
+      "   begin\n"
+      "      return Integer (C);\n"
+      "   end Image;\n"
+      "   function Image (C : Small) return Integer is\n"
+      "   begin\n"
+      "      return Integer (C);\n"
+      "   end Image;\n"
+      "   function Area (H : Hidden) return Integer is\n"
+      "   begin\n"
+      "      return H.Width + 1;\n"
+      "   end Area;\n"
+      "   procedure Add (S : in out Square; Item : Shape'Class) is\n"
+      "   begin\n"
+      "      S.Width := S.Width + Item.Width;\n"
+      "   end Add;\n"
+      "end My_Tests;\n");
+  Put("run_tests.adb", "with My_Tests;\nprocedure Run_Tests is\n   T : My_Tests.Test;\nbegin\n   null;\nend Run_Tests;\n");
+  Client C("Overriding");
+  Connect(C, {"run_tests.adb"});
+  Replies Listed;
+  for (const std::string& Line : Sorted_Lines(C.Request("A " + Path("run_tests.adb")))) {
+    if (Line.find(Path("my_tests.ads")) != std::string::npos) Listed.push_back(Line);
+  }
+  // Not listed: Initialize and Finalize (Controlled's), Area of Square and
+  // of Hidden (Shape's, Hidden's in the private part), nor their bodies.
+  // Listed: Helper, Scale and Add (no ancestor declares them: Add's
+  // class-wide operand of Shape is no operand of Shape's own primitives),
+  // Shape's Area (Shape has no parent), Hidden's Show, and both Images
+  // (Count is no tagged type).
+  const std::vector<Place> Unused{{"my_tests.ads", 8, "Helper"}, {"my_tests.ads", 12, "Area"},
+                                  {"my_tests.ads", 15, "Scale"}, {"my_tests.ads", 17, "Show"},
+                                  {"my_tests.ads", 19, "Image"}, {"my_tests.ads", 21, "Image"},
+                                  {"my_tests.ads", 22, "Add"}};
+  EXPECT_EQ(Listed, Sorted_Locations(Unused));
+}
+
+}  // namespace
