@@ -18,16 +18,9 @@ using Testing::Client;
 using Testing::Place;
 using Replies = std::vector<std::string>;
 
-const Replies End{"."};
-const std::string Predefined = ADA95_SOURCE_DIR "/predefined";
-
 class Enclosing_Names_Test : public Testing::Placed_Tree {
  protected:
   Enclosing_Names_Test() : Placed_Tree("Enclosing_Names") {}
-  void Connect(Client& C) const {
-    EXPECT_EQ(C.Request("P " + Root.string() + ";" + Predefined), End);
-    EXPECT_EQ(C.Request("E 0"), End);
-  }
   // R at each use answers its declaration; S finds each file clean.
   void Check(Client& C, const std::vector<std::string>& Clean,
              const std::vector<std::pair<Place, Place>>& Uses) const {
