@@ -220,6 +220,19 @@ bool Callable_Without_Actuals(const Data::Profile* Profile) {
   return true;
 }
 
+// Whether a homograph along First's chain may be what a name without
+// actuals denotes (After: the token after it): one whose every formal has
+// a default and that May_Call takes. A homograph without a profile may be.
+bool Called_Without_Actuals(Data_Type* First, bool In_Statement, const Data_Type* Target, Data_Type* Instance,
+                            const Lexical_Object* After) {
+  return Data::Cycle_Guard::First_Along(
+             "Called_Without_Actuals", "overload", First, Overload_Of, [&](Data_Type* Candidate) {
+               const Data::Profile* const P = Data::Profile_Of(Candidate);
+               return P == nullptr || (Callable_Without_Actuals(P) &&
+                                       May_Call(P->Result, In_Statement, Target, Instance_Of(Candidate, Instance), After));
+             }) != nullptr;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -755,6 +768,9 @@ Rules::Name_Step Rules::Subprogram_Arm(Name_State& Name) {
           return Name_Step::End;
         }
       }
+      if (Resolve_Literal_Beside_Subprogram(Name)) {
+        return Name_Step::End;
+      }
       Data_Type* const Newest = Name.Result;
       if (!Resolve_Overloaded_Call(Name)) {
         Name.Result = nullptr;
@@ -774,9 +790,54 @@ Rules::Name_Step Rules::Subprogram_Arm(Name_State& Name) {
         Current = Name.Suffix.Subprogram_Token;
         return Name_Step::Return;
       }
+      if (Resolve_Literal_Beside_Subprogram(Name)) {
+        return Name_Step::End;
+      }
       Parse_Overloaded_Call(Name);
       return Name_Step::Continue;
   }
+}
+
+// A literal is never called, indexed or selected from, never begins a
+// statement and is no pragma's argument: in those places, and where a
+// homograph may be called without actuals, the subprogram stands. Otherwise
+// the literal of the expected type, else the one literal of that name that
+// the name (a selector: its unit) sees, whatever type is expected (the
+// other bound of a range may settle it); its result stays as the literal
+// rules gave it, outside any instance of the name's.
+bool Rules::Resolve_Literal_Beside_Subprogram(Name_State& Name) {
+  const Lexeme_Kind Next = Direct_Kind();
+  Identifier* const Token = Name.Suffix.Subprogram_Token;
+  if (Name.In_Statement || Name.Pragma_Argument || Next == Kind::LEFT_PARENTHESIS || Next == Kind::PERIOD ||
+      Token == nullptr || Token != Name.Name_Token) {
+    return false;
+  }
+  Data_Type* const Own_Declaration = Completed_Declaration_Of(Name.Result);
+  if (Called_Without_Actuals(Own_Declaration != nullptr ? Own_Declaration : Name.Result, false, Name.Expected_Type,
+                             Name.Suffix.Instance, Current)) {
+    return false;
+  }
+  const Lexical_Object* const Before = Previous_Lexical(Token);
+  const bool Selected = Before != nullptr && Before->Kind == Kind::PERIOD;
+  const auto* const Declaration = Data::As<Data::Declaration_Type>(Name.Result);
+  const bool Direct_Name = Name.Unknown_Direct_Name;
+  Data_Type* const Selector_Of = Name.Unknown_Selector_Of;
+  Name.Unknown_Direct_Name = !Selected;
+  Name.Unknown_Selector_Of = Selected && Declaration != nullptr ? Declaration->Parent : nullptr;
+  Data_Type* const Expected = Name.Expected_Type;
+  bool Found = Resolve_Typed_Literal(Name);
+  if (!Found) {
+    Name.Expected_Type = nullptr;
+    Found = Resolve_Untyped_Literal(Name);
+    Name.Expected_Type = Expected;
+  }
+  Name.Unknown_Direct_Name = Direct_Name;
+  Name.Unknown_Selector_Of = Selector_Of;
+  if (!Found) {
+    return false;
+  }
+  Name.Suffix.Instance = nullptr;
+  return true;
 }
 
 // ---------------------------------------------------------------------------

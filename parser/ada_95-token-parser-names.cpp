@@ -263,29 +263,39 @@ bool Rules::Resolve_Library_Name(Name_State& Name) {
 // such a name is a call (of an operation that the type inherits, named like
 // the literal), looked for further on.
 bool Rules::Resolve_Literal_Or_Component(Name_State& Name) {
-  Data_Type* T = Name.Expected_Type;
-  if (T != nullptr && !Current_Is(Kind::LEFT_PARENTHESIS)) {
-    if (const auto* View = Data::As<Data::Instantiated_Type>(T)) {
-      T = View->Item;
-    }
-    if (const auto* Derived = Data::As<Data::Derived_Enumeration_Type>(T)) {
-      T = Derived->Parent_Type;
-    }
-    if (const auto* Enumeration = Data::As<Data::Enumeration_Type>(T)) {
-      if (const Data::Declaration_Node* Node =
-              Data::Declaration_Trees::Find(Name.Name_Token->Name, Enumeration->Literals)) {
-        Name.Name_Token->Data = Node->Declaration;
-        Data::Set_Used(Node->Declaration);
-        Name.Result = Name.Expected_Type;
-        Name.Is_Value = true;
-        return true;
-      }
-    }
+  if (Resolve_Typed_Literal(Name)) {
+    return true;
   }
   if (Current_Record != nullptr) {
     Data::Resolve_Component(Name.Name_Token, Current_Record);
   }
   return false;
+}
+
+// The enumeration literal of the expected type named like the name token,
+// not before "(": linked and marked used, the result the expected type.
+bool Rules::Resolve_Typed_Literal(Name_State& Name) {
+  Data_Type* T = Name.Expected_Type;
+  if (T == nullptr || Current_Is(Kind::LEFT_PARENTHESIS)) {
+    return false;
+  }
+  if (const auto* View = Data::As<Data::Instantiated_Type>(T)) {
+    T = View->Item;
+  }
+  if (const auto* Derived = Data::As<Data::Derived_Enumeration_Type>(T)) {
+    T = Derived->Parent_Type;
+  }
+  const auto* Enumeration = Data::As<Data::Enumeration_Type>(T);
+  const Data::Declaration_Node* const Node =
+      Enumeration == nullptr ? nullptr : Data::Declaration_Trees::Find(Name.Name_Token->Name, Enumeration->Literals);
+  if (Node == nullptr) {
+    return false;
+  }
+  Name.Name_Token->Data = Node->Declaration;
+  Data::Set_Used(Node->Declaration);
+  Name.Result = Name.Expected_Type;
+  Name.Is_Value = true;
+  return true;
 }
 
 // An enumeration literal where no type is expected (a loop over Mon .. Fri,

@@ -66,16 +66,33 @@ bool Allocator_Fits(const Data_Type* Expected, const Data_Type* Mark) {
 
 }  // namespace
 
-// A lower bound that had no type where the context expects none, read again
-// from its first token (Start) expecting the upper bound's type Upper when
-// that is an enumeration type: a literal that two types declare is settled
-// by the other bound (Y in Y .. Z). Answers the bound's type, null when it
-// still has none.
-Data_Type* Rules::Lower_Bound_Again(Expression_Context& Context, Lexical_Object* Start, Data_Type* Upper) {
-  if (Context.Expected_Type != nullptr || !Is_Enumeration(Upper)) {
-    return nullptr;
+// A lower bound (from Start) that had no type, or one of another type
+// (Lower) than the upper bound's, where the context expects none: read again
+// expecting the upper bound's type Upper when that is an enumeration type,
+// so a literal that two types declare, or one named like a function, is
+// settled by the other bound (Y in Y .. Z). Answers the bound's type: as
+// read again, else Lower.
+Data_Type* Rules::Lower_Bound_Again(Expression_Context& Context, Lexical_Object* Start, Data_Type* Lower,
+                                    Data_Type* Upper) {
+  if (Context.Expected_Type != nullptr || !Is_Enumeration(Upper) ||
+      (Lower != nullptr && Data::Types_Match(Lower, Upper, nullptr))) {
+    return Lower;
   }
   return Read_Operand_Again(Context.Region, Start, Upper);
+}
+
+// An upper bound (from Mark, Current after it) that had no type when read
+// expecting the lower bound's type Lower, where the context expects none:
+// read again expecting none, an enumeration type it has then is its type
+// (the lower bound, a function named like a literal of it, is read again
+// by Lower_Bound_Again). Answers the bound's type: Upper, or that one.
+Data_Type* Rules::Upper_Bound_Again(Expression_Context& Context, Data_Type* Lower, Lexical_Object* Mark,
+                                    Data_Type* Upper) {
+  if (Context.Expected_Type != nullptr || Upper != nullptr || Lower == nullptr) {
+    return Upper;
+  }
+  Data_Type* const Untyped = Read_Operand_Again(Context.Region, Mark, nullptr);
+  return Is_Enumeration(Untyped) ? Untyped : nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -93,13 +110,12 @@ Data_Type* Rules::Parse_Range(Expression_Context& Context) {
   Advance();
   Lexical_Object* const Mark = Current;
   Data_Type* const Right = Parse_Simple_Expression(Context);
-  if (Right == nullptr) {
-    Current = Mark;
-    Expression_Context Typed{Context.Region, Left};
-    Last_Operand_Type = Parse_Simple_Expression(Typed);
-  } else if (Left == nullptr) {
-    return Lower_Bound_Again(Context, Start, Right);
+  if (Right != nullptr) {
+    return Lower_Bound_Again(Context, Start, Left, Right);
   }
+  Current = Mark;
+  Expression_Context Typed{Context.Region, Left};
+  Last_Operand_Type = Parse_Simple_Expression(Typed);
   return Left;
 }
 
@@ -130,11 +146,10 @@ Data_Type* Rules::Parse_Discrete_Range(Expression_Context& Context) {
   Data_Type* const Left = Parse_Simple_Expression(Context);
   if (Direct_Kind() == Kind::RANGE_DELIMITER) {
     Advance();
+    Lexical_Object* const Mark = Current;
     Expression_Context Right{Context.Region, Left};
-    Data_Type* const Upper = Parse_Simple_Expression(Right);
-    if (Left == nullptr) {
-      Lower_Bound_Again(Context, Start, Upper);
-    }
+    Data_Type* const Upper = Upper_Bound_Again(Context, Left, Mark, Parse_Simple_Expression(Right));
+    Lower_Bound_Again(Context, Start, Left, Upper);
     return Upper;
   }
   Mark_Constraint(Context, Left);

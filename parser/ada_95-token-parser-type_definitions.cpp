@@ -239,7 +239,10 @@ Data::Array_Definition* Rules::Parse_Array_Type_Definition(Data_Type* Region) {
         Expect_And_Advance(Kind::UNCONSTRAINED);
       } else if (Current_Is(Kind::RANGE_DELIMITER)) {
         Advance();
-        Last_Operand_Type = Parse_Simple_Expression(Of_Index);
+        Lexical_Object* const Mark = Current;
+        Expression_Context Untyped{Region, nullptr};
+        Last_Operand_Type = Upper_Bound_Again(Untyped, Index, Mark, Parse_Simple_Expression(Of_Index));
+        Index = Lower_Bound_Again(Untyped, Start, Index, Last_Operand_Type);
       } else {
         Conditional_Constraint(Of_Index);
       }

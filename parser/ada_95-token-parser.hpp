@@ -384,6 +384,7 @@ class Rules : public Parse_State, public Cursor<Rules> {
   bool Resolve_With_At_Region_Level(Name_State& Name);
   bool Resolve_Library_Name(Name_State& Name);
   bool Resolve_Literal_Or_Component(Name_State& Name);
+  bool Resolve_Typed_Literal(Name_State& Name);
   bool Resolve_Untyped_Literal(Name_State& Name);
   void Find_Kept_Literal(const Identifier* Name, const Data_Type* Unit, bool Inside, Data_Type* Instance,
                          Data::Literal_Search& Search);
@@ -514,8 +515,12 @@ class Rules : public Parse_State, public Cursor<Rules> {
   void Conditional_Constraint(Expression_Context& Context);
   // A range or a single simple expression: the left operand's type.
   Data_Type* Parse_Range(Expression_Context& Context);
-  // The lower bound of a range read again against the upper bound's type.
-  Data_Type* Lower_Bound_Again(Expression_Context& Context, Lexical_Object* Start, Data_Type* Upper);
+  // The lower bound of a range read again against the upper bound's type,
+  // the upper bound again without one.
+  Data_Type* Lower_Bound_Again(Expression_Context& Context, Lexical_Object* Start, Data_Type* Lower,
+                               Data_Type* Upper);
+  Data_Type* Upper_Bound_Again(Expression_Context& Context, Data_Type* Lower, Lexical_Object* Mark,
+                               Data_Type* Upper);
   // From "range" / "digits" or "delta": a range constraint, an accuracy
   // constraint.
   Data_Type* Parse_Range_Constraint(Expression_Context& Context);
@@ -576,6 +581,11 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // renamings, use-clause views): an attribute, an actual parameter standing
   // alone, or a call.
   Name_Step Subprogram_Arm(Name_State& Name);
+  // The subprogram name that no homograph can be without actuals here (a
+  // procedure in an expression, a function with a formal without default,
+  // or of another result type than the one expected) read as the
+  // enumeration literal of that name, when one is visible.
+  bool Resolve_Literal_Beside_Subprogram(Name_State& Name);
   // The arm of entries: the index of a family, then the call.
   Name_Step Entry_Arm(Name_State& Name);
   // Among Name.Result's homographs, the one whose profile matches Formal's
