@@ -728,13 +728,16 @@ void Rules::Parse_Profile_Call(Name_State& Name) {
 // The suffix arm of a subprogram name (Name.Result the first homograph).
 //   name "'" attribute      the attribute applies to the subprogram
 //   name ")" | name ","     an actual parameter: matched against the formal
-//                           subprogram expected, else a call without actuals;
-//                           a whole pragma argument that no such call
-//                           resolves names the newest homograph
+//                           subprogram expected, else the enumeration literal
+//                           of its name that no homograph can be instead of
+//                           (Resolve_Literal_Beside_Subprogram), else a call
+//                           without actuals; a whole pragma argument that no
+//                           such call resolves names the newest homograph
 //   name ...                a call; in a quiet name the cursor goes back onto
 //                           the subprogram's identifier, whose Data becomes
 //                           the instance (null outside one), and the loop
-//                           returns at once
+//                           returns at once; without actuals the literal as
+//                           for ")"
 // Errors: END_OF_FILE_ERROR when no token follows the name; those of the
 // attribute and the call.
 Rules::Name_Step Rules::Subprogram_Arm(Name_State& Name) {

@@ -91,7 +91,9 @@ const Data::Context* Context_Of(const Data::Library::Library_Entry* Entry) {
 // components of an expanded name are read here while they name enclosing
 // regions, ancestor units or with-ed units; Name_Of reads the rest. A name
 // still unresolved after Name_Of may be an enumeration literal where no type
-// is expected (Resolve_Untyped_Literal).
+// is expected (Resolve_Untyped_Literal); so may a subprogram's name that no
+// homograph can be without actuals (Resolve_Literal_Beside_Subprogram, in
+// the subprogram arm of Name_Of).
 
 Data_Type* Rules::Parse_Name(Expression_Context& Context, bool In_Statement, bool Quiet) {
   const Nesting Level(*this);

@@ -209,8 +209,10 @@ Data_Type* Rules::Parse_Access_Type_Definition(Identifier* Name, Expression_Cont
 // still counted) and the component type; constrained and unconstrained
 // arrays give the same record. A position that begins with the name of a
 // type is a mark ("range" "<>", or a constraint), or the lower bound of a
-// range when ".." follows (the upper bound read against the name's type);
-// any other position is read again from its first token as a range.
+// range when ".." follows (the upper bound read against the name's type,
+// then both settled as a discrete range's where no type is expected: a
+// function named like a literal gives a type too); any other position is
+// read again from its first token as a range.
 //
 // Errors: SYNTAX_ERROR at a missing "(", ")" or "of", at the token after a
 // type name that "<>" follows when it is not "range"; the positions' and the

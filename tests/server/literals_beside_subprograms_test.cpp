@@ -1,0 +1,136 @@
+// Enumeration literals named like subprograms that are visible beside them,
+// end to end (ada95-server as a child process): where no homograph of the
+// subprogram can be what the name denotes (a procedure in an expression or
+// a range, a function with a formal without default and no actuals, a
+// function of another result type than the choice or range's), the name
+// denotes the literal; where one can (a call with actuals, a procedure call
+// statement, a function whose formals all have defaults where its result is
+// wanted), the subprogram. A range's other bound settles a bound that both
+// may be. Each unit is clean under S, R answers what the compiler chooses,
+// and A lists the subprograms that only literal places name, never the
+// literals.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "served_tree.hpp"
+
+namespace {
+
+using Testing::Choice;
+using Testing::Client;
+using Testing::Place;
+
+class Literals_Beside_Subprograms_Test : public Testing::Placed_Tree {
+ protected:
+  Literals_Beside_Subprograms_Test() : Placed_Tree("LiteralsBesideSubprograms") {}
+  void SetUp() override {
+    Placed_Tree::SetUp();
+    // The literals after the subprograms, and a subprogram named by literal
+    // places only.
+    Put("dirs.ads",
+        "package Dirs is\n"                                            // 1
+        "   procedure Send (X : Integer);\n"                           // 2
+        "   function Receive (X : Integer) return Integer;\n"          // 3
+        "   type Way is (Receive, Send, Both);\n"                      // 4
+        "   type Flags is array (Receive .. Send) of Boolean;\n"       // 5
+        "   F : Flags := (others => False);\n"                         // 6
+        "   B : Boolean := F (Receive);\n"                             // 7
+        "end Dirs;\n");
+    // The literals before the subprograms, use-visible where they are read:
+    // a function without formals, a procedure, a function with a formal
+    // without default, one whose formal has a default.
+    Put("colors.ads",
+        "package Colors is\n"                                          // 1
+        "   type Color is (Red, Green, Gray, Blue);\n"                 // 2
+        "   function Red return Integer;\n"                            // 3
+        "   procedure Green;\n"                                        // 4
+        "   function Blue (X : Integer) return Integer;\n"             // 5
+        "   function Gray (Level : Integer := 50) return Integer;\n"   // 6
+        "end Colors;\n");
+    Put("user.adb",
+        "with Colors; use Colors;\n"                                   // 1
+        "with Dirs;\n"                                                 // 2
+        "procedure User is\n"                                          // 3
+        "   type Table is array (Red .. Blue) of Integer;\n"           // 4
+        "   type Vec is array (Color range <>) of Integer;\n"          // 5
+        "   T : Table := (Red => 1, Green | Blue => 2, others => 3);\n"  // 6
+        "   V : Vec (Red .. Blue) := (others => 0);\n"                 // 7
+        "   C : Color := Green;\n"                                     // 8
+        "   N : Integer := Red + Gray + Blue (1);\n"                   // 9
+        "   G : Color := Gray;\n"                                      // 10
+        "begin\n"                                                      // 11
+        "   for K in Red .. Blue loop\n"                               // 12
+        "      T (K) := N + V (K);\n"                                  // 13
+        "   end loop;\n"                                               // 14
+        "   for K in Gray .. Blue loop\n"                              // 15
+        "      G := K;\n"                                              // 16
+        "   end loop;\n"                                               // 17
+        "   for W in Dirs.Receive .. Dirs.Send loop\n"                 // 18
+        "      null;\n"                                                // 19
+        "   end loop;\n"                                               // 20
+        "   case C is\n"                                               // 21
+        "      when Red => Green;\n"                                   // 22
+        "      when Green | Blue => null;\n"                           // 23
+        "      when others => null;\n"                                 // 24
+        "   end case;\n"                                               // 25
+        "   T (Green) := Gray (N);\n"                                  // 26
+        "end User;\n");
+  }
+};
+
+TEST_F(Literals_Beside_Subprograms_Test, RAnswersTheLiteralWhereNoHomographCanBeMeant) {
+  const Place Receive{"dirs.ads", 4, "Receive"};
+  const Place Send{"dirs.ads", 4, "Send"};
+  const Place Red{"colors.ads", 2, "Red"};
+  const Place Green{"colors.ads", 2, "Green"};
+  const Place Gray{"colors.ads", 2, "Gray"};
+  const Place Blue{"colors.ads", 2, "Blue"};
+  Client C("LiteralsBesideSubprograms");
+  Check_Choices(
+      C, {"dirs.ads", "user.adb"},
+      {{{"dirs.ads", 5, "Receive"}, Receive, "a function with a formal without default, in a range"},
+       {{"dirs.ads", 5, "Send"}, Send, "a procedure in a range"},
+       {{"dirs.ads", 7, "Receive"}, Receive, "the index of F, no actual for X"},
+       {{"user.adb", 4, "Red"}, Red, "a function without formals, Blue settles the range"},
+       {{"user.adb", 4, "Blue"}, Blue, "a function with a formal without default, in a range"},
+       {{"user.adb", 6, "Red"}, Red, "a named array choice, the function is of another type"},
+       {{"user.adb", 6, "Green"}, Green, "a procedure in a choice"},
+       {{"user.adb", 6, "Blue"}, Blue, "a choice after |"},
+       {{"user.adb", 7, "Red"}, Red, "an index constraint"},
+       {{"user.adb", 7, "Blue"}, Blue, "an index constraint"},
+       {{"user.adb", 8, "Green"}, Green, "a procedure in an expression"},
+       {{"user.adb", 10, "Gray"}, Gray, "a function with defaults, of another type than expected"},
+       {{"user.adb", 12, "Red"}, Red, "a for loop: Blue settles the range"},
+       {{"user.adb", 12, "Blue"}, Blue, "a for loop"},
+       {{"user.adb", 15, "Gray"}, Gray, "a function with defaults: Blue settles the range"},
+       {{"user.adb", 18, "Receive"}, Receive, "a selector in a range"},
+       {{"user.adb", 18, "Send"}, Send, "a selector in a range"},
+       {{"user.adb", 22, "Red"}, Red, "a case choice"},
+       {{"user.adb", 23, "Green"}, Green, "a case choice"},
+       {{"user.adb", 23, "Blue"}, Blue, "a case choice after |"},
+       {{"user.adb", 26, "Green"}, Green, "the index of T"},
+       // The calls beside them.
+       {{"user.adb", 9, "Red"}, {"colors.ads", 3, "Red"}, "a function without formals where an Integer is wanted"},
+       {{"user.adb", 9, "Gray"}, {"colors.ads", 6, "Gray"}, "a function with defaults where an Integer is wanted"},
+       {{"user.adb", 9, "Blue"}, {"colors.ads", 5, "Blue"}, "a call with actuals"},
+       {{"user.adb", 22, "Green"}, {"colors.ads", 4, "Green"}, "a procedure call statement"},
+       {{"user.adb", 26, "Gray"}, {"colors.ads", 6, "Gray"}, "a call with actuals"}});
+
+  // A: every literal is used; the subprograms of Dirs, named only where
+  // their literals are meant, are not.
+  const std::vector<std::string> Unused_Dirs = Unused(C, "dirs.ads");
+  const std::vector<std::string> Unused_Colors = Unused(C, "colors.ads");
+  for (const Place& Literal : {Receive, Send, Red, Green, Gray, Blue}) {
+    const std::vector<std::string>& Listed = Literal.File == "dirs.ads" ? Unused_Dirs : Unused_Colors;
+    EXPECT_EQ(std::count(Listed.begin(), Listed.end(), Location(Literal)), 0) << "A lists " << Literal.Word;
+  }
+  for (const Place& Subprogram : {Place{"dirs.ads", 2, "Send"}, Place{"dirs.ads", 3, "Receive"}}) {
+    EXPECT_EQ(std::count(Unused_Dirs.begin(), Unused_Dirs.end(), Location(Subprogram)), 1)
+        << "A on dirs.ads does not list " << Subprogram.Word;
+  }
+}
+
+}  // namespace
