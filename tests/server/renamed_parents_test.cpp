@@ -93,8 +93,6 @@ class Renamed_Parents_Test : public Testing::Placed_Tree {
 // with clause under the child's own name does; L on the child's procedure
 // lists the calls made through GUI and GUI2; A lists no object so used.
 TEST_F(Renamed_Parents_Test, AChildNamedThroughARenamedParentIsThatChild) {
-  Client C("RenamedParents");
-  Connect(C, {"use_gui.adb", "more.adb", "both.adb"});
   const Place Button{"lib-button.ads", 1, "Button"};
   const Place Widget{"lib-button.ads", 2, "Widget"};
   const Place Set_Font{"lib-button.ads", 5, "Set_Font"};
@@ -124,10 +122,8 @@ TEST_F(Renamed_Parents_Test, AChildNamedThroughARenamedParentIsThatChild) {
       {{"both.adb", 4, "Widget"}, Widget, "a type of it, named through GUI"},
       {{"both.adb", 6, "Set_Font"}, Set_Font, "a call of it, named through GUI"},
   };
-  for (const Testing::Choice& Each : Choices) {
-    EXPECT_EQ(R(C, Path(Each.Call.File), Each.Call.Line, Column(Each.Call)), Location(Each.Declared))
-        << Each.Call.Word << " on line " << Each.Call.Line << " of " << Each.Call.File << ": " << Each.Why;
-  }
+  Client C("RenamedParents");
+  Check_Choices(C, {"use_gui.adb", "more.adb", "both.adb"}, Choices);
   EXPECT_EQ(L(C, Set_Font), Sorted_Locations({{"use_gui.adb", 5, "Set_Font"},
                                               {"more.adb", 10, "Set_Font"},
                                               {"more.adb", 11, "Set_Font"},
