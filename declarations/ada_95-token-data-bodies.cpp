@@ -359,6 +359,17 @@ Unit_Type* Outer_Homograph(const Identifier* Name, const Unit_Type* Start, const
   }
 }
 
+namespace {
+
+// The subprogram-like declaration of Name in the visible part of the package
+// whose private part is Private, or null.
+Unit_Type* Visible_Homograph(const Identifier* Name, const Unit_Type* Private) {
+  Data_Type* X = Find_Visible(Name, Private->Parent);
+  return Is_Subprogram_Like(X) ? static_cast<Unit_Type*>(X) : nullptr;
+}
+
+}  // namespace
+
 void Add_Overloadable(Identifier* Name, Unit_Type* Scope, Unit_Type* Item) {
   if (Name == nullptr || Scope == nullptr || Item == nullptr) {
     throw Constraint_Error("Add_Overloadable: null argument");
@@ -383,7 +394,12 @@ void Add_Overloadable(Identifier* Name, Unit_Type* Scope, Unit_Type* Item) {
       Node->Declaration = Item;
       return;
     }
-    Unit_Type* H = Outer_Homograph(Name, Scope, Item);
+    // A renaming-as-body in a private part completes a declaration of the
+    // visible part, whether or not its target was read.
+    Unit_Type* H = Is<Private_Block>(Scope) ? Visible_Homograph(Name, Scope) : nullptr;
+    if (H == nullptr) {
+      H = Outer_Homograph(Name, Scope, Item);
+    }
     if (H == nullptr) {
       return;
     }
@@ -405,8 +421,7 @@ void Add_Overloadable(Identifier* Name, Unit_Type* Scope, Unit_Type* Item) {
     return;
   }
   if (Is<Private_Block>(Scope)) {
-    Data_Type* X = Find_Visible(Name, Scope->Parent);
-    if (Is_Subprogram_Like(X)) {
+    if (Unit_Type* X = Visible_Homograph(Name, Scope)) {
       Set_Overload(Item, X);
       return;
     }

@@ -155,18 +155,52 @@ Identifier* With_Component(Token_Array Names, std::size_t I) {
   return N;
 }
 
-Unit_Type* Unit_For(Token_Array Names, std::size_t Count) {
-  std::vector<Compound_Names::Name> Components;
-  for (std::size_t I = 1; I <= Count; ++I) {
-    Components.push_back(With_Component(Names, I)->Name);
+// The library unit that a with'ed name's prefix stands for: Unit itself, or
+// the unit a library package renaming denotes, through renamings of
+// renamings; null when a renaming denotes no library unit (a package
+// declared inside another, a target not read), whose children a with clause
+// cannot name.
+const Unit_Type* Parent_Named_By(const Unit_Type* Unit) {
+  // A chain of renamings longer than the bound is a cycle.
+  constexpr int Longest_Chain = 64;
+  for (int Step = 0; Step < Longest_Chain && Unit != nullptr; ++Step) {
+    const auto* Renaming = As<Package_Renaming>(Unit);
+    if (Renaming == nullptr) {
+      return Library_Entry_Of(Unit) == nullptr ? nullptr : Unit;
+    }
+    Unit = As<Unit_Type>(Renaming->Renamed);
   }
+  return nullptr;
+}
+
+// The unit named by Names (1 .. Count). Prefix, when not null, is the with
+// of components 1 .. Count - 1: the last component names a child of the
+// unit it stands for, under that unit's own name (a child named through a
+// renaming of its parent: with GUI.Button, where GUI renames Lib, names
+// Lib.Button).
+Unit_Type* Unit_For(Token_Array Names, std::size_t Count, const With_Declaration* Prefix) {
+  std::vector<Compound_Names::Name> Components;
+  if (Prefix != nullptr) {
+    const Unit_Type* Parent = Parent_Named_By(Prefix->Unit);
+    const Library::Library_Entry* E = Parent == nullptr ? nullptr : Library_Entry_Of(Parent);
+    if (E == nullptr || E->Node == nullptr) {
+      return nullptr;
+    }
+    Components.assign(E->Node->Unit_Name.begin(), E->Node->Unit_Name.end());
+  } else {
+    for (std::size_t I = 1; I < Count; ++I) {
+      Components.push_back(With_Component(Names, I)->Name);
+    }
+  }
+  Components.push_back(With_Component(Names, Count)->Name);
   return Library::Unit_For(Compound_Names::Name_Array(Compound_Names::Name_Span(Components)));
 }
 
 // A With_Declaration of Unit for the unit named by Names (1 .. Count), N
-// being its last token, which then denotes it.
-With_Declaration* New_With(Token_Array Names, std::size_t Count, Unit_Type* Unit) {
-  Unit_Type* U = Unit_For(Names, Count);
+// being its last token, which then denotes it; Prefix as for Unit_For.
+With_Declaration* New_With(Token_Array Names, std::size_t Count, Unit_Type* Unit,
+                           const With_Declaration* Prefix) {
+  Unit_Type* U = Unit_For(Names, Count, Prefix);
   if (U == nullptr) {
     throw No_Library();
   }
@@ -275,7 +309,7 @@ void Import(Token_Array Names, Unit_Type* Unit) {
         if (Declaration_Trees::Node* X = Declaration_Trees::Find(Key, W->Children)) {
           W = Take_Over(X->Declaration, N);
         } else {
-          With_Declaration* New = New_With(Names, I, Unit);
+          With_Declaration* New = New_With(Names, I, Unit, W);
           Declaration_Trees::Insert(New, W->Children);
           W = New;
         }
@@ -297,7 +331,7 @@ void Import(Token_Array Names, Unit_Type* Unit) {
       if (X != nullptr) {
         W = Take_Over(X->Declaration, N);
       } else {
-        W = New_With(Names, I, Unit);
+        W = New_With(Names, I, Unit, nullptr);
         Declaration_Trees::Insert(W, Withs);
       }
     }
@@ -373,14 +407,19 @@ With_Declaration* Original_Of(Data_Type* Found) {
   return W;
 }
 
+// The original of what Tree holds for Key, or null.
+With_Declaration* Find_With(Declaration_Trees::Tree Tree, Compound_Names::Name Key) {
+  Data_Type* Found = Declaration_Trees::Find_Declaration(Key, Tree);
+  return Found == nullptr ? nullptr : Original_Of(Found);
+}
+
 // The original of what Tree holds for Key, marked used; Name (when not null)
 // is linked to it.
 With_Declaration* Mark(Declaration_Trees::Tree Tree, Compound_Names::Name Key, Identifier* Name) {
-  Data_Type* Found = Declaration_Trees::Find_Declaration(Key, Tree);
-  if (Found == nullptr) {
+  With_Declaration* W = Find_With(Tree, Key);
+  if (W == nullptr) {
     return nullptr;
   }
-  With_Declaration* W = Original_Of(Found);
   W->Used = true;
   if (Name != nullptr) {
     Name->Data = W;
@@ -396,15 +435,21 @@ const Declaration_Trees::Tree* Withs_At(const Context* Table, std::int32_t Level
   return &Table->Level(Level).Withs;
 }
 
-// The first With_Declaration of Unit in Tree, in order: left subtree, the
-// node, the node's children, right subtree. Null when there is none. The
-// nesting of children is bounded by the components of a with'ed name; the
-// trees themselves are walked without recursion.
-const With_Declaration* Search_In(Declaration_Trees::Tree Tree, const Data_Type* Unit) {
+// The first With_Declaration in Tree of Unit (of Unit itself, or of a
+// library renaming that denotes it: with Lib.Button and with GUI.Button
+// both name Lib's child) whose children hold Child, in order: left
+// subtree, the node, the node's children, right subtree. Null when there is
+// none. The nesting of children is bounded by the components of a with'ed
+// name; the trees themselves are walked without recursion.
+const With_Declaration* Search_In(Declaration_Trees::Tree Tree, const Data_Type* Unit,
+                                  Compound_Names::Name Child) {
   const With_Declaration* Found = nullptr;
-  Visit_In_Order(Tree, [Unit, &Found](const Declaration_Trees::Node& N) {
+  Visit_In_Order(Tree, [Unit, Child, &Found](const Declaration_Trees::Node& N) {
     const With_Declaration& W = To<With_Declaration>(N.Declaration);
-    Found = W.Unit == Unit ? &W : Search_In(W.Children, Unit);
+    const bool Names_Unit = W.Unit == Unit || (Is<Package_Renaming>(W.Unit) && Parent_Named_By(W.Unit) == Unit);
+    Found = Names_Unit && Declaration_Trees::Find_Declaration(Child, W.Children) != nullptr
+                ? &W
+                : Search_In(W.Children, Unit, Child);
     return Found != nullptr;
   });
   return Found;
@@ -446,7 +491,7 @@ With_Declaration* Declaration_From(const Context* Context, const Data_Type* Unit
     With_Declaration* Result = nullptr;
     if (Level.Unit == Unit) {
       Result = Resolve_With(Context, I, Name);
-    } else if (const With_Declaration* W = Search_In(Level.Withs, Unit)) {
+    } else if (const With_Declaration* W = Search_In(Level.Withs, Unit, Name_Of_Token(Name))) {
       Result = Resolve_Child_With(W, Name);
     }
     if (Result != nullptr) {
@@ -477,21 +522,30 @@ Data_Type* Resolve_Selected_Name(List& Prefixes, const Context* Context, Identif
       return R;
     }
     if (const Library_Package_Specification* Package = As<Library_Package_Specification>(P)) {
-      // Keyed by the defining names of the package and its parent, which
-      // lie in other units: mark, link no token.
+      // A child unit of the package, with'ed by the unit: keyed by the
+      // defining names of the package and its parent, which lie in other
+      // units (no token is linked). The with clauses that name the package
+      // are used only when the child is found: a package used through
+      // another unit's renaming of it is no use of the unit's own with
+      // clause of it.
       const Declaration_Trees::Tree* Roots = Withs_At(Context, 1);
+      With_Declaration* Parent_With = nullptr;
       With_Declaration* W = nullptr;
       if (Roots != nullptr && Package->Name != nullptr) {
-        W = Mark(*Roots, Name_Of_Token(Package->Name), nullptr);
+        W = Find_With(*Roots, Name_Of_Token(Package->Name));
         if (W == nullptr && Package->Parent != nullptr && Package->Parent->Name != nullptr) {
-          W = Mark(*Roots, Name_Of_Token(Package->Parent->Name), nullptr);
-          if (W != nullptr) {
-            W = Mark(W->Children, Name_Of_Token(Package->Name), nullptr);
+          Parent_With = Find_With(*Roots, Name_Of_Token(Package->Parent->Name));
+          if (Parent_With != nullptr) {
+            W = Find_With(Parent_With->Children, Name_Of_Token(Package->Name));
           }
         }
       }
       if (W != nullptr) {
         if (With_Declaration* Child = Resolve_Child_With(W, Name)) {
+          W->Used = true;
+          if (Parent_With != nullptr) {
+            Parent_With->Used = true;
+          }
           return Child;
         }
       }

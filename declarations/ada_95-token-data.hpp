@@ -1833,8 +1833,10 @@ With_Declaration* Resolve_Child_With(const With_Declaration* With, Identifier* N
 
 // The with clause of the child Name of the library unit Unit, Name being the
 // selector of an expanded name whose prefix denotes Unit: at the level whose
-// unit is Unit, else under the first With_Declaration of Unit in a level's
-// tree; levels from the lowest. Null when Context is null or none is found.
+// unit is Unit, else under the first With_Declaration in a level's tree
+// that names Unit (itself or through a library renaming of it) and has the
+// child Name; levels from the lowest. Null when Context is null or none is
+// found.
 With_Declaration* Declaration_From(const Context* Context, const Data_Type* Unit, Identifier* Name);
 
 // What the selector Name of an expanded name denotes, Prefixes holding the

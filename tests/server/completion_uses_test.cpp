@@ -298,6 +298,58 @@ TEST_F(Completion_Uses_Test, RenamingsAsBodies) {
   Check(C, Rows, "rn_user.adb", {});
 }
 
+// A renaming in the private part completes a declaration of the visible
+// part as one in the body does, whether its target's unit is not on the
+// path (OSL) or read (Near).
+TEST_F(Completion_Uses_Test, RenamingsAsBodiesInAPrivatePart) {
+  Put("near.ads", "package Near is\n   procedure Reset;\nend Near;\n");
+  Put("pr.ads",
+      "with OSL;\n"                                               // 1
+      "with Near;\n"                                              // 2
+      "package Pr is\n"                                           // 3
+      "   function Errno return Integer;\n"                       // 4
+      "   procedure Reset;\n"                                     // 5
+      "   procedure Check;\n"                                     // 6
+      "private\n"                                                 // 7
+      "   function Errno return Integer renames OSL.Errno;\n"     // 8
+      "   procedure Reset renames Near.Reset;\n"                  // 9
+      "end Pr;\n");
+  Put("pr.adb",
+      "package body Pr is\n"                                      // 1
+      "   procedure Check is\n"                                   // 2
+      "      E : Integer := Errno;\n"                             // 3
+      "   begin\n"                                                // 4
+      "      E := E + 1;\n"                                       // 5
+      "   end Check;\n"                                           // 6
+      "end Pr;\n");
+  Put("pr_user.adb",
+      "with Pr;\n"                                                // 1
+      "procedure Pr_User is\n"                                    // 2
+      "   E : constant Integer := Pr.Errno;\n"                    // 3
+      "begin\n"                                                   // 4
+      "   Pr.Reset;\n"                                            // 5
+      "   if E = 0 then\n"                                        // 6
+      "      Pr.Check;\n"                                         // 7
+      "   end if;\n"                                              // 8
+      "end Pr_User;\n");
+  Client C("Completions");
+  Connect(C);
+  EXPECT_EQ(First_Line(C, Path("pr_user.adb")), "No errors found");
+  EXPECT_EQ(First_Line(C, Path("pr.adb")), "No errors found");
+  const std::vector<Parts> Rows{
+      {"a function renaming one of a unit not read",
+       {"pr.ads", 4, "Errno"},
+       {"pr.ads", 8, "Errno"},
+       {{"pr.adb", 3, "Errno"}, {"pr_user.adb", 3, "Errno"}}},
+      {"a procedure renaming one of a unit read",
+       {"pr.ads", 5, "Reset"},
+       {"pr.ads", 9, "Reset"},
+       {{"pr_user.adb", 5, "Reset"}}}};
+  Check_Linked(C, Rows);
+  Check(C, Rows, "pr_user.adb", {});
+  EXPECT_EQ(Sorted_Lines(C.Request("A " + Path("pr.ads"))), Replies{});
+}
+
 // A body beside a use of a package completes its declaration whatever that
 // package's own use clauses make visible inside it: a use clause reaches no
 // further than its own region (a context clause's, the unit), so System's

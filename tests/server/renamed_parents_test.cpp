@@ -1,0 +1,214 @@
+// Child units named through a library renaming of their parent, end to end
+// (ada95-server as a child process): "with GUI.Button;", where GUI is a
+// library unit renaming Lib, names Lib.Button, and so do the expanded names
+// that go through GUI (or a renaming of GUI) to a child with'ed so: R at each
+// component and at what the child declares answers the child's declaration,
+// L on it lists the uses made through the renaming, A lists none of them,
+// and an edit of the child is seen through the renaming at the next request.
+// A renaming that denotes no library unit names no child. A with clause of
+// a package that the unit uses only through another unit's renaming of it
+// stays unused, whatever operators the unit holds.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "served_tree.hpp"
+
+namespace {
+
+using Testing::Client;
+using Testing::Place;
+
+const char* const Lib_Button =
+    "package Lib.Button is\n"                                     // 1
+    "   type Widget is record\n"                                  // 2
+    "      F : Font;\n"                                           // 3
+    "   end record;\n"                                            // 4
+    "   procedure Set_Font (W : in out Widget; F : Font);\n"      // 5
+    "end Lib.Button;\n";
+
+class Renamed_Parents_Test : public Testing::Placed_Tree {
+ protected:
+  Renamed_Parents_Test() : Placed_Tree("RenamedParents") {}
+  void SetUp() override {
+    Placed_Tree::SetUp();
+    Put("lib.ads",
+        "package Lib is\n"                                        // 1
+        "   type Font is new Integer;\n"                          // 2
+        "   function To_Font (Name : String) return Font;\n"      // 3
+        "   package Nested is\n"                                  // 4
+        "      X : Integer := 0;\n"                               // 5
+        "   end Nested;\n"                                        // 6
+        "end Lib;\n");
+    Put("lib-button.ads", Lib_Button);
+    Put("lib-button-inner.ads",
+        "package Lib.Button.Inner is\n"                           // 1
+        "   Depth : Integer := 1;\n"                              // 2
+        "end Lib.Button.Inner;\n");
+    Put("lib-gen.ads",
+        "generic\n"                                               // 1
+        "   type T is private;\n"                                 // 2
+        "package Lib.Gen is\n"                                    // 3
+        "   Item : T;\n"                                          // 4
+        "end Lib.Gen;\n");
+    Put("gui.ads", "with Lib;\npackage GUI renames Lib;\n");
+    Put("gui2.ads", "with GUI;\npackage GUI2 renames GUI;\n");
+    Put("nest.ads", "with Lib;\npackage Nest renames Lib.Nested;\n");
+    Put("outer.ads", "with Lib;\npackage Outer is\n   package GUI renames Lib;\nend Outer;\n");
+    Put("use_gui.adb",
+        "with GUI.Button;\n"                                      // 1
+        "procedure Use_GUI is\n"                                  // 2
+        "   B : GUI.Button.Widget;\n"                             // 3
+        "begin\n"                                                 // 4
+        "   GUI.Button.Set_Font (B, GUI.To_Font (\"10x20\"));\n"  // 5
+        "end Use_GUI;\n");
+    Put("more.adb",
+        "with GUI.Button.Inner;\n"                                // 1
+        "with GUI.Gen;\n"                                         // 2
+        "with GUI2;\n"                                            // 3
+        "procedure More is\n"                                     // 4
+        "   use GUI.Button;\n"                                    // 5
+        "   package I is new GUI.Gen (Integer);\n"                // 6
+        "   W : Widget;\n"                                        // 7
+        "   N : Integer := GUI.Button.Inner.Depth;\n"             // 8
+        "begin\n"                                                 // 9
+        "   Set_Font (W, GUI2.To_Font (\"a\"));\n"                // 10
+        "   GUI2.Button.Set_Font (W, 1);\n"                       // 11
+        "   I.Item := N;\n"                                       // 12
+        "end More;\n");
+    // The child with'ed under its own name, named through the renaming.
+    Put("both.adb",
+        "with Lib.Button;\n"                                      // 1
+        "with GUI;\n"                                             // 2
+        "procedure Both is\n"                                     // 3
+        "   W : GUI.Button.Widget;\n"                             // 4
+        "begin\n"                                                 // 5
+        "   GUI.Button.Set_Font (W, W.F);\n"                      // 6
+        "end Both;\n");
+  }
+};
+
+// Every name through the renaming answers what the child declares, as the
+// with clause under the child's own name does; L on the child's procedure
+// lists the calls made through GUI and GUI2; A lists no object so used.
+TEST_F(Renamed_Parents_Test, AChildNamedThroughARenamedParentIsThatChild) {
+  const Place Button{"lib-button.ads", 1, "Button"};
+  const Place Widget{"lib-button.ads", 2, "Widget"};
+  const Place Set_Font{"lib-button.ads", 5, "Set_Font"};
+  const Place Inner{"lib-button-inner.ads", 1, "Inner"};
+  const Place Depth{"lib-button-inner.ads", 2, "Depth"};
+  const Place Gen{"lib-gen.ads", 3, "Gen"};
+  const Place Item{"lib-gen.ads", 4, "Item"};
+  const Place To_Font{"lib.ads", 3, "To_Font"};
+  const std::vector<Testing::Choice> Choices = {
+      {{"use_gui.adb", 1, "Button"}, Button, "the with clause's child"},
+      {{"use_gui.adb", 3, "Button"}, Button, "a prefix through the with'ed renaming"},
+      {{"use_gui.adb", 3, "Widget"}, Widget, "a type of the child"},
+      {{"use_gui.adb", 5, "Set_Font"}, Set_Font, "a call of the child's procedure"},
+      {{"use_gui.adb", 5, "B"}, {"use_gui.adb", 3, "B"}, "the actual of that call"},
+      {{"use_gui.adb", 5, "To_Font"}, To_Font, "the parent's own function, beside"},
+      {{"more.adb", 1, "Inner"}, Inner, "a grandchild"},
+      {{"more.adb", 8, "Depth"}, Depth, "an object of the grandchild"},
+      {{"more.adb", 2, "Gen"}, Gen, "a generic child"},
+      {{"more.adb", 6, "Gen"}, Gen, "the generic of an instance"},
+      {{"more.adb", 12, "Item"}, Item, "an object of that instance"},
+      {{"more.adb", 5, "Button"}, Button, "a use clause of the child"},
+      {{"more.adb", 7, "Widget"}, Widget, "a type made visible by that use clause"},
+      {{"more.adb", 10, "Set_Font"}, Set_Font, "a procedure made visible by it"},
+      {{"more.adb", 11, "Button"}, Button, "through a renaming of the renaming"},
+      {{"more.adb", 11, "Set_Font"}, Set_Font, "a call through it"},
+      {{"both.adb", 1, "Button"}, Button, "the child under its own name"},
+      {{"both.adb", 4, "Widget"}, Widget, "a type of it, named through GUI"},
+      {{"both.adb", 6, "Set_Font"}, Set_Font, "a call of it, named through GUI"},
+  };
+  Client C("RenamedParents");
+  Check_Choices(C, {"use_gui.adb", "more.adb", "both.adb"}, Choices);
+  EXPECT_EQ(L(C, Set_Font), Sorted_Locations({{"use_gui.adb", 5, "Set_Font"},
+                                              {"more.adb", 10, "Set_Font"},
+                                              {"more.adb", 11, "Set_Font"},
+                                              {"both.adb", 6, "Set_Font"}}));
+  // Only Lib's nested package, which nothing names, is unused.
+  const std::vector<std::string> Nested = Sorted_Locations({{"lib.ads", 4, "Nested"}, {"lib.ads", 5, "X"}});
+  EXPECT_EQ(Unused(C, "use_gui.adb"), Nested);
+  EXPECT_EQ(Unused(C, "more.adb"), Nested);
+}
+
+// Editing the child between requests is seen through the renaming: the next
+// request answers the edited declarations, as a fresh server does.
+TEST_F(Renamed_Parents_Test, AnEditOfTheChildIsSeenThroughTheRenaming) {
+  Client C("RenamedParents");
+  Connect(C, {"use_gui.adb"});
+  const Place Call{"use_gui.adb", 5, "Set_Font"};
+  ASSERT_EQ(R(C, Path(Call.File), Call.Line, Column(Call)), Location({"lib-button.ads", 5, "Set_Font"}));
+  Put("lib-button.ads", std::string("--  edited\n") + Lib_Button);
+  Touch(Root / "lib-button.ads");
+  EXPECT_EQ(First_Line(C, Path("use_gui.adb")), "No errors found");
+  EXPECT_EQ(R(C, Path(Call.File), Call.Line, Column(Call)), Location({"lib-button.ads", 6, "Set_Font"}));
+  EXPECT_EQ(R(C, Path("use_gui.adb"), 3, Column({"use_gui.adb", 3, "Widget"})),
+            Location({"lib-button.ads", 3, "Widget"}));
+  EXPECT_EQ(L(C, {"lib-button.ads", 6, "Set_Font"}), Sorted_Locations({Call}));
+}
+
+// A with clause names no child through a renaming that denotes no library
+// unit (a package declared inside another, a renaming declared inside a
+// package), nor a child its parent does not have: nothing is answered, the
+// server goes on.
+TEST_F(Renamed_Parents_Test, NoChildThroughWhatNamesNoLibraryParent) {
+  Put("none.adb",
+      "with Nest.Button;\n"                                       // 1
+      "with Outer.GUI.Button;\n"                                  // 2
+      "with GUI.Missing;\n"                                       // 3
+      "procedure None is\n"                                       // 4
+      "begin\n"                                                   // 5
+      "   null;\n"                                                // 6
+      "end None;\n");
+  Client C("RenamedParents");
+  Connect(C);
+  // A unit off the path is no error: S answers as for any with clause of one.
+  EXPECT_EQ(First_Line(C, Path("none.adb")), "No errors found");
+  for (const Place& Each : {Place{"none.adb", 1, "Button"}, Place{"none.adb", 2, "Button"},
+                            Place{"none.adb", 3, "Missing"}}) {
+    EXPECT_EQ(R(C, Path(Each.File), Each.Line, Column(Each)), ".") << Each.Word << " on line " << Each.Line;
+  }
+  EXPECT_EQ(First_Line(C, Path("use_gui.adb")), "No errors found");
+}
+
+// Defs is named only through Views' renaming of it: A lists the with clause
+// of Defs, whether or not an operator of the unit is looked for among the
+// used packages (a "&" or "+" found in none of them), and R at Count
+// answers Defs' object all the same.
+TEST_F(Renamed_Parents_Test, AWithClauseUsedOnlyThroughAnotherUnitsRenamingStaysUnused) {
+  Put("defs.ads", "package Defs is\n   Count : Integer := 0;\nend Defs;\n");
+  Put("views.ads", "with Defs;\npackage Views is\n   package Definitions renames Defs;\nend Views;\n");
+  struct Variant {
+    const char* Declaration;
+    const char* Statement;
+  };
+  const Variant Variants[] = {
+      {"   S : constant String := \"a\" & \"b\";\n", "   Count := S'Length;\n"},
+      {"   N : constant Integer := 1 + 2;\n", "   Count := N;\n"},
+      {"   S : constant String := \"ab\";\n", "   Count := S'Length;\n"},
+  };
+  Client C("RenamedParents");
+  Connect(C);
+  int Number = 0;
+  for (const Variant& Each : Variants) {
+    const std::string Unit = "Main_" + std::to_string(++Number);
+    const std::string File = "main_" + std::to_string(Number) + ".adb";
+    Put(File, "with Defs;\n"                                      // 1
+              "with Views;\n"                                     // 2
+              "procedure " + Unit + " is\n"                       // 3
+              "   use Views;\n"                                   // 4
+              "   use Definitions;\n" +                           // 5
+                  std::string(Each.Declaration) +                  // 6
+              "begin\n" +                                         // 7
+                  Each.Statement +                                 // 8
+              "end " + Unit + ";\n");
+    EXPECT_EQ(First_Line(C, Path(File)), "No errors found") << Each.Declaration;
+    EXPECT_EQ(Unused(C, File), Sorted_Locations({{File, 1, "Defs"}})) << Each.Declaration;
+    EXPECT_EQ(R(C, Path(File), 8, Column({File, 8, "Count"})), Location({"defs.ads", 2, "Count"})) << Each.Declaration;
+  }
+}
+
+}  // namespace
