@@ -359,6 +359,22 @@ Unit_Type* Outer_Homograph(const Identifier* Name, const Unit_Type* Start, const
   }
 }
 
+Data_Type* Homograph_Outside(const Identifier* Name, const Unit_Type* Scope, const Data_Type* Exclude) {
+  const Unit_Type* Start = Scope;
+  if (Is<Private_Block>(Scope)) {
+    const Unit_Type* const Package = Scope->Parent;
+    if (Package == nullptr) {
+      return nullptr;
+    }
+    Data_Type* const Visible = Find_Visible(Name, Package);
+    if (Visible != nullptr) {
+      return Is_Subprogram_Like(Visible) && Visible != Exclude ? Visible : nullptr;
+    }
+    Start = Package;
+  }
+  return Outer_Homograph(Name, Start, Exclude);
+}
+
 void Add_Overloadable(Identifier* Name, Unit_Type* Scope, Unit_Type* Item) {
   if (Name == nullptr || Scope == nullptr || Item == nullptr) {
     throw Constraint_Error("Add_Overloadable: null argument");
@@ -404,14 +420,7 @@ void Add_Overloadable(Identifier* Name, Unit_Type* Scope, Unit_Type* Item) {
     Node->Declaration = Item;
     return;
   }
-  if (Is<Private_Block>(Scope)) {
-    Data_Type* X = Find_Visible(Name, Scope->Parent);
-    if (Is_Subprogram_Like(X)) {
-      Set_Overload(Item, X);
-      return;
-    }
-  }
-  if (Unit_Type* H = Outer_Homograph(Name, Scope, Item)) {
+  if (Data_Type* H = Homograph_Outside(Name, Scope, Item)) {
     Set_Overload(Item, H);
   }
 }
