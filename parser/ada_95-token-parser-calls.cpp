@@ -437,8 +437,15 @@ Data_Type* Rules::Parse_Value_List(Data_Type* Region) {
 // expected result type from any other name) and fits, or whose access
 // result dereferenced has the expected type; a formal
 // subprogram of the enclosing generic package; the last use-clause view
-// that fitted; the fallback (the single homograph of a name without
-// overloads, else the last homograph whose actuals fitted). Every candidate's
+// that fitted; the eligible homograph whose actuals fit only as types
+// derived from its formals', the nearest (Acceptance_Distance summed) and,
+// among equals, the first direct one, else the last use-clause view; the
+// fallback (the single homograph of a name without overloads, else the last
+// homograph whose actuals fitted). Before that, a direct homograph or a
+// use-clause view fits with actuals of its formals' own types only: a
+// formal of a specific type T takes no actual of a type derived from T,
+// whose own primitive (declared, or inherited from the nearest ancestor) is
+// the one called. Every candidate's
 // actuals are read, eligible or not; a use-clause view of an instance's
 // subprogram is read through its instance, which then reads the result. The
 // selectors of named associations end linked to the callee's parameters (to
@@ -509,7 +516,7 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
           // An actual of a type derived from its formal's: the derived
           // type's own primitive is called where one is visible. The
           // nearest such homograph, the first direct one before the last
-          // use-clause view.
+          // use-clause view. A single homograph is taken as it is.
           if (Nearest == nullptr || Distance < Nearest_Distance ||
               (Distance == Nearest_Distance && Data::Is<Data::Used_Subprogram>(Nearest))) {
             Nearest = Candidate;
