@@ -114,6 +114,7 @@ TEST_F(Overriding_Calls_Test, TheDerivedTypesOverridingIsCalledWhicheverUseComes
   Expect_Listed(C, Own_New_Line, {{"client.adb", 6, "New_Line"}, {"client_2.adb", 6, "New_Line"}});
   Expect_Listed(C, Own_Put, {{"client.adb", 7, "Put"}, {"client_2.adb", 7, "Put"}});
   Expect_Listed(C, Tools_Flush, {{"flusher.adb", 7, "Flush"}});
+  Expect_Unused(C, "client.adb", {}, {Own_New_Line, Own_Put});
   Expect_Unused(C, "flusher.adb", {{"base.ads", 5, "Flush"}}, {Tools_Flush});
 }
 
