@@ -359,16 +359,21 @@ Unit_Type* Outer_Homograph(const Identifier* Name, const Unit_Type* Start, const
   }
 }
 
-namespace {
-
-// The subprogram-like declaration of Name in the visible part of the package
-// whose private part is Private, or null.
-Unit_Type* Visible_Homograph(const Identifier* Name, const Unit_Type* Private) {
-  Data_Type* X = Find_Visible(Name, Private->Parent);
-  return Is_Subprogram_Like(X) ? static_cast<Unit_Type*>(X) : nullptr;
+Data_Type* Homograph_Outside(const Identifier* Name, const Unit_Type* Scope, const Data_Type* Exclude) {
+  const Unit_Type* Start = Scope;
+  if (Is<Private_Block>(Scope)) {
+    const Unit_Type* const Package = Scope->Parent;
+    if (Package == nullptr) {
+      return nullptr;
+    }
+    Data_Type* const Visible = Find_Visible(Name, Package);
+    if (Visible != nullptr) {
+      return Is_Subprogram_Like(Visible) && Visible != Exclude ? Visible : nullptr;
+    }
+    Start = Package;
+  }
+  return Outer_Homograph(Name, Start, Exclude);
 }
-
-}  // namespace
 
 void Add_Overloadable(Identifier* Name, Unit_Type* Scope, Unit_Type* Item) {
   if (Name == nullptr || Scope == nullptr || Item == nullptr) {
@@ -396,13 +401,11 @@ void Add_Overloadable(Identifier* Name, Unit_Type* Scope, Unit_Type* Item) {
     }
     // A renaming-as-body in a private part completes a declaration of the
     // visible part, whether or not its target was read.
-    Unit_Type* H = Is<Private_Block>(Scope) ? Visible_Homograph(Name, Scope) : nullptr;
-    if (H == nullptr) {
-      H = Outer_Homograph(Name, Scope, Item);
-    }
-    if (H == nullptr) {
+    Data_Type* const Outside = Homograph_Outside(Name, Scope, Item);
+    if (Outside == nullptr) {
       return;
     }
+    Unit_Type* const H = static_cast<Unit_Type*>(Outside);
     if (Completes(Item, H)) {
       Add_Overload(H);
       if (Overload_Of(H) != nullptr) {
@@ -420,13 +423,7 @@ void Add_Overloadable(Identifier* Name, Unit_Type* Scope, Unit_Type* Item) {
     Node->Declaration = Item;
     return;
   }
-  if (Is<Private_Block>(Scope)) {
-    if (Unit_Type* X = Visible_Homograph(Name, Scope)) {
-      Set_Overload(Item, X);
-      return;
-    }
-  }
-  if (Unit_Type* H = Outer_Homograph(Name, Scope, Item)) {
+  if (Data_Type* H = Homograph_Outside(Name, Scope, Item)) {
     Set_Overload(Item, H);
   }
 }

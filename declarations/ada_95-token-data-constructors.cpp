@@ -234,22 +234,7 @@ void New_Used_Subprogram(Data_Type* Item, Unit_Type* Scope, Data_Type* Instance)
   }
 
   // The name is new in Scope: chain to the nearest homograph outside it.
-  const Unit_Type* Start = Scope;
-  if (Is<Private_Block>(Scope)) {
-    const Unit_Type* Package = Scope->Parent;
-    Data_Type* Visible = Package == nullptr ? nullptr : Find_Visible(Name, Package);
-    if (Visible != nullptr) {
-      if (Is_Subprogram_Like(Visible) && Visible != Item) {
-        Set_Overload(View, Visible);
-      }
-      return;
-    }
-    if (Package == nullptr) {
-      return;
-    }
-    Start = Package;
-  }
-  if (Unit_Type* Outer = Outer_Homograph(Name, Start, Item)) {
+  if (Data_Type* Outer = Homograph_Outside(Name, Scope, Item)) {
     Set_Overload(View, Outer);
   }
 }

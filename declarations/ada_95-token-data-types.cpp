@@ -486,9 +486,9 @@ bool Profiles_Match(const Profile* Left, const Profile* Right, const Data_Type* 
   return true;
 }
 
-bool Is_Acceptable(const Data_Type* Type, const Data_Type* Formal, const Data_Type* Instance) {
+std::int32_t Acceptance_Distance(const Data_Type* Type, const Data_Type* Formal, const Data_Type* Instance) {
   if (Type == nullptr) {
-    return false;
+    return -1;
   }
   const Object& Parameter = To<Object>(Formal);
   const Data_Type* A = Type;
@@ -504,47 +504,71 @@ bool Is_Acceptable(const Data_Type* Type, const Data_Type* Formal, const Data_Ty
   const Data_Type* Full_Formal = Full_Type_Of(F);
   const Data_Type* Full_Actual = Full_Type_Of(A);
   if (Full_Formal == nullptr) {
-    return false;
+    return -1;
   }
   if (Is_Compatible(Full_Actual, Full_Formal)) {
-    return true;
+    return 0;
   }
   if (I != nullptr && Is<Formal_Type>(Full_Formal)) {
-    return Is_Associated(Full_Actual, Full_Formal, I);
+    return Is_Associated(Full_Actual, Full_Formal, I) ? 0 : -1;
   }
   if (Parameter.Is_Class_Wide || (Is_Tagged(Full_Actual) && Is_Tagged(Full_Formal))) {
-    return Is_Ancestor_Of(Full_Formal, Type);
+    return Ancestor_Distance(Full_Formal, Type);
   }
-  return false;
+  return -1;
 }
+
+bool Is_Acceptable(const Data_Type* Type, const Data_Type* Formal, const Data_Type* Instance) {
+  return Acceptance_Distance(Type, Formal, Instance) >= 0;
+}
+
+namespace {
+
+// One step of the walk from a type up to Ancestor, from X: the answer, or
+// the next type up. A state is the type before its incomplete view is
+// resolved, so a completion that leads back to its own incomplete view is a
+// repeated state for the guard.
+Cycle_Guard::Step Ancestor_Step(const Data_Type* Ancestor, const Data_Type* X) {
+  if (X == nullptr) {
+    return Cycle_Guard::Answer(nullptr);
+  }
+  if (Is<Incomplete_Type>(X)) {
+    X = Completion_Of(X);
+    if (X == nullptr) {
+      return Cycle_Guard::Answer(nullptr);
+    }
+  }
+  if (Is_Compatible(X, Ancestor)) {
+    return Cycle_Guard::Answer(Yes(X));
+  }
+  const Type_Declaration* T = As<Type_Declaration>(X);
+  if (T == nullptr) {
+    return Cycle_Guard::Answer(nullptr);
+  }
+  return Cycle_Guard::Next(T->Parent_Type);
+}
+
+}  // namespace
 
 bool Is_Ancestor_Of(const Data_Type* Ancestor, const Data_Type* Type) {
   if (Type == nullptr) {
     return false;
   }
-  // One step from X: the answer, or the next type up. A state is the type
-  // before its incomplete view is resolved, so a completion that leads back
-  // to its own incomplete view is a repeated state for the guard.
-  const Data_Type* Found = Cycle_Guard::Walk("Is_Ancestor_Of", Type, [Ancestor](const Data_Type* X) {
-    if (X == nullptr) {
-      return Cycle_Guard::Answer(nullptr);
-    }
-    if (Is<Incomplete_Type>(X)) {
-      X = Completion_Of(X);
-      if (X == nullptr) {
-        return Cycle_Guard::Answer(nullptr);
-      }
-    }
-    if (Is_Compatible(X, Ancestor)) {
-      return Cycle_Guard::Answer(Yes(X));
-    }
-    const Type_Declaration* T = As<Type_Declaration>(X);
-    if (T == nullptr) {
-      return Cycle_Guard::Answer(nullptr);
-    }
-    return Cycle_Guard::Next(T->Parent_Type);
-  });
+  const Data_Type* Found = Cycle_Guard::Walk("Is_Ancestor_Of", Type,
+                                             [Ancestor](const Data_Type* X) { return Ancestor_Step(Ancestor, X); });
   return Found != nullptr;
+}
+
+std::int32_t Ancestor_Distance(const Data_Type* Ancestor, const Data_Type* Type) {
+  if (!Is_Ancestor_Of(Ancestor, Type)) {
+    return -1;
+  }
+  // The walk reaches Ancestor: no type repeats before it.
+  std::int32_t Steps = 0;
+  for (Cycle_Guard::Step S = Ancestor_Step(Ancestor, Type); !S.Done; S = Ancestor_Step(Ancestor, S.Value)) {
+    ++Steps;
+  }
+  return Steps;
 }
 
 void Resolve_Entry_Overload(Identifier* Name, const Data_Type* Entry, const Profile* Profile) {

@@ -1259,6 +1259,14 @@ bool Is_Equivalent(const Profile* Left, const Profile* Right);
 // there is none, or when it would be Exclude.
 Unit_Type* Outer_Homograph(const Identifier* Name, const Unit_Type* Start, const Data_Type* Exclude);
 
+// The homograph that a declaration of Name new in the region Scope is
+// chained to. In a private part: the declaration of the name in the
+// package's visible part when there is one (null when it is no
+// subprogram), else the nearest homograph outside the package (the
+// package's own lookup would meet the private part again). Elsewhere:
+// Outer_Homograph from Scope. Never Exclude.
+Data_Type* Homograph_Outside(const Identifier* Name, const Unit_Type* Scope, const Data_Type* Exclude);
+
 // Declares Item (a subprogram, generic subprogram or entry declaration, a
 // subprogram body, renaming or entry body, fully built) named by Name in
 // Scope: enters it in Scope's region, links Name to it, chains homographs,
@@ -1635,10 +1643,22 @@ bool Profiles_Match(const Profile* Left, const Profile* Right, const Data_Type* 
 // items; a formal of an instance view takes that view's instance.
 bool Is_Acceptable(const Data_Type* Type, const Data_Type* Formal, const Data_Type* Instance);
 
+// How far an actual of type Type is from the formal parameter Formal, as
+// Is_Acceptable takes it: 0 when it is acceptable as it is (compatible full
+// types, a formal type of the instance associated with it), the number of
+// steps up to the formal's type (Ancestor_Distance) when it is acceptable as
+// a type derived from it; -1 when it is not acceptable.
+std::int32_t Acceptance_Distance(const Data_Type* Type, const Data_Type* Formal, const Data_Type* Instance);
+
 // Type (null: False) is Ancestor, or leads to it along Parent_Type links
 // (subtypes, derivations, extensions, designated types), incomplete types
 // seen through their completions.
 bool Is_Ancestor_Of(const Data_Type* Ancestor, const Data_Type* Type);
+
+// The number of Parent_Type links that Is_Ancestor_Of follows from Type up
+// to Ancestor: 0 when Type is Ancestor, -1 when
+// Ancestor is not reached.
+std::int32_t Ancestor_Distance(const Data_Type* Ancestor, const Data_Type* Type);
 
 // When Entry is exactly an entry declaration with homographs, Name denotes
 // the first entry of its overload chain whose profile matches Profile;

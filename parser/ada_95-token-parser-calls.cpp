@@ -245,13 +245,15 @@ bool Called_Without_Actuals(Data_Type* First, bool In_Statement, const Data_Type
 // cursor inside the list (the caller puts it back); Lenient: the whole list
 // is read. Ancestor (never with Lenient): the type an inherited operation is
 // called through; an actual of a type derived from it fits a formal of its
-// type.
+// type. Distance (when not null): the sum of the fitting actuals' distances
+// from their formals (Data::Acceptance_Distance), 0 when each is of its
+// formal's own type.
 // Errors: SYNTAX_ERROR at a positional association after a named one, at a
 // token other than "," or ")" after an actual, at a bad selector;
 // END_OF_FILE_ERROR when the list runs out. A null profile, or Ancestor
 // with Lenient, is an internal failure.
 bool Rules::Parse_Actual_Parameter_Part(Data_Type* Region, Data::Profile* Profile, Data_Type* Instance,
-                                        Data_Type* Ancestor, bool Lenient) {
+                                        Data_Type* Ancestor, bool Lenient, std::int32_t* Distance) {
   constexpr std::string_view Rule = "Parse_Actual_Parameter_Part";
   if (Profile == nullptr) {
     Internal_Failure(Rule, "no profile");
@@ -265,6 +267,7 @@ bool Rules::Parse_Actual_Parameter_Part(Data_Type* Region, Data::Profile* Profil
   std::int32_t Position = 0;
   bool Positional_Allowed = true;
   bool All_Match = true;
+  std::int32_t Steps = 0;
 
   // The second try of an actual against a formal whose type is T: only
   // when T is the ancestor's, reading it with T expected.
@@ -275,29 +278,36 @@ bool Rules::Parse_Actual_Parameter_Part(Data_Type* Region, Data::Profile* Profil
     return Data::Is_Ancestor_Of(Ancestor, Read_Expression(*this, Region, T));
   };
 
-  // The actual at Current for the formal at Position: True when it fits.
+  // The actual at Current for the formal at Position: True when it fits,
+  // its distance added to Steps.
   auto Actual_Fits = [&](Data::Object* Formal) {
     Lexical_Object* const Start = Current;
     if (Formal == nullptr || Formal->Type == nullptr) {
       Read_Expression(*this, Region, nullptr);
       return false;
     }
+    std::int32_t Fit = -1;
     if (Instance == nullptr) {
-      return Data::Is_Acceptable(Read_Expression(*this, Region, Formal->Type), Formal, nullptr);
+      Fit = Data::Acceptance_Distance(Read_Expression(*this, Region, Formal->Type), Formal, nullptr);
+    } else {
+      // Read again under each instance along Through until it fits.
+      Data::Cycle_Guard::First_Along(
+          "Parse_Actual_Parameter_Part", "instance", Instance, Through_Of, [&](Data_Type* Inst) {
+            Current = Start;
+            Data_Type* Expected = Formal->Type;
+            if (Data::Is<Data::Formal_Type>(Expected)) {
+              Expected = Data::Actual_Type_Of(Expected, Inst);
+            } else {
+              Expected = Data::New_Instantiated_Item(Expected, Inst);
+            }
+            Fit = Data::Acceptance_Distance(Read_Expression(*this, Region, Expected), Formal, Inst);
+            return Fit >= 0;
+          });
     }
-    // Read again under each instance along Through until it fits.
-    const Data_Type* Fitted = Data::Cycle_Guard::First_Along(
-        "Parse_Actual_Parameter_Part", "instance", Instance, Through_Of, [&](Data_Type* Inst) {
-          Current = Start;
-          Data_Type* Expected = Formal->Type;
-          if (Data::Is<Data::Formal_Type>(Expected)) {
-            Expected = Data::Actual_Type_Of(Expected, Inst);
-          } else {
-            Expected = Data::New_Instantiated_Item(Expected, Inst);
-          }
-          return Data::Is_Acceptable(Read_Expression(*this, Region, Expected), Formal, Inst);
-        });
-    return Fitted != nullptr;
+    if (Fit > 0) {
+      Steps += Fit;
+    }
+    return Fit >= 0;
   };
 
   if (Current_Is(Kind::LEFT_PARENTHESIS)) {
@@ -380,6 +390,9 @@ bool Rules::Parse_Actual_Parameter_Part(Data_Type* Region, Data::Profile* Profil
       return false;
     }
   }
+  if (Distance != nullptr) {
+    *Distance = Steps;
+  }
   return All_Match;
 }
 
@@ -437,8 +450,15 @@ Data_Type* Rules::Parse_Value_List(Data_Type* Region) {
 // expected result type from any other name) and fits, or whose access
 // result dereferenced has the expected type; a formal
 // subprogram of the enclosing generic package; the last use-clause view
-// that fitted; the fallback (the single homograph of a name without
-// overloads, else the last homograph whose actuals fitted). Every candidate's
+// that fitted; the eligible homograph whose actuals fit only as types
+// derived from its formals', the nearest (Acceptance_Distance summed) and,
+// among equals, the first direct one, else the last use-clause view; the
+// fallback (the single homograph of a name without overloads, else the last
+// homograph whose actuals fitted). Before that, a direct homograph or a
+// use-clause view fits with actuals of its formals' own types only: a
+// formal of a specific type T takes no actual of a type derived from T,
+// whose own primitive (declared, or inherited from the nearest ancestor) is
+// the one called. Every candidate's
 // actuals are read, eligible or not; a use-clause view of an instance's
 // subprogram is read through its instance, which then reads the result. The
 // selectors of named associations end linked to the callee's parameters (to
@@ -472,6 +492,11 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   }
   Data_Type* Use_Choice = nullptr;
   Lexical_Object* Use_End = nullptr;
+  // The eligible homograph whose actuals fit nearest, when none fits with
+  // actuals of its formals' own types.
+  Data_Type* Nearest = nullptr;
+  Lexical_Object* Nearest_End = nullptr;
+  std::int32_t Nearest_Distance = 0;
   Data_Type* Fallback = nullptr;
   Lexical_Object* Fallback_End = nullptr;
   const bool Lenient = Data::Overload_Of(First) == nullptr;
@@ -497,8 +522,22 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
         }
         Data_Type* const R = P->Result;
         Data_Type* const Instance = Instance_Of(Candidate, Name.Suffix.Instance);
-        const bool Fits = Parse_Actual_Parameter_Part(Name.Suffix.Region, P, Instance, nullptr, Lenient);
+        std::int32_t Distance = 0;
+        const bool Fits = Parse_Actual_Parameter_Part(Name.Suffix.Region, P, Instance, nullptr, Lenient, &Distance);
         const bool Eligible = May_Call(R, Name.In_Statement, Name.Suffix.Expected_Type, Instance, Current);
+        if (Eligible && Fits && Distance > 0 && !Lenient) {
+          // An actual of a type derived from its formal's: the derived
+          // type's own primitive is called where one is visible. The
+          // nearest such homograph, the first direct one before the last
+          // use-clause view. A single homograph is taken as it is.
+          if (Nearest == nullptr || Distance < Nearest_Distance ||
+              (Distance == Nearest_Distance && Data::Is<Data::Used_Subprogram>(Nearest))) {
+            Nearest = Candidate;
+            Nearest_End = Current;
+            Nearest_Distance = Distance;
+          }
+          return false;
+        }
         if (Eligible && Fits) {
           if (Data::Is<Data::Used_Subprogram>(Candidate)) {
             Use_Choice = Candidate;
@@ -563,6 +602,10 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
     }
   }
 
+  if (Use_Choice == nullptr && Nearest != nullptr && Data::Is<Data::Used_Subprogram>(Nearest)) {
+    Use_Choice = Nearest;
+    Use_End = Nearest_End;
+  }
   if (Use_Choice != nullptr) {
     Name.Result = Result_Of(Data::Profile_Of(Use_Choice));
     Name.Suffix.Instance = Instance_Of(Use_Choice, Name.Suffix.Instance);
@@ -571,6 +614,10 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
     Link_Selectors(Start, Data::Profile_Of(Use_Choice));
     Current = Use_End;
     return true;
+  }
+  if (Nearest != nullptr) {
+    Fallback = Nearest;
+    Fallback_End = Nearest_End;
   }
   if (Fallback != nullptr) {
     Choose(Fallback, Result_Of(Data::Profile_Of(Fallback)));

@@ -568,8 +568,10 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // From the attribute after an apostrophe.
   Attribute_Kind Parse_Attribute_Arguments(Expression_Context& Context);
   // The actuals of a call against Profile; False when they do not fit.
+  // Distance (when given): how far the fitting actuals' types are from the
+  // formals' (Data::Acceptance_Distance, summed).
   bool Parse_Actual_Parameter_Part(Data_Type* Region, Data::Profile* Profile, Data_Type* Instance,
-                                   Data_Type* Ancestor, bool Lenient);
+                                   Data_Type* Ancestor, bool Lenient, std::int32_t* Distance = nullptr);
   Data_Type* Parse_Value_List(Data_Type* Region);
 
   // -- Calls and attributes in names ------------------------------------------

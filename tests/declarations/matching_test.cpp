@@ -162,6 +162,34 @@ TEST_F(Matching, ActualParametersAreAcceptableForClassWideTaggedAndInstanceForma
   }
 }
 
+// How far an acceptable actual lies from its formal: what a call's
+// overload resolution ranks homographs by (the nearest ancestor's
+// primitive is the one a derived type inherits).
+TEST_F(Matching, AcceptanceDistanceCountsTheDerivationsUpToTheFormalsType) {
+  struct Case {
+    const char* What;
+    Data_Type* Actual;
+    Parameter* Formal;
+    Data_Type* Instance;
+    std::int32_t Distance;
+  };
+  const Case Cases[] = {
+      {"R takes R as it is", R, Formal_Parameter(R), nullptr, 0},
+      {"and R_Sub, a subtype", R_Sub, Formal_Parameter(R), nullptr, 0},
+      {"D1 is one derivation below R", D1, Formal_Parameter(R), nullptr, 1},
+      {"D2 two", D2, Formal_Parameter(R), nullptr, 2},
+      {"and one below D1", D2, Formal_Parameter(D1), nullptr, 1},
+      {"R'Class counts the same", D2, Formal_Parameter(R, true), nullptr, 2},
+      {"D1 does not take R", R, Formal_Parameter(D1), nullptr, -1},
+      {"T under I1 takes Integer as it is", Integer, Formal_Parameter(T), I1, 0},
+      {"untagged Integer does not take Count", Count, Formal_Parameter(Integer), nullptr, -1},
+      {"no actual type", nullptr, Formal_Parameter(R), nullptr, -1},
+  };
+  for (const Case& Each : Cases) {
+    EXPECT_EQ(Acceptance_Distance(Each.Actual, Each.Formal, Each.Instance), Each.Distance) << Each.What;
+  }
+}
+
 TEST_F(Matching, AncestorsAlongParentTypesAndCompletions) {
   auto* Incomplete = Type<Incomplete_Type>("Late", nullptr);
   auto* Full = Type<Tagged_Record_Type>("Late", D1);

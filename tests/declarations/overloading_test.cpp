@@ -178,7 +178,9 @@ TEST_F(Overloading, OperatorDesignatorsAreUsedAtBirth) {
 }
 
 // package Pkg is procedure P (X : Integer); private procedure P (X : Float); procedure Q; end;
-TEST_F(Overloading, PrivatePartDeclarationsChainToTheVisiblePartOnly) {
+// The private Q has no homograph in the visible part: it is chained past
+// the package to the Q outside, as a visible one is.
+TEST_F(Overloading, PrivatePartDeclarationsChainToTheVisiblePartFirst) {
   auto* Outer = Library_Unit<Library_Package_Body>("Outer", nullptr);
   auto* Outer_Q = Declare_Overloadable<Subprogram_Declaration>("Q", Outer, One(Integer));
   auto* Pkg = Kit::Declare<Package_Specification>("Pkg", Outer);
@@ -187,8 +189,7 @@ TEST_F(Overloading, PrivatePartDeclarationsChainToTheVisiblePartOnly) {
   auto* Private_P = Declare_Overloadable<Subprogram_Declaration>("P", Pkg->Private_Part, One(Float));
   EXPECT_EQ(Private_P->Overload, Visible_P);
   auto* Private_Q = Declare_Overloadable<Subprogram_Declaration>("Q", Pkg->Private_Part, One(Float));
-  EXPECT_EQ(Private_Q->Overload, nullptr);
-  // A visible declaration, by contrast, reaches the homograph outside.
+  EXPECT_EQ(Private_Q->Overload, Outer_Q);
   auto* Visible_Q = Declare_Overloadable<Subprogram_Declaration>("Q", Pkg, One(Float));
   EXPECT_EQ(Visible_Q->Overload, Outer_Q);
 }

@@ -1,0 +1,233 @@
+// Calls whose actual is of a type derived from the type of a homograph's
+// formal, end to end (ada95-server as a child process): a formal of a
+// specific type takes actuals of that type (or of its class, where the call
+// dispatches), so the derived type's own primitive is called, declared or
+// inherited, whichever package's use clause comes first, and wherever the
+// overriding is declared (a private part of a child included). R answers
+// the subprogram called, L at it lists the call, and A lists the homograph
+// that no call calls, never the one called.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "served_tree.hpp"
+
+namespace {
+
+using Testing::Choice;
+using Testing::Client;
+using Testing::Place;
+
+class Overriding_Calls_Test : public Testing::Placed_Tree {
+ protected:
+  Overriding_Calls_Test() : Placed_Tree("OverridingCalls") {}
+
+  // L at Declared lists each of Calls.
+  void Expect_Listed(Client& C, const Place& Declared, const std::vector<Place>& Calls) const {
+    const std::vector<std::string> Uses = L(C, Declared);
+    for (const Place& Call : Calls) {
+      EXPECT_EQ(std::count(Uses.begin(), Uses.end(), Location(Call)), 1)
+          << "L at " << Declared.Word << " of " << Declared.File << " line " << Declared.Line << " and the "
+          << Call.Word << " of " << Call.File << " line " << Call.Line;
+    }
+  }
+  // A on File lists Unused and none of Used.
+  void Expect_Unused(Client& C, const std::string& File, const std::vector<Place>& Unused_Ones,
+                     const std::vector<Place>& Used) const {
+    const std::vector<std::string> Listed = Unused(C, File);
+    for (const Place& Each : Unused_Ones) {
+      EXPECT_EQ(std::count(Listed.begin(), Listed.end(), Location(Each)), 1)
+          << "A on " << File << " misses " << Each.Word << " of line " << Each.Line;
+    }
+    for (const Place& Each : Used) {
+      EXPECT_EQ(std::count(Listed.begin(), Listed.end(), Location(Each)), 0)
+          << "A on " << File << " lists " << Each.Word << " of line " << Each.Line;
+    }
+  }
+};
+
+// The root package and the derived type's package both used, in either
+// order: the overriding is called. A subprogram of the derived type that
+// is no primitive (declared in a third package) is called as well, and the
+// root's homograph that nothing calls stays unused.
+TEST_F(Overriding_Calls_Test, TheDerivedTypesOverridingIsCalledWhicheverUseComesFirst) {
+  Put("base.ads",
+      "package Base is\n"                                                // 1
+      "   type File is abstract tagged limited null record;\n"           // 2
+      "   procedure New_Line (F : in out File) is abstract;\n"           // 3
+      "   procedure Put (F : in out File; S : String) is abstract;\n"    // 4
+      "   procedure Flush (F : in out File);\n"                          // 5
+      "end Base;\n");
+  Put("handlers.ads",
+      "with Base; use Base;\n"                                           // 1
+      "package Handlers is\n"                                            // 2
+      "   type Test_File is new File with record\n"                      // 3
+      "      N : Natural := 0;\n"                                        // 4
+      "   end record;\n"                                                 // 5
+      "   procedure New_Line (F : in out Test_File);\n"                  // 6
+      "   procedure Put (F : in out Test_File; S : String);\n"           // 7
+      "end Handlers;\n");
+  Put("tools.ads",
+      "with Handlers; use Handlers;\n"                                   // 1
+      "package Tools is\n"                                               // 2
+      "   procedure Flush (F : in out Test_File);\n"                     // 3
+      "end Tools;\n");
+  Put("client.adb",
+      "with Base; use Base;\n"                                           // 1
+      "with Handlers; use Handlers;\n"                                   // 2
+      "procedure Client is\n"                                            // 3
+      "   F : Test_File;\n"                                              // 4
+      "begin\n"                                                          // 5
+      "   New_Line (F);\n"                                               // 6
+      "   Put (F, \"x\");\n"                                             // 7
+      "end Client;\n");
+  Put("client_2.adb",
+      "with Handlers; use Handlers;\n"                                   // 1
+      "with Base; use Base;\n"                                           // 2
+      "procedure Client_2 is\n"                                          // 3
+      "   F : Test_File;\n"                                              // 4
+      "begin\n"                                                          // 5
+      "   New_Line (F);\n"                                               // 6
+      "   Put (F, \"x\");\n"                                             // 7
+      "end Client_2;\n");
+  Put("flusher.adb",
+      "with Base; use Base;\n"                                           // 1
+      "with Tools; use Tools;\n"                                         // 2
+      "with Handlers;\n"                                                 // 3
+      "procedure Flusher is\n"                                           // 4
+      "   F : Handlers.Test_File;\n"                                     // 5
+      "begin\n"                                                          // 6
+      "   Flush (F);\n"                                                  // 7
+      "end Flusher;\n");
+  Client C("OverridingCalls");
+  const Place Own_New_Line{"handlers.ads", 6, "New_Line"};
+  const Place Own_Put{"handlers.ads", 7, "Put"};
+  const Place Tools_Flush{"tools.ads", 3, "Flush"};
+  Check_Choices(C, {"client.adb", "client_2.adb", "flusher.adb"},
+                {{{"client.adb", 6, "New_Line"}, Own_New_Line, "Base used first"},
+                 {{"client.adb", 7, "Put"}, Own_Put, "Base used first"},
+                 {{"client_2.adb", 6, "New_Line"}, Own_New_Line, "Handlers used first"},
+                 {{"client_2.adb", 7, "Put"}, Own_Put, "Handlers used first"},
+                 {{"flusher.adb", 7, "Flush"}, Tools_Flush, "Base.Flush takes no Test_File"}});
+  Expect_Listed(C, Own_New_Line, {{"client.adb", 6, "New_Line"}, {"client_2.adb", 6, "New_Line"}});
+  Expect_Listed(C, Own_Put, {{"client.adb", 7, "Put"}, {"client_2.adb", 7, "Put"}});
+  Expect_Listed(C, Tools_Flush, {{"flusher.adb", 7, "Flush"}});
+  Expect_Unused(C, "client.adb", {}, {Own_New_Line, Own_Put});
+  Expect_Unused(C, "flusher.adb", {{"base.ads", 5, "Flush"}}, {Tools_Flush});
+}
+
+// The neighbours: a function with a controlling result beside procedures
+// and functions with a controlling operand; a primitive inherited through
+// two derivations (the nearest ancestor's declaration is called) or from
+// the root; a class-wide actual, whose call dispatches (the root's
+// primitive); untagged derived types.
+TEST_F(Overriding_Calls_Test, TheNearestPrimitiveOfTheActualsTypeIsCalled) {
+  Put("shapes.ads",
+      "package Shapes is\n"                                              // 1
+      "   type Shape is tagged record\n"                                 // 2
+      "      W : Integer := 0;\n"                                        // 3
+      "   end record;\n"                                                 // 4
+      "   function Make (W : Integer) return Shape;\n"                   // 5
+      "   procedure Scale (S : in out Shape; By : Integer);\n"           // 6
+      "   function Area (S : Shape) return Integer;\n"                   // 7
+      "   procedure Paint (S : Shape);\n"                                // 8
+      "   type Count is new Integer;\n"                                  // 9
+      "   procedure Show (C : Count);\n"                                 // 10
+      "end Shapes;\n");
+  Put("squares.ads",
+      "with Shapes; use Shapes;\n"                                       // 1
+      "package Squares is\n"                                             // 2
+      "   type Square is new Shape with null record;\n"                  // 3
+      "   function Make (W : Integer) return Square;\n"                  // 4
+      "   procedure Scale (S : in out Square; By : Integer);\n"          // 5
+      "   function Area (S : Square) return Integer;\n"                  // 6
+      "   type Tile is new Square with null record;\n"                   // 7
+      "   function Make (W : Integer) return Tile;\n"                    // 8
+      "   type Small is new Count;\n"                                    // 9
+      "   procedure Show (C : Small);\n"                                 // 10
+      "end Squares;\n");
+  Put("draw.adb",
+      "with Shapes; use Shapes;\n"                                       // 1
+      "with Squares; use Squares;\n"                                     // 2
+      "procedure Draw is\n"                                              // 3
+      "   S : Square := Make (2);\n"                                     // 4
+      "   T : Tile := Make (3);\n"                                       // 5
+      "   N : Integer;\n"                                                // 6
+      "   procedure Any (X : in out Shape'Class) is\n"                   // 7
+      "   begin\n"                                                       // 8
+      "      Scale (X, 2);\n"                                            // 9
+      "      N := Area (X);\n"                                           // 10
+      "   end Any;\n"                                                    // 11
+      "begin\n"                                                          // 12
+      "   Scale (S, 2);\n"                                               // 13
+      "   N := Area (S);\n"                                              // 14
+      "   Paint (S);\n"                                                  // 15
+      "   Scale (T, 3);\n"                                               // 16
+      "   N := Area (T);\n"                                              // 17
+      "   Any (S);\n"                                                    // 18
+      "   Show (Small (N));\n"                                           // 19
+      "   Show (Count (N));\n"                                           // 20
+      "end Draw;\n");
+  Client C("OverridingCalls");
+  const Place Square_Scale{"squares.ads", 5, "Scale"};
+  const Place Square_Area{"squares.ads", 6, "Area"};
+  Check_Choices(C, {"draw.adb"},
+                {{{"draw.adb", 4, "Make"}, {"squares.ads", 4, "Make"}, "a controlling result"},
+                 {{"draw.adb", 5, "Make"}, {"squares.ads", 8, "Make"}, "a controlling result"},
+                 {{"draw.adb", 9, "Scale"}, {"shapes.ads", 6, "Scale"}, "a dispatching call"},
+                 {{"draw.adb", 10, "Area"}, {"shapes.ads", 7, "Area"}, "a dispatching call"},
+                 {{"draw.adb", 13, "Scale"}, Square_Scale, "the overriding"},
+                 {{"draw.adb", 14, "Area"}, Square_Area, "the overriding function"},
+                 {{"draw.adb", 15, "Paint"}, {"shapes.ads", 8, "Paint"}, "inherited from the root"},
+                 {{"draw.adb", 16, "Scale"}, Square_Scale, "inherited from Square"},
+                 {{"draw.adb", 17, "Area"}, Square_Area, "inherited from Square"},
+                 {{"draw.adb", 19, "Show"}, {"squares.ads", 10, "Show"}, "untagged, the derived type's"},
+                 {{"draw.adb", 20, "Show"}, {"shapes.ads", 10, "Show"}, "untagged, the parent's"}});
+  Expect_Listed(C, Square_Scale, {{"draw.adb", 13, "Scale"}, {"draw.adb", 16, "Scale"}});
+  Expect_Listed(C, Square_Area, {{"draw.adb", 14, "Area"}, {"draw.adb", 17, "Area"}});
+}
+
+// An overriding declared in the private part of a child: the calls with
+// an actual of the parent type call the parent's primitive, in the
+// overriding's own body (through a view conversion) as elsewhere, and the
+// parent's primitive is used.
+TEST_F(Overriding_Calls_Test, APrivateOverridingInAChildLeavesTheParentsCalls) {
+  Put("base2.ads",
+      "package Base2 is\n"                                               // 1
+      "   type FD is tagged null record;\n"                              // 2
+      "   procedure Open (S : out FD; Kind : Integer);\n"                // 3
+      "end Base2;\n");
+  Put("base2-multi.ads",
+      "package Base2.Multi is\n"                                         // 1
+      "   type Multi_FD is new FD with null record;\n"                   // 2
+      "   procedure Run;\n"                                              // 3
+      "private\n"                                                        // 4
+      "   procedure Open (S : out Multi_FD; Kind : Integer);\n"          // 5
+      "end Base2.Multi;\n");
+  Put("base2-multi.adb",
+      "package body Base2.Multi is\n"                                    // 1
+      "   procedure Open (S : out Multi_FD; Kind : Integer) is\n"        // 2
+      "   begin\n"                                                       // 3
+      "      Open (FD (S), Kind);\n"                                     // 4
+      "   end Open;\n"                                                   // 5
+      "   procedure Run is\n"                                            // 6
+      "      Plain : FD;\n"                                              // 7
+      "      Many : Multi_FD;\n"                                         // 8
+      "   begin\n"                                                       // 9
+      "      Open (Plain, 1);\n"                                         // 10
+      "      Open (Many, 2);\n"                                          // 11
+      "   end Run;\n"                                                    // 12
+      "end Base2.Multi;\n");
+  Client C("OverridingCalls");
+  const Place Parents_Open{"base2.ads", 3, "Open"};
+  Check_Choices(C, {"base2-multi.adb"},
+                {{{"base2-multi.adb", 4, "Open"}, Parents_Open, "FD (S) is an FD"},
+                 {{"base2-multi.adb", 10, "Open"}, Parents_Open, "Plain is an FD"},
+                 {{"base2-multi.adb", 11, "Open"}, {"base2-multi.adb", 2, "Open"}, "the overriding's body"}});
+  Expect_Listed(C, Parents_Open, {{"base2-multi.adb", 4, "Open"}, {"base2-multi.adb", 10, "Open"}});
+  Expect_Unused(C, "base2-multi.adb", {}, {Parents_Open});
+}
+
+}  // namespace
