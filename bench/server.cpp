@@ -207,6 +207,70 @@ BENCHMARK(BM_Repeated_Literals_Beside_A_Large_Used_Package)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The first S of a fresh server (its start and P not timed) on a root
+// package that withs range 0 packages, each of which withs Gone: range 1
+// says whether gone.ads is there (1) or the withs all miss it (0). Every
+// load looks up the misses of its own unit's name, not every miss recorded
+// before it: without Gone the time stays within a small factor of the time
+// with it, at any count.
+void BM_Units_That_Missed_A_Unit(benchmark::State& State) {
+  Pipe_Directory Directory;
+  const std::string Source = Source_With_Standard(Directory);
+  const std::int64_t Units = State.range(0);
+  if (State.range(1) != 0) std::ofstream(Source + "/gone.ads") << "package Gone is\nend Gone;\n";
+  const std::string Root = Source + "/root.ads";
+  {
+    std::ofstream Withs(Root);
+    for (std::int64_t I = 0; I < Units; ++I) {
+      std::ofstream(Source + "/u" + std::to_string(I) + ".ads")
+          << "with Gone;\npackage U" << I << " is\nend U" << I << ";\n";
+      Withs << "with U" << I << ";\n";
+    }
+    Withs << "package Root is\nend Root;\n";
+  }
+  for (auto _ : State) {
+    With_Server(State, "1024", [&](Windows::Pipe::Client::Session& Client, pid_t) {
+      Client.Ask("P " + Source);
+      const auto Start = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(Client.Ask("S " + Root));
+      State.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count());
+    });
+  }
+}
+BENCHMARK(BM_Units_That_Missed_A_Unit)
+    ->ArgNames({"units", "present"})
+    ->ArgsProduct({{2'000, 16'000}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A on a unit that withs a package of a tagged type T0000 and range 0
+// derivations, Tk new Tk-1 with a procedure Op (X : Tk) each (warm: the
+// package is loaded before the timing starts). Each Op overrides its
+// parent's, found by its type in the ancestor's region, not by a walk of the
+// homographs declared after it: the time follows the derivations.
+void BM_Unused_Over_A_Deep_Derivation(benchmark::State& State) {
+  Pipe_Directory Directory;
+  const std::string Source = Source_With_Standard(Directory);
+  {
+    std::ofstream Chain(Source + "/chain.ads");
+    Chain << "package Chain is\n   type T0 is tagged null record;\n   procedure Op (X : T0);\n";
+    for (std::int64_t K = 1; K <= State.range(0); ++K) {
+      Chain << "   type T" << K << " is new T" << K - 1 << " with null record;\n   procedure Op (X : T" << K
+            << ");\n";
+    }
+    Chain << "end Chain;\n";
+  }
+  const std::string File = Source + "/main.adb";
+  std::ofstream(File) << "with Chain;\nprocedure Main is\nbegin\n   null;\nend Main;\n";
+  With_Server(State, "1024", [&](Windows::Pipe::Client::Session& Client, pid_t) {
+    Client.Ask("P " + Source);
+    Client.Ask("A " + File);
+    for (auto _ : State) benchmark::DoNotOptimize(Client.Ask("A " + File));
+  });
+  State.SetComplexityN(State.range(0));
+}
+BENCHMARK(BM_Unused_Over_A_Deep_Derivation)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The first S after P with a search-path entry of range 0 KB ("/a" after
 // "/a", missing) before the source folder: every unit looked up tries a
 // candidate under it. The time must grow in proportion to the entry, and the

@@ -315,10 +315,14 @@ bool Rules::Resolve_Untyped_Literal(Name_State& Name) {
     return false;
   }
   Data::Literal_Search Search;
-  Search.Allowance = Literal_Walk_;
   if (Selected) {
+    Search.Allowance = Literal_Walk_;
     Find_Kept_Literal(Name.Name_Token, Name.Unknown_Selector_Of, false, Name.Suffix.Instance, Search);
+    Literal_Walk_ = Search.Allowance;
   } else {
+    // The enclosing regions' own declarations are walked whatever the
+    // allowance: it cuts the walks of the used packages only, and a cut
+    // walk of those adds nothing to what the regions declare.
     for (Data_Type* R = Name.Context.Region; R != nullptr && !Search.Ambiguous && !Search.Exhausted;
          R = Parent_Of(R)) {
       if (const auto* const Instance = Data::As<Data::Package_Instantiation>(R)) {
@@ -327,6 +331,8 @@ bool Rules::Resolve_Untyped_Literal(Name_State& Name) {
         Find_Kept_Literal(Name.Name_Token, R, true, nullptr, Search);
       }
     }
+    const Data::Literal_Search Enclosing = Search;
+    Search.Allowance = Literal_Walk_;
     for (Data_Type* R = Name.Context.Region; R != nullptr && !Search.Ambiguous && !Search.Exhausted;
          R = Parent_Of(R)) {
       const auto* const Unit = Data::As<Data::Unit_Type>(R);
@@ -342,8 +348,9 @@ bool Rules::Resolve_Untyped_Literal(Name_State& Name) {
         }
       }
     }
+    Literal_Walk_ = Search.Allowance;
+    if (Search.Exhausted) Search = Enclosing;
   }
-  Literal_Walk_ = Search.Allowance;
   if (Search.Literal == nullptr || Search.Ambiguous || Search.Exhausted) {
     return false;
   }

@@ -85,12 +85,14 @@ inline constexpr std::int64_t Readings_Per_Token = 1'000;
 // walk the declarations the name can see, region by region; what the walk
 // of a region finds for a name is kept for the parse (a walk of at least
 // Kept_Literal_Walk declarations), so a name repeated over a file costs one
-// walk per region and answers the same on every line. The walks of a parse
-// may look at max (Minimum_Literal_Walk, Literal_Walk_Per_Token x its
-// lexical tokens) declarations in all: only many distinct names beside a
-// large used package spend that, and past it a name not searched before
-// names nothing, as where two types declare it, so such a file costs time
-// in proportion to its length.
+// walk per region and answers the same on every line. The walks of the used
+// packages (and of selectors' units) of a parse may look at max
+// (Minimum_Literal_Walk, Literal_Walk_Per_Token x its lexical tokens)
+// declarations in all: only many distinct names beside a large used package
+// spend that, and past it those packages are not walked for a name not
+// searched before, which then names what the enclosing regions' own
+// declarations declare (always walked) or nothing, so such a file costs
+// time in proportion to its length.
 inline constexpr std::int64_t Minimum_Literal_Walk = 10'000'000;
 inline constexpr std::int64_t Literal_Walk_Per_Token = 100;
 inline constexpr std::int64_t Kept_Literal_Walk = 16;

@@ -2,6 +2,10 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "declarations/ada_95-token-data-declaration_trees.hpp"
 #include "declarations/ada_95-token-data-unit_trees.hpp"
@@ -31,15 +35,8 @@ constexpr int Most_Starts = 16;
 // The library released units while a pass walked its dependency trees.
 ADA95_EXCEPTION(Library_Changed, "SERVER.LIBRARY_CHANGED");
 
-// The state of one request of A.
-struct Request {
-  explicit Request(std::string Title) : Findings(std::move(Title), 0) {}
-  Report Findings;
-  std::int64_t Unresolved = 0;
-};
-
-// Ancestors, homographs and profile entries looked at per declaration, at
-// most (the chains may close on themselves in a faulty source).
+// Ancestors and profile entries looked at per declaration, at most (the
+// chains may close on themselves in a faulty source).
 constexpr int Longest_Chain = 1000;
 
 // The full view of a type: subtypes and incomplete types reduced, and a
@@ -76,39 +73,71 @@ const Token::Data_Type* Controlling_Type_Of(const Data::Profile& Profile, std::i
   return Parameter == nullptr || Parameter->Is_Class_Wide ? nullptr : Parameter->Type;
 }
 
-// Profile has an operand or result of the type whose full view is Full that
-// is not class-wide.
-bool Has_Operand_Of(const Data::Profile* Profile, const Token::Data_Type* Full) {
-  for (std::int32_t I = 0; Profile != nullptr && I <= Profile->Count && I <= Longest_Chain; ++I) {
-    const Token::Data_Type* const Type = Controlling_Type_Of(*Profile, I);
-    if (Type != nullptr && Full_View_Of(Type) == Full) return true;
-  }
-  return false;
-}
-
-// The region of the ancestor type Ancestor declares a subprogram of Name
-// with an operand of that type, other than Subprogram: a primitive that a
-// descendant inherits.
-bool Declares_Primitive(const Token::Data_Type* Ancestor, const Token::Data_Type* Subprogram) {
-  const Token::Data_Type* const Region = Region_Of(Ancestor);
-  if (!Data::Is<Data::Unit_Type>(Region)) return false;
-  const Token::Data_Type* const Full = Full_View_Of(Ancestor);
-  const Token::Data_Type* Homograph = Data::Find_Inside(Subprogram->Name, Region);
-  for (int Step = 0; Homograph != nullptr && Step < Longest_Chain; ++Step, Homograph = Data::Overload_Of(Homograph)) {
-    if (Homograph != Subprogram && Data::Completed_Declaration_Of(Homograph) != Subprogram &&
-        Data::Is_Subprogram_Like(Homograph) && Region_Of(Homograph) == Region &&
-        Has_Operand_Of(Data::Profile_Of(Homograph), Full)) {
-      return true;
+// The subprograms of one name declared in one region, by the full view of
+// each type of an operand or result that may control a call: the
+// primitives that an ancestor's region declares, found for the ancestor
+// without a walk of the name's homographs (a grammar's node types may each
+// override Visit). Each region and name is indexed once a request, when it
+// is first asked about, by one walk of its homographs.
+class Primitive_Index {
+ public:
+  // The region of the ancestor type Ancestor declares a subprogram of
+  // Subprogram's name with an operand of that type, other than Subprogram
+  // and its completions: a primitive that a descendant inherits.
+  bool Declares_Primitive(const Token::Data_Type* Ancestor, const Token::Data_Type* Subprogram) {
+    const Token::Data_Type* const Region = Region_Of(Ancestor);
+    if (!Data::Is<Data::Unit_Type>(Region)) return false;
+    const By_Type& Declared = Index_Of(Region, Subprogram->Name);
+    const auto Found = Declared.find(Full_View_Of(Ancestor));
+    if (Found == Declared.end()) return false;
+    for (const Token::Data_Type* Homograph : Found->second) {
+      if (Homograph != Subprogram && Data::Completed_Declaration_Of(Homograph) != Subprogram) return true;
     }
+    return false;
   }
-  return false;
-}
+
+ private:
+  using By_Type = std::unordered_map<const Token::Data_Type*, std::vector<const Token::Data_Type*>>;
+  struct Key {
+    const Token::Data_Type* Region;
+    std::int32_t Name;
+    bool operator==(const Key&) const = default;
+  };
+  struct Key_Hash {
+    std::size_t operator()(const Key& K) const noexcept {
+      return std::hash<const void*>()(K.Region) ^ std::hash<std::int32_t>()(K.Name);
+    }
+  };
+
+  const By_Type& Index_Of(const Token::Data_Type* Region, const Token::Identifier* Name) {
+    const Key K{Region, Name->Name == nullptr ? -1 : Name->Name->Id};
+    if (const auto Found = Index_.find(K); Found != Index_.end()) return Found->second;
+    By_Type Declared;
+    // A chain may close on itself in a faulty source: it ends where it
+    // comes back.
+    std::unordered_set<const Token::Data_Type*> Seen;
+    for (const Token::Data_Type* Homograph = Data::Find_Inside(Name, Region);
+         Homograph != nullptr && Seen.insert(Homograph).second; Homograph = Data::Overload_Of(Homograph)) {
+      if (!Data::Is_Subprogram_Like(Homograph) || Region_Of(Homograph) != Region) continue;
+      const Data::Profile* const Profile = Data::Profile_Of(Homograph);
+      for (std::int32_t I = 0; Profile != nullptr && I <= Profile->Count && I <= Longest_Chain; ++I) {
+        const Token::Data_Type* const Type = Controlling_Type_Of(*Profile, I);
+        if (Type == nullptr) continue;
+        std::vector<const Token::Data_Type*>& Subprograms = Declared[Full_View_Of(Type)];
+        if (Subprograms.empty() || Subprograms.back() != Homograph) Subprograms.push_back(Homograph);
+      }
+    }
+    return Index_.emplace(K, std::move(Declared)).first->second;
+  }
+
+  std::unordered_map<Key, By_Type, Key_Hash> Index_;
+};
 
 // Subprogram (a declaration, or a body that completes one) is a primitive
 // of a tagged type declared beside it that overrides one the type inherits:
 // it may be called by dispatching (and the language calls Initialize,
 // Adjust and Finalize of a controlled type), so no call names it.
-bool Overrides_Inherited(const Token::Data_Type* Subprogram) {
+bool Overrides_Inherited(const Token::Data_Type* Subprogram, Primitive_Index& Primitives) {
   if (const Token::Data_Type* Completed = Data::Completed_Declaration_Of(Subprogram)) Subprogram = Completed;
   if (!Data::Is_Subprogram_Like(Subprogram) || Subprogram->Name == nullptr) return false;
   const Data::Profile* const Profile = Data::Profile_Of(Subprogram);
@@ -124,12 +153,20 @@ bool Overrides_Inherited(const Token::Data_Type* Subprogram) {
     }
     const Token::Data_Type* Ancestor = Data::Inherited_Parent_Of(Full, nullptr);
     for (int Step = 0; Ancestor != nullptr && Step < Longest_Chain; ++Step) {
-      if (Declares_Primitive(Ancestor, Subprogram)) return true;
+      if (Primitives.Declares_Primitive(Ancestor, Subprogram)) return true;
       Ancestor = Data::Inherited_Parent_Of(Full_View_Of(Ancestor), nullptr);
     }
   }
   return false;
 }
+
+// The state of one request of A.
+struct Request {
+  explicit Request(std::string Title) : Findings(std::move(Title), 0) {}
+  Report Findings;
+  std::int64_t Unresolved = 0;
+  Primitive_Index Primitives;
+};
 
 // The unused declarations and the unresolved names of Unit.
 void Report_Unused_In(Request& R, const Data::Unit_Type* Unit) {
@@ -138,7 +175,7 @@ void Report_Unused_In(Request& R, const Data::Unit_Type* Unit) {
   for (const Token::Object* T = Entry->First_Token; T != nullptr; T = T->Next) {
     const auto* Name = Token::As<Token::Identifier>(T);
     if (Name == nullptr) continue;
-    if (Token::Is_Unused_Declaration(Name) && !Overrides_Inherited(Name->Data)) {
+    if (Token::Is_Unused_Declaration(Name) && !Overrides_Inherited(Name->Data, R.Primitives)) {
       R.Findings.Finding(Name);
     } else if (Name->Data == nullptr) {
       ++R.Unresolved;

@@ -26,11 +26,9 @@
 // notices nothing is looked at.
 #include <algorithm>
 #include <exception>
-#include <map>
 #include <set>
 #include <string>
 #include <unordered_set>
-#include <utility>
 
 #include "declarations/ada_95-token-data.hpp"
 #include "platform/log.hpp"
@@ -146,14 +144,11 @@ std::vector<Data::Unit_Type*> Changed_On_Disk(const File_Search::Disk_Changes& C
 
 std::vector<Data::Unit_Type*> Appeared_On_Disk(const File_Search::Disk_Changes& Changes) {
   std::vector<Data::Unit_Type*> Appeared;
-  if (Changes.Is_Empty() || Misses.empty()) return Appeared;
-  // Each missed name and kind is looked for once: the file the search now
-  // finds for it, when a notice named one of its files ("" for none).
-  std::map<std::pair<std::string, File_Search::File_Kind>, std::string> Found;
+  if (Changes.Is_Empty() || Missers.empty()) return Appeared;
+  // Each missed name and kind is looked for once, when a notice named one
+  // of its files: the file the search now finds for it.
   std::set<std::string> Files;
   const auto Is_Found = [&](const Missed_Unit& Miss) {
-    auto [Known, Is_New] = Found.try_emplace({Compound_Names::Expanded_Image_Of(Miss.Names, '.'), Miss.Kind});
-    if (!Is_New) return !Known->second.empty();
     bool Named = Changes.Lost;
     for (const std::string& Name : File_Search::File_Names_Of(Miss.Names, Miss.Kind)) {
       Named = Named || Changes.Names.contains(Name);
@@ -161,37 +156,53 @@ std::vector<Data::Unit_Type*> Appeared_On_Disk(const File_Search::Disk_Changes& 
     if (!Named) return false;
     try {
       const File_Search::Source_Location Now = File_Search::Locate_Unit(Miss.Names, Miss.Kind);
-      if (Now.Is_Found()) Known->second = Now.Source->Name();
+      if (!Now.Is_Found()) return false;
+      Files.insert(std::string(Now.Source->Name()));
     } catch (const std::exception&) {
       // A search that fails cannot tell that the file is not there.
       Pass_Allocation_Failure();
-      Known->second = "?";
-      return true;
     }
-    if (Known->second.empty()) return false;
-    Files.insert(Known->second);
     return true;
   };
   std::unordered_set<Storage::Bucket> Missing;
-  for (const auto& [Bucket, Missed] : Misses) {
-    if (std::any_of(Missed.begin(), Missed.end(), Is_Found)) Missing.insert(Bucket);
+  for (const auto& [Miss, Buckets] : Missers) {
+    if (Is_Found(Miss)) Missing.insert(Buckets.begin(), Buckets.end());
   }
   Appeared = Units_In(Missing);
   for (const std::string& File : Files) Log::Write("+++ appeared File - " + File);
   return Appeared;
 }
 
+void Note_Miss(Storage::Bucket Bucket, const Missed_Unit& Miss) {
+  if (Missers[Miss].insert(Bucket).second) Misses[Bucket].push_back(Miss);
+}
+
+void Forget_Misses(Storage::Bucket Bucket) {
+  const auto Noted = Misses.find(Bucket);
+  if (Noted == Misses.end()) return;
+  for (const Missed_Unit& Miss : Noted->second) {
+    const auto Found = Missers.find(Miss);
+    if (Found == Missers.end()) continue;
+    Found->second.erase(Bucket);
+    if (Found->second.empty()) Missers.erase(Found);
+  }
+  Misses.erase(Noted);
+}
+
 void Release_Misses_Of(const Compound_Names::Name_Array& Names, File_Search::File_Kind Kind) {
-  const auto Is_Met = [&Names, Kind](const Missed_Unit& Miss) {
-    return (Miss.Kind == File_Search::File_Kind::No_Kind || Miss.Kind == Kind) && Miss.Names == Names;
-  };
+  // The misses of this name, of either kind or of Kind: nothing else is
+  // looked at.
   std::unordered_set<Storage::Bucket> Missing;
-  for (const auto& [Bucket, Missed] : Misses) {
-    if (!Is_In_Progress(Bucket) && std::any_of(Missed.begin(), Missed.end(), Is_Met)) Missing.insert(Bucket);
+  for (const File_Search::File_Kind Missed_Kind : {File_Search::File_Kind::No_Kind, Kind}) {
+    const auto Found = Missers.find({Names, Missed_Kind});
+    if (Found == Missers.end()) continue;
+    for (const Storage::Bucket Bucket : Found->second) {
+      if (!Is_In_Progress(Bucket)) Missing.insert(Bucket);
+    }
   }
   if (Missing.empty()) return;
   // Met once: the units go, and their misses with them.
-  for (const Storage::Bucket Bucket : Missing) Misses.erase(Bucket);
+  for (const Storage::Bucket Bucket : Missing) Forget_Misses(Bucket);
   Log::Write("+++ found Missed Unit - " + Compound_Names::Expanded_Image_Of(Names, '.'));
   Drop(Units_In(Missing));
 }

@@ -166,11 +166,7 @@ Data::Unit_Type* Missed(const Compound_Names::Name_Array& Names, File_Search::Fi
   for (const Active_Load& Load : Active) {
     if (Load.Names == Names && (Kind == File_Search::File_Kind::No_Kind || Load.Kind == Kind)) return nullptr;
   }
-  std::vector<Missed_Unit>& Noted = Misses[Active.back().Bucket];
-  for (const Missed_Unit& Miss : Noted) {
-    if (Miss.Kind == Kind && Miss.Names == Names) return nullptr;
-  }
-  Noted.push_back({Names, Kind});
+  Note_Miss(Active.back().Bucket, {Names, Kind});
   return nullptr;
 }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "declarations/ada_95-token-data-unit_trees.hpp"
@@ -89,15 +90,36 @@ inline std::vector<Data::Unit_Type*> Waiting;
 inline std::uint64_t Lookups = 0;
 
 // The unit names that loads looked for and did not get (no file, or none
-// they could read: a with clause, a parent, a body's specification), by the
-// bucket of the load that looked, with the kind of file looked for: when a
-// file of such a name appears, the units that missed it are read again.
-// Forgotten with the bucket (Spare_Bucket) and at Clear.
+// they could read: a with clause, a parent, a body's specification), with
+// the kind of file looked for: when a file of such a name appears, the units
+// that missed it are read again. Kept both ways: by the bucket of the load
+// that looked (Misses), and by the missed name and kind, with the buckets
+// that missed it (Missers), so that a load of a unit finds the units that
+// missed its own name without a look at any other miss. Noted by Note_Miss,
+// forgotten with the bucket (Forget_Misses, from Spare_Bucket and
+// Release_Misses_Of) and at Clear.
 struct Missed_Unit {
   Compound_Names::Name_Array Names;
   File_Search::File_Kind Kind;
+  bool operator==(const Missed_Unit&) const = default;
+};
+struct Missed_Unit_Hash {
+  std::size_t operator()(const Missed_Unit& Miss) const noexcept {
+    std::size_t Hash = static_cast<std::size_t>(Miss.Kind);
+    for (const Compound_Names::Name Name : Miss.Names) {
+      Hash = Hash * 1000003u ^ static_cast<std::size_t>(static_cast<std::uint32_t>(Name->Id));
+    }
+    return Hash;
+  }
 };
 inline std::unordered_map<Storage::Bucket, std::vector<Missed_Unit>> Misses;
+inline std::unordered_map<Missed_Unit, std::unordered_set<Storage::Bucket>, Missed_Unit_Hash> Missers;
+
+// The load that took Bucket looked for Miss and did not get it; noted once.
+void Note_Miss(Storage::Bucket Bucket, const Missed_Unit& Miss);
+
+// Forgets the misses of the load that took Bucket.
+void Forget_Misses(Storage::Bucket Bucket);
 
 // -- The storage of units (library-storage.cpp) ---------------------------------------
 

@@ -27,7 +27,7 @@ Storage::Bucket Take_Bucket() {
 
 void Spare_Bucket(Storage::Bucket Bucket) {
   Pools::Free_Bucket(Bucket);
-  Misses.erase(Bucket);
+  Forget_Misses(Bucket);
   Spare_Buckets.push_back(Storage::Serial_Of(Bucket));
 }
 

@@ -37,6 +37,7 @@ void Clear() {
   Bucket_Releases.clear();
   Spare_Buckets.clear();
   Misses.clear();
+  Missers.clear();
   ++Clears;
 }
 

@@ -76,4 +76,37 @@ TEST_F(Missed_Units, AUnitThatMissedAUnitThroughAnotherIsReadAgain) {
   EXPECT_EQ(R(C, "main.adb", 3, 21), Place("q.ads", 3, 4));
 }
 
+// Several units miss one unit, one of them by another spelling, and one
+// misses two: through a probed folder, a request that loads P releases all
+// three, and the unit that also missed S2, read again, misses S2 alone until
+// a request loads it.
+TEST_F(Missed_Units, EveryUnitThatMissedAUnitIsReleasedByItsLoadOnce) {
+  const fs::path Link = Root.parent_path() / "lnk";
+  fs::create_directory_symlink(Root, Link);
+  const auto In_Link = [&](const std::string& File) { return (Link / File).string(); };
+  Put("q1.ads", "with P;\npackage Q1 is\n   Z : Integer := P.X;\nend Q1;\n");
+  Put("q2.ads", "with p;\npackage Q2 is\n   Z : Integer := p.X;\nend Q2;\n");
+  Put("both.ads", "with P, S2;\npackage Both is\n   Z : Integer := P.X + S2.Y;\nend Both;\n");
+  {
+    Client C("Missed_Units");
+    ASSERT_EQ(C.Request("P " + Link.string()), End);
+    for (const char* File : {"q1.ads", "q2.ads", "both.ads"}) {
+      EXPECT_EQ(C.Request("S " + In_Link(File)), No_Errors) << File;
+      EXPECT_EQ(R(C, In_Link(File), 3, 21), ".") << File;
+    }
+    Put("p.ads", P_Text);
+    EXPECT_EQ(C.Request("S " + In_Link("p.ads")), No_Errors);
+    for (const char* File : {"q1.ads", "q2.ads", "both.ads"}) {
+      EXPECT_EQ(R(C, In_Link(File), 3, 21), Served_Tree::At(In_Link("p.ads"), 2, 4)) << File;
+    }
+    EXPECT_EQ(R(C, In_Link("both.ads"), 3, 28), ".");
+    Put("s2.ads", "package S2 is\n   Y : Integer := 2;\nend S2;\n");
+    EXPECT_EQ(C.Request("S " + In_Link("s2.ads")), No_Errors);
+    EXPECT_EQ(R(C, In_Link("both.ads"), 3, 28), Served_Tree::At(In_Link("s2.ads"), 2, 4));
+    EXPECT_EQ(R(C, In_Link("q1.ads"), 3, 21), Served_Tree::At(In_Link("p.ads"), 2, 4));
+  }
+  Stop();
+  EXPECT_EQ(Server->Count_Starting("+++ found Missed Unit - "), 2);
+}
+
 }  // namespace

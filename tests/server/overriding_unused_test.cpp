@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,62 @@ TEST_F(Overriding_Unused_Test, AnOverridingPrimitiveIsNotListed) {
                                   {"my_tests.ads", 19, "Image"}, {"my_tests.ads", 21, "Image"},
                                   {"my_tests.ads", 22, "Add"}};
   EXPECT_EQ(Listed, Sorted_Locations(Unused));
+}
+
+// Primitives of a name with 1,500 homographs standing after the ancestor's
+// own (declared first, so last in the chain of homographs): a type derived
+// from the root each (procedures, a controlling operand), and a chain of
+// derivations (functions, a controlling result). Each overriding primitive
+// goes unlisted; the roots' own, and Other that no ancestor declares, stay
+// listed.
+TEST_F(Overriding_Unused_Test, AnOverridingPrimitiveIsNotListedWhateverTheHomographsBeforeTheAncestors) {
+  const int Types = 1'500;
+  const auto Type_Name = [](int K) {
+    const std::string Digits = std::to_string(K);
+    return "T" + std::string(4 - Digits.size(), '0') + Digits;
+  };
+  struct Shape {
+    const char* Package;
+    bool Chain;       // Tk is new Tk-1, else new the root
+    bool Functions;   // Op returns its type, else takes it
+  };
+  std::vector<std::string> Withs;
+  std::vector<Place> Expected;
+  for (const Shape& K : {Shape{"Flat", false, false}, Shape{"Chain", true, true}}) {
+    const auto Op = [&](const std::string& Name, int Index) {
+      return K.Functions ? "   function " + Name + " return " + Type_Name(Index) + ";\n"
+                         : "   procedure " + Name + " (X : " + Type_Name(Index) + ");\n";
+    };
+    std::string Text = "package " + std::string(K.Package) + " is\n   type " + Type_Name(0) +
+                       " is tagged null record;\n" + Op("Op", 0);
+    for (int I = 1; I <= Types; ++I) {
+      Text += "   type " + Type_Name(I) + " is new " + Type_Name(K.Chain ? I - 1 : 0) + " with null record;\n" +
+              Op("Op", I);
+    }
+    Text += Op("Other", Types) + "end " + K.Package + ";\n";
+    std::string File = K.Package;
+    for (char& C : File) C = static_cast<char>(std::tolower(static_cast<unsigned char>(C)));
+    File += ".ads";
+    Put(File, Text);
+    Withs.push_back(K.Package);
+    Expected.push_back({File, 3, "Op"});
+    Expected.push_back({File, 4 + 2 * Types, "Other"});
+  }
+  Put("main.adb", "with " + Withs[0] + ", " + Withs[1] + ";\nprocedure Main is\nbegin\n   null;\nend Main;\n");
+  Client C("Overriding");
+  Connect(C, {"main.adb"});
+  // The subprograms listed: the lines of the packages that declare one (Op
+  // on the odd lines after the first, Other after the last type).
+  Replies Listed;
+  for (const std::string& Line : Sorted_Lines(C.Request("A " + Path("main.adb")))) {
+    for (const std::string File : {"flat.ads", "chain.ads"}) {
+      const std::string In = "> " + Path(File) + "/";
+      if (Line.rfind(In, 0) != 0) continue;
+      const int Number = std::stoi(Line.substr(In.size()));
+      if ((Number > 1 && Number % 2 == 1) || Number == 4 + 2 * Types) Listed.push_back(Line);
+    }
+  }
+  EXPECT_EQ(Listed, Sorted_Locations(Expected));
 }
 
 }  // namespace

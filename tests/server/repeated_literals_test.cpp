@@ -62,4 +62,65 @@ TEST_F(Repeated_Literals_Test, ALiteralAnswersTheSameOnEveryLineOfALongFile) {
   EXPECT_EQ(Uses, Expected);
 }
 
+// `use Lits`: Lits declares 4,000 types of one literal each, N0000 ..
+// N3999, and the main body has a loop over each, so the walks of the used
+// package spend the parse's allowance (16 million declarations looked at,
+// past the 10 million of a file this size) and the late loops' names denote
+// nothing. The literals that the enclosing regions declare are found
+// still: Light and Dark of Shade, declared by the procedure, and Red and
+// Blue of T, declared by a block after the loops; A does not list them.
+TEST_F(Repeated_Literals_Test, TheLiteralsOfTheEnclosingRegionsAreFoundPastTheAllowance) {
+  const int Types = 4'000;
+  const auto Literal = [](int I) {
+    const std::string Digits = std::to_string(I);
+    return "N" + std::string(4 - Digits.size(), '0') + Digits;
+  };
+  std::string Lits = "package Lits is\n";
+  for (int I = 0; I < Types; ++I) Lits += "   type E" + Literal(I) + " is (" + Literal(I) + ");\n";
+  Put("lits.ads", Lits + "end Lits;\n");
+  std::string Main =
+      "with Lits; use Lits;\n"
+      "procedure Main is\n"
+      "   type Shade is (Light, Dark);\n"
+      "begin\n";
+  for (int I = 0; I < Types; ++I) Main += "   for I in " + Literal(I) + " .. " + Literal(I) + " loop null; end loop;\n";
+  const int Block = 5 + Types;
+  Main +=
+      "   declare\n"
+      "      type T is (Red, Blue);\n"
+      "   begin\n"
+      "      for I in Red .. Blue loop null; end loop;\n"
+      "      for I in Light .. Dark loop null; end loop;\n"
+      "   end;\n"
+      "end Main;\n";
+  Put("main.adb", Main);
+
+  Client C("Repeated_Literals");
+  Use_Root_And_Predefined(C, Root);
+  EXPECT_EQ(C.Request("S " + At("main.adb")), (Replies{"No errors found", "."}));
+  // The first loop's literal is Lits'; the last one's is past the allowance.
+  EXPECT_EQ(R(C, "main.adb", 5, 14), Place("lits.ads", 2, 20));
+  EXPECT_EQ(R(C, "main.adb", Block - 1, 14), ".");
+  struct Case {
+    int Line, Column;          // in main.adb
+    int Declared, At_Column;   // the literal's place in main.adb
+  };
+  for (const Case& K : {Case{Block + 3, 16, Block + 1, 18}, Case{Block + 3, 23, Block + 1, 23},
+                        Case{Block + 4, 16, 3, 19}, Case{Block + 4, 25, 3, 26}}) {
+    EXPECT_EQ(R(C, "main.adb", K.Line, K.Column), Place("main.adb", K.Declared, K.At_Column))
+        << "line " << K.Line << ", column " << K.Column;
+  }
+  Replies Uses;
+  for (const std::string& Line : C.Request("L " + At("main.adb") + "<" + std::to_string(Block + 1) + ",18>")) {
+    if (Line.rfind("> ", 0) == 0) Uses.push_back(Line);
+  }
+  EXPECT_EQ(Uses, Replies{Place("main.adb", Block + 3, 16)});
+  // Neither type nor its literals is listed unused.
+  for (const std::string& Line : C.Request("A " + At("main.adb"))) {
+    for (const int Declared : {3, Block + 1}) {
+      EXPECT_NE(Line.rfind("> " + At("main.adb") + "/" + std::to_string(Declared) + "/", 0), 0u) << Line;
+    }
+  }
+}
+
 }  // namespace
