@@ -325,7 +325,7 @@ bool Is_Same(const Source_Location& Left, const Source_Location& Right) {
     throw Constraint_Error("File_Search.Is_Same: a location without a source");
   }
   return Left.Version == Right.Version &&
-         Search_Name(Left.Source->Name()) == Search_Name(Right.Source->Name());
+         Normalized(Left.Source->Name()) == Normalized(Right.Source->Name());
 }
 
 bool Is_Standard(Compound_Names::Name_Span Names) {
