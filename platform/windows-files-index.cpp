@@ -128,6 +128,17 @@ bool Is_Indexable(const std::string& Name) {
          Text::To_Lower(Name) == Name;
 }
 
+// Whether every file of the folder Folder (ending in "/"), spelt as it is,
+// is past the longest path the system opens, as the resolver walks it (its
+// empty components left out).
+bool Is_Unopenable(std::string_view Folder) {
+  std::size_t Length = 0;
+  for (std::size_t At = 0; At < Folder.size(); ++At) {
+    if (Folder[At] != '/' || At == 0 || Folder[At - 1] != '/') ++Length;
+  }
+  return Length + 1 >= PATH_MAX;
+}
+
 }  // namespace
 
 struct Folder_Index::State {
@@ -269,6 +280,11 @@ struct Folder_Index::State {
         Entry.Resolved = std::move(Path);
         Watches[Reached.Descriptor].Listed.push_back(Index);
         Read_Folder(Index);
+      } else if (Entry.State == Folder_State::Probed && Is_Unopenable(Folder)) {
+        // Not resolved to a shorter path (it passes through a symbolic
+        // link): no probe could open a file of it, so it holds nothing
+        // until a notice has everything resolved again.
+        Entry.State = Folder_State::Missing;
       } else if (Entry.State == Folder_State::Probed) {
         Probed.push_back(Index);
       }
@@ -396,14 +412,14 @@ struct Folder_Index::State {
 
   // The folder as listed and Name; when the system opens no path that long
   // (a spelling with many "x/.." in it) and the folder resolved, its path on
-  // disk in lower case and Name.
+  // disk and Name.
   std::string File_Name(std::uint32_t Index, std::string_view Name) const {
     std::string Listed = Folders[Index];
     Listed += Name;
     if (Listed.size() < PATH_MAX || Index >= Entries.size() || Entries[Index].State != Folder_State::Watched) {
       return Listed;
     }
-    std::string Short = Entries[Index].Resolved.empty() ? std::string(".") : Text::To_Lower(Entries[Index].Resolved);
+    std::string Short = Entries[Index].Resolved.empty() ? std::string(".") : Entries[Index].Resolved;
     Append_Component(Short, Name);
     return Short;
   }
@@ -515,6 +531,17 @@ std::string Folder_Index::File_Name(std::size_t Folder, std::string_view Name) {
   const std::lock_guard<std::mutex> Guard(state_->Lock);
   if (Folder >= state_->Folders.size()) throw Constraint_Error("Folder_Index.File_Name: no folder " + std::to_string(Folder));
   return state_->File_Name(static_cast<std::uint32_t>(Folder), Name);
+}
+
+std::vector<std::size_t> Folder_Index::Missing_Folders() {
+  State& S = *state_;
+  const std::lock_guard<std::mutex> Guard(S.Lock);
+  S.Refresh();
+  std::vector<std::size_t> Missing;
+  for (std::size_t Folder = 0; Folder < S.Entries.size(); ++Folder) {
+    if (S.Entries[Folder].State == Folder_State::Missing) Missing.push_back(Folder);
+  }
+  return Missing;
 }
 
 std::uint64_t Folder_Index::Builds() const { return state_->Builds; }

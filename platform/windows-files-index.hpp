@@ -24,6 +24,10 @@
 // A folder whose spelling is longer than the system opens but resolves to a
 // short path is known by that path: its files are named so (File_Name).
 //
+// A folder that is not resolved so (its path passes through a symbolic
+// link) and is spelt longer than the system opens holds nothing, as a
+// missing folder does: no probe could open a file of it.
+//
 // What the notices cannot vouch for is probed each time, as Exists does: an
 // entry that is a symbolic link (its target may change anywhere), a folder
 // whose path passes through a symbolic link (a ".." after it included), a
@@ -86,7 +90,7 @@ class Folder_Index {
   // index knows it (First_Of's hits, Take_Changes): the folder as listed
   // followed by Name; but when that is a path longer than the system opens
   // (PATH_MAX: a folder spelt with "x/.." many times), the folder's path on
-  // disk as the index resolved it (lower case) followed by Name. A folder
+  // disk as the index resolved it followed by Name. A folder
   // spelt so that the index did not resolve (probed) keeps its spelling,
   // and a probe of it finds no file. Constraint_Error for no such folder.
   std::string File_Name(std::size_t Folder, std::string_view Name);
@@ -105,6 +109,13 @@ class Folder_Index {
     std::vector<std::string> Files;
   };
   Changes Take_Changes();
+
+  // The positions of the folders that, as last read, name no folder: their
+  // path resolves to no directory, or it is spelt longer than the system
+  // opens and resolves to no shorter path (through a symbolic link). Such a
+  // folder costs a question nothing until a notice has everything read
+  // again. Reads the pending notices first, as a question does.
+  std::vector<std::size_t> Missing_Folders();
 
   // How often every folder was resolved and read (the first time included);
   // how many folders are probed at each question.

@@ -99,7 +99,7 @@ std::int32_t Integer_Of(std::string_view Text) {
 }
 
 void Set_Source_Path(std::string_view Path) {
-  if (Text::Equal(Path, Source_Path, false)) return;
+  if (Text::Equal(Path, Source_Path, true)) return;
   // The list is made before anything is dropped, so that a failure while it
   // is made leaves the library, the lists and Source_Path as they were. A
   // new name table must start empty, so the library is cleared even when

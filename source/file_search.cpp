@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "platform/log.hpp"
 #include "platform/standard.hpp"
 #include "platform/text.hpp"
 #include "platform/windows-files-identity.hpp"
@@ -39,7 +40,9 @@ bool Ends_With(std::string_view Text, std::string_view Suffix) {
 }
 
 // Adds Root and every directory below it to List, depth first, the
-// subdirectories of a directory in byte order of their normalised names.
+// subdirectories of a directory in byte order of their lower-case names
+// (two that differ only in letter case both, in byte order of their
+// spellings).
 // A directory already listed (the same volume and index, reached again
 // through a symbolic link) is skipped with everything below it, so the walk
 // ends on cycles.
@@ -64,7 +67,10 @@ void Add_Tree(const std::string& Root, Path_List& List) {
     // By name: the paths share Directory, and their final "/" must not
     // count ("lib/" would come after "lib.old/").
     std::sort(Below.begin(), Below.end(), [](std::string_view Left, std::string_view Right) {
-      return Left.substr(0, Left.size() - 1) < Right.substr(0, Right.size() - 1);
+      const std::string_view Left_Name = Left.substr(0, Left.size() - 1);
+      const std::string_view Right_Name = Right.substr(0, Right.size() - 1);
+      const int Folded = Text::To_Lower(Left_Name).compare(Text::To_Lower(Right_Name));
+      return Folded != 0 ? Folded < 0 : Left_Name < Right_Name;
     });
     Below.erase(std::unique(Below.begin(), Below.end()), Below.end());
     // Pushed in reverse, so the first in order is walked first.
@@ -97,6 +103,9 @@ void Set_Path_List(int Index, Path_List List) {
   if (Target.empty()) return;
   Folders = std::make_unique<Windows::Files::Folder_Index>(Target);
   Folders->Prepare();
+  for (const std::size_t Folder : Folders->Missing_Folders()) {
+    Log::Write("--- path entry names no folder - " + Target[Folder]);
+  }
 }
 
 std::string Normalized(std::string_view Text) {
@@ -105,8 +114,22 @@ std::string Normalized(std::string_view Text) {
   return Result;
 }
 
+std::string Spelling_Of(std::string_view Path) {
+  std::string Result(Text::Trimmed_View(Path));
+  std::replace(Result.begin(), Result.end(), '\\', '/');
+  return Result;
+}
+
+std::string Search_Name(std::string_view File_Name) {
+  std::string Result = Spelling_Of(File_Name);
+  const std::size_t Slash = Result.rfind('/');
+  const std::size_t Start = Slash == std::string::npos ? 0 : Slash + 1;
+  Result.replace(Start, std::string::npos, Text::To_Lower(std::string_view(Result).substr(Start)));
+  return Result;
+}
+
 std::string Directory_Of(std::string_view Path) {
-  std::string Result = Normalized(Path);
+  std::string Result = Spelling_Of(Path);
   if (Result.empty() || Result.back() != '/') Result += '/';
   return Result;
 }
@@ -206,8 +229,8 @@ Source_Location Locate_File(const Ada_95::Source::Object& Source) {
 
 bool Names_Another_File(std::string_view Name, std::string_view Found) {
   using Windows::Files::Identity::Identity_Of;
-  const std::string Named = Normalized(Name);
-  const std::string Found_Name = Normalized(Found);
+  const std::string Named = Search_Name(Name);
+  const std::string Found_Name = Search_Name(Found);
   const std::size_t Slash = Named.rfind('/');
   if (Slash == std::string::npos || Named == Found_Name) return false;
   // The same name in the same folder (reached through a link, or spelt
@@ -243,6 +266,19 @@ std::vector<std::string> File_Names_Of(Compound_Names::Name_Span Names, File_Kin
   return Files;
 }
 
+namespace {
+
+// Whether Name names the file Candidate: spelt so, or with a folder spelt in
+// another letter case that is the candidate's folder (P spells a folder
+// otherwise than the request does), not a sibling that differs from it only
+// in case.
+bool Names_Candidate(std::string_view Name, const std::string& Candidate) {
+  const std::string Named = Search_Name(Name);
+  return Named == Candidate || (Text::Equal_Ignoring_Case(Named, Candidate) && !Names_Another_File(Named, Candidate));
+}
+
+}  // namespace
+
 Source_Location Find_Source(Compound_Names::Name_Span Names_Of_Unit, File_Kind Kind,
                             const Ada_95::Source::Source_Pointer& Preferred) {
   const File_Kind First = Kind == File_Kind::No_Kind ? File_Kind::Spec_Kind : Kind;
@@ -255,7 +291,7 @@ Source_Location Find_Source(Compound_Names::Name_Span Names_Of_Unit, File_Kind K
       if (!Hit) continue;
       const std::string Candidate = Folders->File_Name(Hit->Folder, Names[Hit->Name]);
       Source_Location Found;
-      if (Preferred != nullptr && Normalized(Preferred->Name()) == Candidate) {
+      if (Preferred != nullptr && Names_Candidate(Preferred->Name(), Candidate)) {
         Found.Source = Preferred;
       } else {
         Found.Source = Ada_95::Source::File::Create(Candidate);

@@ -34,7 +34,8 @@ namespace File_Search {
 
 enum class File_Kind : std::uint8_t { No_Kind = 0, Spec_Kind = 1, Body_Kind = 2 };
 
-// Directory names, each normalised and ending in "/". Empty: no list.
+// Directory names, each spelt as given (Directory_Of) and ending in "/".
+// Empty: no list.
 using Path_List = std::vector<std::string>;
 
 // Where a unit's source was found. The source object belongs to the
@@ -56,15 +57,25 @@ struct Unit_File {
   Compound_Names::Name_Array Parts;      // the unit-name components
 };
 
-// Blanks trimmed, Latin-1 lower case, "\" as "/".
+// Blanks trimmed, Latin-1 lower case, "\" as "/": the form of a file name
+// from which a unit name is read.
 std::string Normalized(std::string_view Text);
-// Normalized (Path) with a "/" appended unless it ends in one.
+// Blanks trimmed, "\" as "/", letter case kept: a folder keeps the spelling
+// it was given, since two folders may differ only in case.
+std::string Spelling_Of(std::string_view Path);
+// A file's name as the search names what it finds: Spelling_Of (File_Name)
+// with its last component in lower case (the file name derived from a unit
+// name), its folders as spelt. Two names of one file compare equal in this
+// form when they name the folder alike.
+std::string Search_Name(std::string_view File_Name);
+// Spelling_Of (Path) with a "/" appended unless it ends in one.
 std::string Directory_Of(std::string_view Path);
 
 // The list of directories of Text: entries separated by ";"; an entry
 // ending in "*" after at least one non-blank character is the directory
-// before the "*" followed by every directory below it, depth first,
-// subdirectories in byte order of their normalised names, each directory
+// before the "*" followed by every directory below it (as spelt on disk),
+// depth first, subdirectories in byte order of their lower-case names, then
+// of their spellings, each directory
 // once (a directory already listed, through a symbolic link, is skipped with
 // what lies below it). An entry that names no directory (empty or blank, a
 // trailing ";", or a "*" with nothing but blanks before it) adds none, so a
@@ -76,7 +87,9 @@ Path_List Path_List_Of(std::string_view Text);
 void Set_Path_1(std::string_view Text);
 void Set_Path_2(std::string_view Text);
 void Set_Path_3(std::string_view Text);
-// The list of that number := List, a list made by Path_List_Of.
+// The list of that number := List, a list made by Path_List_Of. Each of its
+// folders that names no folder (Folder_Index::Missing_Folders) is logged:
+// "--- path entry names no folder - FOLDER".
 void Set_Path_List(int Index, Path_List List);
 // List 1, 2 or 3 (Constraint_Error for another index).
 const Path_List& List(int Index);

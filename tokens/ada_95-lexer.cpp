@@ -300,6 +300,8 @@ class Scanner {
   bool In_Pragma = false;                  // pragma read and no ";" since
   bool Designator_Expected = false;        // a string read now may be an operator symbol
   bool After_Apostrophe = false;           // the last token made was an apostrophe
+  bool Tick_Expected = false;              // the last lexical token was a name, an attribute,
+                                           // ")" or "all": an apostrophe now is a tick
   bool Line_Has_Code = false;              // the current line produced a lexical or error token
   String_Literal* Last_String = nullptr;   // the string made last, until another lexical token
   bool Stopped_ = false;                   // the scan stopped at a limit (its error token made)
@@ -346,6 +348,7 @@ class Scanner {
   void Set_Common_Flags() {
     Line_Has_Code = true;
     After_Apostrophe = false;
+    Tick_Expected = false;
     Designator_Expected = false;
     Last_String = nullptr;
   }
@@ -697,15 +700,13 @@ void Scanner::Scan_Comment() {
   }
 }
 
+// After a name, an attribute, ")" or "all" an apostrophe is a tick (X'Length,
+// T'('a'), F (X)'Size, P.all'Size); elsewhere it begins a character literal
+// when one fits: "('(','5')" is two of them, "(''',' ')" too. An apostrophe
+// that starts no character literal is a tick as well.
 void Scanner::Scan_Apostrophe() {
   const std::int32_t P = Position_ + 1;
-  if (P < Last_ && At(P + 1) == '\'') {
-    if (At(P) == '(' && P + 2 < Last_ && At(P + 3) == '\'') {
-      // The apostrophe of a qualified expression: T'('a').
-      Move_To(P);
-      Add_Delimiter(Lexeme_Kind::APOSTROPHE);
-      return;
-    }
+  if (!Tick_Expected && P < Last_ && At(P + 1) == '\'') {
     Flush_Pending();
     Append(Make<Character_Literal>(static_cast<char>(At(P)), Token_Start));
     Set_Common_Flags();
@@ -730,6 +731,9 @@ inline void Scanner::Add_Delimiter(Lexeme_Kind Kind) {
       break;
     case Lexeme_Kind::APOSTROPHE:
       After_Apostrophe = true;
+      break;
+    case Lexeme_Kind::RIGHT_PARENTHESIS:
+      Tick_Expected = true;
       break;
     case Lexeme_Kind::ASSOCIATION:
     case Lexeme_Kind::LEFT_PARENTHESIS:
@@ -769,6 +773,7 @@ void Scanner::Add_Name_Token(Compound_Names::Name Name) {
   }
   Append(T);
   Set_Common_Flags();
+  Tick_Expected = Word_Kind == Lexeme_Kind::IDENTIFIER || Word_Kind == Lexeme_Kind::IS_ALL;
   switch (Word_Kind) {
     case Lexeme_Kind::IS_END:
     case Lexeme_Kind::IS_IS:

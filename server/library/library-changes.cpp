@@ -114,7 +114,7 @@ std::vector<Data::Unit_Type*> Changed_On_Disk(const File_Search::Disk_Changes& C
   for (const auto& [Unit, Bucket] : Loaded) {
     const Library_Entry* Entry = Entry_Of(Unit);
     if (Entry == nullptr || Entry->File == nullptr || Entry->Node == nullptr) continue;
-    const std::string File = File_Search::Normalized(Entry->File->Name());
+    const std::string File = File_Search::Search_Name(Entry->File->Name());
     bool Is_Changed = Changes.Files.contains(File);
     if (!Is_Changed && (Changes.Lost || Changes.Names.contains(std::string(Last_Component(File))))) {
       // Another file of that name may now come first, or the notices that

@@ -91,9 +91,9 @@ TEST_F(Parse_Dump, LinksErrorsRecordsAndLoadedUnits) {
   Write("a-c.adb", "package A.C is end;\n");
   Write("p.adb", "-- cut off\nprocedure P (X : Integer");
   Write("q.ads", "-- nothing but a comment\n");
-  // Units loaded from the search path carry the lower-case name they were
-  // looked up by.
-  const std::string Loaded = Text::To_Lower(Root);
+  // Units loaded from the search path carry the name they were looked up
+  // by: the folder as the path spells it, the file's name in lower case.
+  const std::string Loaded = Root;
   const std::string Output = Output_Of(Tool + " -p '" + Root + "' -u " + Root + "/a-b.ads " + Root +
                                        "/a-c.adb " + Root + "/p.adb " + Root + "/q.ads " + Root + "/a.ads");
   struct Row {
@@ -149,7 +149,7 @@ TEST_F(Parse_Dump, AFileReadAtEachRequestShowsItsRecordsEachTime) {
   const std::string Output = Output_Of(Tool + " -p '" + Root + "' -r" + File + File + File + File);
   const auto Sections = Sections_Of(Output, Root + "/b.adb");
   ASSERT_EQ(Sections.size(), 4U) << Output;
-  const std::string Blocked = " blocked " + Text::To_Lower(Root) + "/b.ads:2:3 SYNTAX_ERROR";
+  const std::string Blocked = " blocked " + Root + "/b.ads:2:3 SYNTAX_ERROR";
   for (const auto& Lines : Sections) {
     EXPECT_TRUE(Has_In_Order(Lines, {"unit Library_Package_Body 1 B", "error 1:14 UNIT_NAME_ERROR B" + Blocked,
                                      "log +++ add File - " + Root + "/b.adb", "log *** new Library_Package_Body B",
@@ -172,7 +172,7 @@ TEST_F(Parse_Dump, ObjectsShowTheirTypeAndBlocksTheirRegion) {
   const auto Lines = Section_Of(Output, Root + "/p.adb");
   EXPECT_TRUE(Has_In_Order(
       Lines, {"unit Library_Package_Body 1 P",
-              "1:14 P Library_Package_Body 1 " + Text::To_Lower(Root) + "/p.ads:1:9 used",
+              "1:14 P Library_Package_Body 1 " + Root + "/p.ads:1:9 used",
               "3:4 Outer Block 17 " + Root + "/p.adb:3:4 unused parent P",
               "4:11 I Object 33 " + Root + "/p.adb:4:11 unused type - parent block@block:Outer@P",
               "7:13 Outer End_Identifier 0 " + Root + "/p.adb:3:4 unused",
@@ -223,7 +223,7 @@ TEST_F(Parse_Dump, DefinitionsAndPragmas) {
     Files += " " + Root + "/" + Name;
   }
   const std::string Output = Output_Of(Tool + " -p '" + Root + "'" + Files);
-  const std::string Loaded = Text::To_Lower(Root);
+  const std::string Loaded = Root;
   const std::string Spec = Root + "/defs.ads:";
   struct Row {
     std::string File;

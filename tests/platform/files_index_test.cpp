@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -225,6 +226,38 @@ TEST_F(Folder_Index_Test, AnEntrySpeltWithDotsIsWatchedAsItsPlainSpelling) {
   }
   EXPECT_EQ(Image(Index.First_Of(Unit)), "0/0");
   EXPECT_EQ(Index.Builds(), 1u);
+}
+
+// An entry spelt past the system's path limit through a symbolic link (the
+// link, then "x/.." many times) resolves to no short path, and no probe can
+// open a file of it: it is known to hold nothing when the folders are read,
+// and never probed at a question, as a folder that does not exist. When a
+// notice says the link became a folder, it is resolved again and serves
+// that folder.
+TEST_F(Folder_Index_Test, AnEntryPastThePathLimitThroughALinkIsNeverProbed) {
+  fs::create_directories(Root / "target/x");
+  fs::create_directories(Root / "plain");
+  fs::create_directory_symlink(Root / "target", Root / "link");
+  Write("target/u.ads");
+  std::string Long_Entry = At("link");
+  while (Long_Entry.size() < PATH_MAX + 10) Long_Entry += "/x/..";
+  Long_Entry += "/";
+  Files::Folder_Index Index({Long_Entry, At("plain") + "/", At("nowhere") + "/"});
+  const std::vector<std::string> Unit = {"u.ads"};
+  EXPECT_EQ(Image(Index.First_Of(Unit)), "none");
+  EXPECT_EQ(Index.Probed_Folders(), 0u);
+  EXPECT_EQ(Index.Missing_Folders(), (std::vector<std::size_t>{0, 2}));
+  Write("plain/u.ads");
+  EXPECT_EQ(Image(Index.First_Of(Unit)), "1/0");
+  EXPECT_EQ(Index.Builds(), 1u);
+
+  fs::remove(Root / "link");
+  fs::create_directories(Root / "link/x");
+  Write("link/u.ads");
+  EXPECT_EQ(Image(Index.First_Of(Unit)), "0/0");
+  EXPECT_EQ(Index.Builds(), 2u);
+  EXPECT_EQ(Index.Probed_Folders(), 0u);
+  EXPECT_EQ(Index.Missing_Folders(), (std::vector<std::size_t>{2}));
 }
 
 // Folders on a file system that sends no notices of what other hosts write

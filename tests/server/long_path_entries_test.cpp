@@ -70,7 +70,7 @@ TEST_F(Long_Path_Entries, AnEntryThatResolvesServesItsFolder) {
 
 // Through a symbolic link the index does not resolve the entry, and the
 // system cannot open its spelling: it names no folder, as an entry of a
-// folder that does not exist.
+// folder that does not exist, and the log says so.
 TEST_F(Long_Path_Entries, AnEntryThatCannotBeOpenedNamesNoFolder) {
   const std::filesystem::path Link = Root.parent_path() / "lnk";
   std::filesystem::create_directory_symlink(Root, Link);
@@ -87,6 +87,9 @@ TEST_F(Long_Path_Entries, AnEntryThatCannotBeOpenedNamesNoFolder) {
   }
   Stop();
   EXPECT_EQ(Server->Count_Starting("Command failed"), 0);
+  // Known when P was read, once, and logged so.
+  EXPECT_EQ(Server->Count_Starting("--- path entry names no folder - "), 1);
+  EXPECT_TRUE(Server->Logged("--- path entry names no folder - " + Winding(Link, 820) + "/"));
 }
 
 }  // namespace

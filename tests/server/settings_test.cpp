@@ -164,11 +164,9 @@ TEST_F(Source_Path, ModeTakesEffectAtTheNextNewPath) {
   Ada_95::Token::Data::Unit_Trees::Insert_Or_Find(Compound_Names::Names_Of("Kept.Unit", '.'),
                                                   Library::Unit_Tree, Loaded);
 
-  // The same path in other letter case changes nothing, whatever the mode.
+  // The same path changes nothing, whatever the mode.
   Server::Set_Mode("Gnat_05");
-  std::string Upper = Directory.string();
-  for (char& C : Upper) C = Text::To_Upper(C);
-  Server::Set_Source_Path(Upper);
+  Server::Set_Source_Path(Directory.string());
   EXPECT_EQ(Library::Mode, 1);
   EXPECT_EQ(Server::Source_Path, Directory.string());
   EXPECT_EQ(Names::Id_Of("kept"), Kept);
@@ -187,6 +185,15 @@ TEST_F(Source_Path, ModeTakesEffectAtTheNextNewPath) {
   Server::Set_Source_Path(Directory.string() + "*");
   EXPECT_EQ(Library::Mode, 0);
   EXPECT_EQ(File_Search::List(1).size(), 2u);
+
+  // A path in other letter case is another path: its folders may be
+  // siblings of these that differ only in case.
+  Server::Set_Mode("Gnat_05");
+  std::string Upper = Directory.string() + "*";
+  for (char& C : Upper) C = Text::To_Upper(C);
+  Server::Set_Source_Path(Upper);
+  EXPECT_EQ(Library::Mode, 2);
+  EXPECT_EQ(Server::Source_Path, Upper);
 }
 
 TEST_F(Source_Path, EmptyPath) {

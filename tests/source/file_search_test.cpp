@@ -31,7 +31,8 @@ class File_Search_Test : public Fresh_Tables {
     File_Search::Set_Path_3("");
     Fresh_Tables::TearDown();
   }
-  // The normalised directory name of Relative inside the temporary tree.
+  // The directory name of Relative inside the temporary tree, as the list
+  // spells it.
   std::string Dir(std::string_view Relative = "") const {
     return File_Search::Directory_Of(Root / std::string(Relative));
   }
@@ -46,30 +47,30 @@ std::vector<std::string> Lines_Of(Ada_95::Source::Object& Source) {
   return Lines;
 }
 
-TEST_F(File_Search_Test, TreeEntriesListEveryDirectoryBelowInNormalisedOrder) {
-  for (const char* Directory :
-       {"Src", "Lib/Zeta", "Lib/alpha/Deep", "Lib/Beta/Inner", "Lib/Beta.Old", "Lib/.Hidden"}) {
+// Folders keep their spelling: an entry as written (blanks trimmed, "\\" as
+// "/"), a folder below a tree entry as on disk, so that two siblings that
+// differ only in letter case are both listed.
+TEST_F(File_Search_Test, TreeEntriesListEveryDirectoryBelowInLowerCaseOrder) {
+  for (const char* Directory : {"Src", "Lib/Zeta", "Lib/alpha/Deep", "Lib/Beta/Inner", "Lib/Beta.Old", "Lib/.Hidden",
+                                "Lib/beta"}) {
     Root.Make_Directory(Directory);
   }
   Root.Write("Lib/Beta/File.ads", "");
   // Byte order of the names on disk would be .Hidden, Beta, Beta.Old, Zeta,
-  // alpha; "beta" comes before "beta.old" (its paths' final "/" does not
-  // count).
+  // alpha, beta; "beta" comes before "beta.old" (its paths' final "/" does
+  // not count), and Beta before beta.
   File_Search::Set_Path_1("  " + Root.Path().string() + "\\SRC ; " + Root.Path().string() +
                           "/LIB* ;");
-  const Path_List Expected = {Dir("src"),       Dir("lib"),      Dir("lib/.hidden"),
-                              Dir("lib/alpha"), Dir("lib/alpha/deep"), Dir("lib/beta"),
-                              Dir("lib/beta/inner"), Dir("lib/beta.old"), Dir("lib/zeta")};
+  const Path_List Expected = {Dir("SRC"),       Dir("LIB"),      Dir("LIB/.Hidden"),
+                              Dir("LIB/alpha"), Dir("LIB/alpha/Deep"), Dir("LIB/Beta"),
+                              Dir("LIB/Beta/Inner"), Dir("LIB/beta"), Dir("LIB/Beta.Old"), Dir("LIB/Zeta")};
   EXPECT_EQ(File_Search::List(1), Expected);
-  for (const std::string& Directory : Expected) {
-    EXPECT_EQ(Directory, File_Search::Normalized(Directory));
-    EXPECT_EQ(Directory.back(), '/');
-  }
-  EXPECT_EQ(File_Search::Path_List_Of(Root / "Lib*;"), File_Search::Path_List_Of(Root / "lib*"));
+  for (const std::string& Directory : Expected) EXPECT_EQ(Directory.back(), '/');
+  EXPECT_EQ(File_Search::Path_List_Of(Root / "Lib*;"), File_Search::Path_List_Of(" " + Root / "Lib*"));
   // A directory that does not exist is listed but has nothing below it.
-  EXPECT_EQ(File_Search::Path_List_Of(Root / "None*"), Path_List{Dir("none")});
+  EXPECT_EQ(File_Search::Path_List_Of(Root / "None*"), Path_List{Dir("None")});
   EXPECT_TRUE(File_Search::Path_List_Of("   ").empty());
-  EXPECT_EQ(File_Search::Path_List_Of("C:\\Src; D:\\Lib\\"), (Path_List{"c:/src/", "d:/lib/"}));
+  EXPECT_EQ(File_Search::Path_List_Of("C:\\Src; D:\\Lib\\"), (Path_List{"C:/Src/", "D:/Lib/"}));
 }
 
 TEST_F(File_Search_Test, EntriesThatNameNoDirectoryAreSkipped) {
@@ -169,7 +170,7 @@ TEST_F(File_Search_Test, CandidatesAreTriedListByListDirectoryByDirectoryExtensi
       continue;
     }
     ASSERT_TRUE(Found.Is_Found());
-    EXPECT_EQ(Found.Source->Name(), File_Search::Normalized(Tree / Case.Found));
+    EXPECT_EQ(Found.Source->Name(), File_Search::Search_Name(Tree / Case.Found));
     EXPECT_EQ(Lines_Of(*Found.Source), std::vector<std::string>{"-- " + Case.Found});
   }
 }
@@ -212,9 +213,10 @@ TEST_F(File_Search_Test, SearchesOverATreeSeeEveryChangeMadeSinceTheLastSearch) 
       {[&] { Rename("tree/a/deep", "tree/a/moved"); }, "late", File_Kind::Body_Kind, ""},
       {[&] { Rename("tree/a/moved", "tree/a/Deep"); }, "late", File_Kind::Body_Kind,
        "tree/a/deep/deeper/late.adb"},
-      // The list's tree/c/ is tree/C until a folder spelt tree/c appears.
-      {[&] { Root.Write("tree/C/w.ads", ""); }, "w", File_Kind::Spec_Kind, "tree/c/w.ads"},
-      {[&] { Root.Make_Directory("tree/c"); }, "w", File_Kind::Spec_Kind, ""},
+      // The list's tree/C/ keeps its spelling: a sibling spelt tree/c made
+      // later is not it (nor on the list: the tree was walked at P).
+      {[&] { Root.Write("tree/C/w.ads", ""); }, "w", File_Kind::Spec_Kind, "tree/C/w.ads"},
+      {[&] { Root.Make_Directory("tree/c"); }, "w", File_Kind::Spec_Kind, "tree/C/w.ads"},
       // A link to a file elsewhere counts while its target is there.
       {[&] {
          Root.Write("outside/target.ads", "");
@@ -235,7 +237,7 @@ TEST_F(File_Search_Test, SearchesOverATreeSeeEveryChangeMadeSinceTheLastSearch) 
       continue;
     }
     ASSERT_TRUE(Found.Is_Found());
-    EXPECT_EQ(Found.Source->Name(), File_Search::Normalized(Root / Step.Found));
+    EXPECT_EQ(Found.Source->Name(), File_Search::Search_Name(Root / Step.Found));
     EXPECT_EQ(Found.Path_Index, Step.Found.starts_with("second") ? 2 : 1);
   }
 }
@@ -246,7 +248,7 @@ TEST_F(File_Search_Test, AFileIsFoundWhateverItsLetterCaseAndNamedInLowerCase) {
   const File_Search::Source_Location Found =
       File_Search::Locate_Unit(Compound_Names::Names_Of("FOO", '.'), File_Kind::No_Kind);
   ASSERT_TRUE(Found.Is_Found());
-  EXPECT_EQ(Found.Source->Name(), Dir("src") + "foo.ads");
+  EXPECT_EQ(Found.Source->Name(), Dir("Src") + "foo.ads");
   EXPECT_EQ(Found.Kind, File_Kind::Spec_Kind);
   EXPECT_EQ(Found.Version.Time_Stamp, Windows::Files::Information(On_Disk).Last_Write_Time);
   EXPECT_EQ(Lines_Of(*Found.Source), (std::vector<std::string>{"package Foo is", "end Foo;"}));
@@ -297,7 +299,7 @@ TEST_F(File_Search_Test, LocateFileKeepsTheNamedSourceWhenItIsTheFileFound) {
   const auto Nowhere = Ada_95::Source::File::Create(Root / "other/foo.ads");
   const File_Search::Source_Location On_Path = File_Search::Locate_File(*Nowhere);
   ASSERT_TRUE(On_Path.Is_Found());
-  EXPECT_EQ(On_Path.Source->Name(), Dir("src") + "foo.ads");
+  EXPECT_EQ(On_Path.Source->Name(), Dir("SRC") + "foo.ads");
   const auto Elsewhere = Ada_95::Source::File::Create(Root.Write("other/foo.ads", ""));
   EXPECT_FALSE(File_Search::Locate_File(*Elsewhere).Is_Found());
   std::filesystem::create_directories(Root / "linked");
@@ -305,7 +307,7 @@ TEST_F(File_Search_Test, LocateFileKeepsTheNamedSourceWhenItIsTheFileFound) {
   for (const std::string& Same : {Root / "linked/foo.ads", Root / "other/../SRC/foo.ads"}) {
     const File_Search::Source_Location Linked = File_Search::Locate_File(*Ada_95::Source::File::Create(Same));
     ASSERT_TRUE(Linked.Is_Found()) << Same;
-    EXPECT_EQ(Linked.Source->Name(), Dir("src") + "foo.ads") << Same;
+    EXPECT_EQ(Linked.Source->Name(), Dir("SRC") + "foo.ads") << Same;
   }
   // A name that announces no unit finds nothing (no file is named ".ads").
   EXPECT_FALSE(File_Search::Locate_File(*Ada_95::Source::File::Create(Root / "Src/Foo.txt"))

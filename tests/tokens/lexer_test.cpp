@@ -137,14 +137,48 @@ const Case Cases[] = {
      "1:2 Line_End\n"},
     // Character literals, the apostrophe of a qualified expression, and
     // strings with doubled quotation marks.
-    {0, "T'('a') '''",
+    {0, "T'('a') & '''",
      "1:1 Identifier IDENTIFIER T\n"
      "1:2 Delimiter APOSTROPHE '\n"
      "1:3 Delimiter LEFT_PARENTHESIS (\n"
      "1:4 Character_Literal CHARACTER_LITERAL 'a'\n"
      "1:7 Delimiter RIGHT_PARENTHESIS )\n"
-     "1:9 Character_Literal CHARACTER_LITERAL '''\n"
-     "1:12 Line_End\n"},
+     "1:9 Delimiter AMPERSAND &\n"
+     "1:11 Character_Literal CHARACTER_LITERAL '''\n"
+     "1:14 Line_End\n"},
+    // After a name, an attribute, ")" or "all" an apostrophe is a tick;
+    // elsewhere (a delimiter, a reserved word) it begins a character
+    // literal, even one that another follows with no blank between.
+    {0, "('(','x')'Last in'a'",
+     "1:1 Delimiter LEFT_PARENTHESIS (\n"
+     "1:2 Character_Literal CHARACTER_LITERAL '('\n"
+     "1:5 Delimiter COMMA ,\n"
+     "1:6 Character_Literal CHARACTER_LITERAL 'x'\n"
+     "1:9 Delimiter RIGHT_PARENTHESIS )\n"
+     "1:10 Delimiter APOSTROPHE '\n"
+     "1:11 Attribute ATTRIBUTE/6 Last\n"
+     "1:16 Reserved_Word IS_IN in\n"
+     "1:18 Character_Literal CHARACTER_LITERAL 'a'\n"
+     "1:21 Line_End\n"},
+    {0, "T'Base'('b') P.all'Size (''','(')",
+     "1:1 Identifier IDENTIFIER T\n"
+     "1:2 Delimiter APOSTROPHE '\n"
+     "1:3 Attribute ATTRIBUTE/28 Base\n"
+     "1:7 Delimiter APOSTROPHE '\n"
+     "1:8 Delimiter LEFT_PARENTHESIS (\n"
+     "1:9 Character_Literal CHARACTER_LITERAL 'b'\n"
+     "1:12 Delimiter RIGHT_PARENTHESIS )\n"
+     "1:14 Identifier IDENTIFIER P\n"
+     "1:15 Delimiter PERIOD .\n"
+     "1:16 Reserved_Word IS_ALL all\n"
+     "1:19 Delimiter APOSTROPHE '\n"
+     "1:20 Attribute ATTRIBUTE/13 Size\n"
+     "1:25 Delimiter LEFT_PARENTHESIS (\n"
+     "1:26 Character_Literal CHARACTER_LITERAL '''\n"
+     "1:29 Delimiter COMMA ,\n"
+     "1:30 Character_Literal CHARACTER_LITERAL '('\n"
+     "1:33 Delimiter RIGHT_PARENTHESIS )\n"
+     "1:34 Line_End\n"},
     {0, "\"a\"\"b\" \"\"",
      "1:1 String_Literal STRING_LITERAL \"a\"\"b\"\n"
      "1:8 String_Literal STRING_LITERAL \"\"\n"
