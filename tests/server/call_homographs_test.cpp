@@ -423,6 +423,29 @@ TEST_F(Call_Homographs_Test, SelectedComponentTypeChoosesTheFunction) {
         {{{"sel.adb", 18, "Func"}, {"sel.adb", 8, "Func"}, "Rec1's A is an Integer"},
          {{"sel.adb", 18, "A"}, {"sel.adb", 3, "A"}, "the component of Rec1"}},
         {{"sel.adb", 8, "Func"}, {"sel.adb", 3, "A"}});
+  // A discriminant that only the newer function's result has.
+  Put("getd.adb",
+      "procedure Getd is\n"                                          // 1
+      "   type Other is record\n"                                    // 2
+      "      W : Integer;\n"                                         // 3
+      "   end record;\n"                                             // 4
+      "   type Rec (D : Integer) is record\n"                        // 5
+      "      W : Integer;\n"                                         // 6
+      "   end record;\n"                                             // 7
+      "   function Get (N : Integer) return Other is\n"              // 8
+      "   begin\n"                                                   // 9
+      "      return (W => N);\n"                                     // 10
+      "   end Get;\n"                                                // 11
+      "   function Get (N : Integer) return Rec is\n"                // 12
+      "   begin\n"                                                   // 13
+      "      return (D => N, W => N);\n"                             // 14
+      "   end Get;\n"                                                // 15
+      "   N : Integer;\n"                                            // 16
+      "begin\n"                                                      // 17
+      "   N := Get (1).D;\n"                                         // 18
+      "end Getd;\n");
+  Check({"getd.adb"}, {{{"getd.adb", 18, "Get"}, {"getd.adb", 12, "Get"}, "only Rec has the discriminant D"},
+                       {{"getd.adb", 18, "D"}, {"getd.adb", 5, "D"}, "the discriminant of Rec"}});
   Client C("CallHomographs");
   Use_Root_And_Predefined(C, Root);
   const std::vector<std::string> Unused = C.Request("A " + Path("sel.adb"));
