@@ -101,7 +101,8 @@ bool Result_Eligible(const Data_Type* Result, bool In_Statement, const Data_Type
 // with a selector, or where the model cannot tell (a task or protected type,
 // a formal type, a type seen through an instance, a private type whose full
 // view is not known). With Has, Found is the component or discriminant and
-// Ends_Name tells whether the name ends after the selector.
+// Ends_Name tells whether the name ends after the selector (no index,
+// selector or attribute after it).
 enum class Selection { Has, Lacks, Unknown };
 
 struct Selected {
@@ -132,7 +133,9 @@ Selected Selection_Of(const Data_Type* Result, const Lexical_Object* After) {
   if (Key == nullptr) {
     return {};
   }
-  const bool Ends_Name = !Continues_Name(Next_Lexical(Next));
+  const Lexical_Object* const After_Selector = Next_Lexical(Next);
+  const bool Ends_Name = !Continues_Name(After_Selector) &&
+                         (After_Selector == nullptr || After_Selector->Kind != Kind::APOSTROPHE);
   auto Found_As = [&](const Data_Type* Found) { return Selected{Selection::Has, Found, Ends_Name}; };
   const Selected Lacks{Selection::Lacks, nullptr, false};
   bool Dereferenced = false;
