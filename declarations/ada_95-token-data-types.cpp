@@ -278,6 +278,14 @@ const List* Discriminants_Of(const Data_Type* Type) {
   return nullptr;
 }
 
+// The record that R's parent type names: through subtypes of it and from a
+// partial view to its full view (type C is new Parent_Subtype with ...,
+// subtype Parent_Subtype is Widget, Widget's full view a record).
+const Data_Type* Parent_Record_Of(const Record_Type* R) {
+  const Data_Type* const Parent = Full_Type_Of(R->Parent_Type);
+  return Is_Partial_View(Parent) ? Denoted_By_Name(Parent) : Parent;
+}
+
 }  // namespace
 
 Data_Type* Resolve_Component(Identifier* Name, const Data_Type* Record) {
@@ -300,7 +308,7 @@ Data_Type* Resolve_Component(Identifier* Name, const Data_Type* Record) {
       Set_Used(D);
       return Type_Of(D);
     }
-    R = As<Record_Type>(R->Parent_Type);
+    R = As<Record_Type>(Parent_Record_Of(R));
     if (R != nullptr && !Guard.Step(R)) {
       return nullptr;
     }

@@ -37,6 +37,15 @@ bool Begins_Parenthesized_Expression(Kind K) {
   }
 }
 
+// Whether Inner, the first token inside a "(", is a "(" whose matching ")"
+// closes that outer list at once: ((...)) is a parenthesised expression,
+// never an aggregate (no aggregate has a single positional association).
+bool Encloses_One_Parenthesized(const Lexical_Object* Inner) {
+  const Lexical_Object* const Close = Matching_Parenthesis(Inner, [](const Lexical_Object*, std::int64_t) { return true; });
+  const Lexical_Object* const After = Close == nullptr ? nullptr : Next_Lexical(Close);
+  return After != nullptr && After->Kind == Kind::RIGHT_PARENTHESIS;
+}
+
 // Whether a character literal followed by the token After stands alone as
 // an element ("," or ")" next) or as a choice ("=>" or "|" next); any other
 // token after it continues an expression that the literal begins.
@@ -166,6 +175,8 @@ bool Full_View_Visible(const Data_Type* Private, const Data_Type* Region) {
 // ---------------------------------------------------------------------------
 //   primary ::= "(" expression ")" | aggregate
 //   aggregate ::= record_aggregate | extension_aggregate | array_aggregate
+// A parenthesised expression is tried first where the list begins as an
+// expression does, or is one parenthesised primary itself ("((...))").
 // The result is the expression's type for a parenthesised expression, else
 // the caller's expected type itself (not the reduced one), except where the
 // untyped reader replaces it or a record component without a type clears it.
@@ -181,7 +192,7 @@ Data_Type* Rules::Parse_Parenthesized_Primary(Expression_Context& Context) {
   if (!Data::Is<Data::Type_Declaration>(Expected) && !Data::Is<Data::Instantiated_Type>(Expected)) {
     Parse_Untyped_Aggregate(Reading);
   } else {
-    if (Begins_Parenthesized_Expression(Direct_Kind())) {
+    if (Begins_Parenthesized_Expression(Direct_Kind()) || Encloses_One_Parenthesized(Current)) {
       Lexical_Object* const Noted = Current;
       Data_Type* const T = Parse_Expression(Context);
       if (T != nullptr && Current_Is(Kind::RIGHT_PARENTHESIS)) {

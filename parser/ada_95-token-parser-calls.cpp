@@ -97,50 +97,81 @@ bool Result_Eligible(const Data_Type* Result, bool In_Statement, const Data_Type
 
 // Whether the values of a function's Result (an access result's designated
 // values) have a component or discriminant that the selector after the call
-// (at After, a ".") names: Unknown where the name does not go on with a
-// selector, or where the model cannot tell (a task or protected type, a
-// formal type, a type seen through an instance, a private type whose full
-// view is not known).
+// (at After, a "." or ".all.") names: Unknown where the name does not go on
+// with a selector, or where the model cannot tell (a task or protected type,
+// a formal type, a type seen through an instance, a private type whose full
+// view is not known). With Has, Found is the component or discriminant and
+// Ends_Name tells whether the name ends after the selector (no index,
+// selector or attribute after it).
 enum class Selection { Has, Lacks, Unknown };
 
-Selection Selection_Of(const Data_Type* Result, const Lexical_Object* After) {
+struct Selected {
+  Selection Kind = Selection::Unknown;
+  const Data_Type* Found = nullptr;
+  bool Ends_Name = false;
+};
+
+Selected Selection_Of(const Data_Type* Result, const Lexical_Object* After) {
   if (After == nullptr || After->Kind != Kind::PERIOD) {
-    return Selection::Unknown;
+    return {};
   }
-  const Lexical_Object* const Next = Next_Lexical(After);
+  const Lexical_Object* Next = Next_Lexical(After);
+  // ".all" dereferences the access result once before the selector.
+  bool Must_Dereference = false;
+  if (Next != nullptr && Next->Kind == Kind::IS_ALL) {
+    const Lexical_Object* const Period = Next_Lexical(Next);
+    if (Period == nullptr || Period->Kind != Kind::PERIOD) {
+      return {};
+    }
+    Must_Dereference = true;
+    Next = Next_Lexical(Period);
+  }
   if (Next == nullptr || Next->Kind != Kind::IDENTIFIER) {
-    return Selection::Unknown;
+    return {};
   }
   const Compound_Names::Name Key = static_cast<const Identifier*>(Next)->Name;
   if (Key == nullptr) {
-    return Selection::Unknown;
+    return {};
   }
+  const Lexical_Object* const After_Selector = Next_Lexical(Next);
+  const bool Ends_Name = !Continues_Name(After_Selector) &&
+                         (After_Selector == nullptr || After_Selector->Kind != Kind::APOSTROPHE);
+  auto Found_As = [&](const Data_Type* Found) { return Selected{Selection::Has, Found, Ends_Name}; };
+  const Selected Lacks{Selection::Lacks, nullptr, false};
   bool Dereferenced = false;
   const Data_Type* T = Result;
   Data::Cycle_Guard::Chain_Guard<const Data_Type*> Guard(T);
   for (;;) {
     const Data_Type* Next_Type = nullptr;
     if (T == nullptr || Data::Is<Data::Subprogram_Access_Type>(T)) {
-      return Selection::Unknown;
+      return {};
     }
     if (Data::Is<Data::Access_Type>(T)) {
-      if (Dereferenced) {
-        return Selection::Lacks;
+      if (Must_Dereference) {
+        Must_Dereference = false;
+      } else if (Dereferenced) {
+        return Lacks;
+      } else {
+        Dereferenced = true;
       }
-      Dereferenced = true;
       Next_Type = static_cast<const Data::Access_Type*>(T)->Parent_Type;
+    } else if (Must_Dereference && (Data::Is<Data::Record_Type>(T) || Data::Is<Data::Scalar_Type>(T) ||
+                                    Data::Is<Data::Array_Type>(T))) {
+      return Lacks;
     } else if (const auto* Record = Data::As<Data::Record_Type>(T)) {
-      if (Data::Find_In_List(Key, Record->Components) != nullptr ||
-          Data::Find_In_List(Key, Record->Discriminants) != nullptr) {
-        return Selection::Has;
+      if (const Data_Type* Found = Data::Find_In_List(Key, Record->Components)) {
+        return Found_As(Found);
+      }
+      if (const Data_Type* Found = Data::Find_In_List(Key, Record->Discriminants)) {
+        return Found_As(Found);
       }
       Next_Type = Record->Parent_Type;
       if (Next_Type == nullptr) {
-        return Selection::Lacks;
+        return Lacks;
       }
     } else if (const auto* Private = Data::As<Data::Private_Type>(T)) {
-      if (Data::Find_In_List(Key, Private->Discriminants) != nullptr) {
-        return Selection::Has;
+      if (const Data_Type* Found = Must_Dereference ? nullptr : Data::Find_In_List(Key, Private->Discriminants)) {
+        return Found_As(Found);
       }
       Next_Type = Data::Denoted_By_Name(T);
     } else if (Data::Is<Data::Private_Extension_Type>(T)) {
@@ -153,42 +184,60 @@ Selection Selection_Of(const Data_Type* Result, const Lexical_Object* After) {
     } else if (Data::Is<Data::Incomplete_Type>(T)) {
       Next_Type = Data::Completion_Of(T);
     } else if (Data::Is<Data::Scalar_Type>(T) || Data::Is<Data::Array_Type>(T)) {
-      return Selection::Lacks;
+      return Lacks;
     } else {
-      return Selection::Unknown;
+      return {};
     }
     if (Next_Type == nullptr || Next_Type == T || !Guard.Step(Next_Type)) {
-      return Selection::Unknown;
+      return {};
     }
     T = Next_Type;
   }
 }
 
-// Whether a callee whose result type is Result (null: a procedure or an
+// How far a callee whose result type is Result (null: a procedure or an
 // entry) may be what a name calls, After being the token after its
-// actuals. A name that goes on after the call (a selector, ".all", an
-// index) calls a function, never a procedure or an entry; with a selector,
-// one whose result has that component, whatever the type expected of the
-// whole name (that type is the component's). Otherwise Result_Eligible, and
-// a call statement never calls a function.
-bool May_Call(const Data_Type* Result, bool In_Statement, const Data_Type* Target, const Data_Type* Instance,
-              const Lexical_Object* After) {
+// actuals: Yes, No, or Second, a function whose result has the component
+// that the selector after the call names but whose component is not of the
+// Target type (the type expected of the whole name, which ends with that
+// selector): it is called only when no other homograph is.
+enum class Call_Choice { Yes, Second, No };
+
+// A name that goes on after the call (a selector, ".all", an index) calls a
+// function, never a procedure or an entry; with a selector, one whose result
+// has that component, its type against the type expected of the whole name
+// telling Yes from Second. Otherwise Result_Eligible, and a call statement
+// never calls a function.
+Call_Choice Call_Choice_Of(const Data_Type* Result, bool In_Statement, const Data_Type* Target,
+                           const Data_Type* Instance, const Lexical_Object* After) {
   if (Continues_Name(After)) {
     if (Result == nullptr) {
-      return false;
+      return Call_Choice::No;
     }
-    switch (Selection_Of(Result, After)) {
-      case Selection::Has:
-        return true;
+    const Selected Selector = Selection_Of(Result, After);
+    switch (Selector.Kind) {
+      case Selection::Has: {
+        const auto* const Component = Data::As<Data::Object>(Selector.Found);
+        const bool Second = Target != nullptr && Selector.Ends_Name && Component != nullptr &&
+                            Component->Type != nullptr && !Data::Types_Match(Component->Type, Target, Instance);
+        return Second ? Call_Choice::Second : Call_Choice::Yes;
+      }
       case Selection::Lacks:
-        return false;
+        return Call_Choice::No;
       case Selection::Unknown:
         break;
     }
   } else if (Result != nullptr && In_Statement) {
-    return false;
+    return Call_Choice::No;
   }
-  return Result_Eligible(Result, In_Statement, Target, Instance);
+  return Result_Eligible(Result, In_Statement, Target, Instance) ? Call_Choice::Yes : Call_Choice::No;
+}
+
+// Whether a callee whose result type is Result may be what a name calls
+// (Call_Choice_Of: Yes or Second).
+bool May_Call(const Data_Type* Result, bool In_Statement, const Data_Type* Target, const Data_Type* Instance,
+              const Lexical_Object* After) {
+  return Call_Choice_Of(Result, In_Statement, Target, Instance, After) != Call_Choice::No;
 }
 
 // Whether a callee whose result type is Result is worth reading the actuals
@@ -446,9 +495,12 @@ Data_Type* Rules::Parse_Value_List(Data_Type* Region) {
 // ---------------------------------------------------------------------------
 // Overload resolution of a call of a subprogram or entry name. The order of
 // preference: the first direct homograph in chain order that is eligible
-// (May_Call: a procedure or entry from a call statement, a function of the
-// expected result type from any other name) and fits, or whose access
-// result dereferenced has the expected type; a formal
+// (Call_Choice_Of: a procedure or entry from a call statement, a function of
+// the expected result type from any other name) and fits, or whose access
+// result dereferenced has the expected type; the first that fits whose
+// result has the selected component but of another type than the expected
+// one, unless a use-clause view is eligible (as a use-clause view when it is
+// one); a formal
 // subprogram of the enclosing generic package; the last use-clause view
 // that fitted; the eligible homograph whose actuals fit only as types
 // derived from its formals', the nearest (Acceptance_Distance summed) and,
@@ -499,6 +551,8 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   std::int32_t Nearest_Distance = 0;
   Data_Type* Fallback = nullptr;
   Lexical_Object* Fallback_End = nullptr;
+  Data_Type* Second_Choice = nullptr;
+  Lexical_Object* Second_End = nullptr;
   const bool Lenient = Data::Overload_Of(First) == nullptr;
   if (Lenient) {
     Fallback = First;
@@ -524,7 +578,15 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
         Data_Type* const Instance = Instance_Of(Candidate, Name.Suffix.Instance);
         std::int32_t Distance = 0;
         const bool Fits = Parse_Actual_Parameter_Part(Name.Suffix.Region, P, Instance, nullptr, Lenient, &Distance);
-        const bool Eligible = May_Call(R, Name.In_Statement, Name.Suffix.Expected_Type, Instance, Current);
+        const Call_Choice Choice = Call_Choice_Of(R, Name.In_Statement, Name.Suffix.Expected_Type, Instance, Current);
+        if (Choice == Call_Choice::Second && Fits) {
+          if (Second_Choice == nullptr) {
+            Second_Choice = Candidate;
+            Second_End = Current;
+          }
+          return false;
+        }
+        const bool Eligible = Choice == Call_Choice::Yes;
         if (Eligible && Fits && Distance > 0 && !Lenient) {
           // An actual of a type derived from its formal's: the derived
           // type's own primitive is called where one is visible. The
@@ -572,6 +634,19 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
     return true;
   }
   Current = Start;
+
+  // No homograph whose selected component has the expected type: the first
+  // whose result has the component, as a use-clause view when it is one.
+  if (Second_Choice != nullptr && Use_Choice == nullptr) {
+    if (!Data::Is<Data::Used_Subprogram>(Second_Choice)) {
+      Choose(Second_Choice, Result_Of(Data::Profile_Of(Second_Choice)));
+      Link_Selectors(Start, Data::Profile_Of(Second_Choice));
+      Current = Second_End;
+      return true;
+    }
+    Use_Choice = Second_Choice;
+    Use_End = Second_End;
+  }
 
   // Formal subprograms of the enclosing generic package.
   if (Data::Formal_Block* G = Data::Enclosing_Generic_Package(Own_Body)) {

@@ -152,10 +152,12 @@ Data_Type* Rules::Parse_Name(Expression_Context& Context, bool In_Statement, boo
 }
 
 Data_Type* Rules::Resolve_Own_Discriminant(Identifier* Token) const {
-  if (Current_Record == nullptr || Token->Name == nullptr) {
+  const Data::List* const Own =
+      Current_Record != nullptr ? &Current_Record->Discriminants : Own_Discriminants;
+  if (Own == nullptr || Token->Name == nullptr) {
     return nullptr;
   }
-  Data_Type* const Discriminant = Data::Find_In_List(Token->Name, Current_Record->Discriminants);
+  Data_Type* const Discriminant = Data::Find_In_List(Token->Name, *Own);
   if (Discriminant != nullptr) {
     Token->Data = Discriminant;
     Data::Set_Used(Discriminant);

@@ -455,7 +455,8 @@ void Rules::Parse_Variant_Part(Type_Declaration_State& Type, Data::List& Compone
 //
 // Current is "new" on entry (not tested); the first token after the
 // definition on return. The parent is the mark (with its attribute and its
-// constraint, read with the mark's type expected), or none when no
+// constraint, read with the mark's type expected, where the declaration's
+// own discriminants are seen), or none when no
 // identifier follows "new". Without "with": a derived type of the parent (a
 // derived enumeration type for an enumeration parent), of no parent when
 // the mark denotes no type (a trace record; the type is declared still).
@@ -470,7 +471,10 @@ void Rules::Parse_Variant_Part(Type_Declaration_State& Type, Data::List& Compone
 void Rules::Parse_Derived_Type_Definition(Type_Declaration_State& Type, bool Is_Abstract) {
   Advance();
   Expression_Context Context{Type.Region, nullptr};
+  // The parent's constraint may name the new type's discriminants.
+  Own_Discriminants = &Type.Discriminants;
   Data_Type* const Parent = Parse_Subtype_Mark_And_Constraint(Context);
+  Own_Discriminants = nullptr;
   if (Direct_Kind() != Kind::IS_WITH) {
     Type.Declared_Type = Data::New_Derived_Type(Type.Name, Type.Region, Parent);
     return;

@@ -126,6 +126,7 @@ struct Parse_State {
   Identifier* Last_Identifier = nullptr;       // the identifier accepted last
   Data_Type* Value_List_Result = nullptr;      // the type of the last value list
   Data::Record_Type* Current_Record = nullptr;  // the record whose components are read
+  const Data::List* Own_Discriminants = nullptr;  // of the derived type whose parent's constraint is read
   Style_Kind Style = Style_Kind::NONE;         // the file's style (QUILLMOOR: casing checks)
   bool Is_Class_Wide = false;                  // the subtype mark read last was class-wide
   bool No_Name_Seen = false;                   // the expression read last held no name
@@ -373,9 +374,10 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // (a subprogram or entry: linked when its call is resolved).
   static void Bind_Found_Declaration(Identifier* Token, Data_Type* Found);
 
-  // Within the definition of the record Current_Record, the discriminant of
-  // its own named like Token: linked to Token and marked used. Null when
-  // there is none (Token untouched).
+  // Within the definition of the record Current_Record, or the constraint
+  // of the parent of a derived type (Own_Discriminants, its discriminant
+  // part), the discriminant of its own named like Token: linked to Token
+  // and marked used. Null when there is none (Token untouched).
   Data_Type* Resolve_Own_Discriminant(Identifier* Token) const;
 
   // The lookup steps of Parse_Name; each says whether it found something

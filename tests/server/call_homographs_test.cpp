@@ -3,7 +3,9 @@
 // subprogram's own body, where that subprogram is one homograph among the
 // others, and a call whose name goes on after it (a selector, ".all"),
 // which calls a function whose result has what follows, never a procedure,
-// whatever the order of the declarations. Each unit is clean under S, R at
+// and among functions whose results both have the selected component, the
+// one whose component has the expected type, whatever the order of the
+// declarations. Each unit is clean under S, R at
 // each call answers the homograph the compiler chooses, and A lists no
 // function that such a call uses.
 #include <gtest/gtest.h>
@@ -314,3 +316,138 @@ TEST_F(Call_Homographs_Test, SelectorAfterInheritedFunction) {
 }
 
 }  // namespace
+
+// Two functions of one profile whose results both have the component (or
+// discriminant) that the selector after the call names: the component's type
+// against the type expected of the whole name chooses, through an access
+// result (with ".all" or without) too, whichever function is declared last.
+// A lists neither the function nor the component so chosen.
+TEST_F(Call_Homographs_Test, SelectedComponentTypeChoosesTheFunction) {
+  const std::string Types =
+      "   type Rec1 (D : Integer) is record\n"                       // 2
+      "      A : Integer;\n"                                         // 3
+      "   end record;\n"                                             // 4
+      "   type Rec2 (D : Boolean) is record\n"                       // 5
+      "      A : Boolean;\n"                                         // 6
+      "   end record;\n"                                             // 7
+      "   type Acc1 is access Rec1;\n"                               // 8
+      "   type Acc2 is access Rec2;\n";                              // 9
+  const std::string Bodies =
+      "   function Func (I : Integer) return Rec1 is\n"              // 2
+      "   begin\n"                                                   // 3
+      "      return (D => I, A => I);\n"                             // 4
+      "   end Func;\n"                                               // 5
+      "   function Func (I : Integer) return Rec2 is\n"              // 6
+      "   begin\n"                                                   // 7
+      "      return (D => I > 0, A => I > 0);\n"                     // 8
+      "   end Func;\n"                                               // 9
+      "   function Ref (I : Integer) return Acc1 is\n"               // 10
+      "   begin\n"                                                   // 11
+      "      return new Rec1'(D => I, A => I);\n"                    // 12
+      "   end Ref;\n"                                                // 13
+      "   function Ref (I : Integer) return Acc2 is\n"               // 14
+      "   begin\n"                                                   // 15
+      "      return new Rec2'(D => I > 0, A => I > 0);\n"            // 16
+      "   end Ref;\n";                                               // 17
+  for (const bool Rec1_First : {true, false}) {
+    const std::string Unit = Rec1_First ? "comp_12" : "comp_21";
+    SCOPED_TRACE(Unit);
+    const std::string Func1 = "   function Func (I : Integer) return Rec1;\n";
+    const std::string Func2 = "   function Func (I : Integer) return Rec2;\n";
+    const std::string Ref1 = "   function Ref (I : Integer) return Acc1;\n";
+    const std::string Ref2 = "   function Ref (I : Integer) return Acc2;\n";
+    Put(Unit + ".ads", "package " + Unit + " is\n" + Types +
+                           (Rec1_First ? Func1 + Func2 + Ref1 + Ref2 : Func2 + Func1 + Ref2 + Ref1) +  // 10 .. 13
+                           "end " + Unit + ";\n");
+    Put(Unit + ".adb", "package body " + Unit + " is\n" + Bodies + "end " + Unit + ";\n");
+    const std::string User = "use_" + Unit.substr(5);
+    Put(User + ".adb",
+        "with " + Unit + "; use " + Unit + ";\n"                     // 1
+        "procedure " + User + " is\n"                                // 2
+        "   N : Integer;\n"                                          // 3
+        "   B : Boolean;\n"                                          // 4
+        "begin\n"                                                    // 5
+        "   N := Func (3).A;\n"                                      // 6
+        "   B := Func (3).A;\n"                                      // 7
+        "   N := Func (3).D;\n"                                      // 8
+        "   B := Func (3).D;\n"                                      // 9
+        "   N := Ref (3).all.A;\n"                                   // 10
+        "   B := Ref (3).all.A;\n"                                   // 11
+        "   N := Ref (3).A + Ref (3).D;\n"                           // 12
+        "   B := Ref (3).D;\n"                                       // 13
+        "end " + User + ";\n");
+    const std::string Spec = Unit + ".ads";
+    const std::string U = User + ".adb";
+    const int F1 = Rec1_First ? 10 : 11;  // Func of Rec1; Ref of Acc1 2 lines below
+    const int F2 = Rec1_First ? 11 : 10;
+    Check({U},
+          {{{U, 6, "Func"}, {Spec, F1, "Func"}, "Rec1's A is an Integer"},
+           {{U, 6, "A"}, {Spec, 3, "A"}, "the component of Rec1"},
+           {{U, 7, "Func"}, {Spec, F2, "Func"}, "Rec2's A is a Boolean"},
+           {{U, 7, "A"}, {Spec, 6, "A"}, "the component of Rec2"},
+           {{U, 8, "Func"}, {Spec, F1, "Func"}, "Rec1's discriminant is an Integer"},
+           {{U, 8, "D"}, {Spec, 2, "D"}, "the discriminant of Rec1"},
+           {{U, 9, "Func"}, {Spec, F2, "Func"}, "Rec2's discriminant is a Boolean"},
+           {{U, 9, "D"}, {Spec, 5, "D"}, "the discriminant of Rec2"},
+           {{U, 10, "Ref"}, {Spec, F1 + 2, "Ref"}, ".all, then Rec1's Integer A"},
+           {{U, 10, "A"}, {Spec, 3, "A"}, "the component of the Rec1 designated"},
+           {{U, 11, "Ref"}, {Spec, F2 + 2, "Ref"}, ".all, then Rec2's Boolean A"},
+           {{U, 11, "A"}, {Spec, 6, "A"}, "the component of the Rec2 designated"},
+           {{U, 12, "Ref"}, {Spec, F1 + 2, "Ref"}, "Rec1's A through the access result"},
+           {{U, 12, "Ref", 2}, {Spec, F1 + 2, "Ref"}, "Rec1's D through the access result"},
+           {{U, 13, "Ref"}, {Spec, F2 + 2, "Ref"}, "Rec2's D through the access result"}});
+  }
+  // The shape in one unit: A lists the Rec2 function, which nothing
+  // calls, and not the Rec1 one that the call chooses.
+  Put("sel.adb",
+      "procedure Sel is\n"                                           // 1
+      "   type Rec1 is record\n"                                     // 2
+      "      A : Integer;\n"                                         // 3
+      "   end record;\n"                                             // 4
+      "   type Rec2 is record\n"                                     // 5
+      "      A : Boolean;\n"                                         // 6
+      "   end record;\n"                                             // 7
+      "   function Func (I : Integer) return Rec1 is\n"              // 8
+      "   begin\n"                                                   // 9
+      "      return (A => I);\n"                                     // 10
+      "   end Func;\n"                                               // 11
+      "   function Func (I : Integer) return Rec2 is\n"              // 12
+      "   begin\n"                                                   // 13
+      "      return (A => I > 0);\n"                                 // 14
+      "   end Func;\n"                                               // 15
+      "   N : Integer;\n"                                            // 16
+      "begin\n"                                                      // 17
+      "   N := Func (3).A;\n"                                        // 18
+      "end Sel;\n");
+  Check({"sel.adb"},
+        {{{"sel.adb", 18, "Func"}, {"sel.adb", 8, "Func"}, "Rec1's A is an Integer"},
+         {{"sel.adb", 18, "A"}, {"sel.adb", 3, "A"}, "the component of Rec1"}},
+        {{"sel.adb", 8, "Func"}, {"sel.adb", 3, "A"}});
+  // A discriminant that only the newer function's result has.
+  Put("getd.adb",
+      "procedure Getd is\n"                                          // 1
+      "   type Other is record\n"                                    // 2
+      "      W : Integer;\n"                                         // 3
+      "   end record;\n"                                             // 4
+      "   type Rec (D : Integer) is record\n"                        // 5
+      "      W : Integer;\n"                                         // 6
+      "   end record;\n"                                             // 7
+      "   function Get (N : Integer) return Other is\n"              // 8
+      "   begin\n"                                                   // 9
+      "      return (W => N);\n"                                     // 10
+      "   end Get;\n"                                                // 11
+      "   function Get (N : Integer) return Rec is\n"                // 12
+      "   begin\n"                                                   // 13
+      "      return (D => N, W => N);\n"                             // 14
+      "   end Get;\n"                                                // 15
+      "   N : Integer;\n"                                            // 16
+      "begin\n"                                                      // 17
+      "   N := Get (1).D;\n"                                         // 18
+      "end Getd;\n");
+  Check({"getd.adb"}, {{{"getd.adb", 18, "Get"}, {"getd.adb", 12, "Get"}, "only Rec has the discriminant D"},
+                       {{"getd.adb", 18, "D"}, {"getd.adb", 5, "D"}, "the discriminant of Rec"}});
+  Client C("CallHomographs");
+  Use_Root_And_Predefined(C, Root);
+  const std::vector<std::string> Unused = C.Request("A " + Path("sel.adb"));
+  EXPECT_EQ(std::count(Unused.begin(), Unused.end(), Location({"sel.adb", 12, "Func"})), 1);
+}

@@ -42,10 +42,10 @@ const std::string MI_Spec =
 
 // Where a visible function of the user's for an adding or multiplying
 // operator takes the operands' types, its result is the expression's type:
-// an integer beside a Multi makes a Multi (through nested terms and a
-// parenthesised one too), and a "-" that gives a Basic makes a Basic; where
-// none does, the predefined operator's integer stands. Each operator so
-// called is used: A lists none of them.
+// an integer beside a Multi makes a Multi (through nested terms, a
+// parenthesised one and a power too), and a "-" that gives a Basic makes a
+// Basic; where none does, the predefined operator's integer stands. Each
+// operator so called is used: A lists none of them.
 TEST_F(Operand_Types_Test, AnOperatorOfTheUsersGivesItsResultType) {
   Put("mi.ads", MI_Spec);
   Put("use_mi.adb",
@@ -61,6 +61,7 @@ TEST_F(Operand_Types_Test, AnOperatorOfTheUsersGivesItsResultType) {
       "   Fill (J, N + 1);\n"                                              // 10
       "   Fill (J, 2 * N * I + N * 4);\n"                                  // 11
       "   Fill (J, I - 1);\n"                                              // 12
+      "   Fill (J, N ** 2 * I);\n"                                         // 13
       "end Use_MI;\n");
   Client C("OperandTypes");
   Check_Choices(C, {"use_mi.adb"},
@@ -70,7 +71,8 @@ TEST_F(Operand_Types_Test, AnOperatorOfTheUsersGivesItsResultType) {
                  {{"use_mi.adb", 9, "Fill"}, {"mi.ads", 9, "Fill"}, "two Multis added"},
                  {{"use_mi.adb", 10, "Fill"}, {"mi.ads", 10, "Fill"}, "integers added"},
                  {{"use_mi.adb", 11, "Fill"}, {"mi.ads", 9, "Fill"}, "terms of integers and a Multi"},
-                 {{"use_mi.adb", 12, "Fill"}, {"mi.ads", 10, "Fill"}, "an operator that gives a Basic"}});
+                 {{"use_mi.adb", 12, "Fill"}, {"mi.ads", 10, "Fill"}, "an operator that gives a Basic"},
+                 {{"use_mi.adb", 13, "Fill"}, {"mi.ads", 9, "Fill"}, "a power times a Multi"}});
   EXPECT_EQ(Unused(C, "mi.ads"), Replies{});
 }
 

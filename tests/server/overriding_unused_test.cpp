@@ -173,6 +173,65 @@ TEST_F(Overriding_Unused_Test, AnOverridingPrimitiveIsNotListedWhateverTheHomogr
     }
   }
   EXPECT_EQ(Listed, Sorted_Locations(Expected));
+
+// A function whose result is the tagged type controls by its result alone:
+// Square's Make overrides Shape's and is not listed, nor are Cube's Make and
+// Build in a child package; Square's Build, which no ancestor declares, and
+// Shape's own Make stay listed.
+TEST_F(Overriding_Unused_Test, AControllingResultOverrides) {
+  Put("shapes.ads",
+      "package Shapes is\n"                                          // 1
+      "   type Shape is tagged record\n"                             // 2
+      "      Width : Integer := 0;\n"                                // 3
+      "   end record;\n"                                             // 4
+      "   function Make (W : Integer) return Shape;\n"               // 5
+      "   type Square is new Shape with null record;\n"              // 6
+      "   function Make (W : Integer) return Square;\n"              // 7
+      "   function Build (W : Integer) return Square;\n"             // 8
+      "end Shapes;\n");
+  Put("shapes.adb",
+      "package body Shapes is\n"
+      "   function Make (W : Integer) return Shape is\n"
+      "   begin\n"
+      "      return (Width => W);\n"
+      "   end Make;\n"
+      "   function Make (W : Integer) return Square is\n"
+      "   begin\n"
+      "      return (Width => W);\n"
+      "   end Make;\n"
+      "   function Build (W : Integer) return Square is\n"
+      "   begin\n"
+      "      return (Width => W);\n"
+      "   end Build;\n"
+      "end Shapes;\n");
+  Put("shapes-cubes.ads",
+      "package Shapes.Cubes is\n"                                    // 1
+      "   type Cube is new Square with null record;\n"               // 2
+      "   function Make (W : Integer) return Cube;\n"                // 3
+      "   function Build (W : Integer) return Cube;\n"               // 4
+      "end Shapes.Cubes;\n");
+  Put("shapes-cubes.adb",
+      "package body Shapes.Cubes is\n"
+      "   function Make (W : Integer) return Cube is\n"
+      "   begin\n"
+      "      return (Width => W);\n"
+      "   end Make;\n"
+      "   function Build (W : Integer) return Cube is\n"
+      "   begin\n"
+      "      return (Width => W);\n"
+      "   end Build;\n"
+      "end Shapes.Cubes;\n");
+  Put("run_shapes.adb",
+      "with Shapes.Cubes;\nprocedure Run_Shapes is\n   C : Shapes.Cubes.Cube;\nbegin\n   C.Width := 1;\nend Run_Shapes;\n");
+  Client C("Overriding");
+  Connect(C, {"run_shapes.adb"});
+  Replies Listed;
+  for (const std::string& Line : Sorted_Lines(C.Request("A " + Path("run_shapes.adb")))) {
+    if (Line.find(Path("shapes")) != std::string::npos && Line.find(".ads/") != std::string::npos) {
+      Listed.push_back(Line);
+    }
+  }
+  EXPECT_EQ(Listed, Sorted_Locations({{"shapes.ads", 5, "Make"}, {"shapes.ads", 8, "Build"}}));
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // process): a pragma's argument that is a subprogram's name denotes the
 // declaration the name sees there: the local one before a use-visible
 // homograph, the nearest of an overloaded name's declarations (the pragma
-// applies to all of them); L at that declaration lists the pragma's name.
+// applies to all of them); L at that declaration lists the pragma's name,
+// and A does not list it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -84,6 +85,9 @@ TEST_F(Pragma_Names_Test, APragmaNamesTheNearestDeclaration) {
   EXPECT_EQ(L(C, {"trad.ads", 3, "Tr"}), (Replies{Location({"trad.ads", 4, "Tr"})}));
   EXPECT_EQ(L(C, {"trad.ads", 6, "Calc"}), (Replies{Location({"trad.ads", 7, "Calc"})}));
   EXPECT_EQ(L(C, {"thin.ads", 2, "Tr"}), (Replies{Location({"thin.ads", 3, "Tr"})}));
+  // The pragma uses the homograph it names: A lists neither P (only the
+  // one of Integer is called), just the bodies' parameters.
+  EXPECT_EQ(Unused(C, "ovp.adb"), Sorted_Locations({{"ovp.adb", 5, "X"}, {"ovp.adb", 9, "X"}}));
 }
 
 // A pragma's argument that calls a function is still a call: the
