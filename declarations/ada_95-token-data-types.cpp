@@ -445,6 +445,20 @@ bool Is_Associated(const Data_Type* Type, const Data_Type* Formal, const Data_Ty
   }
 }
 
+namespace {
+
+// The full type of Type, a view of Instance's generic's type through
+// Instance (Inst.Box, also through a subtype) seen as that type.
+const Data_Type* Full_Type_Under(const Data_Type* Type, const Data_Type* Instance) {
+  const Data_Type* Full = Full_Type_Of(Type);
+  if (const auto* View = As<Instantiated_Item>(Full); View != nullptr && View->Instance == Instance) {
+    return Full_Type_Of(View->Item);
+  }
+  return Full;
+}
+
+}  // namespace
+
 bool Types_Match(const Data_Type* Left, const Data_Type* Right, const Data_Type* Instance) {
   if (Is_Compatible(Full_Type_Of(Left), Full_Type_Of(Right))) {
     return true;
@@ -452,13 +466,13 @@ bool Types_Match(const Data_Type* Left, const Data_Type* Right, const Data_Type*
   if (Instance == nullptr) {
     return false;
   }
-  if (Is<Formal_Type>(Left)) {
-    return Is_Associated(Right, Left, Instance);
+  if (Is_Compatible(Full_Type_Under(Left, Instance), Full_Type_Under(Right, Instance))) {
+    return true;
   }
-  if (Is<Formal_Type>(Right)) {
-    return Is_Associated(Left, Right, Instance);
-  }
-  return false;
+  // Either side may be the formal: a renaming inside a generic body over an
+  // instance of another generic pairs a formal type of each.
+  return (Is<Formal_Type>(Left) && Is_Associated(Right, Left, Instance)) ||
+         (Is<Formal_Type>(Right) && Is_Associated(Left, Right, Instance));
 }
 
 namespace {

@@ -1620,8 +1620,10 @@ namespace Ada_95::Token::Data {
 // null): compatible full types. False without an instance.
 bool Is_Associated(const Data_Type* Type, const Data_Type* Formal, const Data_Type* Instance);
 
-// Compatible full types, or (under an instance) one side a formal type
-// associated with the other. Two null types match.
+// Compatible full types, or (under an instance) compatible once a view
+// through the instance of its generic's type (Inst.Box, a subtype of it)
+// is seen as that type, or one side a formal type associated with the
+// other. Two null types match.
 bool Types_Match(const Data_Type* Left, const Data_Type* Right, const Data_Type* Instance);
 
 // Both null, or the same count with matching results and parameter types in
