@@ -483,21 +483,41 @@ const Data_Type* Parameter_Type(const Profile& P, std::int32_t Index) {
   return To<Object>(P.Parameter(Index)).Type;
 }
 
-}  // namespace
-
-bool Profiles_Match(const Profile* Left, const Profile* Right, const Data_Type* Instance) {
+// Both null, or the same count with results and parameter types in order
+// that Pair (Left's type, Right's type) accepts.
+template <class Pairing>
+bool Profiles_Pair(const Profile* Left, const Profile* Right, Pairing&& Pair) {
   if (Left == nullptr || Right == nullptr) {
     return Left == nullptr && Right == nullptr;
   }
-  if (Left->Count != Right->Count || !Types_Match(Left->Result, Right->Result, Instance)) {
+  if (Left->Count != Right->Count || !Pair(Left->Result, Right->Result)) {
     return false;
   }
   for (std::int32_t I = 1; I <= Left->Count; ++I) {
-    if (!Types_Match(Parameter_Type(*Left, I), Parameter_Type(*Right, I), Instance)) {
+    if (!Pair(Parameter_Type(*Left, I), Parameter_Type(*Right, I))) {
       return false;
     }
   }
   return true;
+}
+
+}  // namespace
+
+bool Profiles_Match(const Profile* Left, const Profile* Right, const Data_Type* Instance) {
+  return Profiles_Pair(Left, Right,
+                       [Instance](const Data_Type* L, const Data_Type* R) { return Types_Match(L, R, Instance); });
+}
+
+bool Fits_Formal(const Formal_Subprogram& Formal, const Profile* Candidate, const Instance_Actuals& Actuals) {
+  return Profiles_Pair(Formal.Profile, Candidate, [&](const Data_Type* F, const Data_Type* C) {
+    const auto* T = As<Formal_Type>(F);
+    if (T != nullptr && T->Parent == Formal.Parent && T->Position >= Actuals.First && T->Position <= Actuals.Last) {
+      if (const Data_Type* Actual = Actuals.Element(T->Position)) {
+        F = Actual;
+      }
+    }
+    return Is_Compatible(Full_Type_Of(F), Full_Type_Of(C));
+  });
 }
 
 bool Is_Acceptable(const Data_Type* Type, const Data_Type* Formal, const Data_Type* Instance) {
