@@ -508,7 +508,8 @@ bool Profiles_Match(const Profile* Left, const Profile* Right, const Data_Type* 
                        [Instance](const Data_Type* L, const Data_Type* R) { return Types_Match(L, R, Instance); });
 }
 
-bool Fits_Formal(const Formal_Subprogram& Formal, const Profile* Candidate, const Instance_Actuals& Actuals) {
+bool Fits_Formal(const Formal_Subprogram& Formal, const Profile* Candidate, const Instance_Actuals& Actuals,
+                 const Data_Type* Instance) {
   return Profiles_Pair(Formal.Profile, Candidate, [&](const Data_Type* F, const Data_Type* C) {
     const auto* T = As<Formal_Type>(F);
     if (T != nullptr && T->Parent == Formal.Parent && T->Position >= Actuals.First && T->Position <= Actuals.Last) {
@@ -516,7 +517,7 @@ bool Fits_Formal(const Formal_Subprogram& Formal, const Profile* Candidate, cons
         F = Actual;
       }
     }
-    return Is_Compatible(Full_Type_Of(F), Full_Type_Of(C));
+    return Types_Match(F, C, Instance);
   });
 }
 

@@ -1632,11 +1632,14 @@ bool Profiles_Match(const Profile* Left, const Profile* Right, const Data_Type* 
 
 // Candidate (null allowed) fits the profile of Formal, a formal subprogram
 // of an instantiation being read whose actuals so far are Actuals (indexed
-// by formal position): Profiles_Match with each formal type of Formal's
+// by formal position): Profiles_Match under Instance (the instance the
+// candidate is seen through, or null) with each formal type of Formal's
 // formal part (Parent) that has an actual in Actuals replaced by it, as in
 // the instance's profile. "+" (A : T) does not fit "with function "+" (A,
-// B : E) return E" after the actual T for E; "+" (A, B : T) does.
-bool Fits_Formal(const Formal_Subprogram& Formal, const Profile* Candidate, const Instance_Actuals& Actuals);
+// B : E) return E" after the actual T for E; "+" (A, B : T) does, and so
+// does Inst."+" (A, B : Box) after Inst.Box.
+bool Fits_Formal(const Formal_Subprogram& Formal, const Profile* Candidate, const Instance_Actuals& Actuals,
+                 const Data_Type* Instance);
 
 // An actual of type Type (null: False) is acceptable for the formal
 // parameter Formal (an object): compatible full types, a formal type of the

@@ -822,7 +822,7 @@ void Rules::Resolve_Subprogram_Actual(Name_State& Name, Data::Formal_Subprogram*
         "Resolve_Subprogram_Actual", "overload", First, Overload_Of, [&](Data_Type* Candidate) {
           const Data::Profile* const P = Data::Profile_Of(Candidate);
           return Data::Profiles_Match(Formal->Profile, P, Name.Suffix.Instance) ||
-                 (Earlier_Actuals != nullptr && Data::Fits_Formal(*Formal, P, *Earlier_Actuals));
+                 (Earlier_Actuals != nullptr && Data::Fits_Formal(*Formal, P, *Earlier_Actuals, Name.Suffix.Instance));
         });
     Name.Result = Match != nullptr ? Match : First;
   }
