@@ -151,6 +151,41 @@ TEST_F(Operator_Actuals_Test, AnActualAmongHomographsFitsTheFormalUnderTheEarlie
   EXPECT_TRUE(Lists(Location({"sums.ads", 10, "Less"})));
 }
 
+// The same through an instance whose generic declares the homographs over
+// its private type: the earlier actual Inst.Box stands for E, seen as the
+// generic's Box, for the operator selected from the instance and for the
+// one a use clause of the instance makes visible.
+TEST_F(Operator_Actuals_Test, AnInstancesOperatorAmongHomographsFitsOverItsPrivateType) {
+  Put("boxes.ads",
+      "generic\n"                                                     // 1
+      "   type Real is digits <>;\n"                                  // 2
+      "package Boxes is\n"                                            // 3
+      "   type Box is private;\n"                                     // 4
+      "   function \"+\" (A : Box) return Box;\n"                     // 5
+      "   function \"+\" (A, B : Box) return Box;\n"                  // 6
+      "   function \"+\" (A : Box; B : Real) return Box;\n"           // 7
+      "private\n"                                                     // 8
+      "   type Box is record\n"                                       // 9
+      "      V : Real;\n"                                             // 10
+      "   end record;\n"                                              // 11
+      "end Boxes;\n");
+  Put("vi.adb",
+      "with Boxes, Gen;\n"                                            // 1
+      "procedure Vi is\n"                                             // 2
+      "   package Inst is new Boxes (Float);\n"                       // 3
+      "   package I is new Gen (Inst.Box, Inst.\"+\");\n"              // 4
+      "   use Inst;\n"                                                // 5
+      "   package J is new Gen (Inst.Box, \"+\");\n"                   // 6
+      "begin\n"                                                       // 7
+      "   null;\n"                                                    // 8
+      "end Vi;\n");
+  Client C("OperatorActuals");
+  Use_Root_And_Predefined(C, Root);
+  EXPECT_EQ(First_Line(C, Path("vi.adb")), "No errors found");
+  EXPECT_EQ(R(C, {"vi.adb", 4, "\"+\""}), Location({"boxes.ads", 6, "\"+\""}));
+  EXPECT_EQ(R(C, {"vi.adb", 6, "\"+\""}), Location({"boxes.ads", 6, "\"+\""}));
+}
+
 // A string given for a formal that is no subprogram stays a string: the
 // actual of a formal String object, beside an operator actual.
 TEST_F(Operator_Actuals_Test, AStringForAFormalObjectStaysAString) {

@@ -4,7 +4,9 @@
 // of a unit that is not on the path. Each still declares a subprogram of
 // the renaming's own profile: R at its calls answers it, L at it lists
 // them, A lists it only while nothing calls it. And a subprogram of a
-// package instance, renamed by its homograph under the instance's actuals.
+// package instance, renamed by its homograph under the instance's actuals:
+// over a private type of the instance or a subtype of it, and in a generic
+// body whose instance takes the enclosing generic's formal.
 #include <gtest/gtest.h>
 
 #include <algorithm>
