@@ -246,10 +246,11 @@ const std::string Generic_With_Private =
     "   procedure Clear (B : in out Box);\n"                                      // 7
     "   procedure Clear (X : in out Real);\n"                                     // 8
     "   procedure Reset (B : in out Box);\n"                                      // 9
-    "private\n"                                                                   // 10
-    "   type Box is record\n"                                                     // 11
-    "      V : Real;\n"                                                           // 12
-    "   end record;\n"                                                            // 13
+    "   function Copy (B : Box) return Box;\n"                                    // 10
+    "private\n"                                                                   // 11
+    "   type Box is record\n"                                                     // 12
+    "      V : Real;\n"                                                           // 13
+    "   end record;\n"                                                            // 14
     "end G;\n";
 const std::string Renames_Over_Private =
     "with G;\n"                                                                   // 1
@@ -297,6 +298,32 @@ TEST_F(Renamed_Subprograms_Test, RenamingsOverAPrivateTypeAndInAGenericBody) {
   const Replies Of_GRF = A(C, "grf.adb");
   EXPECT_FALSE(Lists(Of_GRF, Location({"g.ads", 5, "Phi"})));
   EXPECT_TRUE(Lists(Of_GRF, Location({"g.ads", 6, "Phi"}))) << "Phi on Box is renamed nowhere";
+}
+
+// The same matching chooses the calls of an instance's subprograms that use
+// clauses of two instances make visible: the function whose result is the
+// instance's private type is eligible where a value of that type is
+// expected, and the generic's subprogram is used.
+TEST_F(Renamed_Subprograms_Test, CallsThroughUseClausesOfTwoInstancesOverAPrivateType) {
+  Put("g.ads", Generic_With_Private);
+  Put("two.adb",
+      "with G;\n"                                                                 // 1
+      "procedure Two is\n"                                                        // 2
+      "   package L1 is new G (Float);\n"                                         // 3
+      "   package L2 is new G (Long_Float);\n"                                    // 4
+      "   use L1, L2;\n"                                                          // 5
+      "   P : L2.Box;\n"                                                          // 6
+      "begin\n"                                                                   // 7
+      "   P := Copy (P);\n"                                                       // 8
+      "   Clear (P);\n"                                                           // 9
+      "end Two;\n");
+  Client C("Renamed_Subprograms");
+  Connect(C, {"two.adb"});
+  Expect_Links(C, {{{"two.adb", 8, "Copy"}, {"g.ads", 10, "Copy"}}, {{"two.adb", 9, "Clear"}, {"g.ads", 7, "Clear"}}});
+  const Replies Unused = A(C, "two.adb");
+  EXPECT_FALSE(Lists(Unused, Location({"g.ads", 10, "Copy"})));
+  EXPECT_FALSE(Lists(Unused, Location({"g.ads", 7, "Clear"})));
+  EXPECT_TRUE(Lists(Unused, Location({"g.ads", 9, "Reset"}))) << "Reset is called nowhere";
 }
 
 }  // namespace
