@@ -453,6 +453,20 @@ bool Is_Associated(const Data_Type* Type, const Data_Type* Formal, const Data_Ty
   }
 }
 
+namespace {
+
+// The full type of Type, a view of Instance's generic's type through
+// Instance (Inst.Box, also through a subtype) seen as that type.
+const Data_Type* Full_Type_Under(const Data_Type* Type, const Data_Type* Instance) {
+  const Data_Type* Full = Full_Type_Of(Type);
+  if (const auto* View = As<Instantiated_Item>(Full); View != nullptr && View->Instance == Instance) {
+    return Full_Type_Of(View->Item);
+  }
+  return Full;
+}
+
+}  // namespace
+
 bool Types_Match(const Data_Type* Left, const Data_Type* Right, const Data_Type* Instance) {
   if (Is_Compatible(Full_Type_Of(Left), Full_Type_Of(Right))) {
     return true;
@@ -460,13 +474,13 @@ bool Types_Match(const Data_Type* Left, const Data_Type* Right, const Data_Type*
   if (Instance == nullptr) {
     return false;
   }
-  if (Is<Formal_Type>(Left)) {
-    return Is_Associated(Right, Left, Instance);
+  if (Is_Compatible(Full_Type_Under(Left, Instance), Full_Type_Under(Right, Instance))) {
+    return true;
   }
-  if (Is<Formal_Type>(Right)) {
-    return Is_Associated(Left, Right, Instance);
-  }
-  return false;
+  // Either side may be the formal: a renaming inside a generic body over an
+  // instance of another generic pairs a formal type of each.
+  return (Is<Formal_Type>(Left) && Is_Associated(Right, Left, Instance)) ||
+         (Is<Formal_Type>(Right) && Is_Associated(Left, Right, Instance));
 }
 
 namespace {
@@ -477,21 +491,42 @@ const Data_Type* Parameter_Type(const Profile& P, std::int32_t Index) {
   return To<Object>(P.Parameter(Index)).Type;
 }
 
-}  // namespace
-
-bool Profiles_Match(const Profile* Left, const Profile* Right, const Data_Type* Instance) {
+// Both null, or the same count with results and parameter types in order
+// that Pair (Left's type, Right's type) accepts.
+template <class Pairing>
+bool Profiles_Pair(const Profile* Left, const Profile* Right, Pairing&& Pair) {
   if (Left == nullptr || Right == nullptr) {
     return Left == nullptr && Right == nullptr;
   }
-  if (Left->Count != Right->Count || !Types_Match(Left->Result, Right->Result, Instance)) {
+  if (Left->Count != Right->Count || !Pair(Left->Result, Right->Result)) {
     return false;
   }
   for (std::int32_t I = 1; I <= Left->Count; ++I) {
-    if (!Types_Match(Parameter_Type(*Left, I), Parameter_Type(*Right, I), Instance)) {
+    if (!Pair(Parameter_Type(*Left, I), Parameter_Type(*Right, I))) {
       return false;
     }
   }
   return true;
+}
+
+}  // namespace
+
+bool Profiles_Match(const Profile* Left, const Profile* Right, const Data_Type* Instance) {
+  return Profiles_Pair(Left, Right,
+                       [Instance](const Data_Type* L, const Data_Type* R) { return Types_Match(L, R, Instance); });
+}
+
+bool Fits_Formal(const Formal_Subprogram& Formal, const Profile* Candidate, const Instance_Actuals& Actuals,
+                 const Data_Type* Instance) {
+  return Profiles_Pair(Formal.Profile, Candidate, [&](const Data_Type* F, const Data_Type* C) {
+    const auto* T = As<Formal_Type>(F);
+    if (T != nullptr && T->Parent == Formal.Parent && T->Position >= Actuals.First && T->Position <= Actuals.Last) {
+      if (const Data_Type* Actual = Actuals.Element(T->Position)) {
+        F = Actual;
+      }
+    }
+    return Types_Match(F, C, Instance);
+  });
 }
 
 std::int32_t Acceptance_Distance(const Data_Type* Type, const Data_Type* Formal, const Data_Type* Instance) {

@@ -1628,13 +1628,26 @@ namespace Ada_95::Token::Data {
 // null): compatible full types. False without an instance.
 bool Is_Associated(const Data_Type* Type, const Data_Type* Formal, const Data_Type* Instance);
 
-// Compatible full types, or (under an instance) one side a formal type
-// associated with the other. Two null types match.
+// Compatible full types, or (under an instance) compatible once a view
+// through the instance of its generic's type (Inst.Box, a subtype of it)
+// is seen as that type, or one side a formal type associated with the
+// other. Two null types match.
 bool Types_Match(const Data_Type* Left, const Data_Type* Right, const Data_Type* Instance);
 
 // Both null, or the same count with matching results and parameter types in
 // order.
 bool Profiles_Match(const Profile* Left, const Profile* Right, const Data_Type* Instance);
+
+// Candidate (null allowed) fits the profile of Formal, a formal subprogram
+// of an instantiation being read whose actuals so far are Actuals (indexed
+// by formal position): Profiles_Match under Instance (the instance the
+// candidate is seen through, or null) with each formal type of Formal's
+// formal part (Parent) that has an actual in Actuals replaced by it, as in
+// the instance's profile. "+" (A : T) does not fit "with function "+" (A,
+// B : E) return E" after the actual T for E; "+" (A, B : T) does, and so
+// does Inst."+" (A, B : Box) after Inst.Box.
+bool Fits_Formal(const Formal_Subprogram& Formal, const Profile* Candidate, const Instance_Actuals& Actuals,
+                 const Data_Type* Instance);
 
 // An actual of type Type (null: False) is acceptable for the formal
 // parameter Formal (an object): compatible full types, a formal type of the

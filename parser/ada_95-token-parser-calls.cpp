@@ -998,14 +998,17 @@ Rules::Name_Step Rules::Entry_Arm(Name_State& Name) {
 
 // ---------------------------------------------------------------------------
 // A subprogram name given as the actual of Formal: the homograph whose
-// profile matches the formal's (under Name.Suffix.Instance), else the first; the
+// profile matches the formal's (under Name.Suffix.Instance, or with the
+// instantiation's earlier actuals for the formal types), else the first; the
 // subprogram token denotes it and it is marked used.
 void Rules::Resolve_Subprogram_Actual(Name_State& Name, Data::Formal_Subprogram* Formal) {
   Data_Type* const First = Name.Result;
   if (Data::Overload_Of(First) != nullptr) {
     Data_Type* const Match = Data::Cycle_Guard::First_Along(
         "Resolve_Subprogram_Actual", "overload", First, Overload_Of, [&](Data_Type* Candidate) {
-          return Data::Profiles_Match(Formal->Profile, Data::Profile_Of(Candidate), Name.Suffix.Instance);
+          const Data::Profile* const P = Data::Profile_Of(Candidate);
+          return Data::Profiles_Match(Formal->Profile, P, Name.Suffix.Instance) ||
+                 (Earlier_Actuals != nullptr && Data::Fits_Formal(*Formal, P, *Earlier_Actuals, Name.Suffix.Instance));
         });
     Name.Result = Match != nullptr ? Match : First;
   }

@@ -570,7 +570,10 @@ void Rules::Parse_Generic_Unit_Reference(Data_Type* Region, Data_Type*& Generic,
 // they name (which the selector then denotes, marked used). A later actual
 // for a Position overwrites an earlier one. Each actual is read with its
 // formal as the expected entity (a formal object's type), a formal
-// subprogram seen through Instance when there is one; a string literal given
+// subprogram seen through Instance when there is one and with the actuals
+// read before it standing for its formal types (Earlier_Actuals: "+" for
+// "with function "+" (A, B : E) return E" after T for E is the binary "+"
+// on T, not a unary homograph); a string literal given
 // for a formal subprogram is read as the operator symbol it spells (the
 // lexer makes one only before "=>" or "("); an actual that names
 // nothing but ends in an operator symbol is the predefined operator. An
@@ -586,6 +589,27 @@ Data::Instance_Actuals Rules::Generic_Actuals::View() {
   return Data::Instance_Actuals{1, static_cast<std::int32_t>(Elements.size()),
                                 Elements.empty() ? nullptr : Elements.data()};
 }
+
+namespace {
+
+// Earlier_Actuals for the reading of one actual: set on entry, given back its
+// previous value on exit, also when the actual's reading raises.
+class Earlier_Actuals_Scope {
+ public:
+  Earlier_Actuals_Scope(const Data::Instance_Actuals*& Slot, const Data::Instance_Actuals* Value)
+      : Slot_(Slot), Saved_(Slot) {
+    Slot_ = Value;
+  }
+  ~Earlier_Actuals_Scope() { Slot_ = Saved_; }
+  Earlier_Actuals_Scope(const Earlier_Actuals_Scope&) = delete;
+  Earlier_Actuals_Scope& operator=(const Earlier_Actuals_Scope&) = delete;
+
+ private:
+  const Data::Instance_Actuals*& Slot_;
+  const Data::Instance_Actuals* const Saved_;
+};
+
+}  // namespace
 
 Rules::Generic_Actuals Rules::Parse_Generic_Actual_Part(Data_Type* Generic, Data_Type* Region,
                                                         Data_Type* Instance) {
@@ -635,7 +659,12 @@ Rules::Generic_Actuals Rules::Parse_Generic_Actual_Part(Data_Type* Generic, Data
       }
     }
     Expression_Context Context{Region, Expected};
-    Data_Type* Actual = Parse_Expression(Context);
+    const Data::Instance_Actuals Earlier = Actuals.View();
+    Data_Type* Actual = nullptr;
+    {
+      const Earlier_Actuals_Scope Scope(Earlier_Actuals, &Earlier);
+      Actual = Parse_Expression(Context);
+    }
     if (Position >= 1 && Position <= Count) {
       if (Actual == nullptr && Token::Is<Operator_Symbol>(Last_Identifier)) {
         Actual = Data::Predefined_Operator();

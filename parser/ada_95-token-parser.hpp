@@ -744,6 +744,10 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // Instance (or null): the instantiation through which formal subprograms
   // are seen.
   Generic_Actuals Parse_Generic_Actual_Part(Data_Type* Generic, Data_Type* Region, Data_Type* Instance);
+  // The actuals read so far of the actual part being read (null outside
+  // one): a subprogram name given for a formal subprogram chooses the
+  // homograph that fits the formal's profile with them for its formal types.
+  const Data::Instance_Actuals* Earlier_Actuals = nullptr;
 
   // -- Representation clauses (chapter 13) ---------------------------------------
 

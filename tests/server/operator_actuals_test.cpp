@@ -2,7 +2,8 @@
 // child process): a positional actual "+" for a formal function is the
 // operator it spells, resolved as a named actual "+" => "+" or an
 // identifier actual is, in package and subprogram instantiations alike; L
-// at the operator lists the actual.
+// at the operator lists the actual. Among homographs, the one that fits the
+// formal with the instantiation's earlier actuals for its formal types.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -86,6 +87,103 @@ TEST_F(Operator_Actuals_Test, APositionalOperatorActualIsTheOperatorItNames) {
   EXPECT_EQ(L(C, {"ops.ads", 6, "\"+\""}),
             (Replies{Location({"loc.adb", 3, "\"+\""}), Location({"loc.adb", 5, "\"+\"", 2}),
                      Location({"loc.adb", 7, "\"+\""})}));
+}
+
+// Among homographs the actual is the one whose profile fits the formal's
+// with the actuals before it standing for the formal types (T for E): not
+// the unary "+", not "+" (T, Integer), positional or named, an operator or
+// an identifier, for a formal with a default too. A lists the homographs
+// of Less no actual chose; L at the chosen "+" lists every actual.
+TEST_F(Operator_Actuals_Test, AnActualAmongHomographsFitsTheFormalUnderTheEarlierActuals) {
+  Put("sums.ads",
+      "package Sums is\n"                                              // 1
+      "   type T is record\n"                                         // 2
+      "      X : Integer;\n"                                          // 3
+      "   end record;\n"                                              // 4
+      "   function \"+\" (A : T) return T;\n"                         // 5
+      "   function \"+\" (A, B : T) return T;\n"                      // 6
+      "   function \"+\" (A : T; B : Integer) return T;\n"            // 7
+      "   function Less (A : T; B : Integer) return Boolean;\n"        // 8
+      "   function Less (A, B : T) return Boolean;\n"                  // 9
+      "   function Less (A, B : Integer) return Boolean;\n"            // 10
+      "end Sums;\n");
+  Put("sorting.ads",
+      "generic\n"                                                     // 1
+      "   type E is private;\n"                                       // 2
+      "   with function Less (A, B : E) return Boolean;\n"            // 3
+      "package Sorting is\n"                                          // 4
+      "end Sorting;\n");
+  Put("boxed.ads",
+      "generic\n"                                                     // 1
+      "   type E is private;\n"                                       // 2
+      "   with function \"+\" (A, B : E) return E is <>;\n"           // 3
+      "package Boxed is\n"                                            // 4
+      "end Boxed;\n");
+  Put("loc2.adb",
+      "with Sums, Gen, GSum, Sorting, Boxed; use Sums;\n"             // 1
+      "procedure Loc2 is\n"                                           // 2
+      "   package I1 is new Gen (T, \"+\");\n"                        // 3
+      "   package I2 is new Gen (E => T, \"+\" => \"+\");\n"          // 4
+      "   package I3 is new Sorting (T, Less);\n"                     // 5
+      "   function S1 is new GSum (T, \"+\");\n"                      // 6
+      "   package I4 is new Boxed (T, \"+\");\n"                      // 7
+      "begin\n"                                                       // 8
+      "   null;\n"                                                    // 9
+      "end Loc2;\n");
+  Client C("OperatorActuals");
+  Use_Root_And_Predefined(C, Root);
+  EXPECT_EQ(First_Line(C, Path("loc2.adb")), "No errors found");
+  const Place Binary{"sums.ads", 6, "\"+\""};
+  const std::vector<Place> Plus_Actuals{
+      {"loc2.adb", 3, "\"+\""}, {"loc2.adb", 4, "\"+\"", 2}, {"loc2.adb", 6, "\"+\""}, {"loc2.adb", 7, "\"+\""}};
+  for (const Place& Actual : Plus_Actuals) {
+    EXPECT_EQ(R(C, Actual), Location(Binary)) << "line " << Actual.Line;
+  }
+  EXPECT_EQ(R(C, {"loc2.adb", 5, "Less"}), Location({"sums.ads", 9, "Less"}));
+  EXPECT_EQ(L(C, Binary), Sorted_Locations(Plus_Actuals));
+  const Replies Unlisted = Unused(C, "loc2.adb");
+  const auto Lists = [&Unlisted](const std::string& Line) {
+    return std::find(Unlisted.begin(), Unlisted.end(), Line) != Unlisted.end();
+  };
+  // Operators are never listed (an infix call names none); Less is.
+  EXPECT_FALSE(Lists(Location({"sums.ads", 9, "Less"})));
+  EXPECT_TRUE(Lists(Location({"sums.ads", 8, "Less"})));
+  EXPECT_TRUE(Lists(Location({"sums.ads", 10, "Less"})));
+}
+
+// The same through an instance whose generic declares the homographs over
+// its private type: the earlier actual Inst.Box stands for E, seen as the
+// generic's Box, for the operator selected from the instance and for the
+// one a use clause of the instance makes visible.
+TEST_F(Operator_Actuals_Test, AnInstancesOperatorAmongHomographsFitsOverItsPrivateType) {
+  Put("boxes.ads",
+      "generic\n"                                                     // 1
+      "   type Real is digits <>;\n"                                  // 2
+      "package Boxes is\n"                                            // 3
+      "   type Box is private;\n"                                     // 4
+      "   function \"+\" (A : Box) return Box;\n"                     // 5
+      "   function \"+\" (A, B : Box) return Box;\n"                  // 6
+      "   function \"+\" (A : Box; B : Real) return Box;\n"           // 7
+      "private\n"                                                     // 8
+      "   type Box is record\n"                                       // 9
+      "      V : Real;\n"                                             // 10
+      "   end record;\n"                                              // 11
+      "end Boxes;\n");
+  Put("vi.adb",
+      "with Boxes, Gen;\n"                                            // 1
+      "procedure Vi is\n"                                             // 2
+      "   package Inst is new Boxes (Float);\n"                       // 3
+      "   package I is new Gen (Inst.Box, Inst.\"+\");\n"              // 4
+      "   use Inst;\n"                                                // 5
+      "   package J is new Gen (Inst.Box, \"+\");\n"                   // 6
+      "begin\n"                                                       // 7
+      "   null;\n"                                                    // 8
+      "end Vi;\n");
+  Client C("OperatorActuals");
+  Use_Root_And_Predefined(C, Root);
+  EXPECT_EQ(First_Line(C, Path("vi.adb")), "No errors found");
+  EXPECT_EQ(R(C, {"vi.adb", 4, "\"+\""}), Location({"boxes.ads", 6, "\"+\""}));
+  EXPECT_EQ(R(C, {"vi.adb", 6, "\"+\""}), Location({"boxes.ads", 6, "\"+\""}));
 }
 
 // A string given for a formal that is no subprogram stays a string: the

@@ -173,6 +173,7 @@ TEST_F(Overriding_Unused_Test, AnOverridingPrimitiveIsNotListedWhateverTheHomogr
     }
   }
   EXPECT_EQ(Listed, Sorted_Locations(Expected));
+}
 
 // A function whose result is the tagged type controls by its result alone:
 // Square's Make overrides Shape's and is not listed, nor are Cube's Make and

@@ -4,7 +4,9 @@
 // of a unit that is not on the path. Each still declares a subprogram of
 // the renaming's own profile: R at its calls answers it, L at it lists
 // them, A lists it only while nothing calls it. And a subprogram of a
-// package instance, renamed by its homograph under the instance's actuals.
+// package instance, renamed by its homograph under the instance's actuals:
+// over a private type of the instance or a subtype of it, and in a generic
+// body whose instance takes the enclosing generic's formal.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -232,6 +234,96 @@ TEST_F(Renamed_Subprograms_Test, RenamingsOfSubprogramsOfAnInstance) {
   EXPECT_FALSE(Lists(Unused, Location({"g.ads", 4, "Phi"})));
   EXPECT_FALSE(Lists(Unused, Location({"g.ads", 5, "Phi"})));
   EXPECT_TRUE(Lists(Unused, Location({"g.ads", 6, "Psi"}))) << "Psi is renamed nowhere";
+}
+
+const std::string Generic_With_Private =
+    "generic\n"                                                                   // 1
+    "   type Real is digits <>;\n"                                                // 2
+    "package G is\n"                                                              // 3
+    "   type Box is private;\n"                                                   // 4
+    "   function Phi (X : Real) return Real;\n"                                   // 5
+    "   function Phi (B : Box) return Real;\n"                                    // 6
+    "   procedure Clear (B : in out Box);\n"                                      // 7
+    "   procedure Clear (X : in out Real);\n"                                     // 8
+    "   procedure Reset (B : in out Box);\n"                                      // 9
+    "   function Copy (B : Box) return Box;\n"                                    // 10
+    "private\n"                                                                   // 11
+    "   type Box is record\n"                                                     // 12
+    "      V : Real;\n"                                                           // 13
+    "   end record;\n"                                                            // 14
+    "end G;\n";
+const std::string Renames_Over_Private =
+    "with G;\n"                                                                   // 1
+    "package Pk is\n"                                                             // 2
+    "   package Inst is new G (Float);\n"                                         // 3
+    "   subtype Box_T is Inst.Box;\n"                                             // 4
+    "   procedure C2 (B : in out Inst.Box) renames Inst.Clear;\n"                 // 5
+    "   procedure C3 (B : in out Box_T) renames Inst.Clear;\n"                    // 6
+    "   procedure C4 (X : in out Float) renames Inst.Clear;\n"                    // 7
+    "end Pk;\n";
+const std::string Generic_Over_Instance_Spec =
+    "generic\n"                                                                   // 1
+    "   type Real is digits <>;\n"                                                // 2
+    "package GRF is\n"                                                            // 3
+    "   function Normal_CDF (X : Real) return Real;\n"                            // 4
+    "end GRF;\n";
+const std::string Generic_Over_Instance_Body =
+    "with G;\n"                                                                   // 1
+    "package body GRF is\n"                                                       // 2
+    "   package RPhF is new G (Real);\n"                                          // 3
+    "   function Normal_CDF (X : Real) return Real renames RPhF.Phi;\n"           // 4
+    "end GRF;\n";
+
+// A private type of the instance, named through the instance or a subtype
+// of it, and a generic body's formal given as the instance's actual: the
+// renamed name is still the homograph whose profile matches. A lists the
+// homographs renamed nowhere, not the ones renamed.
+TEST_F(Renamed_Subprograms_Test, RenamingsOverAPrivateTypeAndInAGenericBody) {
+  Put("g.ads", Generic_With_Private);
+  Put("pk.ads", Renames_Over_Private);
+  Put("grf.ads", Generic_Over_Instance_Spec);
+  Put("grf.adb", Generic_Over_Instance_Body);
+  Client C("Renamed_Subprograms");
+  Connect(C, {"pk.ads", "grf.adb"});
+  Expect_Links(C, {{{"pk.ads", 5, "Clear"}, {"g.ads", 7, "Clear"}},
+                   {{"pk.ads", 6, "Clear"}, {"g.ads", 7, "Clear"}},
+                   {{"pk.ads", 7, "Clear"}, {"g.ads", 8, "Clear"}},
+                   {{"grf.adb", 4, "Phi"}, {"g.ads", 5, "Phi"}}});
+  EXPECT_EQ(L(C, {"g.ads", 7, "Clear"}), Sorted_Locations({{"pk.ads", 5, "Clear"}, {"pk.ads", 6, "Clear"}}));
+  EXPECT_EQ(L(C, {"g.ads", 5, "Phi"}), Sorted_Locations({{"grf.adb", 4, "Phi"}}));
+  const Replies Of_Pk = A(C, "pk.ads");
+  EXPECT_FALSE(Lists(Of_Pk, Location({"g.ads", 7, "Clear"})));
+  EXPECT_FALSE(Lists(Of_Pk, Location({"g.ads", 8, "Clear"})));
+  EXPECT_TRUE(Lists(Of_Pk, Location({"g.ads", 9, "Reset"}))) << "Reset is renamed nowhere";
+  const Replies Of_GRF = A(C, "grf.adb");
+  EXPECT_FALSE(Lists(Of_GRF, Location({"g.ads", 5, "Phi"})));
+  EXPECT_TRUE(Lists(Of_GRF, Location({"g.ads", 6, "Phi"}))) << "Phi on Box is renamed nowhere";
+}
+
+// The same matching chooses the calls of an instance's subprograms that use
+// clauses of two instances make visible: the function whose result is the
+// instance's private type is eligible where a value of that type is
+// expected, and the generic's subprogram is used.
+TEST_F(Renamed_Subprograms_Test, CallsThroughUseClausesOfTwoInstancesOverAPrivateType) {
+  Put("g.ads", Generic_With_Private);
+  Put("two.adb",
+      "with G;\n"                                                                 // 1
+      "procedure Two is\n"                                                        // 2
+      "   package L1 is new G (Float);\n"                                         // 3
+      "   package L2 is new G (Long_Float);\n"                                    // 4
+      "   use L1, L2;\n"                                                          // 5
+      "   P : L2.Box;\n"                                                          // 6
+      "begin\n"                                                                   // 7
+      "   P := Copy (P);\n"                                                       // 8
+      "   Clear (P);\n"                                                           // 9
+      "end Two;\n");
+  Client C("Renamed_Subprograms");
+  Connect(C, {"two.adb"});
+  Expect_Links(C, {{{"two.adb", 8, "Copy"}, {"g.ads", 10, "Copy"}}, {{"two.adb", 9, "Clear"}, {"g.ads", 7, "Clear"}}});
+  const Replies Unused = A(C, "two.adb");
+  EXPECT_FALSE(Lists(Unused, Location({"g.ads", 10, "Copy"})));
+  EXPECT_FALSE(Lists(Unused, Location({"g.ads", 7, "Clear"})));
+  EXPECT_TRUE(Lists(Unused, Location({"g.ads", 9, "Reset"}))) << "Reset is called nowhere";
 }
 
 }  // namespace
