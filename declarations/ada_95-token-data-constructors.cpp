@@ -468,6 +468,12 @@ void Complete_Private_Type(Identifier* Name, Private_Block* Private_Part, Data_T
   if (Partial != nullptr && Partial != Full &&
       (Is<Private_Type>(Partial) || Is<Private_Extension_Type>(Partial))) {
     Cross_Link(Name, Partial, Full);
+    // The partial view's discriminant part is completed by the full view's,
+    // whose discriminants the names resolve to: the partial view's count as
+    // used, as the partial view itself does.
+    if (const auto* Private = As<Private_Type>(Partial)) {
+      Set_Used_All(Private->Discriminants);
+    }
   }
 }
 

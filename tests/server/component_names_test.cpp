@@ -83,6 +83,47 @@ TEST_F(Component_Names_Test, AComponentInheritedThroughASubtypeOfAPrivateParent)
             Sorted_Locations({{"widgets.ads", 1, "Widgets"}, {"widgets.ads", 6, "Count_Of"}}));
 }
 
+// The same with discriminants on the parent's partial view, abstract or
+// not: the full view carries the components beside the discriminants, and
+// the names resolve to the full view's discriminants. A lists an unused
+// discriminant once, at the full view, and a used one nowhere.
+TEST_F(Component_Names_Test, AComponentBesideADiscriminantThroughASubtypeOfAPrivateParent) {
+  for (const std::string Abstract : {"abstract ", ""}) {
+    SCOPED_TRACE(Abstract.empty() ? "concrete" : "abstract");
+    Put("widgets.ads",
+        "package Widgets is\n"                                                    // 1
+        "   type Widget (Id, Spare : Natural) is " + Abstract + "tagged private;\n"  // 2
+        "   subtype Container_Parent is Widget;\n"                                 // 3
+        "   type Container is new Container_Parent with private;\n"               // 4
+        "   type Container_Class is access all Container'Class;\n"                // 5
+        "   function Count_Of (W : Widget'Class) return Natural;\n"               // 6
+        "private\n"                                                               // 7
+        "   type Widget (Id, Spare : Natural) is " + Abstract + "tagged record\n"  // 8
+        "      Parent : Container_Class;\n"                                       // 9
+        "      Count : Natural := 0;\n"                                           // 10
+        "   end record;\n"                                                        // 11
+        "   type Container is new Container_Parent with record\n"                 // 12
+        "      Size : Natural := 0;\n"                                            // 13
+        "   end record;\n"                                                        // 14
+        "end Widgets;\n");
+    Put("widgets.adb",
+        "package body Widgets is\n"                                               // 1
+        "   function Count_Of (W : Widget'Class) return Natural is\n"             // 2
+        "   begin\n"                                                              // 3
+        "      return W.Parent.Count + W.Parent.Id + W.Parent.Size;\n"            // 4
+        "   end Count_Of;\n"                                                      // 5
+        "end Widgets;\n");
+    Client C("ComponentNames");
+    Check_Choices(C, {"widgets.ads", "widgets.adb"},
+                  {{{"widgets.adb", 4, "Count"}, {"widgets.ads", 10, "Count"}, "Widget's component"},
+                   {{"widgets.adb", 4, "Id"}, {"widgets.ads", 8, "Id"}, "Widget's discriminant"},
+                   {{"widgets.adb", 4, "Size"}, {"widgets.ads", 13, "Size"}, "Container's own"}});
+    EXPECT_EQ(Unused(C, "widgets.adb"), Sorted_Locations({{"widgets.ads", 1, "Widgets"},
+                                                          {"widgets.ads", 6, "Count_Of"},
+                                                          {"widgets.ads", 8, "Spare"}}));
+  }
+}
+
 // Two levels of parentheses are a parenthesised expression: around an
 // allocator's aggregate each choice names its component (the value after
 // it the parameter), and around an actual of a private type it chooses the
