@@ -249,6 +249,64 @@ bool Is_Relational_Operator(Kind K) {
   }
 }
 
+// Whether the simple expression that begins at First is followed by a
+// relational operator or "in" ("not in"): the tokens are walked, without
+// the cursor, to the first one outside parentheses that may not stand in a
+// simple expression. A ";" ends the walk at any depth.
+bool Relational_Operator_Ahead(const Lexical_Object* First) {
+  std::int64_t Depth = 0;
+  for (const Lexical_Object* Each = First; Each != nullptr; Each = Next_Lexical(Each)) {
+    const Kind K = Each->Kind;
+    if (K == Kind::SEMICOLON) {
+      return false;
+    }
+    if (K == Kind::LEFT_PARENTHESIS) {
+      ++Depth;
+    } else if (K == Kind::RIGHT_PARENTHESIS) {
+      if (--Depth < 0) {
+        return false;
+      }
+    } else if (Depth > 0) {
+      continue;
+    } else if (Is_Relational_Operator(K) || K == Kind::IS_IN) {
+      return true;
+    } else if (K == Kind::APOSTROPHE) {
+      // An attribute's designator may be a reserved word ('Range,
+      // 'Access); a qualified expression's "(" is counted as any.
+      if (const Lexical_Object* After = Next_Lexical(Each); After != nullptr && After->Kind != Kind::LEFT_PARENTHESIS) {
+        Each = After;
+      }
+    } else {
+      switch (K) {
+        case Kind::IDENTIFIER:
+        case Kind::ATTRIBUTE:
+        case Kind::CHARACTER_LITERAL:
+        case Kind::INTEGER_LITERAL:
+        case Kind::REAL_LITERAL:
+        case Kind::STRING_LITERAL:
+        case Kind::PERIOD:
+        case Kind::PLUS:
+        case Kind::MINUS:
+        case Kind::AMPERSAND:
+        case Kind::ASTERISK:
+        case Kind::SLASH:
+        case Kind::EXPONENTIATION:
+        case Kind::IS_MOD:
+        case Kind::IS_REM:
+        case Kind::IS_ABS:
+        case Kind::IS_NOT:
+        case Kind::IS_NULL:
+        case Kind::IS_NEW:
+        case Kind::IS_ALL:
+          break;
+        default:
+          return false;
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -394,7 +452,9 @@ Data_Type* Rules::Read_Operand_Again(Data_Type* Region, Lexical_Object* Start, D
 // ---------------------------------------------------------------------------
 //   relation ::= simple_expression [ relational_operator simple_expression ]
 //              | simple_expression [ "not" ] "in" ( range | subtype_mark )
-// A left operand without a type, before a right operand with one, is read a
+// The type expected of a relation is not its operands': before a relational
+// operator or "in" the left operand is read with none expected. A left
+// operand without a type, before a right operand with one, is read a
 // second time from its first token expecting the right operand's type; the
 // cursor then returns behind the right operand. Nothing of the first reading
 // is undone.
@@ -402,7 +462,10 @@ Data_Type* Rules::Read_Operand_Again(Data_Type* Region, Lexical_Object* Start, D
 // END_OF_FILE_ERROR when the list ends there.
 Data_Type* Rules::Parse_Relation(Expression_Context& Context) {
   Lexical_Object* const First = Current;
-  Data_Type* Result = Parse_Simple_Expression(Context);
+  Expression_Context Operands{Context.Region, nullptr};
+  Expression_Context& Left =
+      Context.Expected_Type != nullptr && Relational_Operator_Ahead(First) ? Operands : Context;
+  Data_Type* Result = Parse_Simple_Expression(Left);
   const Kind K = Direct_Kind();
   if (Is_Relational_Operator(K)) {
     Advance();
@@ -410,7 +473,7 @@ Data_Type* Rules::Parse_Relation(Expression_Context& Context) {
     if (Result != nullptr) {
       Expression_Context Right{Context.Region, Result};
       Right_Type = Last_Operand_Type = Parse_Simple_Expression(Right);
-    } else if (Right_Type = Parse_Simple_Expression(Context); Right_Type != nullptr) {
+    } else if (Right_Type = Parse_Simple_Expression(Left); Right_Type != nullptr) {
       Result = Read_Operand_Again(Context.Region, First, Right_Type);
     }
     return Relation_Type(Context, K, Result, Right_Type);
@@ -423,7 +486,7 @@ Data_Type* Rules::Parse_Relation(Expression_Context& Context) {
   }
   Advance();
   if (Result == nullptr) {
-    Last_Operand_Type = Parse_Discrete_Range(Context);
+    Last_Operand_Type = Parse_Discrete_Range(Left);
   } else {
     Expression_Context Range{Context.Region, Result};
     Last_Operand_Type = Parse_Discrete_Range(Range);

@@ -332,8 +332,9 @@ void Rules::Parse_End_Designator(Data_Type* Declaration, bool Named) {
 //                    [ "else" sequence_of_statements ]
 //                    "end" "if" ";"
 //
-// Every branch is read in Region. A condition is read with no expected type
-// and its type is not checked.
+// Every branch is read in Region. A condition is read expecting Boolean
+// (so that a component's type chooses among functions whose results have
+// it, as in an assignment); its type is not checked.
 //
 // Errors: SYNTAX_ERROR at a missing "then", "end", "if" or ";" (so at
 // "elsif" after the "else" branch), at the token that ends a branch without
@@ -357,7 +358,7 @@ void Rules::Parse_If_Statement(Data::Unit_Type* Region) {
 }
 
 void Rules::Parse_Condition(Data::Unit_Type* Region) {
-  Expression_Context Context{Region, nullptr};
+  Expression_Context Context{Region, Data::Boolean_Type()};
   Last_Operand_Type = Parse_Expression(Context);
 }
 
@@ -494,7 +495,8 @@ void Rules::Parse_Delay_Statement(Data::Unit_Type* Region) {
   if (Direct_Kind() == Kind::IS_UNTIL) {
     Advance();
   }
-  Parse_Condition(Region);
+  Expression_Context Context{Region, nullptr};
+  Last_Operand_Type = Parse_Expression(Context);
   Expect_And_Advance(Kind::SEMICOLON);
 }
 

@@ -874,8 +874,8 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // One exception handler, from after its "when" to the end of its
   // statements; True when a "when" follows for the next one.
   bool Parse_Exception_Handler(Data::Unit_Type* Region);
-  // An expression read in Region with no expected type (a condition, a
-  // delay), its type kept in Last_Operand_Type.
+  // A condition read in Region expecting Boolean (none while Standard is
+  // read), its type kept in Last_Operand_Type.
   void Parse_Condition(Data::Unit_Type* Region);
 
   // -- Expressions, constraints and aggregates: private steps -----------------

@@ -317,6 +317,73 @@ TEST_F(Call_Homographs_Test, SelectorAfterInheritedFunction) {
 
 }  // namespace
 
+// The same choice in a condition, which is Boolean: in if, elsif, while and
+// exit when, an operand of "and then", "or else" and "not" each chooses the
+// function of the Boolean component, in either declaration order. A
+// relation is Boolean but its operands are not: before "=", "/=" or "in",
+// in a condition and in an assignment alike, Boolean is not expected of the
+// call, so the Rec1 function declared last stays chosen (the two operands
+// of a relation do not choose each other's type: with Rec2's declared last
+// it is chosen there, as before). A lists neither function that is chosen.
+TEST_F(Call_Homographs_Test, SelectedComponentInAConditionIsBoolean) {
+  for (const bool Rec1_First : {true, false}) {
+    const std::string Unit = Rec1_First ? "cond_12" : "cond_21";
+    SCOPED_TRACE(Unit);
+    const std::string Func1 =
+        "   function Func (I : Integer) return Rec1 is\n"
+        "   begin\n"
+        "      return (A => I);\n"
+        "   end Func;\n";
+    const std::string Func2 =
+        "   function Func (I : Integer) return Rec2 is\n"
+        "   begin\n"
+        "      return (A => I > 0);\n"
+        "   end Func;\n";
+    const std::string File = Unit + ".adb";
+    Put(File, "procedure " + Unit + " is\n"                      // 1
+              "   type Rec1 is record\n"                          // 2
+              "      A : Integer;\n"                              // 3
+              "   end record;\n"                                  // 4
+              "   type Rec2 is record\n"                          // 5
+              "      A : Boolean;\n"                              // 6
+              "   end record;\n" +                                // 7
+              (Rec1_First ? Func1 + Func2 : Func2 + Func1) +      // 8 .. 15
+              "   N : Integer := 0;\n"                            // 16
+              "   B : Boolean;\n"                                 // 17
+              "begin\n"                                           // 18
+              "   if Func (1).A then\n"                           // 19
+              "      N := 1;\n"                                   // 20
+              "   elsif Func (2).A and then not Func (3).A then\n"  // 21
+              "      N := 2;\n"                                   // 22
+              "   end if;\n"                                      // 23
+              "   while N < 9 or else Func (4).A loop\n"          // 24
+              "      exit when Func (5).A;\n"                     // 25
+              "      exit when Func (6).A = 7;\n"                 // 26
+              "      N := N + 1;\n"                               // 27
+              "   end loop;\n"                                    // 28
+              "   if Func (7).A in Natural then\n"                // 29
+              "      B := Func (8).A /= 0;\n"                     // 30
+              "   end if;\n"                                      // 31
+              "end " + Unit + ";\n");
+    const int F1 = Rec1_First ? 8 : 12;  // Func of Rec1
+    const int F2 = Rec1_First ? 12 : 8;
+    const std::vector<std::pair<Place, bool>> Calls = {
+        {{File, 19, "Func"}, false}, {{File, 21, "Func"}, false}, {{File, 21, "Func", 2}, false},
+        {{File, 24, "Func"}, false}, {{File, 25, "Func"}, false}, {{File, 26, "Func"}, true},
+        {{File, 29, "Func"}, true},  {{File, 30, "Func"}, true}};
+    std::vector<Choice> Choices;
+    for (const auto& [Call, Integer_A] : Calls) {
+      if (Integer_A && Rec1_First) continue;
+      const Place Selector{File, Call.Line, "A", Call.Nth};
+      Choices.push_back({Call, {File, Integer_A ? F1 : F2, "Func"}, Integer_A ? "Rec1's Integer A" : "Rec2's Boolean A"});
+      Choices.push_back({Selector, {File, Integer_A ? 3 : 6, "A"}, "the component of the function chosen"});
+    }
+    std::vector<Place> Used = {{File, F2, "Func"}};
+    if (!Rec1_First) Used.push_back({File, F1, "Func"});
+    Check({File}, Choices, Used);
+  }
+}
+
 // Two functions of one profile whose results both have the component (or
 // discriminant) that the selector after the call names: the component's type
 // against the type expected of the whole name chooses, through an access
