@@ -24,33 +24,44 @@ class Component_Names_Test : public Testing::Placed_Tree {
   Component_Names_Test() : Placed_Tree("ComponentNames") {}
 };
 
+// A package whose private extension Container has a subtype of the private
+// type Widget as its parent; Widget's full view holds Parent and Count (line
+// 10, its discriminant part on line 8), Container's Size (line 13).
+std::string Widgets_Spec(const std::string& Discriminants, const std::string& Widget_Abstract,
+                         const std::string& Container_Abstract) {
+  return "package Widgets is\n"                                                                    // 1
+         "   type Widget" + Discriminants + " is " + Widget_Abstract + "tagged private;\n"             // 2
+         "   subtype Container_Parent is Widget;\n"                                                   // 3
+         "   type Container is " + Container_Abstract + "new Container_Parent with private;\n"        // 4
+         "   type Container_Class is access all Container'Class;\n"                                   // 5
+         "   function Count_Of (W : Widget'Class) return Natural;\n"                                  // 6
+         "private\n"                                                                                  // 7
+         "   type Widget" + Discriminants + " is " + Widget_Abstract + "tagged record\n"               // 8
+         "      Parent : Container_Class;\n"                                                          // 9
+         "      Count : Natural := 0;\n"                                                              // 10
+         "   end record;\n"                                                                           // 11
+         "   type Container is " + Container_Abstract + "new Container_Parent with record\n"          // 12
+         "      Size : Natural := 0;\n"                                                               // 13
+         "   end record;\n"                                                                           // 14
+         "end Widgets;\n";
+}
+
+// The body of Widgets_Spec's package: Count_Of returns Sum (line 4).
+std::string Widgets_Body(const std::string& Sum) {
+  return "package body Widgets is\n"                                 // 1
+         "   function Count_Of (W : Widget'Class) return Natural is\n"  // 2
+         "   begin\n"                                                // 3
+         "      return " + Sum + ";\n"                               // 4
+         "   end Count_Of;\n"                                        // 5
+         "end Widgets;\n";
+}
+
 // A private extension whose parent is a subtype of a private type: the
 // components of the parent's full view are the extension's, whether the
 // parent has discriminants or not; the extension's own component as before.
 TEST_F(Component_Names_Test, AComponentInheritedThroughASubtypeOfAPrivateParent) {
-  Put("widgets.ads",
-      "package Widgets is\n"                                              // 1
-      "   type Widget is abstract tagged private;\n"                      // 2
-      "   subtype Container_Parent is Widget;\n"                          // 3
-      "   type Container is abstract new Container_Parent with private;\n"  // 4
-      "   type Container_Class is access all Container'Class;\n"          // 5
-      "   function Count_Of (W : Widget'Class) return Natural;\n"         // 6
-      "private\n"                                                         // 7
-      "   type Widget is abstract tagged record\n"                        // 8
-      "      Parent : Container_Class;\n"                                 // 9
-      "      Count : Natural := 0;\n"                                     // 10
-      "   end record;\n"                                                  // 11
-      "   type Container is abstract new Container_Parent with record\n"  // 12
-      "      Size : Natural := 0;\n"                                      // 13
-      "   end record;\n"                                                  // 14
-      "end Widgets;\n");
-  Put("widgets.adb",
-      "package body Widgets is\n"                                         // 1
-      "   function Count_Of (W : Widget'Class) return Natural is\n"       // 2
-      "   begin\n"                                                        // 3
-      "      return W.Parent.Count + W.Parent.Size;\n"                    // 4
-      "   end Count_Of;\n"                                                // 5
-      "end Widgets;\n");
+  Put("widgets.ads", Widgets_Spec("", "abstract ", "abstract "));
+  Put("widgets.adb", Widgets_Body("W.Parent.Count + W.Parent.Size"));
   Put("boxes.ads",
       "package Boxes is\n"                                                // 1
       "   type Box (Id : Natural) is tagged private;\n"                   // 2
@@ -90,29 +101,8 @@ TEST_F(Component_Names_Test, AComponentInheritedThroughASubtypeOfAPrivateParent)
 TEST_F(Component_Names_Test, AComponentBesideADiscriminantThroughASubtypeOfAPrivateParent) {
   for (const std::string Abstract : {"abstract ", ""}) {
     SCOPED_TRACE(Abstract.empty() ? "concrete" : "abstract");
-    Put("widgets.ads",
-        "package Widgets is\n"                                                    // 1
-        "   type Widget (Id, Spare : Natural) is " + Abstract + "tagged private;\n"  // 2
-        "   subtype Container_Parent is Widget;\n"                                 // 3
-        "   type Container is new Container_Parent with private;\n"               // 4
-        "   type Container_Class is access all Container'Class;\n"                // 5
-        "   function Count_Of (W : Widget'Class) return Natural;\n"               // 6
-        "private\n"                                                               // 7
-        "   type Widget (Id, Spare : Natural) is " + Abstract + "tagged record\n"  // 8
-        "      Parent : Container_Class;\n"                                       // 9
-        "      Count : Natural := 0;\n"                                           // 10
-        "   end record;\n"                                                        // 11
-        "   type Container is new Container_Parent with record\n"                 // 12
-        "      Size : Natural := 0;\n"                                            // 13
-        "   end record;\n"                                                        // 14
-        "end Widgets;\n");
-    Put("widgets.adb",
-        "package body Widgets is\n"                                               // 1
-        "   function Count_Of (W : Widget'Class) return Natural is\n"             // 2
-        "   begin\n"                                                              // 3
-        "      return W.Parent.Count + W.Parent.Id + W.Parent.Size;\n"            // 4
-        "   end Count_Of;\n"                                                      // 5
-        "end Widgets;\n");
+    Put("widgets.ads", Widgets_Spec(" (Id, Spare : Natural)", Abstract, ""));
+    Put("widgets.adb", Widgets_Body("W.Parent.Count + W.Parent.Id + W.Parent.Size"));
     Client C("ComponentNames");
     Check_Choices(C, {"widgets.ads", "widgets.adb"},
                   {{{"widgets.adb", 4, "Count"}, {"widgets.ads", 10, "Count"}, "Widget's component"},
