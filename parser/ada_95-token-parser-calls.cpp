@@ -457,6 +457,12 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   if (Is_Discrete_Range_List(Start) && Resolve_Sliced_Call(Name)) {
     return true;
   }
+  // Among the values of a name that denotes nothing no type is expected:
+  // a call of a name of several homographs is not decided there.
+  if (In_Unknown_Call && Name.Suffix.Expected_Type == nullptr && Data::Overload_Of(First) != nullptr) {
+    Link_Selectors(Start, nullptr);
+    return false;
+  }
   Data_Type* Use_Choice = nullptr;
   Lexical_Object* Use_End = nullptr;
   Data_Type* Fallback = nullptr;
