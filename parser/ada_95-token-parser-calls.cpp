@@ -970,7 +970,8 @@ class Inherited_Search {
 //   name [ actual_parameter_part ]   (a call of an inherited operation)
 // True: Name.Result is the callee's result type (the expected type where the
 // callee's result is the ancestor that gave it), Current after the call.
-// False: nothing found; the cursor is where the last reading left it.
+// False: nothing found; the cursor is after the parenthesised list when
+// one was read, else where the last reading left it.
 // Errors: END_OF_FILE_ERROR when no token follows the name; those of the
 // lists and operands.
 bool Rules::Resolve_Inherited_Operation(Name_State& Name) {
@@ -992,13 +993,19 @@ bool Rules::Resolve_Inherited_Operation(Name_State& Name) {
     return false;
   }
   Search.Search_Type = Parse_Value_List(Name.Context.Region);
+  Lexical_Object* const After_List = Current;
   if (Search.Search_Type != nullptr && Search.Search_Type_Regions(false)) {
     if (Search.Search_Type == Name.Result) {
       Name.Result = Name.Expected_Type;
     }
     return true;
   }
-  return Search.Parse_Operator_Call();
+  if (Search.Parse_Operator_Call()) {
+    return true;
+  }
+  // The list is read: the name goes on after it, and nothing reads it again.
+  Current = After_List;
+  return false;
 }
 
 }  // namespace Ada_95::Token::Parser

@@ -544,7 +544,8 @@ Data_Type* Rules::Visible_Operator(Data_Type* Region, Identifier& Symbol) {
 // operand of a conversion to an unknown type) is read as values without
 // expected types (Parse_Value_List, in Region), so that the caller's own
 // names in it resolve and count as used; a box, "(<>)" (a formal package's
-// actual part), is skipped. A small machine over the token kinds: State 0
+// actual part), is skipped; an operator after the name is the caller's, as
+// the operand after it. A small machine over the token kinds: State 0
 // (nothing skipped yet), 1 (after an operand, a list or an attribute), 2
 // (an operand is awaited). Each skipped token is traced "%%% SKIP TOKEN " &
 // its text; a skip that begins with "." or "(" is announced by

@@ -222,6 +222,24 @@ TEST_F(Names, SkippingTable) {
   }
 }
 
+// The list after an unresolved name is read once: the search for an
+// inherited operation reads it (its first value's type has a parent, so the
+// search is made), and the name goes on after it. Thirty such calls nested
+// fit a small budget; read again for the skip, they would take 2^30
+// readings.
+TEST_F(Names, TheValuesOfAnUnresolvedCallAreReadOnce) {
+  Data_Type* const Integer = Integer_Type("Integer");
+  Data_Type* const Y = Object("Y", Data::New_Derived_Type(Kit::Ident("D"), Region, Integer));
+  std::string Text = "Y";
+  for (int I = 0; I < 30; ++I) Text = "F" + std::to_string(I) + " (Y, " + Text + ")";
+  Parser::Testing::Limit_Reading_Budget(100'000);
+  const Reading R = Read_Name(Text + ";");
+  EXPECT_EQ(R.Error, "none");
+  EXPECT_EQ(R.Next, ";");
+  EXPECT_EQ(Link("Y", 31), Y);
+  EXPECT_TRUE(Used(Y));
+}
+
 TEST_F(Names, AListThatEndsInsideASkippedNameIsAnEndOfFileError) {
   const Reading R = Read("N (A", [](Rules& P) {
     P.Advance();
