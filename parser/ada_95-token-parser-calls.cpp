@@ -992,7 +992,11 @@ bool Rules::Resolve_Inherited_Operation(Name_State& Name) {
   if (Direct_Kind() != Kind::LEFT_PARENTHESIS) {
     return false;
   }
+  // The name denotes nothing so far: its values expect no type.
+  const bool Outer_Unknown = In_Unknown_Call;
+  In_Unknown_Call = true;
   Search.Search_Type = Parse_Value_List(Name.Context.Region);
+  In_Unknown_Call = Outer_Unknown;
   Lexical_Object* const After_List = Current;
   if (Search.Search_Type != nullptr && Search.Search_Type_Regions(false)) {
     if (Search.Search_Type == Name.Result) {

@@ -127,7 +127,7 @@ struct Parse_State {
   Style_Kind Style = Style_Kind::NONE;         // the file's style (QUILLMOOR: casing checks)
   bool Is_Class_Wide = false;                  // the subtype mark read last was class-wide
   bool No_Name_Seen = false;                   // the expression read last held no name
-  bool In_Unknown_Call = false;                // the values of a name that denotes nothing are read
+  bool In_Unknown_Call = false;                // the values after a name that denotes nothing are read
 };
 
 // ---------------------------------------------------------------------------

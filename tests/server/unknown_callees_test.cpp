@@ -18,6 +18,12 @@ using Testing::Place;
 class Unknown_Callees_Test : public Testing::Placed_Tree {
  protected:
   Unknown_Callees_Test() : Placed_Tree("UnknownCallees") {}
+  // R at each of Places answers nothing.
+  void Expect_Nothing(Client& C, const std::vector<Place>& Places) const {
+    for (const Place& Each : Places) {
+      EXPECT_EQ(R(C, Path(Each.File), Each.Line, Column(Each)), ".") << Each.Word << " on line " << Each.Line;
+    }
+  }
 };
 
 // Missing_Unit is not on the path (the compiler accepts the unit with it:
@@ -71,19 +77,49 @@ TEST_F(Unknown_Callees_Test, TheActualsOfACallOfNothingAnswer) {
                  {{"unk_user.adb", 19, "Local"}, {"unk_user.adb", 5, "Local"}, "an index of an unknown array"},
                  {{"unk_user.adb", 19, "Values"}, {"unk_user.adb", 6, "Values"}, "inside calls of both kinds"},
                  {{"unk_user.adb", 20, "Total"}, {"unk_user.adb", 13, "Total"}, "in an allocator"}});
-  const std::vector<Place> Nothing = {
-      {"unk_user.adb", 15, "Missing_Unit"}, {"unk_user.adb", 15, "Convert"}, {"unk_user.adb", 17, "Y"},
-      {"unk_user.adb", 17, "X"},            {"unk_user.adb", 17, "Zero"},    {"unk_user.adb", 18, "Size"},
-      {"unk_user.adb", 19, "Buffer"},       {"unk_user.adb", 19, "Convert"}, {"unk_user.adb", 20, "Keep"}};
-  for (const Place& Each : Nothing) {
-    EXPECT_EQ(R(C, Path(Each.File), Each.Line, Column(Each)), ".") << Each.Word << " on line " << Each.Line;
-  }
+  Expect_Nothing(C, {{"unk_user.adb", 15, "Missing_Unit"},
+                     {"unk_user.adb", 15, "Convert"},
+                     {"unk_user.adb", 17, "Y"},
+                     {"unk_user.adb", 17, "X"},
+                     {"unk_user.adb", 17, "Zero"},
+                     {"unk_user.adb", 18, "Size"},
+                     {"unk_user.adb", 19, "Buffer"},
+                     {"unk_user.adb", 19, "Convert"},
+                     {"unk_user.adb", 20, "Keep"}});
   EXPECT_EQ(Unused(C, "unk_user.adb"), Sorted_Locations({{"unk_user.adb", 11, "Zero"}, {"unk_user.adb", 12, "Zero"}}));
   EXPECT_EQ(L(C, {"unk_user.adb", 5, "Local"}),
             Sorted_Locations({{"unk_user.adb", 15, "Local"},
                               {"unk_user.adb", 16, "Local"},
                               {"unk_user.adb", 18, "Local"},
                               {"unk_user.adb", 19, "Local"}}));
+}
+
+// The same calls made visible by a use clause of the missing unit: a direct
+// name that denotes nothing. Its actuals answer the same way, and Zero
+// still answers nothing, also as the first actual (the one whose type the
+// search for an inherited operation would take).
+TEST_F(Unknown_Callees_Test, TheActualsOfADirectNameOfNothingAnswer) {
+  Put("use_user.adb",
+      "with Missing_Unit; use Missing_Unit;\n"                               // 1
+      "procedure Use_User is\n"                                              // 2
+      "   type Kind is (Alpha, Beta);\n"                                     // 3
+      "   Local : Integer := 3;\n"                                           // 4
+      "   function Zero return Integer is begin return 0; end Zero;\n"       // 5
+      "   function Zero return Float is begin return 0.0; end Zero;\n"       // 6
+      "begin\n"                                                              // 7
+      "   Process (Local, Kind'Pos (Beta));\n"                               // 8
+      "   Process (Y => Local, X => Zero);\n"                                // 9
+      "   Process (Zero, Convert (Local));\n"                                // 10
+      "end Use_User;\n");
+  Client C("UnknownCallees");
+  Check_Choices(C, {"use_user.adb"},
+                {{{"use_user.adb", 8, "Local"}, {"use_user.adb", 4, "Local"}, "a positional actual"},
+                 {{"use_user.adb", 8, "Beta"}, {"use_user.adb", 3, "Beta"}, "an attribute's argument"},
+                 {{"use_user.adb", 9, "Local"}, {"use_user.adb", 4, "Local"}, "a named actual"},
+                 {{"use_user.adb", 10, "Local"}, {"use_user.adb", 4, "Local"}, "in a nested call of nothing"}});
+  Expect_Nothing(C, {{"use_user.adb", 9, "Zero"}, {"use_user.adb", 10, "Zero"}, {"use_user.adb", 10, "Convert"}});
+  EXPECT_EQ(Unused(C, "use_user.adb"),
+            Sorted_Locations({{"use_user.adb", 3, "Alpha"}, {"use_user.adb", 5, "Zero"}, {"use_user.adb", 6, "Zero"}}));
 }
 
 }  // namespace
