@@ -457,17 +457,17 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   if (Is_Discrete_Range_List(Start) && Resolve_Sliced_Call(Name)) {
     return true;
   }
-  // Among the values of a name that denotes nothing no type is expected:
-  // a call of a name of several homographs is not decided there.
-  if (In_Unknown_Call && Name.Suffix.Expected_Type == nullptr && Data::Overload_Of(First) != nullptr) {
-    Link_Selectors(Start, nullptr);
-    return false;
-  }
   Data_Type* Use_Choice = nullptr;
   Lexical_Object* Use_End = nullptr;
   Data_Type* Fallback = nullptr;
   Lexical_Object* Fallback_End = nullptr;
   const bool Lenient = Data::Overload_Of(First) == nullptr;
+  // Among the values of a name that denotes nothing no type is expected:
+  // the actuals alone choose, and two homographs that both fit leave the
+  // call undecided.
+  const bool By_Actuals_Alone = In_Unknown_Call && Name.Suffix.Expected_Type == nullptr && !Lenient;
+  Data_Type* Only_Fit = nullptr;
+  bool Several_Fit = false;
   if (Lenient) {
     Fallback = First;
     Name.Suffix.Expected_Type = nullptr;
@@ -492,6 +492,11 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
         Data_Type* const Instance = Instance_Of(Candidate, Name.Suffix.Instance);
         const bool Fits = Parse_Actual_Parameter_Part(Name.Suffix.Region, P, Instance, nullptr, Lenient);
         const bool Eligible = May_Call(R, Name.In_Statement, Name.Suffix.Expected_Type, Instance, Current);
+        if (Eligible && Fits && By_Actuals_Alone) {
+          Several_Fit = Only_Fit != nullptr;
+          Only_Fit = Candidate;
+          return Several_Fit;
+        }
         if (Eligible && Fits) {
           if (Data::Is<Data::Used_Subprogram>(Candidate)) {
             Use_Choice = Candidate;
@@ -522,10 +527,29 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
         }
         return false;
       });
+  if (Several_Fit) {
+    Current = Start;
+    Link_Selectors(Start, nullptr);
+    return false;
+  }
   if (Chosen != nullptr) {
     return true;
   }
   Current = Start;
+  if (Only_Fit != nullptr) {
+    // Read again: the other homographs' readings may have linked the names
+    // of the actuals otherwise.
+    Data::Profile* const P = Data::Profile_Of(Only_Fit);
+    Parse_Actual_Parameter_Part(Name.Suffix.Region, P, Instance_Of(Only_Fit, Name.Suffix.Instance), nullptr, false);
+    if (Data::Is<Data::Used_Subprogram>(Only_Fit)) {
+      Use_Choice = Only_Fit;
+      Use_End = Current;
+      Current = Start;
+    } else {
+      Choose(Only_Fit, P->Result);
+      return true;
+    }
+  }
 
   // Formal subprograms of the enclosing generic package.
   if (Data::Formal_Block* G = Data::Enclosing_Generic_Package(Own_Body)) {

@@ -95,29 +95,36 @@ TEST_F(Unknown_Callees_Test, TheActualsOfACallOfNothingAnswer) {
 }
 
 // The same calls made visible by a use clause of the missing unit: a direct
-// name that denotes nothing. Its actuals answer the same way, and Zero
-// still answers nothing, also as the first actual (the one whose type the
+// name that denotes nothing. Its actuals answer the same way. Among them a
+// name of several homographs is decided by its own actuals alone (Half of
+// an integer, Half of a real inside a conversion); Zero, which they cannot
+// decide, answers nothing, also as the first actual (the one whose type the
 // search for an inherited operation would take).
 TEST_F(Unknown_Callees_Test, TheActualsOfADirectNameOfNothingAnswer) {
   Put("use_user.adb",
-      "with Missing_Unit; use Missing_Unit;\n"                               // 1
-      "procedure Use_User is\n"                                              // 2
-      "   type Kind is (Alpha, Beta);\n"                                     // 3
-      "   Local : Integer := 3;\n"                                           // 4
-      "   function Zero return Integer is begin return 0; end Zero;\n"       // 5
-      "   function Zero return Float is begin return 0.0; end Zero;\n"       // 6
-      "begin\n"                                                              // 7
-      "   Process (Local, Kind'Pos (Beta));\n"                               // 8
-      "   Process (Y => Local, X => Zero);\n"                                // 9
-      "   Process (Zero, Convert (Local));\n"                                // 10
+      "with Missing_Unit; use Missing_Unit;\n"                                        // 1
+      "procedure Use_User is\n"                                                       // 2
+      "   type Kind is (Alpha, Beta);\n"                                              // 3
+      "   Local : Integer := 3;\n"                                                    // 4
+      "   function Zero return Integer is begin return 0; end Zero;\n"                // 5
+      "   function Zero return Float is begin return 0.0; end Zero;\n"                // 6
+      "   function Half (X : Integer) return Integer is begin return X / 2; end Half;\n"  // 7
+      "   function Half (X : Float) return Float is begin return X / 2.0; end Half;\n"    // 8
+      "begin\n"                                                                       // 9
+      "   Process (Local, Kind'Pos (Beta));\n"                                        // 10
+      "   Process (Y => Local, X => Zero);\n"                                         // 11
+      "   Process (Zero, Convert (Local));\n"                                         // 12
+      "   Missing_Unit.Process (Half (Local), Integer (Half (2.0)));\n"               // 13
       "end Use_User;\n");
   Client C("UnknownCallees");
   Check_Choices(C, {"use_user.adb"},
-                {{{"use_user.adb", 8, "Local"}, {"use_user.adb", 4, "Local"}, "a positional actual"},
-                 {{"use_user.adb", 8, "Beta"}, {"use_user.adb", 3, "Beta"}, "an attribute's argument"},
-                 {{"use_user.adb", 9, "Local"}, {"use_user.adb", 4, "Local"}, "a named actual"},
-                 {{"use_user.adb", 10, "Local"}, {"use_user.adb", 4, "Local"}, "in a nested call of nothing"}});
-  Expect_Nothing(C, {{"use_user.adb", 9, "Zero"}, {"use_user.adb", 10, "Zero"}, {"use_user.adb", 10, "Convert"}});
+                {{{"use_user.adb", 10, "Local"}, {"use_user.adb", 4, "Local"}, "a positional actual"},
+                 {{"use_user.adb", 10, "Beta"}, {"use_user.adb", 3, "Beta"}, "an attribute's argument"},
+                 {{"use_user.adb", 11, "Local"}, {"use_user.adb", 4, "Local"}, "a named actual"},
+                 {{"use_user.adb", 12, "Local"}, {"use_user.adb", 4, "Local"}, "in a nested call of nothing"},
+                 {{"use_user.adb", 13, "Half"}, {"use_user.adb", 7, "Half"}, "the homograph of an integer"},
+                 {{"use_user.adb", 13, "Half", 2}, {"use_user.adb", 8, "Half"}, "the homograph of a real"}});
+  Expect_Nothing(C, {{"use_user.adb", 11, "Zero"}, {"use_user.adb", 12, "Zero"}, {"use_user.adb", 12, "Convert"}});
   EXPECT_EQ(Unused(C, "use_user.adb"),
             Sorted_Locations({{"use_user.adb", 3, "Alpha"}, {"use_user.adb", 5, "Zero"}, {"use_user.adb", 6, "Zero"}}));
 }
