@@ -554,6 +554,12 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   Data_Type* Second_Choice = nullptr;
   Lexical_Object* Second_End = nullptr;
   const bool Lenient = Data::Overload_Of(First) == nullptr;
+  // Among the values of a name that denotes nothing no type is expected:
+  // the actuals alone choose, and two homographs that both fit leave the
+  // call undecided.
+  const bool By_Actuals_Alone = In_Unknown_Call && Name.Suffix.Expected_Type == nullptr && !Lenient;
+  Data_Type* Only_Fit = nullptr;
+  bool Several_Fit = false;
   if (Lenient) {
     Fallback = First;
     Name.Suffix.Expected_Type = nullptr;
@@ -587,6 +593,11 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
           return false;
         }
         const bool Eligible = Choice == Call_Choice::Yes;
+        if (Eligible && Fits && By_Actuals_Alone) {
+          Several_Fit = Only_Fit != nullptr;
+          Only_Fit = Candidate;
+          return Several_Fit;
+        }
         if (Eligible && Fits && Distance > 0 && !Lenient) {
           // An actual of a type derived from its formal's: the derived
           // type's own primitive is called where one is visible. The
@@ -630,10 +641,29 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
         }
         return false;
       });
+  if (Several_Fit) {
+    Current = Start;
+    Link_Selectors(Start, nullptr);
+    return false;
+  }
   if (Chosen != nullptr) {
     return true;
   }
   Current = Start;
+  if (Only_Fit != nullptr) {
+    // Read again: the other homographs' readings may have linked the names
+    // of the actuals otherwise.
+    Data::Profile* const P = Data::Profile_Of(Only_Fit);
+    Parse_Actual_Parameter_Part(Name.Suffix.Region, P, Instance_Of(Only_Fit, Name.Suffix.Instance), nullptr, false);
+    if (Data::Is<Data::Used_Subprogram>(Only_Fit)) {
+      Use_Choice = Only_Fit;
+      Use_End = Current;
+      Current = Start;
+    } else {
+      Choose(Only_Fit, P->Result);
+      return true;
+    }
+  }
 
   // No homograph whose selected component has the expected type: the first
   // whose result has the component, as a use-clause view when it is one.
@@ -1153,7 +1183,8 @@ class Inherited_Search {
 //   name [ actual_parameter_part ]   (a call of an inherited operation)
 // True: Name.Result is the callee's result type (the expected type where the
 // callee's result is the ancestor that gave it), Current after the call.
-// False: nothing found; the cursor is where the last reading left it.
+// False: nothing found; the cursor is after the parenthesised list when
+// one was read, else where the last reading left it.
 // Errors: END_OF_FILE_ERROR when no token follows the name; those of the
 // lists and operands.
 bool Rules::Resolve_Inherited_Operation(Name_State& Name) {
@@ -1174,14 +1205,24 @@ bool Rules::Resolve_Inherited_Operation(Name_State& Name) {
   if (Direct_Kind() != Kind::LEFT_PARENTHESIS) {
     return false;
   }
+  // The name denotes nothing so far: its values expect no type.
+  const bool Outer_Unknown = In_Unknown_Call;
+  In_Unknown_Call = true;
   Search.Search_Type = Parse_Value_List(Name.Context.Region);
+  In_Unknown_Call = Outer_Unknown;
+  Lexical_Object* const After_List = Current;
   if (Search.Search_Type != nullptr && Search.Search_Type_Regions(false)) {
     if (Search.Search_Type == Name.Result) {
       Name.Result = Name.Expected_Type;
     }
     return true;
   }
-  return Search.Parse_Operator_Call();
+  if (Search.Parse_Operator_Call()) {
+    return true;
+  }
+  // The list is read: the name goes on after it, and nothing reads it again.
+  Current = After_List;
+  return false;
 }
 
 }  // namespace Ada_95::Token::Parser

@@ -134,7 +134,7 @@ Data_Type* Rules::Parse_Name(Expression_Context& Context, bool In_Statement, boo
   if (Name.Result == nullptr && !Resolve_Literal_Or_Component(Name) && !Resolve_Untyped_Literal(Name)) {
     if (!Resolve_Inherited_Operation(Name)) {
       if (!Quiet) {
-        Skip_Name();
+        Skip_Name(Context.Region);
       }
       Name.Result = nullptr;
     } else if (Name.Result != nullptr && Continues_Name(Current)) {
@@ -145,7 +145,7 @@ Data_Type* Rules::Parse_Name(Expression_Context& Context, bool In_Statement, boo
     }
   }
   if (Direct_Kind() == Kind::PERIOD) {
-    Skip_Name();
+    Skip_Name(Context.Region);
   }
   No_Name_Seen = Name.Is_Value;
   return Name.Result;
@@ -559,20 +559,54 @@ Data_Type* Rules::Visible_Operator(Data_Type* Region, Identifier& Symbol) {
 // ---------------------------------------------------------------------------
 // Skipping unresolved names
 //
-// Consumes the tokens that still belong to a name nothing resolved:
-// selectors, attributes, parenthesised lists with the operators and operands
-// inside them. A small machine over the token kinds: State 0 (nothing
-// skipped yet), 1 (after an operand, ")" or an attribute), 2 (an operand is
-// awaited); Depth counts the "(" not yet closed. Each skipped token is traced
-// "%%% SKIP TOKEN " & its text; a skip that begins with "." or "(" is
-// announced by "%%% START SKIP".
+// Consumes what still belongs to a name nothing resolved: selectors and
+// attributes are skipped; each parenthesised list after them (the actuals
+// of a call of an unknown subprogram, the index of an unknown array, the
+// operand of a conversion to an unknown type) is read as values without
+// expected types (Parse_Value_List, in Region), so that the caller's own
+// names in it resolve and count as used; a box, "(<>)" (a formal package's
+// actual part), is skipped; an operator after the name is the caller's, as
+// the operand after it. A small machine over the token kinds: State 0
+// (nothing skipped yet), 1 (after an operand, a list or an attribute), 2
+// (an operand is awaited). Each skipped token is traced "%%% SKIP TOKEN " &
+// its text; a skip that begins with "." or "(" is announced by
+// "%%% START SKIP".
 //
-// Errors: none of its own; END_OF_FILE_ERROR when the list ends inside the
-// skipped part.
+// Errors: those of the values read; END_OF_FILE_ERROR when the list ends
+// inside the name.
 
-void Rules::Skip_Name() {
+namespace {
+
+// The reading of the values of an unresolved name: In_Unknown_Call while it
+// lasts; the value list that the caller may be reading keeps its
+// Value_List_Result.
+class Unknown_Call_Values {
+ public:
+  explicit Unknown_Call_Values(Parse_State& State)
+      : State_(State), Outer_Values_(State.Value_List_Result), Outer_Unknown_(State.In_Unknown_Call) {
+    State.In_Unknown_Call = true;
+  }
+  Unknown_Call_Values(const Unknown_Call_Values&) = delete;
+  Unknown_Call_Values& operator=(const Unknown_Call_Values&) = delete;
+  ~Unknown_Call_Values() {
+    State_.Value_List_Result = Outer_Values_;
+    State_.In_Unknown_Call = Outer_Unknown_;
+  }
+
+ private:
+  Parse_State& State_;
+  Data_Type* const Outer_Values_;
+  const bool Outer_Unknown_;
+};
+
+}  // namespace
+
+void Rules::Skip_Name(Data_Type* Region) {
   int State = 0;
-  int Depth = 0;
+  auto Skip_Token = [this] {
+    Trace("%%% SKIP TOKEN " + Current->Image());
+    Advance();
+  };
   for (;;) {
     switch (Direct_Kind()) {
       case Kind::IDENTIFIER:
@@ -582,7 +616,6 @@ void Rules::Skip_Name() {
       case Kind::STRING_LITERAL:
       case Kind::IS_NULL:
       case Kind::IS_ALL:
-      case Kind::UNCONSTRAINED:
         if (State != 2) {
           return;
         }
@@ -597,73 +630,37 @@ void Rules::Skip_Name() {
         }
         State = 2;
         break;
-      case Kind::IS_NOT:
-      case Kind::IS_ABS:
-        if (State != 2) {
-          return;
-        }
-        break;
-      case Kind::PLUS:
-      case Kind::MINUS:
-        if (State == 0) {
-          return;
-        }
-        State = 2;
-        break;
-      case Kind::IS_AND:
-      case Kind::IS_OR:
-      case Kind::IS_XOR:
-      case Kind::IS_MOD:
-      case Kind::IS_REM:
-      case Kind::COMMA:
-      case Kind::ASSOCIATION:
-      case Kind::EQUAL:
-      case Kind::NOT_EQUAL:
-      case Kind::GREATER:
-      case Kind::GREATER_OR_EQUAL:
-      case Kind::LESS:
-      case Kind::LESS_OR_EQUAL:
-      case Kind::AMPERSAND:
-      case Kind::ASTERISK:
-      case Kind::SLASH:
-      case Kind::EXPONENTIATION:
-      case Kind::RANGE_DELIMITER:
-        if (Depth == 0 || State != 1) {
-          return;
-        }
-        State = 2;
-        break;
-      case Kind::LEFT_PARENTHESIS:
-        if (State == 0) {
-          Trace("%%% START SKIP");
-        }
-        ++Depth;
-        State = 2;
-        break;
-      case Kind::RIGHT_PARENTHESIS:
-        if (Depth == 0 || State == 2) {
-          return;
-        }
-        --Depth;
-        State = 1;
-        break;
-      case Kind::APOSTROPHE:
+      case Kind::LEFT_PARENTHESIS: {
         if (State == 2) {
           return;
         }
-        if (Look_Ahead_For(Kind::ATTRIBUTE)) {
-          State = 1;  // the apostrophe passed untraced; the attribute is skipped
-        } else if (Depth > 0 && Next_Is(Kind::LEFT_PARENTHESIS)) {
-          State = 1;
-        } else {
+        if (State == 0) {
+          Trace("%%% START SKIP");
+        }
+        State = 1;
+        const Lexical_Object* const Inside = Next_Lexical(Current);
+        if (Inside != nullptr && Inside->Kind == Kind::UNCONSTRAINED) {
+          Skip_Token();
+          Skip_Token();
+          if (Direct_Kind() != Kind::RIGHT_PARENTHESIS) {
+            return;
+          }
+          break;
+        }
+        const Unknown_Call_Values Reading(*this);
+        Parse_Value_List(Region);
+        continue;
+      }
+      case Kind::APOSTROPHE:
+        if (State == 2 || !Look_Ahead_For(Kind::ATTRIBUTE)) {
           return;  // a qualified expression is the caller's
         }
+        State = 1;  // the apostrophe passed untraced; the attribute is skipped
         break;
       default:
         return;
     }
-    Trace("%%% SKIP TOKEN " + Current->Image());
-    Advance();
+    Skip_Token();
   }
 }
 

@@ -16,43 +16,23 @@ bool Is_Enumeration(const Data_Type* T) {
   return Data::Is<Data::Enumeration_Type>(T) || Data::Is<Data::Derived_Enumeration_Type>(T);
 }
 
-// The parent type of a type declaration, null for none.
-const Data_Type* Parent_Of_Type(const Data_Type* T) {
-  return Data::Is<Data::Type_Declaration>(T) ? static_cast<const Data::Type_Declaration*>(T)->Parent_Type : nullptr;
-}
-
-// Whether the ancestors of the type T are all known: its chain of parent
-// types (completions of incomplete types followed) ends at a declared type,
-// not at a derived type of an unknown parent, a private type whose full view
-// has a parent, or an incomplete type without completion.
-bool Ancestry_Known(const Data_Type* T) {
-  const Data_Type* const Top = Data::Cycle_Guard::Walk("Ancestry_Known", T, [](const Data_Type* X) {
-    if (Data::Is<Data::Incomplete_Type>(X)) {
-      X = Data::Completion_Of(X);
-    }
-    if (!Data::Is<Data::Type_Declaration>(X)) {
-      return Data::Cycle_Guard::Answer(nullptr);
-    }
-    const Data_Type* const Parent = Parent_Of_Type(X);
-    return Parent == nullptr ? Data::Cycle_Guard::Answer(X) : Data::Cycle_Guard::Next(Parent);
-  });
-  if (Top == nullptr || Data::Is<Data::Derived_Type>(Top)) {
-    return false;
-  }
-  const Data_Type* const Full = Data::Denoted_By_Name(Top);
-  return !Data::Is<Data::Private_Type>(Top) || Full == Top || Parent_Of_Type(Full) == nullptr;
-}
-
 // Whether an allocator of the type Mark may be of the type Expected: False
-// only where Expected is a declared access-to-object type whose designated
-// type is known and covers no Mark: Mark is neither that type nor derived
-// from it, and every ancestor of Mark is known. (The model does not tell an
-// access to a class-wide type from one to the specific type, so a type
-// derived from the designated one is taken as covered.)
+// where Expected is a declared access-to-object type whose designated type
+// is known and covers no Mark: Mark is neither that type nor derived from
+// it, as far as its ancestry is read. A type whose ancestry leads into a
+// unit that is not read, or a Mark that denotes nothing, may be covered or
+// not: the allocator fits none such access type, as a name that denotes
+// nothing fits no formal, so a call that only the type not read could
+// decide is left unresolved. (The model does
+// not tell an access to a class-wide type from one to the specific type,
+// so a type derived from the designated one is taken as covered.)
 bool Allocator_Fits(const Data_Type* Expected, const Data_Type* Mark) {
   const Data_Type* const Access = Data::Full_Type_Of(Expected);
   if (!Data::Is<Data::Access_Type>(Access) || Data::Is<Data::Subprogram_Access_Type>(Access)) {
     return true;
+  }
+  if (Mark == nullptr) {
+    return false;
   }
   const Data_Type* const Designated = Data::Full_Type_Of(static_cast<const Data::Access_Type*>(Access)->Parent_Type);
   const Data_Type* const Allocated = Data::Full_Type_Of(Mark);
@@ -60,8 +40,7 @@ bool Allocator_Fits(const Data_Type* Expected, const Data_Type* Mark) {
       !Data::Is<Data::Type_Declaration>(Allocated) || Data::Is<Data::Incomplete_Type>(Allocated)) {
     return true;
   }
-  return Data::Is_Compatible(Allocated, Designated) || Data::Is_Ancestor_Of(Designated, Allocated) ||
-         !Ancestry_Known(Allocated);
+  return Data::Is_Compatible(Allocated, Designated) || Data::Is_Ancestor_Of(Designated, Allocated);
 }
 
 }  // namespace
@@ -287,8 +266,9 @@ void Rules::Conditional_Constraint(Expression_Context& Context) {
 // ---------------------------------------------------------------------------
 //   allocator ::= "new" subtype_indication | "new" qualified_expression
 // The universal access type, or none where the caller expects an access
-// type whose designated type does not cover the mark's (Allocator_Fits), so
-// that such an allocator fits no formal of that type. A qualified
+// type whose designated type is not known to cover the mark's
+// (Allocator_Fits), so that such an allocator fits no formal of that type.
+// A qualified
 // expression is read expecting the mark; a constraint expects the mark
 // unless the caller expects a type and the mark is neither an enumeration
 // nor a record type.

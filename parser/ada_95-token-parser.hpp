@@ -130,6 +130,7 @@ struct Parse_State {
   Style_Kind Style = Style_Kind::NONE;         // the file's style (QUILLMOOR: casing checks)
   bool Is_Class_Wide = false;                  // the subtype mark read last was class-wide
   bool No_Name_Seen = false;                   // the expression read last held no name
+  bool In_Unknown_Call = false;                // the values after a name that denotes nothing are read
 };
 
 // ---------------------------------------------------------------------------
@@ -409,9 +410,10 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // that does; null when none does. Nothing is linked or marked.
   Data_Type* Visible_Operator(Data_Type* Region, Identifier& Symbol);
 
-  // Consumes what is left of an unresolved name (selectors, attributes,
-  // parenthesised lists), one "%%% SKIP TOKEN " record per token.
-  void Skip_Name();
+  // Consumes what is left of an unresolved name: selectors and attributes
+  // skipped, one "%%% SKIP TOKEN " record per token; each parenthesised list
+  // read as values without expected types in Region.
+  void Skip_Name(Data_Type* Region);
 
   // The suffixes of the name whose leading part Parse_Name resolved into
   // Name.Result. Guarded against passes that come back to the same state.

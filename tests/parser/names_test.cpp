@@ -182,6 +182,8 @@ TEST_F(Names, ParentTypeOfACycleOfSubtypesIsNone) {
 }
 
 // Skip_Name after an unresolved name: what it skips, traces and stops on.
+// A parenthesised list is read as values, not skipped (nothing traced for
+// it); a box is skipped; an operator after the name is the caller's.
 TEST_F(Names, SkippingTable) {
   struct Row {
     const char* Text;  // the first token stands for the unresolved name
@@ -190,28 +192,24 @@ TEST_F(Names, SkippingTable) {
   } const Rows[] = {
       {"N ;", {}, ";"},
       {"N . A . B := 1;", {"START SKIP", "SKIP TOKEN .", "SKIP TOKEN A", "SKIP TOKEN .", "SKIP TOKEN B"}, ":="},
-      {"N (A, B);", {"START SKIP", "SKIP TOKEN (", "SKIP TOKEN A", "SKIP TOKEN ,", "SKIP TOKEN B", "SKIP TOKEN )"}, ";"},
-      {"N (1 .. K) ;", {"START SKIP", "SKIP TOKEN (", "SKIP TOKEN 1", "SKIP TOKEN ..", "SKIP TOKEN K", "SKIP TOKEN )"},
+      {"N (A, B);", {"START SKIP"}, ";"},
+      {"N (1 .. K) ;", {"START SKIP"}, ";"},
+      {"N (new Y'(1), (others => 0), X => A) ;", {"START SKIP"}, ";"},
+      {"N (A) (B) . C'Last ;", {"START SKIP", "SKIP TOKEN .", "SKIP TOKEN C", "SKIP TOKEN Last"}, ";"},
+      {"N . G (<>) ;", {"START SKIP", "SKIP TOKEN .", "SKIP TOKEN G", "SKIP TOKEN (", "SKIP TOKEN <>", "SKIP TOKEN )"},
        ";"},
       {"N'First;", {"SKIP TOKEN First"}, ";"},
+      {"N'Image (A);", {"SKIP TOKEN Image"}, ";"},
       {"N'(1);", {}, "'"},
-      {"N (A) + B;", {"START SKIP", "SKIP TOKEN (", "SKIP TOKEN A", "SKIP TOKEN )", "SKIP TOKEN +", "SKIP TOKEN B"},
-       ";"},
-      {"N (A) * B;", {"START SKIP", "SKIP TOKEN (", "SKIP TOKEN A", "SKIP TOKEN )"}, "*"},
+      {"N (A) + B;", {"START SKIP"}, "+"},
+      {"N (A) * B;", {"START SKIP"}, "*"},
       {"N + B;", {}, "+"},
-      {"N (X'(1));", {"START SKIP", "SKIP TOKEN (", "SKIP TOKEN X", "SKIP TOKEN '", "SKIP TOKEN (", "SKIP TOKEN 1",
-                      "SKIP TOKEN )", "SKIP TOKEN )"}, ";"},
-      {"N (A | B);", {"START SKIP", "SKIP TOKEN (", "SKIP TOKEN A"}, "|"},
-      {"N (null, all, <>, not A, abs B, -C);",
-       {"START SKIP", "SKIP TOKEN (", "SKIP TOKEN null", "SKIP TOKEN ,", "SKIP TOKEN all", "SKIP TOKEN ,",
-        "SKIP TOKEN <>", "SKIP TOKEN ,", "SKIP TOKEN not", "SKIP TOKEN A", "SKIP TOKEN ,", "SKIP TOKEN abs",
-        "SKIP TOKEN B", "SKIP TOKEN ,", "SKIP TOKEN -", "SKIP TOKEN C", "SKIP TOKEN )"},
-       ";"},
+      {"N . (A);", {"START SKIP", "SKIP TOKEN ."}, "("},
   };
   for (const Row& Each : Rows) {
     const Reading R = Read(Each.Text, [](Rules& P) {
       P.Advance();
-      P.Skip_Name();
+      P.Skip_Name(nullptr);
       return nullptr;
     });
     std::vector<std::string> Expected;
@@ -224,10 +222,28 @@ TEST_F(Names, SkippingTable) {
   }
 }
 
+// The list after an unresolved name is read once: the search for an
+// inherited operation reads it (its first value's type has a parent, so the
+// search is made), and the name goes on after it. Thirty such calls nested
+// fit a small budget; read again for the skip, they would take 2^30
+// readings.
+TEST_F(Names, TheValuesOfAnUnresolvedCallAreReadOnce) {
+  Data_Type* const Integer = Integer_Type("Integer");
+  Data_Type* const Y = Object("Y", Data::New_Derived_Type(Kit::Ident("D"), Region, Integer));
+  std::string Text = "Y";
+  for (int I = 0; I < 30; ++I) Text = "F" + std::to_string(I) + " (Y, " + Text + ")";
+  Parser::Testing::Limit_Reading_Budget(100'000);
+  const Reading R = Read_Name(Text + ";");
+  EXPECT_EQ(R.Error, "none");
+  EXPECT_EQ(R.Next, ";");
+  EXPECT_EQ(Link("Y", 31), Y);
+  EXPECT_TRUE(Used(Y));
+}
+
 TEST_F(Names, AListThatEndsInsideASkippedNameIsAnEndOfFileError) {
   const Reading R = Read("N (A", [](Rules& P) {
     P.Advance();
-    P.Skip_Name();
+    P.Skip_Name(nullptr);
     return nullptr;
   });
   EXPECT_EQ(R.Error, "END_OF_FILE_ERROR ' ' 1:4");

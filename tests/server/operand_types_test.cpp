@@ -121,6 +121,62 @@ TEST_F(Operand_Types_Test, AnAllocatorFitsTheAccessTypesThatCoverItsType) {
                  {{"use_alloc.adb", 9, "Keep"}, {"tests_base.ads", 14, "Keep"}, "a float allocated"}});
 }
 
+// Where the allocated type, or one of its ancestors, is of a unit that is
+// not on the path (Framework and Mid_Missing are not: the compiler takes
+// both as types derived from Tests_Base.Test), the access types it fits
+// are not known: a call among homographs that only that type could decide
+// is left unresolved, without an error, as a call whose actual denotes
+// nothing; a call of a single homograph is still that homograph's, and
+// every other name of the file answers.
+TEST_F(Operand_Types_Test, AnAllocatorOfATypeNotReadDecidesNoCall) {
+  Put("tests_base.ads",
+      "package Tests_Base is\n"                                            // 1
+      "   type Test is abstract tagged null record;\n"                     // 2
+      "   type Test_Class_Access is access all Test'Class;\n"              // 3
+      "   type Suite is new Test with null record;\n"                      // 4
+      "   type Suite_Access is access all Suite;\n"                        // 5
+      "   procedure Add (S : in out Suite; T : Test_Class_Access);\n"      // 6
+      "   procedure Add (S : in out Suite; T : Suite_Access);\n"           // 7
+      "   procedure Add_One (S : in out Suite; T : Test_Class_Access);\n"  // 8
+      "end Tests_Base;\n");
+  Put("kit.ads",
+      "with Mid_Missing;\n"                                                // 1
+      "package Kit is\n"                                                   // 2
+      "   type Case_T is new Mid_Missing.Mid with private;\n"              // 3
+      "private\n"                                                          // 4
+      "   type Case_T is new Mid_Missing.Mid with null record;\n"          // 5
+      "end Kit;\n");
+  Put("my_case.ads",
+      "with Framework;\n"                                                  // 1
+      "with Kit;\n"                                                        // 2
+      "package My_Case is\n"                                               // 3
+      "   type T is new Framework.Case_T with null record;\n"              // 4
+      "   type K is new Kit.Case_T with null record;\n"                    // 5
+      "end My_Case;\n");
+  Put("use_alloc.adb",
+      "with Tests_Base; use Tests_Base;\n"                                 // 1
+      "with Framework;\n"                                                  // 2
+      "with My_Case;\n"                                                    // 3
+      "procedure Use_Alloc is\n"                                           // 4
+      "   S : Suite;\n"                                                    // 5
+      "begin\n"                                                            // 6
+      "   Add (S, new My_Case.T);\n"                                       // 7
+      "   Add (S, new My_Case.K);\n"                                       // 8
+      "   Add (S, new Framework.Case_T);\n"                                // 9
+      "   Add_One (S, new My_Case.T);\n"                                   // 10
+      "end Use_Alloc;\n");
+  Client C("OperandTypes");
+  Check_Choices(C, {"use_alloc.adb"},
+                {{{"use_alloc.adb", 5, "Suite"}, {"tests_base.ads", 4, "Suite"}, "a name before the calls"},
+                 {{"use_alloc.adb", 7, "S"}, {"use_alloc.adb", 5, "S"}, "an actual beside the allocator"},
+                 {{"use_alloc.adb", 8, "K"}, {"my_case.ads", 5, "K"}, "the allocated type"},
+                 {{"use_alloc.adb", 10, "Add_One"}, {"tests_base.ads", 8, "Add_One"}, "a single homograph"},
+                 {{"use_alloc.adb", 10, "S"}, {"use_alloc.adb", 5, "S"}, "a name after the calls"}});
+  for (const int Line : {7, 8, 9}) {
+    EXPECT_EQ(R(C, Path("use_alloc.adb"), Line, 4), ".") << "Add on line " << Line;
+  }
+}
+
 // A package of a private type with an operator "<" that makes one of a
 // string and an integer, and homographs that tell a Pair from a list of
 // them, a String from a Wide_String.
