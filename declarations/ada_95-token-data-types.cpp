@@ -517,11 +517,14 @@ bool Profiles_Match(const Profile* Left, const Profile* Right, const Data_Type* 
 }
 
 bool Fits_Formal(const Formal_Subprogram& Formal, const Profile* Candidate, const Instance_Actuals& Actuals,
-                 const Data_Type* Instance) {
+                 const Data_Type* Instance, bool Inherited) {
   return Profiles_Pair(Formal.Profile, Candidate, [&](const Data_Type* F, const Data_Type* C) {
     const auto* T = As<Formal_Type>(F);
     if (T != nullptr && T->Parent == Formal.Parent && T->Position >= Actuals.First && T->Position <= Actuals.Last) {
       if (const Data_Type* Actual = Actuals.Element(T->Position)) {
+        if (Inherited && C != nullptr && Is_Ancestor_Of(C, Actual)) {
+          return true;
+        }
         F = Actual;
       }
     }

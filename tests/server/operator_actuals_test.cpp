@@ -151,6 +151,76 @@ TEST_F(Operator_Actuals_Test, AnActualAmongHomographsFitsTheFormalUnderTheEarlie
   EXPECT_TRUE(Lists(Location({"sums.ads", 10, "Less"})));
 }
 
+// The choice is made with every actual for a formal type, wherever it
+// stands: a named E => T after "+" => "+" counts, in package and subprogram
+// instantiations. With no homograph fitting, the one an actual of a derived
+// type inherits (D's "+" and Less are T's), else the predefined operator:
+// Integer's "+", not a user "+" on T. A lists the Less no actual chose, not
+// the one chosen after its E.
+TEST_F(Operator_Actuals_Test, AnActualFitsTheFormalWithEveryActualOfTheInstantiation) {
+  Put("sums.ads",
+      "package Sums is\n"                                              // 1
+      "   type T is record\n"                                         // 2
+      "      X : Integer;\n"                                          // 3
+      "   end record;\n"                                              // 4
+      "   function \"+\" (A : T) return T;\n"                         // 5
+      "   function \"+\" (A, B : T) return T;\n"                      // 6
+      "   function \"+\" (A : T; B : Integer) return T;\n"            // 7
+      "   function Less (A : T; B : Integer) return Boolean;\n"        // 8
+      "   function Less (A, B : T) return Boolean;\n"                  // 9
+      "   function Less (A, B : Integer) return Boolean;\n"            // 10
+      "   type D is new T;\n"                                         // 11
+      "end Sums;\n");
+  Put("sorting.ads",
+      "generic\n"                                                     // 1
+      "   type E is private;\n"                                       // 2
+      "   with function Less (A, B : E) return Boolean;\n"            // 3
+      "package Sorting is\n"                                          // 4
+      "end Sorting;\n");
+  Put("loc3.adb",
+      "with Sums, Gen, GSum, Sorting; use Sums;\n"                    // 1
+      "procedure Loc3 is\n"                                           // 2
+      "   package I1 is new Gen (\"+\" => \"+\", E => T);\n"          // 3
+      "   package I2 is new Sorting (Less => Less, E => T);\n"        // 4
+      "   function S1 is new GSum (Op => \"+\", E => T);\n"           // 5
+      "   package I3 is new Gen (D, \"+\");\n"                        // 6
+      "   package I4 is new Sorting (D, Less);\n"                     // 7
+      "   package I5 is new Gen (Integer, \"+\");\n"                  // 8
+      "   package I6 is new Gen (\"+\" => \"+\", E => Integer);\n"    // 9
+      "begin\n"                                                       // 10
+      "   null;\n"                                                    // 11
+      "end Loc3;\n");
+  Client C("OperatorActuals");
+  Use_Root_And_Predefined(C, Root);
+  EXPECT_EQ(First_Line(C, Path("loc3.adb")), "No errors found");
+  const Place Binary{"sums.ads", 6, "\"+\""};
+  const Place Less{"sums.ads", 9, "Less"};
+  const struct {
+    Place Actual;
+    std::string Answer;
+  } Cases[] = {
+      {{"loc3.adb", 3, "\"+\"", 2}, Location(Binary)},
+      {{"loc3.adb", 4, "Less", 2}, Location(Less)},
+      {{"loc3.adb", 5, "\"+\""}, Location(Binary)},
+      {{"loc3.adb", 6, "\"+\""}, Location(Binary)},
+      {{"loc3.adb", 7, "Less"}, Location(Less)},
+      {{"loc3.adb", 8, "\"+\""}, "."},
+      {{"loc3.adb", 9, "\"+\"", 2}, "."},
+  };
+  for (const auto& Case : Cases) {
+    EXPECT_EQ(R(C, Case.Actual), Case.Answer) << "line " << Case.Actual.Line;
+  }
+  EXPECT_EQ(L(C, Binary), Sorted_Locations({{"loc3.adb", 3, "\"+\"", 2}, {"loc3.adb", 5, "\"+\""}, {"loc3.adb", 6, "\"+\""}}));
+  EXPECT_EQ(L(C, Less), Sorted_Locations({{"loc3.adb", 4, "Less", 2}, {"loc3.adb", 7, "Less"}}));
+  const Replies Unlisted = Unused(C, "loc3.adb");
+  const auto Lists = [&Unlisted, this](const Place& P) {
+    return std::find(Unlisted.begin(), Unlisted.end(), Location(P)) != Unlisted.end();
+  };
+  EXPECT_FALSE(Lists(Less));
+  EXPECT_TRUE(Lists({"sums.ads", 8, "Less"}));
+  EXPECT_TRUE(Lists({"sums.ads", 10, "Less"}));
+}
+
 // The same through an instance whose generic declares the homographs over
 // its private type: the earlier actual Inst.Box stands for E, seen as the
 // generic's Box, for the operator selected from the instance and for the
