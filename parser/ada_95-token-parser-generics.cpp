@@ -624,6 +624,38 @@ Rules::Generic_Actuals Rules::Parse_Generic_Actual_Part(Data_Type* Generic, Data
   Advance();
   std::vector<Subprogram_Actual> Pending;
   const Subprogram_Actuals_Scope Scope(Subprogram_Actuals, &Pending);
+  // The subprogram actuals, chosen with the actuals read: at the end, or
+  // where an actual's reading raises (those before it still answer).
+  const auto Choose_Pending = [&Pending, &Actuals, Count] {
+    const Data::Instance_Actuals All = Actuals.View();
+    for (const Subprogram_Actual& Name : Pending) {
+      Data_Type* const Chosen = Chosen_Subprogram_Actual(Name.First, *Name.Formal, Name.Instance, &All, Name.Token);
+      Name.Token->Data = Chosen;
+      Data::Set_Used(Chosen);
+      if (Name.Position >= 1 && Name.Position <= Count &&
+          Actuals.Elements[static_cast<std::size_t>(Name.Position - 1)] == Name.First) {
+        Actuals.Elements[static_cast<std::size_t>(Name.Position - 1)] = Chosen;
+      }
+    }
+    Pending.clear();
+  };
+  try {
+    Parse_Generic_Associations(Formal_Part, Region, Instance, Actuals);
+  } catch (...) {
+    Choose_Pending();
+    throw;
+  }
+  Choose_Pending();
+  Expect_And_Advance(Kind::RIGHT_PARENTHESIS);
+  return Actuals;
+}
+
+// The associations of an actual part, from the first to the token after
+// the last (Current then ")" when the part is well formed).
+void Rules::Parse_Generic_Associations(const Data::Formal_Block* Formal_Part, Data_Type* Region, Data_Type* Instance,
+                                       Generic_Actuals& Actuals) {
+  const std::int32_t Count = Formal_Part == nullptr ? 0 : Formal_Part->Count;
+  std::vector<Subprogram_Actual>& Pending = *Subprogram_Actuals;
   std::int64_t Position = 0;
   bool Positional_Allowed = true;
   Data_Type* Expected = nullptr;
@@ -679,18 +711,6 @@ Rules::Generic_Actuals Rules::Parse_Generic_Actual_Part(Data_Type* Generic, Data
     }
     Advance();
   }
-  const Data::Instance_Actuals All = Actuals.View();
-  for (const Subprogram_Actual& Name : Pending) {
-    Data_Type* const Chosen = Chosen_Subprogram_Actual(Name.First, *Name.Formal, Name.Instance, &All, Name.Token);
-    Name.Token->Data = Chosen;
-    Data::Set_Used(Chosen);
-    if (Name.Position >= 1 && Name.Position <= Count &&
-        Actuals.Elements[static_cast<std::size_t>(Name.Position - 1)] == Name.First) {
-      Actuals.Elements[static_cast<std::size_t>(Name.Position - 1)] = Chosen;
-    }
-  }
-  Expect_And_Advance(Kind::RIGHT_PARENTHESIS);
-  return Actuals;
 }
 
 // ---------------------------------------------------------------------------

@@ -746,6 +746,10 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // Instance (or null): the instantiation through which formal subprograms
   // are seen.
   Generic_Actuals Parse_Generic_Actual_Part(Data_Type* Generic, Data_Type* Region, Data_Type* Instance);
+  // Its associations, after "(", into Actuals; the subprogram actuals to
+  // choose go to Subprogram_Actuals (not null).
+  void Parse_Generic_Associations(const Data::Formal_Block* Formal_Part, Data_Type* Region, Data_Type* Instance,
+                                  Generic_Actuals& Actuals);
   // A subprogram name among homographs given for a formal subprogram: Token
   // denotes First's chain, seen through Instance (or null); Position is the
   // formal's.
