@@ -1646,9 +1646,10 @@ bool Profiles_Match(const Profile* Left, const Profile* Right, const Data_Type* 
 // the instance's profile. "+" (A : T) does not fit "with function "+" (A,
 // B : E) return E" after the actual T for E; "+" (A, B : T) does, and so
 // does Inst."+" (A, B : Box) after Inst.Box. With Inherited, a candidate's
-// type that is an ancestor of the actual standing for a formal type
-// (Is_Ancestor_Of) fits it too: the operation the actual's type inherits,
-// "+" (A, B : T) for the actual D of "type D is new T".
+// type from which the actual standing for a formal type derives (along
+// subtypes and derivations, not from an access type to its designated type)
+// fits it too: the operation the actual's type inherits, "+" (A, B : T) for
+// the actual D of "type D is new T".
 bool Fits_Formal(const Formal_Subprogram& Formal, const Profile* Candidate, const Instance_Actuals& Actuals,
                  const Data_Type* Instance, bool Inherited = false);
 

@@ -1000,14 +1000,17 @@ Rules::Name_Step Rules::Entry_Arm(Name_State& Name) {
 // A subprogram name given as the actual of Formal: the homograph whose
 // profile matches the formal's (under Name.Suffix.Instance, or with the
 // instantiation's actuals for the formal types), else the one the type of
-// such an actual inherits, else the predefined operator (an operator symbol)
-// or nothing (an identifier); the subprogram token denotes it and it is
-// marked used. In a generic actual part a name among homographs is chosen
-// when the part ends (a named actual for a formal type may follow): until
-// then its token denotes the first homograph, which nothing marks used.
+// such an actual inherits, else the predefined operator (an operator symbol,
+// also beside a single homograph) or nothing (an identifier among
+// homographs; a single one stands); the subprogram token denotes it and it
+// is marked used. In a generic actual part an operator symbol or a name
+// among homographs is chosen when the part ends (a named actual for a
+// formal type may follow): until then its token denotes the first
+// homograph, which nothing marks used.
 void Rules::Resolve_Subprogram_Actual(Name_State& Name, Data::Formal_Subprogram* Formal) {
   Identifier* const Token = Name.Suffix.Subprogram_Token;
-  if (Subprogram_Actuals != nullptr && Token != nullptr && Data::Overload_Of(Name.Result) != nullptr) {
+  if (Subprogram_Actuals != nullptr && Token != nullptr &&
+      (Data::Overload_Of(Name.Result) != nullptr || Token::Is<Operator_Symbol>(Token))) {
     Subprogram_Actuals->push_back(Subprogram_Actual{Token, Formal, Name.Result, Name.Suffix.Instance, 0});
     Token->Data = Name.Result;
     return;
@@ -1022,7 +1025,8 @@ void Rules::Resolve_Subprogram_Actual(Name_State& Name, Data::Formal_Subprogram*
 Data_Type* Rules::Chosen_Subprogram_Actual(Data_Type* First, const Data::Formal_Subprogram& Formal,
                                            const Data_Type* Instance, const Data::Instance_Actuals* Actuals,
                                            const Identifier* Token) {
-  if (Data::Overload_Of(First) == nullptr) {
+  const bool Operator = Token::Is<Operator_Symbol>(Token);
+  if (Data::Overload_Of(First) == nullptr && (!Operator || Actuals == nullptr)) {
     return First;
   }
   const auto Fitting = [&](bool Inherited) {
@@ -1044,7 +1048,7 @@ Data_Type* Rules::Chosen_Subprogram_Actual(Data_Type* First, const Data::Formal_
       return Match;
     }
   }
-  return Token::Is<Operator_Symbol>(Token) ? Data::Predefined_Operator() : nullptr;
+  return Operator ? Data::Predefined_Operator() : nullptr;
 }
 
 // ---------------------------------------------------------------------------

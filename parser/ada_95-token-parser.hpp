@@ -750,7 +750,7 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // choose go to Subprogram_Actuals (not null).
   void Parse_Generic_Associations(const Data::Formal_Block* Formal_Part, Data_Type* Region, Data_Type* Instance,
                                   Generic_Actuals& Actuals);
-  // A subprogram name among homographs given for a formal subprogram: Token
+  // A subprogram name given for a formal subprogram, to be chosen: Token
   // denotes First's chain, seen through Instance (or null); Position is the
   // formal's.
   struct Subprogram_Actual {
@@ -765,11 +765,12 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // stands, standing for it ("+" => "+", E => T: the binary "+" on T).
   std::vector<Subprogram_Actual>* Subprogram_Actuals = nullptr;
   // The homograph along First's chain that a subprogram name given for
-  // Formal denotes: First when it has no homographs; else the one whose
-  // profile matches Formal's under Instance, or fits it with Actuals (null:
-  // none) for its formal types, else the one an actual of a type derived
-  // from the homograph's inherits; else the predefined operator for an
-  // operator symbol, null for an identifier.
+  // Formal denotes: First when it has no homographs and is no operator
+  // symbol read with Actuals; else the one whose profile matches Formal's
+  // under Instance, or fits it with Actuals (null: none) for its formal
+  // types, else the one an actual of a type derived from the homograph's
+  // inherits; else the predefined operator for an operator symbol (Token),
+  // null for an identifier.
   static Data_Type* Chosen_Subprogram_Actual(Data_Type* First, const Data::Formal_Subprogram& Formal,
                                              const Data_Type* Instance, const Data::Instance_Actuals* Actuals,
                                              const Identifier* Token);

@@ -57,7 +57,11 @@ class Operator_Actuals_Test : public Testing::Placed_Tree {
         "   function Less (A : T; B : Integer) return Boolean;\n"  // 8
         "   function Less (A, B : T) return Boolean;\n"            // 9
         "   function Less (A, B : Integer) return Boolean;\n"      // 10
-        "   type D is new T;\n"                                    // 11
+        "   function \"=\" (A, B : T) return Boolean;\n"           // 11
+        "   function \"=\" (A : T; B : Integer) return Boolean;\n"  // 12
+        "   function \"*\" (A, B : T) return T;\n"                 // 13
+        "   type D is new T;\n"                                    // 14
+        "   type Acc is access T;\n"                               // 15
         "end Sums;\n");
     Put("sorting.ads",
         "generic\n"                                                // 1
@@ -157,9 +161,10 @@ TEST_F(Operator_Actuals_Test, AnActualAmongHomographsFitsTheFormalUnderTheEarlie
 // The choice is made with every actual for a formal type, wherever it
 // stands: a named E => T after "+" => "+" counts, in package and subprogram
 // instantiations. With no homograph fitting, the one an actual of a derived
-// type inherits (D's "+" and Less are T's), else the predefined operator:
-// Integer's "+", not a user "+" on T. A lists the Less no actual chose, not
-// the one chosen after its E.
+// type inherits (D's "+", "*" and Less are T's; an access type to T
+// inherits nothing), else the predefined operator: Integer's "+", not a
+// user "+" on T, also beside a single user "*". A lists the Less no actual
+// chose, not the one chosen after its E.
 TEST_F(Operator_Actuals_Test, AnActualFitsTheFormalWithEveryActualOfTheInstantiation) {
   Put("loc3.adb",
       "with Sums, Gen, GSum, Sorting; use Sums;\n"                    // 1
@@ -171,8 +176,11 @@ TEST_F(Operator_Actuals_Test, AnActualFitsTheFormalWithEveryActualOfTheInstantia
       "   package I4 is new Sorting (D, Less);\n"                     // 7
       "   package I5 is new Gen (Integer, \"+\");\n"                  // 8
       "   package I6 is new Gen (\"+\" => \"+\", E => Integer);\n"    // 9
-      "begin\n"                                                       // 10
-      "   null;\n"                                                    // 11
+      "   package I7 is new Sorting (Acc, \"=\");\n"                  // 10
+      "   function S2 is new GSum (Op => \"*\", E => Float);\n"       // 11
+      "   function S3 is new GSum (D, \"*\");\n"                      // 12
+      "begin\n"                                                       // 13
+      "   null;\n"                                                    // 14
       "end Loc3;\n");
   Client C("OperatorActuals");
   Use_Root_And_Predefined(C, Root);
@@ -190,6 +198,9 @@ TEST_F(Operator_Actuals_Test, AnActualFitsTheFormalWithEveryActualOfTheInstantia
       {{"loc3.adb", 7, "Less"}, Location(Less)},
       {{"loc3.adb", 8, "\"+\""}, "."},
       {{"loc3.adb", 9, "\"+\"", 2}, "."},
+      {{"loc3.adb", 10, "\"=\""}, "."},
+      {{"loc3.adb", 11, "\"*\""}, "."},
+      {{"loc3.adb", 12, "\"*\""}, Location({"sums.ads", 13, "\"*\""})},
   };
   for (const auto& Case : Cases) {
     EXPECT_EQ(R(C, Case.Actual), Case.Answer) << "line " << Case.Actual.Line;
