@@ -208,6 +208,7 @@ TEST_F(Operator_Actuals_Test, AnActualFitsTheFormalWithEveryActualOfTheInstantia
   EXPECT_EQ(L(C, Binary),
             Sorted_Locations({{"loc3.adb", 3, "\"+\"", 2}, {"loc3.adb", 5, "\"+\""}, {"loc3.adb", 6, "\"+\""}}));
   EXPECT_EQ(L(C, Less), Sorted_Locations({{"loc3.adb", 4, "Less", 2}, {"loc3.adb", 7, "Less"}}));
+  EXPECT_EQ(L(C, {"sums.ads", 13, "\"*\""}), Sorted_Locations({{"loc3.adb", 12, "\"*\""}}));
   const Replies Unlisted = Unused(C, "loc3.adb");
   EXPECT_FALSE(Lists(Unlisted, Less));
   EXPECT_TRUE(Lists(Unlisted, {"sums.ads", 8, "Less"}));
