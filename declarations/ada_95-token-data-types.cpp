@@ -516,12 +516,19 @@ bool Profiles_Match(const Profile* Left, const Profile* Right, const Data_Type* 
                        [Instance](const Data_Type* L, const Data_Type* R) { return Types_Match(L, R, Instance); });
 }
 
+namespace {
+bool Derives_From(const Data_Type* Ancestor, const Data_Type* Type);
+}  // namespace
+
 bool Fits_Formal(const Formal_Subprogram& Formal, const Profile* Candidate, const Instance_Actuals& Actuals,
-                 const Data_Type* Instance) {
+                 const Data_Type* Instance, bool Inherited) {
   return Profiles_Pair(Formal.Profile, Candidate, [&](const Data_Type* F, const Data_Type* C) {
     const auto* T = As<Formal_Type>(F);
     if (T != nullptr && T->Parent == Formal.Parent && T->Position >= Actuals.First && T->Position <= Actuals.Last) {
       if (const Data_Type* Actual = Actuals.Element(T->Position)) {
+        if (Inherited && C != nullptr && Derives_From(C, Actual)) {
+          return true;
+        }
         F = Actual;
       }
     }
@@ -589,6 +596,18 @@ Cycle_Guard::Step Ancestor_Step(const Data_Type* Ancestor, const Data_Type* X) {
     return Cycle_Guard::Answer(nullptr);
   }
   return Cycle_Guard::Next(T->Parent_Type);
+}
+
+// Type is Ancestor or leads to it along Parent_Type links that are no
+// access type's designated type: subtypes and derivations, whose operations
+// Type inherits.
+bool Derives_From(const Data_Type* Ancestor, const Data_Type* Type) {
+  return Cycle_Guard::Walk("Derives_From", Type, [Ancestor](const Data_Type* X) {
+           if (Is<Access_Type>(X) && !Is_Compatible(X, Ancestor)) {
+             return Cycle_Guard::Answer(nullptr);
+           }
+           return Ancestor_Step(Ancestor, X);
+         }) != nullptr;
 }
 
 }  // namespace

@@ -1645,9 +1645,13 @@ bool Profiles_Match(const Profile* Left, const Profile* Right, const Data_Type* 
 // formal part (Parent) that has an actual in Actuals replaced by it, as in
 // the instance's profile. "+" (A : T) does not fit "with function "+" (A,
 // B : E) return E" after the actual T for E; "+" (A, B : T) does, and so
-// does Inst."+" (A, B : Box) after Inst.Box.
+// does Inst."+" (A, B : Box) after Inst.Box. With Inherited, a candidate's
+// type from which the actual standing for a formal type derives (along
+// subtypes and derivations, not from an access type to its designated type)
+// fits it too: the operation the actual's type inherits, "+" (A, B : T) for
+// the actual D of "type D is new T".
 bool Fits_Formal(const Formal_Subprogram& Formal, const Profile* Candidate, const Instance_Actuals& Actuals,
-                 const Data_Type* Instance);
+                 const Data_Type* Instance, bool Inherited = false);
 
 // An actual of type Type (null: False) is acceptable for the formal
 // parameter Formal (an object): compatible full types, a formal type of the

@@ -1029,23 +1029,56 @@ Rules::Name_Step Rules::Entry_Arm(Name_State& Name) {
 // ---------------------------------------------------------------------------
 // A subprogram name given as the actual of Formal: the homograph whose
 // profile matches the formal's (under Name.Suffix.Instance, or with the
-// instantiation's earlier actuals for the formal types), else the first; the
-// subprogram token denotes it and it is marked used.
+// instantiation's actuals for the formal types), else the one the type of
+// such an actual inherits, else the predefined operator (an operator symbol,
+// also beside a single homograph) or nothing (an identifier among
+// homographs; a single one stands); the subprogram token denotes it and it
+// is marked used. In a generic actual part an operator symbol or a name
+// among homographs is chosen when the part ends (a named actual for a
+// formal type may follow): until then its token denotes the first
+// homograph, which nothing marks used.
 void Rules::Resolve_Subprogram_Actual(Name_State& Name, Data::Formal_Subprogram* Formal) {
-  Data_Type* const First = Name.Result;
-  if (Data::Overload_Of(First) != nullptr) {
-    Data_Type* const Match = Data::Cycle_Guard::First_Along(
-        "Resolve_Subprogram_Actual", "overload", First, Overload_Of, [&](Data_Type* Candidate) {
-          const Data::Profile* const P = Data::Profile_Of(Candidate);
-          return Data::Profiles_Match(Formal->Profile, P, Name.Suffix.Instance) ||
-                 (Earlier_Actuals != nullptr && Data::Fits_Formal(*Formal, P, *Earlier_Actuals, Name.Suffix.Instance));
-        });
-    Name.Result = Match != nullptr ? Match : First;
+  Identifier* const Token = Name.Suffix.Subprogram_Token;
+  if (Subprogram_Actuals != nullptr && Token != nullptr &&
+      (Data::Overload_Of(Name.Result) != nullptr || Token::Is<Operator_Symbol>(Token))) {
+    Subprogram_Actuals->push_back(Subprogram_Actual{Token, Formal, Name.Result, Name.Suffix.Instance, 0});
+    Token->Data = Name.Result;
+    return;
   }
-  if (Name.Suffix.Subprogram_Token != nullptr) {
-    Name.Suffix.Subprogram_Token->Data = Name.Result;
+  Name.Result = Chosen_Subprogram_Actual(Name.Result, *Formal, Name.Suffix.Instance, nullptr, Token);
+  if (Token != nullptr) {
+    Token->Data = Name.Result;
   }
   Data::Set_Used(Name.Result);
+}
+
+Data_Type* Rules::Chosen_Subprogram_Actual(Data_Type* First, const Data::Formal_Subprogram& Formal,
+                                           const Data_Type* Instance, const Data::Instance_Actuals* Actuals,
+                                           const Identifier* Token) {
+  const bool Operator = Token::Is<Operator_Symbol>(Token);
+  if (Data::Overload_Of(First) == nullptr && (!Operator || Actuals == nullptr)) {
+    return First;
+  }
+  const auto Fitting = [&](bool Inherited) {
+    return Data::Cycle_Guard::First_Along(
+        "Chosen_Subprogram_Actual", "overload", First, Overload_Of, [&](Data_Type* Candidate) {
+          const Data::Profile* const P = Data::Profile_Of(Candidate);
+          if (Inherited) {
+            return Data::Fits_Formal(Formal, P, *Actuals, Instance, true);
+          }
+          return Data::Profiles_Match(Formal.Profile, P, Instance) ||
+                 (Actuals != nullptr && Data::Fits_Formal(Formal, P, *Actuals, Instance));
+        });
+  };
+  if (Data_Type* const Match = Fitting(false)) {
+    return Match;
+  }
+  if (Actuals != nullptr) {
+    if (Data_Type* const Match = Fitting(true)) {
+      return Match;
+    }
+  }
+  return Operator ? Data::Predefined_Operator() : nullptr;
 }
 
 // ---------------------------------------------------------------------------

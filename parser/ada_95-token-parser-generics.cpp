@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "tokens/ada_95-lexer.hpp"
 
@@ -570,10 +571,12 @@ void Rules::Parse_Generic_Unit_Reference(Data_Type* Region, Data_Type*& Generic,
 // they name (which the selector then denotes, marked used). A later actual
 // for a Position overwrites an earlier one. Each actual is read with its
 // formal as the expected entity (a formal object's type), a formal
-// subprogram seen through Instance when there is one and with the actuals
-// read before it standing for its formal types (Earlier_Actuals: "+" for
-// "with function "+" (A, B : E) return E" after T for E is the binary "+"
-// on T, not a unary homograph); a string literal given
+// subprogram seen through Instance when there is one; a subprogram name
+// among homographs given for a formal subprogram is chosen once the last
+// actual is read, with every actual for a formal type standing for it
+// (Subprogram_Actuals: "+" for "with function "+" (A, B : E) return E"
+// beside T for E is the binary "+" on T, not a unary homograph, also after
+// "+" => "+", E => T); a string literal given
 // for a formal subprogram is read as the operator symbol it spells (the
 // lexer makes one only before "=>" or "("); an actual that names
 // nothing but ends in an operator symbol is the predefined operator. An
@@ -592,21 +595,19 @@ Data::Instance_Actuals Rules::Generic_Actuals::View() {
 
 namespace {
 
-// Earlier_Actuals for the reading of one actual: set on entry, given back its
-// previous value on exit, also when the actual's reading raises.
-class Earlier_Actuals_Scope {
+// Subprogram_Actuals for the reading of one actual part: set on entry,
+// given back its previous value on exit, also when the reading raises.
+class Subprogram_Actuals_Scope {
  public:
-  Earlier_Actuals_Scope(const Data::Instance_Actuals*& Slot, const Data::Instance_Actuals* Value)
-      : Slot_(Slot), Saved_(Slot) {
-    Slot_ = Value;
-  }
-  ~Earlier_Actuals_Scope() { Slot_ = Saved_; }
-  Earlier_Actuals_Scope(const Earlier_Actuals_Scope&) = delete;
-  Earlier_Actuals_Scope& operator=(const Earlier_Actuals_Scope&) = delete;
+  using List = std::vector<Rules::Subprogram_Actual>;
+  Subprogram_Actuals_Scope(List*& Slot, List* Value) : Slot_(Slot), Saved_(Slot) { Slot_ = Value; }
+  ~Subprogram_Actuals_Scope() { Slot_ = Saved_; }
+  Subprogram_Actuals_Scope(const Subprogram_Actuals_Scope&) = delete;
+  Subprogram_Actuals_Scope& operator=(const Subprogram_Actuals_Scope&) = delete;
 
  private:
-  const Data::Instance_Actuals*& Slot_;
-  const Data::Instance_Actuals* const Saved_;
+  List*& Slot_;
+  List* const Saved_;
 };
 
 }  // namespace
@@ -621,6 +622,40 @@ Rules::Generic_Actuals Rules::Parse_Generic_Actual_Part(Data_Type* Generic, Data
     return Actuals;
   }
   Advance();
+  std::vector<Subprogram_Actual> Pending;
+  const Subprogram_Actuals_Scope Scope(Subprogram_Actuals, &Pending);
+  // The subprogram actuals, chosen with the actuals read: at the end, or
+  // where an actual's reading raises (those before it still answer).
+  const auto Choose_Pending = [&Pending, &Actuals, Count] {
+    const Data::Instance_Actuals All = Actuals.View();
+    for (const Subprogram_Actual& Name : Pending) {
+      Data_Type* const Chosen = Chosen_Subprogram_Actual(Name.First, *Name.Formal, Name.Instance, &All, Name.Token);
+      Name.Token->Data = Chosen;
+      Data::Set_Used(Chosen);
+      if (Name.Position >= 1 && Name.Position <= Count &&
+          Actuals.Elements[static_cast<std::size_t>(Name.Position - 1)] == Name.First) {
+        Actuals.Elements[static_cast<std::size_t>(Name.Position - 1)] = Chosen;
+      }
+    }
+    Pending.clear();
+  };
+  try {
+    Parse_Generic_Associations(Formal_Part, Region, Instance, Actuals);
+  } catch (...) {
+    Choose_Pending();
+    throw;
+  }
+  Choose_Pending();
+  Expect_And_Advance(Kind::RIGHT_PARENTHESIS);
+  return Actuals;
+}
+
+// The associations of an actual part, from the first to the token after
+// the last (Current then ")" when the part is well formed).
+void Rules::Parse_Generic_Associations(const Data::Formal_Block* Formal_Part, Data_Type* Region, Data_Type* Instance,
+                                       Generic_Actuals& Actuals) {
+  const std::int32_t Count = Formal_Part == nullptr ? 0 : Formal_Part->Count;
+  std::vector<Subprogram_Actual>& Pending = *Subprogram_Actuals;
   std::int64_t Position = 0;
   bool Positional_Allowed = true;
   Data_Type* Expected = nullptr;
@@ -659,11 +694,10 @@ Rules::Generic_Actuals Rules::Parse_Generic_Actual_Part(Data_Type* Generic, Data
       }
     }
     Expression_Context Context{Region, Expected};
-    const Data::Instance_Actuals Earlier = Actuals.View();
-    Data_Type* Actual = nullptr;
-    {
-      const Earlier_Actuals_Scope Scope(Earlier_Actuals, &Earlier);
-      Actual = Parse_Expression(Context);
+    const std::size_t Pending_Before = Pending.size();
+    Data_Type* Actual = Parse_Expression(Context);
+    if (Pending.size() > Pending_Before) {
+      Pending.back().Position = Position;
     }
     if (Position >= 1 && Position <= Count) {
       if (Actual == nullptr && Token::Is<Operator_Symbol>(Last_Identifier)) {
@@ -677,8 +711,6 @@ Rules::Generic_Actuals Rules::Parse_Generic_Actual_Part(Data_Type* Generic, Data
     }
     Advance();
   }
-  Expect_And_Advance(Kind::RIGHT_PARENTHESIS);
-  return Actuals;
 }
 
 // ---------------------------------------------------------------------------

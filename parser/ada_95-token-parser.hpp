@@ -597,7 +597,9 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // The arm of entries: the index of a family, then the call.
   Name_Step Entry_Arm(Name_State& Name);
   // Among Name.Result's homographs, the one whose profile matches Formal's
-  // (else the first): linked to the subprogram token, marked used.
+  // (Chosen_Subprogram_Actual): linked to the subprogram token, marked used;
+  // inside a generic actual part the choice waits for its end
+  // (Subprogram_Actuals).
   void Resolve_Subprogram_Actual(Name_State& Name, Data::Formal_Subprogram* Formal);
   // Overload resolution of a call of Name.Result (the newest homograph):
   // Result := the chosen callee's result type, or null with Current back on
@@ -746,10 +748,34 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // Instance (or null): the instantiation through which formal subprograms
   // are seen.
   Generic_Actuals Parse_Generic_Actual_Part(Data_Type* Generic, Data_Type* Region, Data_Type* Instance);
-  // The actuals read so far of the actual part being read (null outside
-  // one): a subprogram name given for a formal subprogram chooses the
-  // homograph that fits the formal's profile with them for its formal types.
-  const Data::Instance_Actuals* Earlier_Actuals = nullptr;
+  // Its associations, after "(", into Actuals; the subprogram actuals to
+  // choose go to Subprogram_Actuals (not null).
+  void Parse_Generic_Associations(const Data::Formal_Block* Formal_Part, Data_Type* Region, Data_Type* Instance,
+                                  Generic_Actuals& Actuals);
+  // A subprogram name given for a formal subprogram, to be chosen: Token
+  // denotes First's chain, seen through Instance (or null); Position is the
+  // formal's.
+  struct Subprogram_Actual {
+    Identifier* Token;
+    Data::Formal_Subprogram* Formal;
+    Data_Type* First;
+    Data_Type* Instance;
+    std::int64_t Position;
+  };
+  // Those of the actual part being read (null outside one): chosen once its
+  // last actual is read, with every actual for a formal type, wherever it
+  // stands, standing for it ("+" => "+", E => T: the binary "+" on T).
+  std::vector<Subprogram_Actual>* Subprogram_Actuals = nullptr;
+  // The homograph along First's chain that a subprogram name given for
+  // Formal denotes: First when it has no homographs and is no operator
+  // symbol read with Actuals; else the one whose profile matches Formal's
+  // under Instance, or fits it with Actuals (null: none) for its formal
+  // types, else the one an actual of a type derived from the homograph's
+  // inherits; else the predefined operator for an operator symbol (Token),
+  // null for an identifier.
+  static Data_Type* Chosen_Subprogram_Actual(Data_Type* First, const Data::Formal_Subprogram& Formal,
+                                             const Data_Type* Instance, const Data::Instance_Actuals* Actuals,
+                                             const Identifier* Token);
 
   // -- Representation clauses (chapter 13) ---------------------------------------
 

@@ -46,6 +46,29 @@ class Operator_Actuals_Test : public Testing::Placed_Tree {
         "   type E is private;\n"                           // 2
         "   with function Op (A, B : E) return E;\n"        // 3
         "function GSum (X : E) return E;\n");
+    Put("sums.ads",
+        "package Sums is\n"                                        // 1
+        "   type T is record\n"                                    // 2
+        "      X : Integer;\n"                                     // 3
+        "   end record;\n"                                         // 4
+        "   function \"+\" (A : T) return T;\n"                    // 5
+        "   function \"+\" (A, B : T) return T;\n"                 // 6
+        "   function \"+\" (A : T; B : Integer) return T;\n"       // 7
+        "   function Less (A : T; B : Integer) return Boolean;\n"  // 8
+        "   function Less (A, B : T) return Boolean;\n"            // 9
+        "   function Less (A, B : Integer) return Boolean;\n"      // 10
+        "   function \"=\" (A, B : T) return Boolean;\n"           // 11
+        "   function \"=\" (A : T; B : Integer) return Boolean;\n"  // 12
+        "   function \"*\" (A, B : T) return T;\n"                 // 13
+        "   type D is new T;\n"                                    // 14
+        "   type Acc is access T;\n"                               // 15
+        "end Sums;\n");
+    Put("sorting.ads",
+        "generic\n"                                                // 1
+        "   type E is private;\n"                                  // 2
+        "   with function Less (A, B : E) return Boolean;\n"       // 3
+        "package Sorting is\n"                                     // 4
+        "end Sorting;\n");
     Put("loc.adb",
         "with Ops, Gen, GSum; use Ops;\n"                   // 1
         "procedure Loc is\n"                                // 2
@@ -61,6 +84,11 @@ class Operator_Actuals_Test : public Testing::Placed_Tree {
   }
 
   std::string R(Client& C, const Place& P) const { return Served_Tree::R(C, Path(P.File), P.Line, Column(P)); }
+
+  // Unused (the A reply) lists the declaration at P.
+  bool Lists(const Replies& Unused, const Place& P) const {
+    return std::find(Unused.begin(), Unused.end(), Location(P)) != Unused.end();
+  }
 };
 
 // R at each actual answers the operator it names, as at a named actual or
@@ -95,24 +123,6 @@ TEST_F(Operator_Actuals_Test, APositionalOperatorActualIsTheOperatorItNames) {
 // an identifier, for a formal with a default too. A lists the homographs
 // of Less no actual chose; L at the chosen "+" lists every actual.
 TEST_F(Operator_Actuals_Test, AnActualAmongHomographsFitsTheFormalUnderTheEarlierActuals) {
-  Put("sums.ads",
-      "package Sums is\n"                                              // 1
-      "   type T is record\n"                                         // 2
-      "      X : Integer;\n"                                          // 3
-      "   end record;\n"                                              // 4
-      "   function \"+\" (A : T) return T;\n"                         // 5
-      "   function \"+\" (A, B : T) return T;\n"                      // 6
-      "   function \"+\" (A : T; B : Integer) return T;\n"            // 7
-      "   function Less (A : T; B : Integer) return Boolean;\n"        // 8
-      "   function Less (A, B : T) return Boolean;\n"                  // 9
-      "   function Less (A, B : Integer) return Boolean;\n"            // 10
-      "end Sums;\n");
-  Put("sorting.ads",
-      "generic\n"                                                     // 1
-      "   type E is private;\n"                                       // 2
-      "   with function Less (A, B : E) return Boolean;\n"            // 3
-      "package Sorting is\n"                                          // 4
-      "end Sorting;\n");
   Put("boxed.ads",
       "generic\n"                                                     // 1
       "   type E is private;\n"                                       // 2
@@ -142,13 +152,67 @@ TEST_F(Operator_Actuals_Test, AnActualAmongHomographsFitsTheFormalUnderTheEarlie
   EXPECT_EQ(R(C, {"loc2.adb", 5, "Less"}), Location({"sums.ads", 9, "Less"}));
   EXPECT_EQ(L(C, Binary), Sorted_Locations(Plus_Actuals));
   const Replies Unlisted = Unused(C, "loc2.adb");
-  const auto Lists = [&Unlisted](const std::string& Line) {
-    return std::find(Unlisted.begin(), Unlisted.end(), Line) != Unlisted.end();
-  };
   // Operators are never listed (an infix call names none); Less is.
-  EXPECT_FALSE(Lists(Location({"sums.ads", 9, "Less"})));
-  EXPECT_TRUE(Lists(Location({"sums.ads", 8, "Less"})));
-  EXPECT_TRUE(Lists(Location({"sums.ads", 10, "Less"})));
+  EXPECT_FALSE(Lists(Unlisted, {"sums.ads", 9, "Less"}));
+  EXPECT_TRUE(Lists(Unlisted, {"sums.ads", 8, "Less"}));
+  EXPECT_TRUE(Lists(Unlisted, {"sums.ads", 10, "Less"}));
+}
+
+// The choice is made with every actual for a formal type, wherever it
+// stands: a named E => T after "+" => "+" counts, in package and subprogram
+// instantiations. With no homograph fitting, the one an actual of a derived
+// type inherits (D's "+", "*" and Less are T's; an access type to T
+// inherits nothing), else the predefined operator: Integer's "+", not a
+// user "+" on T, also beside a single user "*". A lists the Less no actual
+// chose, not the one chosen after its E.
+TEST_F(Operator_Actuals_Test, AnActualFitsTheFormalWithEveryActualOfTheInstantiation) {
+  Put("loc3.adb",
+      "with Sums, Gen, GSum, Sorting; use Sums;\n"                    // 1
+      "procedure Loc3 is\n"                                           // 2
+      "   package I1 is new Gen (\"+\" => \"+\", E => T);\n"          // 3
+      "   package I2 is new Sorting (Less => Less, E => T);\n"        // 4
+      "   function S1 is new GSum (Op => \"+\", E => T);\n"           // 5
+      "   package I3 is new Gen (D, \"+\");\n"                        // 6
+      "   package I4 is new Sorting (D, Less);\n"                     // 7
+      "   package I5 is new Gen (Integer, \"+\");\n"                  // 8
+      "   package I6 is new Gen (\"+\" => \"+\", E => Integer);\n"    // 9
+      "   package I7 is new Sorting (Acc, \"=\");\n"                  // 10
+      "   function S2 is new GSum (Op => \"*\", E => Float);\n"       // 11
+      "   function S3 is new GSum (D, \"*\");\n"                      // 12
+      "begin\n"                                                       // 13
+      "   null;\n"                                                    // 14
+      "end Loc3;\n");
+  Client C("OperatorActuals");
+  Use_Root_And_Predefined(C, Root);
+  EXPECT_EQ(First_Line(C, Path("loc3.adb")), "No errors found");
+  const Place Binary{"sums.ads", 6, "\"+\""};
+  const Place Less{"sums.ads", 9, "Less"};
+  const struct {
+    Place Actual;
+    std::string Answer;
+  } Cases[] = {
+      {{"loc3.adb", 3, "\"+\"", 2}, Location(Binary)},
+      {{"loc3.adb", 4, "Less", 2}, Location(Less)},
+      {{"loc3.adb", 5, "\"+\""}, Location(Binary)},
+      {{"loc3.adb", 6, "\"+\""}, Location(Binary)},
+      {{"loc3.adb", 7, "Less"}, Location(Less)},
+      {{"loc3.adb", 8, "\"+\""}, "."},
+      {{"loc3.adb", 9, "\"+\"", 2}, "."},
+      {{"loc3.adb", 10, "\"=\""}, "."},
+      {{"loc3.adb", 11, "\"*\""}, "."},
+      {{"loc3.adb", 12, "\"*\""}, Location({"sums.ads", 13, "\"*\""})},
+  };
+  for (const auto& Case : Cases) {
+    EXPECT_EQ(R(C, Case.Actual), Case.Answer) << "line " << Case.Actual.Line;
+  }
+  EXPECT_EQ(L(C, Binary),
+            Sorted_Locations({{"loc3.adb", 3, "\"+\"", 2}, {"loc3.adb", 5, "\"+\""}, {"loc3.adb", 6, "\"+\""}}));
+  EXPECT_EQ(L(C, Less), Sorted_Locations({{"loc3.adb", 4, "Less", 2}, {"loc3.adb", 7, "Less"}}));
+  EXPECT_EQ(L(C, {"sums.ads", 13, "\"*\""}), Sorted_Locations({{"loc3.adb", 12, "\"*\""}}));
+  const Replies Unlisted = Unused(C, "loc3.adb");
+  EXPECT_FALSE(Lists(Unlisted, Less));
+  EXPECT_TRUE(Lists(Unlisted, {"sums.ads", 8, "Less"}));
+  EXPECT_TRUE(Lists(Unlisted, {"sums.ads", 10, "Less"}));
 }
 
 // The same through an instance whose generic declares the homographs over
