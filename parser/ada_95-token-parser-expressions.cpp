@@ -467,11 +467,16 @@ Data_Type* Rules::Infix_Operator(Data_Type* Region, Kind K, Data_Type* Left, Dat
   auto Distance_Of = [](const Data::Profile* P, std::int32_t Position, const Data_Type* Operand) {
     return Operand == nullptr ? 0 : Data::Acceptance_Distance(Operand, Data::Parameter_At(P, Position), nullptr);
   };
-  // A homograph that takes the operands only as types derived from its
-  // parameters' ranks after every one that takes them as their own types,
-  // whatever the results: the derived type's own operator, declared or
-  // inherited, is the one called. Then a result of the expected type before
-  // another, then the nearer, then the first in chain order.
+  auto Is_Class_Wide = [](const Data::Profile* P, std::int32_t Position) {
+    const Data::Object* const Formal = Data::Parameter_At(P, Position);
+    return Formal != nullptr && Formal->Is_Class_Wide;
+  };
+  // A homograph that takes an operand only as a type derived from its
+  // parameter's specific type ranks after every one that takes the operands
+  // as their own types (or as their class), whatever the results: the
+  // derived type's own operator, declared or inherited, is the one called.
+  // Then a result of the expected type before another, then the nearer,
+  // then the first in chain order.
   struct Rank {
     bool Derived;
     bool Other_Result;
@@ -493,13 +498,15 @@ Data_Type* Rules::Infix_Operator(Data_Type* Region, Kind K, Data_Type* Left, Dat
           return false;
         }
         const std::int32_t Distance = Left_Distance + Right_Distance;
-        const Rank Each{Distance > 0, Expected == nullptr || !Data::Types_Match(P->Result, Expected, nullptr),
+        const bool Derived =
+            (Left_Distance > 0 && !Is_Class_Wide(P, 1)) || (Right_Distance > 0 && !Is_Class_Wide(P, 2));
+        const Rank Each{Derived, Expected == nullptr || !Data::Types_Match(P->Result, Expected, nullptr),
                         Distance};
         if (Chosen == nullptr || Each < Chosen_Rank) {
           Chosen = Candidate;
           Chosen_Rank = Each;
         }
-        return !Each.Derived && !Each.Other_Result;
+        return Each.Distance == 0 && !Each.Other_Result;
       });
   if (Chosen != nullptr && Chosen_Rank.Other_Result && !Any_Result) {
     Chosen = nullptr;
