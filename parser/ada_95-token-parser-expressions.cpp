@@ -467,10 +467,6 @@ Data_Type* Rules::Infix_Operator(Data_Type* Region, Kind K, Data_Type* Left, Dat
   auto Distance_Of = [](const Data::Profile* P, std::int32_t Position, const Data_Type* Operand) {
     return Operand == nullptr ? 0 : Data::Acceptance_Distance(Operand, Data::Parameter_At(P, Position), nullptr);
   };
-  auto Is_Class_Wide = [](const Data::Profile* P, std::int32_t Position) {
-    const Data::Object* const Formal = Data::Parameter_At(P, Position);
-    return Formal != nullptr && Formal->Is_Class_Wide;
-  };
   // A homograph that takes an operand only as a type derived from its
   // parameter's specific type ranks after every one that takes the operands
   // as their own types (or as their class), whatever the results: the
@@ -499,7 +495,7 @@ Data_Type* Rules::Infix_Operator(Data_Type* Region, Kind K, Data_Type* Left, Dat
         }
         const std::int32_t Distance = Left_Distance + Right_Distance;
         const bool Derived =
-            (Left_Distance > 0 && !Is_Class_Wide(P, 1)) || (Right_Distance > 0 && !Is_Class_Wide(P, 2));
+            (Left_Distance > 0 && !Data::Is_Class_Wide_At(P, 1)) || (Right_Distance > 0 && !Data::Is_Class_Wide_At(P, 2));
         const Rank Each{Derived, Expected == nullptr || !Data::Types_Match(P->Result, Expected, nullptr),
                         Distance};
         if (Chosen == nullptr || Each < Chosen_Rank) {
