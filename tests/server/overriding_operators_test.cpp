@@ -34,11 +34,13 @@ class Overriding_Operators_Test : public Testing::Placed_Tree {
         "   function \"+\" (L, R : Money) return Money;\n"                    // 5
         "   function \"=\" (L, R : Money) return Boolean;\n"                  // 6
         "   function \"-\" (R : Money) return Money;\n"                       // 7
-        "   procedure Show (M : Money);\n"                                    // 8
-        "   type Base_Int is new Integer;\n"                                  // 9
-        "   function \"*\" (L, R : Base_Int) return Base_Int;\n"              // 10
-        "   function \"**\" (L : Base_Int; R : Integer) return Base_Int;\n"   // 11
-        "   procedure Show (B : Base_Int);\n"                                 // 12
+        "   function \"&\" (L : Money'Class; R : Integer) return Integer;\n"  // 8
+        "   procedure Show (M : Money);\n"                                    // 9
+        "   type Base_Int is new Integer;\n"                                  // 10
+        "   function \"*\" (L, R : Base_Int) return Base_Int;\n"              // 11
+        "   function \"**\" (L : Base_Int; R : Integer) return Base_Int;\n"   // 12
+        "   procedure Show (B : Base_Int);\n"                                 // 13
+        "   function Twice (M : Money) return Money;\n"                      // 14
         "end Base;\n");
     Put("cents.ads",
         "with Base; use Base;\n"                                              // 1
@@ -46,10 +48,12 @@ class Overriding_Operators_Test : public Testing::Placed_Tree {
         "   type Cent is new Money with null record;\n"                       // 3
         "   function \"+\" (L, R : Cent) return Cent;\n"                      // 4
         "   function \"-\" (R : Cent) return Cent;\n"                         // 5
-        "   procedure Show (C : Cent);\n"                                     // 6
-        "   type Big is new Base_Int;\n"                                      // 7
-        "   function \"*\" (L, R : Big) return Big;\n"                        // 8
-        "   procedure Show (B : Big);\n"                                      // 9
+        "   function \"&\" (L : Cent; R : Integer) return Boolean;\n"         // 6
+        "   procedure Show (C : Cent);\n"                                     // 7
+        "   type Big is new Base_Int;\n"                                      // 8
+        "   function \"*\" (L, R : Big) return Big;\n"                        // 9
+        "   procedure Show (B : Big);\n"                                      // 10
+        "   function Twice (C : Cent) return Cent;\n"                        // 11
         "end Cents;\n");
     const std::string Base_Use = "with Base; use Base;\n";
     const std::string Cents_Use = "with Cents; use Cents;\n";
@@ -74,7 +78,11 @@ class Overriding_Operators_Test : public Testing::Placed_Tree {
               "   B := \"-\" (A);\n"                                    // 15
               "   X := \"=\" (A, B);\n"                                 // 16
               "   P := \"*\" (P, Q);\n"                                 // 17
-              "end " + Name + ";\n");                                   // 18
+              "   Show (\"+\" (A, B));\n"                                // 18
+              "   N := \"&\" (A, 1);\n"                                  // 19
+              "   X := \"&\" (A, 1);\n"                                  // 20
+              "   Show (Twice (A));\n"                                  // 21
+              "end " + Name + ";\n");                                   // 22
     }
   }
 };
@@ -82,12 +90,15 @@ class Overriding_Operators_Test : public Testing::Placed_Tree {
 // Both packages used, in either order: the expression that an operator on
 // Cent operands makes is a Cent (Cents' "+" and "-"), on Big operands a Big
 // (untagged; "**" is inherited, "*" overridden); an operator named in
-// prefix form is the one the infix form calls ("=" inherited from Base).
-// L at Cents' "+" lists its prefix calls.
+// prefix form is the one the infix form calls ("=" inherited from Base),
+// also inside an actual while Show's homograph of Money is tried; one of
+// a class-wide operand is called where its result is expected; so is a
+// function's overriding in an actual. L at Cents' "+" lists its prefix
+// calls.
 TEST_F(Overriding_Operators_Test, TheDerivedTypesOwnOperatorTypesTheExpression) {
   Client C("OverridingOperators");
-  const Place Show_Cent{"cents.ads", 6, "Show"};
-  const Place Show_Big{"cents.ads", 9, "Show"};
+  const Place Show_Cent{"cents.ads", 7, "Show"};
+  const Place Show_Big{"cents.ads", 10, "Show"};
   const Place Cents_Plus{"cents.ads", 4, "\"+\""};
   std::vector<Choice> Choices;
   for (const std::string File : {"client_1.adb", "client_2.adb"}) {
@@ -101,14 +112,22 @@ TEST_F(Overriding_Operators_Test, TheDerivedTypesOwnOperatorTypesTheExpression) 
              {{File, 14, "\"+\""}, Cents_Plus, "prefix form"},
              {{File, 15, "\"-\""}, {"cents.ads", 5, "\"-\""}, "prefix form, unary"},
              {{File, 16, "\"=\""}, {"base.ads", 6, "\"=\""}, "prefix form, inherited"},
-             {{File, 17, "\"*\""}, {"cents.ads", 8, "\"*\""}, "prefix form, untagged"}}) {
+             {{File, 17, "\"*\""}, {"cents.ads", 9, "\"*\""}, "prefix form, untagged"},
+             {{File, 18, "Show"}, Show_Cent, "Cents' \"+\" in prefix form"},
+             {{File, 18, "\"+\""}, Cents_Plus, "prefix form in an actual"},
+             {{File, 19, "\"&\""}, {"base.ads", 8, "\"&\""}, "a class-wide operand, an Integer"},
+             {{File, 20, "\"&\""}, {"cents.ads", 6, "\"&\""}, "a Boolean"},
+             {{File, 21, "Show"}, Show_Cent, "Cents' Twice in an actual"},
+             {{File, 21, "Twice"}, {"cents.ads", 11, "Twice"}, "in an actual"}}) {
       Choices.push_back({Each.Call, Each.Declared, Each.Why + ", " + Order});
     }
   }
   Check_Choices(C, {"client_1.adb", "client_2.adb"}, Choices);
   const std::vector<std::string> Uses = L(C, Cents_Plus);
   for (const std::string File : {"client_1.adb", "client_2.adb"}) {
-    EXPECT_EQ(std::count(Uses.begin(), Uses.end(), Location({File, 14, "\"+\""})), 1) << File;
+    for (const int Line : {14, 18}) {
+      EXPECT_EQ(std::count(Uses.begin(), Uses.end(), Location({File, Line, "\"+\""})), 1) << File << " " << Line;
+    }
   }
 }
 
