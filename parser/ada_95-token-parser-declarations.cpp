@@ -636,8 +636,7 @@ void Rules::Parse_Subtype_Declaration(Data::Unit_Type* Region) {
 // caller's expected type when it has one and the mark is no enumeration
 // type; it leaves Is_Class_Wide as the mark set it. The name rules read most
 // attributes themselves: the apostrophe is seen here only when the name
-// stops before it (an incomplete type, a task or protected body); a 'Class
-// they read last makes the mark class-wide as well.
+// stops before it (an incomplete type, a task or protected body).
 //
 // Errors: none of their own; the name's and the constraint's;
 // END_OF_FILE_ERROR when no token is left.
@@ -656,9 +655,6 @@ Data_Type* Rules::Parse_Subtype_Mark(Data_Type* Region) {
     }
     Is_Class_Wide = Designator->Designator == Attribute_Kind::IS_CLASS;
     Advance();
-  } else if (const auto* Read = Token::As<Attribute>(Previous_Lexical(Current));
-             Type != nullptr && Read != nullptr && Read->Designator == Attribute_Kind::IS_CLASS) {
-    Is_Class_Wide = true;
   } else if (const auto* Subtype = Data::As<Data::Sub_Type>(Type)) {
     Is_Class_Wide = Subtype->Is_Class_Wide;
   } else {

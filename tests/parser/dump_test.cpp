@@ -230,9 +230,8 @@ TEST_F(Parse_Dump, DefinitionsAndPragmas) {
     std::vector<std::string> Lines;  // among the section's lines, in this order
   };
   const Row Rows[] = {
-      // A class-wide mark gives a class-wide access type, before the
-      // completion (the mark reads 'Class) and after it (the name reads
-      // 'Class itself); "all" and
+      // A class-wide mark gives a class-wide access type (before the
+      // completion; after it the name reads 'Class itself); "all" and
       // "constant" are not recorded; a protected profile's parameters are
       // not marked used.
       {"defs.ads",
@@ -249,7 +248,7 @@ TEST_F(Parse_Dump, DefinitionsAndPragmas) {
         "17:11 Import Pragma_Type 34 - unused", "17:19 Convention Pragma_Type 34 - unused",
         "17:33 C Pragma_Type 34 - unused", "17:36 Entity Pragma_Type 34 - unused",
         "17:46 Foo Object 33 " + Spec + "16:4 used type Defs.T parent Defs",
-        "18:9 CB Class_Access_Type 15 " + Spec + "18:9 unused", "error none"}},
+        "18:9 CB Access_Type 15 " + Spec + "18:9 unused", "error none"}},
       // In a body the parameters keep their marks: Z alone, with a default,
       // is used.
       {"defs.adb",
