@@ -494,8 +494,8 @@ Data_Type* Rules::Infix_Operator(Data_Type* Region, Kind K, Data_Type* Left, Dat
           return false;
         }
         const std::int32_t Distance = Left_Distance + Right_Distance;
-        const bool Derived =
-            (Left_Distance > 0 && !Data::Is_Class_Wide_At(P, 1)) || (Right_Distance > 0 && !Data::Is_Class_Wide_At(P, 2));
+        const bool Derived = (Left_Distance > 0 && !Data::Is_Class_Wide_At(P, 1)) ||
+                             (Right_Distance > 0 && !Data::Is_Class_Wide_At(P, 2));
         const Rank Each{Derived, Expected == nullptr || !Data::Types_Match(P->Result, Expected, nullptr),
                         Distance};
         if (Chosen == nullptr || Each < Chosen_Rank) {

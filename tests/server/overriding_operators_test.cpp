@@ -59,7 +59,8 @@ class Overriding_Operators_Test : public Testing::Placed_Tree {
     const std::string Cents_Use = "with Cents; use Cents;\n";
     const struct {
       std::string File, Name, Uses;
-    } Clients[] = {{"client_1.adb", "Client_1", Base_Use + Cents_Use}, {"client_2.adb", "Client_2", Cents_Use + Base_Use}};
+    } Clients[] = {{"client_1.adb", "Client_1", Base_Use + Cents_Use},
+                   {"client_2.adb", "Client_2", Cents_Use + Base_Use}};
     for (const auto& [File, Name, Uses] : Clients) {
       Put(File,
           Uses +                                                        // 1, 2
