@@ -677,6 +677,14 @@ bool Has_Default_At(const Profile* Profile, std::int32_t Position) {
   return P != nullptr && P->Has_Default;
 }
 
+bool Is_Class_Wide_At(const Profile* Profile, std::int32_t Position) {
+  if (Profile == nullptr) {
+    return false;
+  }
+  const auto* P = As<Object>(Profile->Parameter(Position));
+  return P != nullptr && P->Is_Class_Wide;
+}
+
 Object* Parameter_At(const Profile* Profile, std::int32_t Position) {
   if (Profile == nullptr || Position < 1 || Position > Profile->Count) {
     return nullptr;

@@ -1502,6 +1502,9 @@ Profile* To_Function_Profile(const List& Parameters, Data_Type* Result);
 std::int32_t Parameter_Position_Of(const Profile* Profile, Identifier* Name);
 // The Has_Default of the parameter at Position; False when there is none.
 bool Has_Default_At(const Profile* Profile, std::int32_t Position);
+// The Is_Class_Wide of the parameter at Position (a formal written T'Class);
+// False when there is none.
+bool Is_Class_Wide_At(const Profile* Profile, std::int32_t Position);
 // The parameter at Position, or null; an element that is no object gives
 // null and a trace record naming its class.
 Object* Parameter_At(const Profile* Profile, std::int32_t Position);

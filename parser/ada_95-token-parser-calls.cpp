@@ -259,6 +259,16 @@ Data_Type* Completed_Declaration_Of(Data_Type* Item) {
   return Body->Specification;
 }
 
+// Whether a formal of Profile is written T'Class.
+bool Has_Class_Wide_Formal(const Data::Profile* Profile) {
+  for (std::int32_t I = 1; Profile != nullptr && I <= Profile->Count; ++I) {
+    if (Data::Is_Class_Wide_At(Profile, I)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Whether a call of Profile's subprogram may leave out every actual.
 bool Callable_Without_Actuals(const Data::Profile* Profile) {
   for (std::int32_t I = 1; I <= Profile->Count; ++I) {
@@ -506,7 +516,12 @@ Data_Type* Rules::Parse_Value_List(Data_Type* Region) {
 // derived from its formals', the nearest (Acceptance_Distance summed) and,
 // among equals, the first direct one, else the last use-clause view; the
 // fallback (the single homograph of a name without overloads, else the last
-// homograph whose actuals fitted). Before that, a direct homograph or a
+// homograph whose actuals fitted). Where a function called from no
+// statement fits with actuals of its formals' own types but has another
+// result than the expected one, it is the fallback, before the homograph
+// whose actuals fit only as types derived from its formals' specific types
+// (none written T'Class): F (A) read where the parent type is expected is
+// the derived type's F, of the derived type. Before that, a direct homograph or a
 // use-clause view fits with actuals of its formals' own types only: a
 // formal of a specific type T takes no actual of a type derived from T,
 // whose own primitive (declared, or inherited from the nearest ancestor) is
@@ -551,6 +566,13 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   std::int32_t Nearest_Distance = 0;
   Data_Type* Fallback = nullptr;
   Lexical_Object* Fallback_End = nullptr;
+  // Whether the fallback's actuals fit only as types derived from its
+  // formals'; the last function, called where no statement is, whose
+  // actuals fit its formals' own types but whose result is not the
+  // expected type.
+  bool Fallback_Derived = false;
+  Data_Type* Other_Result = nullptr;
+  Lexical_Object* Other_Result_End = nullptr;
   Data_Type* Second_Choice = nullptr;
   Lexical_Object* Second_End = nullptr;
   const bool Lenient = Data::Overload_Of(First) == nullptr;
@@ -621,6 +643,10 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
           return true;
         }
         if (Fits) {
+          if (Distance == 0 && !Lenient && !Name.In_Statement && R != nullptr) {
+            Other_Result = Candidate;
+            Other_Result_End = Current;
+          }
           // A call that ends the text (a file cut after it) is followed by
           // nothing that could dereference its result.
           const bool Dereferenced =
@@ -636,6 +662,7 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
           }
           Fallback = Candidate;
           Fallback_End = Current;
+          Fallback_Derived = Distance > 0;
         } else if (Lenient) {
           Fallback_End = Current;
         }
@@ -707,6 +734,17 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
     }
   }
 
+  // A function that takes the actuals as its formals' own types, of
+  // another result, before one that takes an actual only as a type derived
+  // from its formal's specific type: the derived type's own function is
+  // the one called (F (A) where F's parent type homograph's result is
+  // expected), and its result types the call.
+  Data_Type* const Derived_Fit = Nearest != nullptr ? Nearest : Fallback_Derived ? Fallback : nullptr;
+  if (Other_Result != nullptr && Derived_Fit != nullptr && !Has_Class_Wide_Formal(Data::Profile_Of(Derived_Fit))) {
+    Nearest = nullptr;
+    Fallback = Other_Result;
+    Fallback_End = Other_Result_End;
+  }
   if (Use_Choice == nullptr && Nearest != nullptr && Data::Is<Data::Used_Subprogram>(Nearest)) {
     Use_Choice = Nearest;
     Use_End = Nearest_End;

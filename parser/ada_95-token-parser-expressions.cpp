@@ -8,6 +8,7 @@
 // type is typed by reading that operand again against the right operand's
 // type.
 #include <array>
+#include <compare>
 #include <cstdint>
 
 #include "parser/ada_95-token-parser.hpp"
@@ -524,24 +525,50 @@ Data_Type* Rules::Infix_Operator(Data_Type* Region, Kind K, Data_Type* Left, Dat
   if (First == nullptr || !Data::Is_Subprogram_Like(First)) {
     return nullptr;
   }
-  auto Takes = [](const Data::Profile* P, std::int32_t Position, const Data_Type* Operand) {
-    return Operand == nullptr || Data::Is_Acceptable(Operand, Data::Parameter_At(P, Position), nullptr);
+  // How far an operand's type is from a parameter's (Data::Acceptance_Distance):
+  // 0 for its own type or an unknown operand, below 0 when it does not fit.
+  auto Distance_Of = [](const Data::Profile* P, std::int32_t Position, const Data_Type* Operand) {
+    return Operand == nullptr ? 0 : Data::Acceptance_Distance(Operand, Data::Parameter_At(P, Position), nullptr);
   };
-  Data_Type* First_Taking = nullptr;
-  Data_Type* Chosen = Data::Cycle_Guard::First_Along(
+  // A homograph that takes an operand only as a type derived from its
+  // parameter's specific type ranks after every one that takes the operands
+  // as their own types (or as their class), whatever the results: the
+  // derived type's own operator, declared or inherited, is the one called.
+  // Then a result of the expected type before another, then the nearer,
+  // then the first in chain order.
+  struct Rank {
+    bool Derived;
+    bool Other_Result;
+    std::int32_t Distance;
+    auto operator<=>(const Rank&) const = default;
+  };
+  Data_Type* Chosen = nullptr;
+  Rank Chosen_Rank{};
+  Data::Cycle_Guard::First_Along(
       "Infix_Operator", "overload", First, [](const Data_Type* Item) { return Data::Overload_Of(Item); },
       [&](Data_Type* Candidate) {
         const Data::Profile* const P = Data::Profile_Of(Candidate);
-        if (P == nullptr || P->Count != 2 || P->Result == nullptr || !Takes(P, 1, Left) || !Takes(P, 2, Right)) {
+        if (P == nullptr || P->Count != 2 || P->Result == nullptr) {
           return false;
         }
-        if (First_Taking == nullptr) {
-          First_Taking = Candidate;
+        const std::int32_t Left_Distance = Distance_Of(P, 1, Left);
+        const std::int32_t Right_Distance = Distance_Of(P, 2, Right);
+        if (Left_Distance < 0 || Right_Distance < 0) {
+          return false;
         }
-        return Expected != nullptr && Data::Types_Match(P->Result, Expected, nullptr);
+        const std::int32_t Distance = Left_Distance + Right_Distance;
+        const bool Derived = (Left_Distance > 0 && !Data::Is_Class_Wide_At(P, 1)) ||
+                             (Right_Distance > 0 && !Data::Is_Class_Wide_At(P, 2));
+        const Rank Each{Derived, Expected == nullptr || !Data::Types_Match(P->Result, Expected, nullptr),
+                        Distance};
+        if (Chosen == nullptr || Each < Chosen_Rank) {
+          Chosen = Candidate;
+          Chosen_Rank = Each;
+        }
+        return Each.Distance == 0 && !Each.Other_Result;
       });
-  if (Chosen == nullptr && Any_Result) {
-    Chosen = First_Taking;
+  if (Chosen != nullptr && Chosen_Rank.Other_Result && !Any_Result) {
+    Chosen = nullptr;
   }
   if (Chosen != nullptr) {
     Data::Set_Used(Data::Is<Data::Used_Subprogram>(Chosen) ? Data::Denoted_By_Name(Chosen) : Chosen);

@@ -21,7 +21,8 @@ using Kind = Lexeme_Kind;
 // name, in order, each linked from its name and entered in no region; an
 // access parameter's type is a new nameless access type designating the
 // mark's type. The mode and a null exclusion are not recorded; the
-// class-wide flag is the mark's, taken before a default is read.
+// class-wide flag is the mark's (True, too, for a T'Class whose attribute
+// the name rules read), taken before a default is read.
 //
 // Errors: SYNTAX_ERROR at a missing ":", at a token after "not" other than
 // "null"; the names' and the default expression's errors;
@@ -43,6 +44,12 @@ Data::List Rules::Parse_Parameter_Specification(Data_Type* Region) {
   } else {
     Parse_Mode();
     Type = Parse_Subtype_Mark(Region);
+    // T'Class of a completed type: the name rules read the attribute, and
+    // the mark leaves the flag False.
+    const auto* const Read = Token::As<Attribute>(Previous_Lexical(Current));
+    if (Type != nullptr && Read != nullptr && Read->Designator == Attribute_Kind::IS_CLASS) {
+      Is_Class_Wide = true;
+    }
   }
   const bool Class_Wide = Is_Class_Wide;
   Expression_Context Context{Region, Type};

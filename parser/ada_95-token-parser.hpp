@@ -917,8 +917,12 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // or multiplying) calls in Region on operands of the types Left and Right
   // (null: unknown, taken by any parameter): among the visible functions of
   // K's designator (Visible_Operator) with two parameters that take the
-  // operands, the first whose result matches Expected, else (Any_Result)
-  // the first. Marked used. Null when none.
+  // operands, those that take them as their parameters' own types (or
+  // classes) before those that take one only as a type derived from its
+  // parameter's specific type; in each, those whose result matches Expected
+  // first, then the nearest (Data::Acceptance_Distance summed), then the
+  // first in chain order. Marked used. Null when none, or when the first so
+  // ranked has another result than Expected and not Any_Result.
   Data_Type* Infix_Operator(Data_Type* Region, Lexeme_Kind K, Data_Type* Left, Data_Type* Right,
                             Data_Type* Expected, bool Any_Result);
   // The type that a binary adding or multiplying operator K gives where a
