@@ -1781,10 +1781,15 @@ Data_Type* First_Specific_Type_Of(const Profile* Profile);
 namespace Ada_95::Token::Data {
 
 // One level of a context table: a unit of the parent chain and the with
-// clauses relative to it.
+// clauses relative to it. Renamed_Parents holds the library units whose
+// children those with clauses name through a library renaming of them (with
+// GUI.Button, GUI renaming Lib: Lib), keyed by their names; a use clause of
+// such a unit looks for its children among the with clauses then, and only
+// then (Resolve_Selected_Name).
 struct Context_Level {
   Unit_Type* Unit = nullptr;
   Declaration_Trees::Tree Withs = nullptr;
+  Declaration_Trees::Tree Renamed_Parents = nullptr;
 };
 
 // The context table of one library unit, kept in its Library_Entry.
