@@ -634,6 +634,10 @@ void Find_Literal_In(Compound_Names::Name Name, Declaration_Trees::Tree Tree, Da
 
 }  // namespace
 
+Data_Type* Literal_Of_Type(Compound_Names::Name Name, const Data_Type* Type) {
+  return Literal_Declared_By(Name, Full_Type_Of(Type));
+}
+
 void Internal::Note_Literal_Name(Compound_Names::Name Name) {
   Literal_Names().insert(Name->Id);
   ++Literal_Declarations_Count();

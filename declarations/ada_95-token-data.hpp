@@ -1290,7 +1290,8 @@ bool Generic_Body_Check(Unit_Type* Body, const Unit_Type* Generic);
 // null), else the first whose profile matches Profile with the instance's
 // actuals for its formal types (Profiles_Match). With none, an operator
 // symbol denotes the predefined operator; another token is left as it was.
-void Resolve_Renamed(Data_Type* Candidate, const Profile* Profile, Identifier* Token,
+// True when Token was linked.
+bool Resolve_Renamed(Data_Type* Candidate, const Profile* Profile, Identifier* Token,
                      const Data_Type* Instance = nullptr);
 
 // The same for the default name of a formal subprogram, but a declaration
@@ -1369,8 +1370,12 @@ Subprogram_Body* New_Subprogram_Body(Identifier* Name, Unit_Type* Parent, Profil
 // When Target_Name is given, it is first made to denote the homograph along
 // Target's chain whose profile is equivalent to Profile (marked used; under
 // Instance, the instance Target is named in, as Resolve_Renamed says); the
-// renaming's Renamed is Target itself. Target, Target_Name and Instance may
-// be null.
+// renaming's Renamed is Target itself. When none is, and Profile is that of
+// a function without parameters whose result type has a literal of
+// Target_Name's name, the renaming renames that literal (function L return
+// Way renames Send, beside a procedure Send): Target_Name denotes it, marked
+// used, and the renaming has no Renamed. Target, Target_Name and Instance
+// may be null.
 void New_Subprogram_Renaming(Identifier* Name, Unit_Type* Parent, Profile* Profile,
                              Data_Type* Target, Identifier* Target_Name, const Data_Type* Instance = nullptr);
 // A nested generic subprogram renaming of Renamed (a generic unit, never
@@ -1915,6 +1920,11 @@ struct Literal_Search {
 // Constraint_Error for a null Name or one without a name.
 void Find_Literal(const Identifier* Name, const Data_Type* Unit, bool Inside, Data_Type* Instance,
                   Literal_Search& Search);
+
+// The enumeration literal named Name of Type's enumeration type (through
+// subtypes, derived enumeration types and an instance's view of a type), or
+// null.
+Data_Type* Literal_Of_Type(Compound_Names::Name Name, const Data_Type* Type);
 
 // The enumeration literals made and the types that may declare literals
 // (enumeration types, derived ones, instance views of types) entered in a
