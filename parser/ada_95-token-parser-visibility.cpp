@@ -98,7 +98,9 @@ void Rules::Parse_Package_Renaming(Identifier* Name, Data::Unit_Type* Region) {
 // The renamed name is read quietly: a name of a subprogram stops in front of
 // its last designator, which is then linked to the homograph whose profile
 // is equivalent to Profile (marked used; a subprogram of an instance, to
-// the one whose profile matches under the instance's actuals) and the
+// the one whose profile matches under the instance's actuals; with none, a
+// function without parameters to the literal of that name of its result
+// type, as New_Subprogram_Renaming says) and the
 // renaming is declared in Region among the overloads of its name. A character literal (a function
 // of its type) is renamed by a renaming with no Renamed. When the name
 // resolves to nothing:
