@@ -246,6 +246,19 @@ TEST_F(Renamed_Parents_Test, AUseClauseOfTheRenamedParentSeesTheChildrenWithedTh
             Location({"lib-button.ads", 3, "Widget"}));
   EXPECT_EQ(Unused(C, "used_gui.adb"),
             Sorted_Locations({{"lib.ads", 4, "Nested"}, {"lib.ads", 5, "X"}, {"lib-button.ads", 4, "F"}}));
+  // An edit of the renamed parent itself: the units that use it through
+  // the renaming, a body and a child among them, are read again.
+  Put("lib.ads", "--  edited\n" + Texts.at("lib.ads"));
+  Touch(Root / "lib.ads");
+  for (const char* File : {"used_gui.adb", "holder.adb", "holder-child.ads"}) {
+    EXPECT_EQ(First_Line(C, Path(File)), "No errors found") << File;
+  }
+  EXPECT_EQ(R(C, Path("used_gui.adb"), 6, Column({"used_gui.adb", 6, "To_Font"})),
+            Location({"lib.ads", 4, "To_Font"}));
+  EXPECT_EQ(R(C, Path("holder.adb"), 4, Column({"holder.adb", 4, "Set_Font"})),
+            Location({"lib-button.ads", 6, "Set_Font"}));
+  EXPECT_EQ(R(C, Path("holder-child.ads"), 2, Column({"holder-child.ads", 2, "Widget"})),
+            Location({"lib-button.ads", 3, "Widget"}));
 }
 
 // A with clause names no child through a renaming that denotes no library
