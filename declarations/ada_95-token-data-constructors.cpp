@@ -106,15 +106,9 @@ void New_Subprogram_Renaming(Identifier* Name, Unit_Type* Parent, Profile* Profi
                              Data_Type* Target, Identifier* Target_Name, const Data_Type* Instance) {
   Required(Name, "renaming name");
   Required(Parent, "region");
-  if (Target_Name != nullptr && !Resolve_Renamed(Target, Profile, Target_Name, Instance) && Profile != nullptr &&
-      Profile->Count == 0 && Target_Name->Name != nullptr) {
-    // No homograph has the profile: an enumeration literal of the result
-    // type may (a literal is a function without parameters).
-    if (Data_Type* Literal = Literal_Of_Type(Target_Name->Name, Profile->Result)) {
-      Target_Name->Data = Literal;
-      Set_Used(Literal);
-      Target = nullptr;
-    }
+  if (Target_Name != nullptr && !Resolve_Renamed(Target, Profile, Target_Name, Instance) &&
+      Link_Renamed_Literal(Profile, Target_Name)) {
+    Target = nullptr;
   }
   auto* Item = Make<Subprogram_Renaming>(Name, Parent);
   Item->Profile = Profile_Used(Profile);

@@ -638,6 +638,19 @@ Data_Type* Literal_Of_Type(Compound_Names::Name Name, const Data_Type* Type) {
   return Literal_Declared_By(Name, Full_Type_Of(Type));
 }
 
+bool Link_Renamed_Literal(const Profile* Profile, Identifier* Token) {
+  if (Profile == nullptr || Profile->Count != 0 || Token == nullptr || Token->Name == nullptr) {
+    return false;
+  }
+  Data_Type* Literal = Literal_Of_Type(Token->Name, Profile->Result);
+  if (Literal == nullptr) {
+    return false;
+  }
+  Token->Data = Literal;
+  Set_Used(Literal);
+  return true;
+}
+
 void Internal::Note_Literal_Name(Compound_Names::Name Name) {
   Literal_Names().insert(Name->Id);
   ++Literal_Declarations_Count();

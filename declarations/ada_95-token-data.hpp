@@ -1370,12 +1370,10 @@ Subprogram_Body* New_Subprogram_Body(Identifier* Name, Unit_Type* Parent, Profil
 // When Target_Name is given, it is first made to denote the homograph along
 // Target's chain whose profile is equivalent to Profile (marked used; under
 // Instance, the instance Target is named in, as Resolve_Renamed says); the
-// renaming's Renamed is Target itself. When none is, and Profile is that of
-// a function without parameters whose result type has a literal of
-// Target_Name's name, the renaming renames that literal (function L return
-// Way renames Send, beside a procedure Send): Target_Name denotes it, marked
-// used, and the renaming has no Renamed. Target, Target_Name and Instance
-// may be null.
+// renaming's Renamed is Target itself. When none is, the renaming may rename
+// a literal (Link_Renamed_Literal: function L return Way renames Send,
+// beside a procedure Send), and has no Renamed then. Target, Target_Name
+// and Instance may be null.
 void New_Subprogram_Renaming(Identifier* Name, Unit_Type* Parent, Profile* Profile,
                              Data_Type* Target, Identifier* Target_Name, const Data_Type* Instance = nullptr);
 // A nested generic subprogram renaming of Renamed (a generic unit, never
@@ -1925,6 +1923,13 @@ void Find_Literal(const Identifier* Name, const Data_Type* Unit, bool Inside, Da
 // subtypes, derived enumeration types and an instance's view of a type), or
 // null.
 Data_Type* Literal_Of_Type(Compound_Names::Name Name, const Data_Type* Type);
+
+// The renamed name Token of a subprogram renaming of Profile as a literal:
+// when Profile is that of a function without parameters whose result type
+// has a literal named like Token (a literal is such a function), Token
+// denotes it, marked used. False, Token left, otherwise (null Profile or
+// Token included).
+bool Link_Renamed_Literal(const Profile* Profile, Identifier* Token);
 
 // The enumeration literals made and the types that may declare literals
 // (enumeration types, derived ones, instance views of types) entered in a

@@ -158,7 +158,14 @@ void Rules::Parse_Subprogram_Renaming(Identifier* Name, Data::Unit_Type* Region,
   } else {
     // An attribute (Integer'Image), an enumeration literal, a name of a
     // unit the server cannot read: a subprogram of the renaming's own
-    // profile all the same.
+    // profile all the same. A direct name found nowhere may be a literal
+    // that the result type settles (two types declare it: a derived type's
+    // beside its parent's).
+    if (Renamed == nullptr && Current_Is(Kind::SEMICOLON) && Previous_Lexical(Current) == Start) {
+      if (auto* const Literal_Name = Token::As<Identifier>(Start); Literal_Name != nullptr && Literal_Name->Data == nullptr) {
+        Data::Link_Renamed_Literal(Profile, Literal_Name);
+      }
+    }
     Data::New_Subprogram_Renaming(Name, Region, Profile, nullptr, nullptr);
   }
   Expect_And_Advance(Kind::SEMICOLON);

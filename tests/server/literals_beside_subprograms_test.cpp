@@ -136,8 +136,9 @@ TEST_F(Literals_Beside_Subprograms_Test, RAnswersTheLiteralWhereNoHomographCanBe
 // A function renaming an enumeration literal beside a subprogram of the
 // literal's name (which no renaming of a function without formals can
 // rename): the renamed name denotes the literal, whether written directly,
-// through a use clause or selected, and of a subtype's result; a character
-// literal's renaming beside it. Calls of the renamings, in an expression, a
+// through a use clause or selected, and of a subtype's result; so does a
+// literal that a derived type declares again, the result type settling it;
+// a character literal's renaming beside them. Calls of the renamings, in an expression, a
 // range, a case choice or an index constraint, answer the renaming; L on a
 // renaming lists them; A lists neither the literals nor the renamings.
 TEST_F(Literals_Beside_Subprograms_Test, ARenamedLiteralBesideASubprogramIsTheLiteral) {
@@ -148,6 +149,8 @@ TEST_F(Literals_Beside_Subprograms_Test, ARenamedLiteralBesideASubprogramIsTheLi
       "   subtype Short is Way range Up .. Up;\n"                     // 4
       "   function First return Way renames Up;\n"                    // 5
       "   function Least return Short renames Up;\n"                  // 6
+      "   type Step is new Way;\n"                                    // 7
+      "   function Last return Step renames Down;\n"                  // 8
       "end Ways;\n");
   Put("renamings.ads",
       "with Dirs; use Dirs;\n"                                        // 1
@@ -189,6 +192,7 @@ TEST_F(Literals_Beside_Subprograms_Test, ARenamedLiteralBesideASubprogramIsTheLi
   Check_Choices(C, {"ways.ads", "renamings.ads", "callers.adb"},
                 {{{"ways.ads", 5, "Up"}, Up, "the literal beside a procedure of its region"},
                  {{"ways.ads", 6, "Up"}, Up, "the literal, a subtype's result"},
+                 {{"ways.ads", 8, "Down"}, {"ways.ads", 3, "Down"}, "a literal the result type settles"},
                  {{"renamings.ads", 3, "Send"}, Send, "the literal beside a use-visible procedure"},
                  {{"renamings.ads", 4, "Send"}, Send, "a selected literal beside a procedure"},
                  {{"renamings.ads", 5, "Receive"}, Receive, "the literal beside a function with a formal"},
@@ -210,7 +214,7 @@ TEST_F(Literals_Beside_Subprograms_Test, ARenamedLiteralBesideASubprogramIsTheLi
                                                 {"callers.adb", 14, "K"}}));
   // A: the subprograms named like the literals are unused, the literals
   // renamed and the renamings are not (A on Renamings covers what it withs).
-  EXPECT_EQ(Unused(C, "ways.ads"), Sorted_Locations({{"ways.ads", 2, "Up"}, {"ways.ads", 3, "Down"}}));
+  EXPECT_EQ(Unused(C, "ways.ads"), Sorted_Locations({{"ways.ads", 2, "Up"}, {"ways.ads", 8, "Last"}}));
   EXPECT_EQ(Unused(C, "renamings.ads"), Sorted_Locations({{"dirs.ads", 2, "Send"}, {"dirs.ads", 3, "Receive"},
                                                           {"dirs.ads", 4, "Both"}, {"dirs.ads", 7, "B"}}));
 }
