@@ -114,8 +114,10 @@ void Rules::Parse_Package_Renaming(Identifier* Name, Data::Unit_Type* Region) {
 // enumeration literal, an object), and a name found nowhere (of a unit not
 // on the path, say), declare a renaming with no Renamed: the renaming is a
 // subprogram of its own profile, which calls choose and a renaming-as-body
-// completes a declaration with. The ";" after such a name is the one that
-// ends the declaration.
+// completes a declaration with; a direct name found nowhere is linked to
+// the literal of that name of the result type of a function without
+// parameters, when it has one (Data::Link_Renamed_Literal). The ";" after
+// such a name is the one that ends the declaration.
 //
 // Errors: SYNTAX_ERROR at a missing ";"; END_OF_FILE_ERROR when no token is
 // left, also right after an unresolved name; the name's errors.
