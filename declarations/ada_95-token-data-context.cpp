@@ -562,10 +562,11 @@ Data_Type* Resolve_Selected_Name(List& Prefixes, const Context* Context, Identif
         }
       }
       // A child named through a renaming of the package (with GUI.Button,
-      // GUI renaming it): looked for only when a with clause does so.
+      // GUI renaming it): looked for only when a with clause names a child
+      // through a renaming of a unit of the package's name (the record keeps
+      // one unit a name; Search_In tells the units apart).
       if (Roots != nullptr && Package->Name != nullptr &&
-          Declaration_Trees::Find_Declaration(Name_Of_Token(Package->Name), Context->Level(1).Renamed_Parents) ==
-              Package) {
+          Declaration_Trees::Find(Name_Of_Token(Package->Name), Context->Level(1).Renamed_Parents) != nullptr) {
         if (const With_Declaration* Through = Search_In(*Roots, Package, Key)) {
           if (With_Declaration* Child = Resolve_Child_With(Through, Name)) {
             Original_Of(const_cast<With_Declaration*>(Through))->Used = true;

@@ -1787,8 +1787,8 @@ namespace Ada_95::Token::Data {
 // clauses relative to it. Renamed_Parents holds the library units whose
 // children those with clauses name through a library renaming of them (with
 // GUI.Button, GUI renaming Lib: Lib), keyed by their names; a use clause of
-// such a unit looks for its children among the with clauses then, and only
-// then (Resolve_Selected_Name).
+// a unit of such a name looks for its children among the with clauses then,
+// and only then (Resolve_Selected_Name).
 struct Context_Level {
   Unit_Type* Unit = nullptr;
   Declaration_Trees::Tree Withs = nullptr;

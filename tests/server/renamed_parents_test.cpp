@@ -203,6 +203,22 @@ TEST_F(Renamed_Parents_Test, AUseClauseOfTheRenamedParentSeesTheChildrenWithedTh
       "package Holder.Child is\n"                                 // 1
       "   Spare : Button.Widget;\n"                               // 2
       "end Holder.Child;\n");
+  // Two renamed parents of one name, Lib and Top.Lib.
+  Put("top.ads", "package Top is\nend Top;\n");
+  Put("top-lib.ads", "package Top.Lib is\nend Top.Lib;\n");
+  Put("top-lib-inner.ads", "package Top.Lib.Inner is\n   Count : Integer := 0;\nend Top.Lib.Inner;\n");
+  Put("tgui.ads", "with Top.Lib;\npackage TGUI renames Top.Lib;\n");
+  Put("two_libs.adb",
+      "with GUI.Button;\n"                                        // 1
+      "with TGUI.Inner;\n"                                        // 2
+      "use GUI;\n"                                                // 3
+      "use TGUI;\n"                                               // 4
+      "procedure Two_Libs is\n"                                   // 5
+      "   B : Button.Widget;\n"                                   // 6
+      "   N : Integer := Inner.Count;\n"                          // 7
+      "begin\n"                                                   // 8
+      "   N := N + 1;\n"                                          // 9
+      "end Two_Libs;\n");
   const Place Button{"lib-button.ads", 1, "Button"};
   const Place Widget{"lib-button.ads", 2, "Widget"};
   const Place Set_Font{"lib-button.ads", 5, "Set_Font"};
@@ -224,9 +240,13 @@ TEST_F(Renamed_Parents_Test, AUseClauseOfTheRenamedParentSeesTheChildrenWithedTh
       {{"holder.adb", 4, "Set_Font"}, Set_Font, "a call in its body"},
       {{"holder-child.ads", 2, "Button"}, Button, "in its child"},
       {{"holder-child.ads", 2, "Widget"}, Widget, "a type in its child"},
+      {{"two_libs.adb", 6, "Widget"}, Widget, "the child of one of two renamed parents of one name"},
+      {{"two_libs.adb", 7, "Inner"}, {"top-lib-inner.ads", 1, "Inner"}, "the child of the other"},
+      {{"two_libs.adb", 7, "Count"}, {"top-lib-inner.ads", 2, "Count"}, "an object of it"},
   };
   Client C("RenamedParents");
-  Check_Choices(C, {"use_lib.adb", "used_gui.adb", "mixed.adb", "holder.adb", "holder-child.ads"}, Choices);
+  Check_Choices(C, {"use_lib.adb", "used_gui.adb", "mixed.adb", "holder.adb", "holder-child.ads", "two_libs.adb"},
+                Choices);
   EXPECT_EQ(L(C, Set_Font), Sorted_Locations({{"use_lib.adb", 6, "Set_Font"},
                                               {"used_gui.adb", 6, "Set_Font"},
                                               {"mixed.adb", 9, "Set_Font"},
