@@ -508,17 +508,19 @@ void Resolve_Default(Data_Type* Candidate, const Profile* Wanted, Identifier* To
   }
 }
 
-void Resolve_Renamed(Data_Type* Candidate, const Profile* Wanted, Identifier* Token, const Data_Type* Instance) {
+bool Resolve_Renamed(Data_Type* Candidate, const Profile* Wanted, Identifier* Token, const Data_Type* Instance) {
   if (Link_First_Fitting(Candidate, Token, [Wanted](const Profile* P) { return Is_Equivalent(Wanted, P); })) {
-    return;
+    return true;
   }
   if (Instance != nullptr &&
       Link_First_Fitting(Candidate, Token, [&](const Profile* P) { return Profiles_Match(Wanted, P, Instance); })) {
-    return;
+    return true;
   }
   if (Token::As<Operator_Symbol>(Token) != nullptr) {
     Token->Data = Predefined_Operator();
+    return true;
   }
+  return false;
 }
 
 }  // namespace Ada_95::Token::Data

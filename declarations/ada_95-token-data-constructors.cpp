@@ -106,8 +106,9 @@ void New_Subprogram_Renaming(Identifier* Name, Unit_Type* Parent, Profile* Profi
                              Data_Type* Target, Identifier* Target_Name, const Data_Type* Instance) {
   Required(Name, "renaming name");
   Required(Parent, "region");
-  if (Target_Name != nullptr) {
-    Resolve_Renamed(Target, Profile, Target_Name, Instance);
+  if (Target_Name != nullptr && !Resolve_Renamed(Target, Profile, Target_Name, Instance) &&
+      Link_Renamed_Literal(Profile, Target_Name)) {
+    Target = nullptr;
   }
   auto* Item = Make<Subprogram_Renaming>(Name, Parent);
   Item->Profile = Profile_Used(Profile);

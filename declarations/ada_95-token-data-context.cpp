@@ -64,16 +64,21 @@ Declaration_Trees::Tree Copy_With_Tree(Declaration_Trees::Tree Source, Unit_Type
       Source, [Unit](Data_Type* W) -> Data_Type* { return Copy_With(To<With_Declaration>(W), Unit); });
 }
 
+// Level From of another unit's table, for Unit: its with clauses copied.
+Context_Level Copy_Level(const Context_Level& From, Unit_Type* Unit) {
+  return {From.Unit, Copy_With_Tree(From.Withs, Unit),
+          Declaration_Trees::Copy(From.Renamed_Parents, [](Data_Type* Parent) { return Parent; })};
+}
+
 // Levels 1 .. Depth - 1 from the parent's table, the last level Unit itself.
 void Inherit_Context(Context& Table, Unit_Type* Unit) {
   if (Table.Depth > 1) {
     const Context* Parent_Table = Context_Of(Unit->Parent);
     for (std::int32_t I = 1; I < Table.Depth; ++I) {
-      const Context_Level& From = Parent_Table->Level(I);
-      Table.Level(I) = {From.Unit, Copy_With_Tree(From.Withs, Unit)};
+      Table.Level(I) = Copy_Level(Parent_Table->Level(I), Unit);
     }
   }
-  Table.Level(Table.Depth) = {Unit, nullptr};
+  Table.Level(Table.Depth) = {Unit, nullptr, nullptr};
 }
 
 // The token of Unit's dotted name that names its parent (the component
@@ -132,8 +137,7 @@ void Prepare_Body(Context& Table, Unit_Body* Unit, Unit_Declaration* S) {
     Inherit_Context(Table, Unit);
   } else {
     for (std::int32_t I = 1; I <= Table.Depth && I <= Spec_Table->Depth; ++I) {
-      const Context_Level& From = Spec_Table->Level(I);
-      Table.Level(I) = {From.Unit, Copy_With_Tree(From.Withs, Unit)};
+      Table.Level(I) = Copy_Level(Spec_Table->Level(I), Unit);
     }
     Table.Level(Table.Depth).Unit = Unit;
   }
@@ -301,17 +305,25 @@ void Import(Token_Array Names, Unit_Type* Unit) {
   }
   With_Declaration* W = nullptr;
   std::int32_t Level = 1;
+  // Whether a component so far names a library renaming: the units whose
+  // children the components after it name are recorded for the use clauses.
+  bool Through_Renaming = false;
   try {
     for (std::size_t I = 1; I <= Names.size(); ++I) {
       Identifier* N = With_Component(Names, I);
       const Compound_Names::Name Key = N->Name;
       if (W != nullptr) {
+        Through_Renaming = Through_Renaming || Is<Package_Renaming>(W->Unit);
+        const Unit_Type* Parent = Through_Renaming ? Parent_Named_By(W->Unit) : nullptr;
         if (Declaration_Trees::Node* X = Declaration_Trees::Find(Key, W->Children)) {
           W = Take_Over(X->Declaration, N);
         } else {
           With_Declaration* New = New_With(Names, I, Unit, W);
           Declaration_Trees::Insert(New, W->Children);
           W = New;
+        }
+        if (Parent != nullptr) {
+          Declaration_Trees::Insert(const_cast<Unit_Type*>(Parent), Table->Level(Level).Renamed_Parents);
         }
         continue;
       }
@@ -549,6 +561,19 @@ Data_Type* Resolve_Selected_Name(List& Prefixes, const Context* Context, Identif
           return Child;
         }
       }
+      // A child named through a renaming of the package (with GUI.Button,
+      // GUI renaming it): looked for only when a with clause names a child
+      // through a renaming of a unit of the package's name (the record keeps
+      // one unit a name; Search_In tells the units apart).
+      if (Roots != nullptr && Package->Name != nullptr &&
+          Declaration_Trees::Find(Name_Of_Token(Package->Name), Context->Level(1).Renamed_Parents) != nullptr) {
+        if (const With_Declaration* Through = Search_In(*Roots, Package, Key)) {
+          if (With_Declaration* Child = Resolve_Child_With(Through, Name)) {
+            Original_Of(const_cast<With_Declaration*>(Through))->Used = true;
+            return Child;
+          }
+        }
+      }
     }
     if (Index + 1 < Prefixes.Count) {
       List::Next(Prefixes);
@@ -609,6 +634,23 @@ void Find_Literal_In(Compound_Names::Name Name, Declaration_Trees::Tree Tree, Da
 }
 
 }  // namespace
+
+Data_Type* Literal_Of_Type(Compound_Names::Name Name, const Data_Type* Type) {
+  return Literal_Declared_By(Name, Full_Type_Of(Type));
+}
+
+bool Link_Renamed_Literal(const Profile* Profile, Identifier* Token) {
+  if (Profile == nullptr || Profile->Count != 0 || Token == nullptr || Token->Name == nullptr) {
+    return false;
+  }
+  Data_Type* Literal = Literal_Of_Type(Token->Name, Profile->Result);
+  if (Literal == nullptr) {
+    return false;
+  }
+  Token->Data = Literal;
+  Set_Used(Literal);
+  return true;
+}
 
 void Internal::Note_Literal_Name(Compound_Names::Name Name) {
   Literal_Names().insert(Name->Id);

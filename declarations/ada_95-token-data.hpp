@@ -1290,7 +1290,8 @@ bool Generic_Body_Check(Unit_Type* Body, const Unit_Type* Generic);
 // null), else the first whose profile matches Profile with the instance's
 // actuals for its formal types (Profiles_Match). With none, an operator
 // symbol denotes the predefined operator; another token is left as it was.
-void Resolve_Renamed(Data_Type* Candidate, const Profile* Profile, Identifier* Token,
+// True when Token was linked.
+bool Resolve_Renamed(Data_Type* Candidate, const Profile* Profile, Identifier* Token,
                      const Data_Type* Instance = nullptr);
 
 // The same for the default name of a formal subprogram, but a declaration
@@ -1369,8 +1370,10 @@ Subprogram_Body* New_Subprogram_Body(Identifier* Name, Unit_Type* Parent, Profil
 // When Target_Name is given, it is first made to denote the homograph along
 // Target's chain whose profile is equivalent to Profile (marked used; under
 // Instance, the instance Target is named in, as Resolve_Renamed says); the
-// renaming's Renamed is Target itself. Target, Target_Name and Instance may
-// be null.
+// renaming's Renamed is Target itself. When none is, the renaming may rename
+// a literal (Link_Renamed_Literal: function L return Way renames Send,
+// beside a procedure Send), and has no Renamed then. Target, Target_Name
+// and Instance may be null.
 void New_Subprogram_Renaming(Identifier* Name, Unit_Type* Parent, Profile* Profile,
                              Data_Type* Target, Identifier* Target_Name, const Data_Type* Instance = nullptr);
 // A nested generic subprogram renaming of Renamed (a generic unit, never
@@ -1788,10 +1791,15 @@ Data_Type* First_Specific_Type_Of(const Profile* Profile);
 namespace Ada_95::Token::Data {
 
 // One level of a context table: a unit of the parent chain and the with
-// clauses relative to it.
+// clauses relative to it. Renamed_Parents holds the library units whose
+// children those with clauses name through a library renaming of them (with
+// GUI.Button, GUI renaming Lib: Lib), keyed by their names; a use clause of
+// a unit of such a name looks for its children among the with clauses then,
+// and only then (Resolve_Selected_Name).
 struct Context_Level {
   Unit_Type* Unit = nullptr;
   Declaration_Trees::Tree Withs = nullptr;
+  Declaration_Trees::Tree Renamed_Parents = nullptr;
 };
 
 // The context table of one library unit, kept in its Library_Entry.
@@ -1917,6 +1925,18 @@ struct Literal_Search {
 // Constraint_Error for a null Name or one without a name.
 void Find_Literal(const Identifier* Name, const Data_Type* Unit, bool Inside, Data_Type* Instance,
                   Literal_Search& Search);
+
+// The enumeration literal named Name of Type's enumeration type (through
+// subtypes, derived enumeration types and an instance's view of a type), or
+// null.
+Data_Type* Literal_Of_Type(Compound_Names::Name Name, const Data_Type* Type);
+
+// The renamed name Token of a subprogram renaming of Profile as a literal:
+// when Profile is that of a function without parameters whose result type
+// has a literal named like Token (a literal is such a function), Token
+// denotes it, marked used. False, Token left, otherwise (null Profile or
+// Token included).
+bool Link_Renamed_Literal(const Profile* Profile, Identifier* Token);
 
 // The enumeration literals made and the types that may declare literals
 // (enumeration types, derived ones, instance views of types) entered in a

@@ -98,7 +98,9 @@ void Rules::Parse_Package_Renaming(Identifier* Name, Data::Unit_Type* Region) {
 // The renamed name is read quietly: a name of a subprogram stops in front of
 // its last designator, which is then linked to the homograph whose profile
 // is equivalent to Profile (marked used; a subprogram of an instance, to
-// the one whose profile matches under the instance's actuals) and the
+// the one whose profile matches under the instance's actuals; with none, a
+// function without parameters to the literal of that name of its result
+// type, as New_Subprogram_Renaming says) and the
 // renaming is declared in Region among the overloads of its name. A character literal (a function
 // of its type) is renamed by a renaming with no Renamed. When the name
 // resolves to nothing:
@@ -112,8 +114,10 @@ void Rules::Parse_Package_Renaming(Identifier* Name, Data::Unit_Type* Region) {
 // enumeration literal, an object), and a name found nowhere (of a unit not
 // on the path, say), declare a renaming with no Renamed: the renaming is a
 // subprogram of its own profile, which calls choose and a renaming-as-body
-// completes a declaration with. The ";" after such a name is the one that
-// ends the declaration.
+// completes a declaration with; a direct name found nowhere is linked to
+// the literal of that name of the result type of a function without
+// parameters, when it has one (Data::Link_Renamed_Literal). The ";" after
+// such a name is the one that ends the declaration.
 //
 // Errors: SYNTAX_ERROR at a missing ";"; END_OF_FILE_ERROR when no token is
 // left, also right after an unresolved name; the name's errors.
@@ -156,7 +160,14 @@ void Rules::Parse_Subprogram_Renaming(Identifier* Name, Data::Unit_Type* Region,
   } else {
     // An attribute (Integer'Image), an enumeration literal, a name of a
     // unit the server cannot read: a subprogram of the renaming's own
-    // profile all the same.
+    // profile all the same. A direct name found nowhere may be a literal
+    // that the result type settles (two types declare it: a derived type's
+    // beside its parent's).
+    if (Renamed == nullptr && Current_Is(Kind::SEMICOLON) && Previous_Lexical(Current) == Start) {
+      if (auto* const Literal_Name = Token::As<Identifier>(Start); Literal_Name != nullptr && Literal_Name->Data == nullptr) {
+        Data::Link_Renamed_Literal(Profile, Literal_Name);
+      }
+    }
     Data::New_Subprogram_Renaming(Name, Region, Profile, nullptr, nullptr);
   }
   Expect_And_Advance(Kind::SEMICOLON);

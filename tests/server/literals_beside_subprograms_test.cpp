@@ -133,4 +133,90 @@ TEST_F(Literals_Beside_Subprograms_Test, RAnswersTheLiteralWhereNoHomographCanBe
   }
 }
 
+// A function renaming an enumeration literal beside a subprogram of the
+// literal's name (which no renaming of a function without formals can
+// rename): the renamed name denotes the literal, whether written directly,
+// through a use clause or selected, and of a subtype's result; so does a
+// literal that a derived type declares again, the result type settling it;
+// a character literal's renaming beside them. Calls of the renamings, in an expression, a
+// range, a case choice or an index constraint, answer the renaming; L on a
+// renaming lists them; A lists neither the literals nor the renamings.
+TEST_F(Literals_Beside_Subprograms_Test, ARenamedLiteralBesideASubprogramIsTheLiteral) {
+  Put("ways.ads",
+      "package Ways is\n"                                             // 1
+      "   procedure Up (X : Integer);\n"                              // 2
+      "   type Way is (Up, Down);\n"                                  // 3
+      "   subtype Short is Way range Up .. Up;\n"                     // 4
+      "   function First return Way renames Up;\n"                    // 5
+      "   function Least return Short renames Up;\n"                  // 6
+      "   type Step is new Way;\n"                                    // 7
+      "   function Last return Step renames Down;\n"                  // 8
+      "end Ways;\n");
+  Put("renamings.ads",
+      "with Dirs; use Dirs;\n"                                        // 1
+      "package Renamings is\n"                                        // 2
+      "   function L return Way renames Send;\n"                      // 3
+      "   function M return Way renames Dirs.Send;\n"                 // 4
+      "   function K return Way renames Receive;\n"                   // 5
+      "   function Q return Character renames 'Q';\n"                 // 6
+      "end Renamings;\n");
+  Put("callers.adb",
+      "with Dirs; use Dirs;\n"                                        // 1
+      "with Renamings; use Renamings;\n"                              // 2
+      "with Ways;\n"                                                  // 3
+      "procedure Callers is\n"                                        // 4
+      "   type Marks is array (K .. L) of Character;\n"               // 5
+      "   X : Way := M;\n"                                            // 6
+      "   T : Marks := (others => Q);\n"                              // 7
+      "   W : Ways.Way := Ways.First;\n"                              // 8
+      "begin\n"                                                       // 9
+      "   case X is\n"                                                // 10
+      "      when L => X := K;\n"                                     // 11
+      "      when others => null;\n"                                  // 12
+      "   end case;\n"                                                // 13
+      "   for I in K .. M loop\n"                                     // 14
+      "      T (I) := Q;\n"                                           // 15
+      "   end loop;\n"                                                // 16
+      "   W := Ways.Least;\n"                                         // 17
+      "   X := L;\n"                                                  // 18
+      "   X := Receive;\n"                                            // 19
+      "end Callers;\n");
+  const Place Send{"dirs.ads", 4, "Send"};
+  const Place Receive{"dirs.ads", 4, "Receive"};
+  const Place Up{"ways.ads", 3, "Up"};
+  const Place L_Renaming{"renamings.ads", 3, "L"};
+  const Place M_Renaming{"renamings.ads", 4, "M"};
+  const Place K_Renaming{"renamings.ads", 5, "K"};
+  const Place Q_Renaming{"renamings.ads", 6, "Q"};
+  Client C("LiteralsBesideSubprograms");
+  Check_Choices(C, {"ways.ads", "renamings.ads", "callers.adb"},
+                {{{"ways.ads", 5, "Up"}, Up, "the literal beside a procedure of its region"},
+                 {{"ways.ads", 6, "Up"}, Up, "the literal, a subtype's result"},
+                 {{"ways.ads", 8, "Down"}, {"ways.ads", 3, "Down"}, "a literal the result type settles"},
+                 {{"renamings.ads", 3, "Send"}, Send, "the literal beside a use-visible procedure"},
+                 {{"renamings.ads", 4, "Send"}, Send, "a selected literal beside a procedure"},
+                 {{"renamings.ads", 5, "Receive"}, Receive, "the literal beside a function with a formal"},
+                 {{"callers.adb", 5, "K"}, K_Renaming, "a call in an index range"},
+                 {{"callers.adb", 5, "L"}, L_Renaming, "a call in an index range"},
+                 {{"callers.adb", 6, "M"}, M_Renaming, "a call as an initial value"},
+                 {{"callers.adb", 7, "Q"}, Q_Renaming, "a character literal's renaming"},
+                 {{"callers.adb", 8, "First"}, {"ways.ads", 5, "First"}, "a selected call"},
+                 {{"callers.adb", 11, "L"}, L_Renaming, "a case choice"},
+                 {{"callers.adb", 11, "K"}, K_Renaming, "an assigned value"},
+                 {{"callers.adb", 14, "K"}, K_Renaming, "a for loop's range"},
+                 {{"callers.adb", 14, "M"}, M_Renaming, "a for loop's range"},
+                 {{"callers.adb", 15, "Q"}, Q_Renaming, "a character literal's renaming, assigned"},
+                 {{"callers.adb", 17, "Least"}, {"ways.ads", 6, "Least"}, "a selected call of a subtype's result"},
+                 {{"callers.adb", 19, "Receive"}, Receive, "the literal itself, beside them"}});
+  EXPECT_EQ(L(C, L_Renaming), Sorted_Locations({{"callers.adb", 5, "L"}, {"callers.adb", 11, "L"},
+                                                {"callers.adb", 18, "L"}}));
+  EXPECT_EQ(L(C, K_Renaming), Sorted_Locations({{"callers.adb", 5, "K"}, {"callers.adb", 11, "K"},
+                                                {"callers.adb", 14, "K"}}));
+  // A: the subprograms named like the literals are unused, the literals
+  // renamed and the renamings are not (A on Renamings covers what it withs).
+  EXPECT_EQ(Unused(C, "ways.ads"), Sorted_Locations({{"ways.ads", 2, "Up"}, {"ways.ads", 8, "Last"}}));
+  EXPECT_EQ(Unused(C, "renamings.ads"), Sorted_Locations({{"dirs.ads", 2, "Send"}, {"dirs.ads", 3, "Receive"},
+                                                          {"dirs.ads", 4, "Both"}, {"dirs.ads", 7, "B"}}));
+}
+
 }  // namespace

@@ -150,6 +150,137 @@ TEST_F(Renamed_Parents_Test, AnEditOfTheChildIsSeenThroughTheRenaming) {
   EXPECT_EQ(L(C, {"lib-button.ads", 6, "Set_Font"}), Sorted_Locations({Call}));
 }
 
+// A use clause of a package makes the children that the unit's with clauses
+// name directly visible, whether the with clause names them through the
+// package's own name or through a renaming of it: with GUI.Button; use GUI
+// (or use Lib beside with Lib) answers as with Lib.Button; use Lib does, in
+// the unit, its body and its child; so does a grandchild through a use
+// clause of the child named through GUI. L lists those uses, A none of the
+// with clauses or objects so used, and an edit of the child is seen through
+// the use clause at the next request.
+TEST_F(Renamed_Parents_Test, AUseClauseOfTheRenamedParentSeesTheChildrenWithedThroughIt) {
+  Put("use_lib.adb",
+      "with Lib.Button;\n"                                        // 1
+      "use Lib;\n"                                                // 2
+      "procedure Use_Lib is\n"                                    // 3
+      "   B : Button.Widget;\n"                                   // 4
+      "begin\n"                                                   // 5
+      "   Button.Set_Font (B, To_Font (\"a\"));\n"                // 6
+      "end Use_Lib;\n");
+  Put("used_gui.adb",
+      "with GUI.Button;\n"                                        // 1
+      "use GUI;\n"                                                // 2
+      "procedure Used_GUI is\n"                                   // 3
+      "   B : Button.Widget;\n"                                   // 4
+      "begin\n"                                                   // 5
+      "   Button.Set_Font (B, To_Font (\"10x20\"));\n"            // 6
+      "end Used_GUI;\n");
+  Put("mixed.adb",
+      "with Lib;\n"                                               // 1
+      "with GUI.Button.Inner;\n"                                  // 2
+      "use Lib;\n"                                                // 3
+      "procedure Mixed is\n"                                      // 4
+      "   use GUI.Button;\n"                                      // 5
+      "   B : Button.Widget;\n"                                   // 6
+      "   N : Integer := Inner.Depth;\n"                          // 7
+      "begin\n"                                                   // 8
+      "   Button.Set_Font (B, Font (N));\n"                       // 9
+      "end Mixed;\n");
+  Put("holder.ads",
+      "with GUI.Button;\n"                                        // 1
+      "use GUI;\n"                                                // 2
+      "package Holder is\n"                                       // 3
+      "   procedure Reset (W : in out Button.Widget);\n"          // 4
+      "end Holder;\n");
+  Put("holder.adb",
+      "package body Holder is\n"                                  // 1
+      "   procedure Reset (W : in out Button.Widget) is\n"        // 2
+      "   begin\n"                                                // 3
+      "      Button.Set_Font (W, 0);\n"                           // 4
+      "   end Reset;\n"                                           // 5
+      "end Holder;\n");
+  Put("holder-child.ads",
+      "package Holder.Child is\n"                                 // 1
+      "   Spare : Button.Widget;\n"                               // 2
+      "end Holder.Child;\n");
+  // Two renamed parents of one name, Lib and Top.Lib.
+  Put("top.ads", "package Top is\nend Top;\n");
+  Put("top-lib.ads", "package Top.Lib is\nend Top.Lib;\n");
+  Put("top-lib-inner.ads", "package Top.Lib.Inner is\n   Count : Integer := 0;\nend Top.Lib.Inner;\n");
+  Put("tgui.ads", "with Top.Lib;\npackage TGUI renames Top.Lib;\n");
+  Put("two_libs.adb",
+      "with GUI.Button;\n"                                        // 1
+      "with TGUI.Inner;\n"                                        // 2
+      "use GUI;\n"                                                // 3
+      "use TGUI;\n"                                               // 4
+      "procedure Two_Libs is\n"                                   // 5
+      "   B : Button.Widget;\n"                                   // 6
+      "   N : Integer := Inner.Count;\n"                          // 7
+      "begin\n"                                                   // 8
+      "   N := N + 1;\n"                                          // 9
+      "end Two_Libs;\n");
+  const Place Button{"lib-button.ads", 1, "Button"};
+  const Place Widget{"lib-button.ads", 2, "Widget"};
+  const Place Set_Font{"lib-button.ads", 5, "Set_Font"};
+  const std::vector<Testing::Choice> Choices = {
+      {{"use_lib.adb", 4, "Button"}, Button, "the child with'ed under the used package's name"},
+      {{"use_lib.adb", 6, "Set_Font"}, Set_Font, "a call through it"},
+      {{"used_gui.adb", 4, "Button"}, Button, "the child with'ed through the used renaming"},
+      {{"used_gui.adb", 4, "Widget"}, Widget, "a type of it"},
+      {{"used_gui.adb", 6, "Button"}, Button, "the prefix of a call"},
+      {{"used_gui.adb", 6, "Set_Font"}, Set_Font, "the call"},
+      {{"used_gui.adb", 6, "B"}, {"used_gui.adb", 4, "B"}, "its actual"},
+      {{"used_gui.adb", 6, "To_Font"}, {"lib.ads", 3, "To_Font"}, "the parent's function beside"},
+      {{"mixed.adb", 6, "Button"}, Button, "used under the parent's name, with'ed through the renaming"},
+      {{"mixed.adb", 9, "Set_Font"}, Set_Font, "a call through it"},
+      {{"mixed.adb", 7, "Inner"}, {"lib-button-inner.ads", 1, "Inner"}, "a grandchild through a use of the child"},
+      {{"mixed.adb", 7, "Depth"}, {"lib-button-inner.ads", 2, "Depth"}, "an object of the grandchild"},
+      {{"holder.ads", 4, "Widget"}, Widget, "in a package specification"},
+      {{"holder.adb", 2, "Widget"}, Widget, "in its body"},
+      {{"holder.adb", 4, "Set_Font"}, Set_Font, "a call in its body"},
+      {{"holder-child.ads", 2, "Button"}, Button, "in its child"},
+      {{"holder-child.ads", 2, "Widget"}, Widget, "a type in its child"},
+      {{"two_libs.adb", 6, "Widget"}, Widget, "the child of one of two renamed parents of one name"},
+      {{"two_libs.adb", 7, "Inner"}, {"top-lib-inner.ads", 1, "Inner"}, "the child of the other"},
+      {{"two_libs.adb", 7, "Count"}, {"top-lib-inner.ads", 2, "Count"}, "an object of it"},
+  };
+  Client C("RenamedParents");
+  Check_Choices(C, {"use_lib.adb", "used_gui.adb", "mixed.adb", "holder.adb", "holder-child.ads", "two_libs.adb"},
+                Choices);
+  EXPECT_EQ(L(C, Set_Font), Sorted_Locations({{"use_lib.adb", 6, "Set_Font"},
+                                              {"used_gui.adb", 6, "Set_Font"},
+                                              {"mixed.adb", 9, "Set_Font"},
+                                              {"holder.adb", 4, "Set_Font"}}));
+  // Unused: Lib's nested package and the component that nothing reads.
+  const std::vector<std::string> Unread =
+      Sorted_Locations({{"lib.ads", 4, "Nested"}, {"lib.ads", 5, "X"}, {"lib-button.ads", 3, "F"}});
+  for (const char* File : {"use_lib.adb", "used_gui.adb", "mixed.adb"}) {
+    EXPECT_EQ(Unused(C, File), Unread) << File;
+  }
+  const Place Call{"used_gui.adb", 6, "Set_Font"};
+  Put("lib-button.ads", std::string("--  edited\n") + Lib_Button);
+  Touch(Root / "lib-button.ads");
+  EXPECT_EQ(First_Line(C, Path("used_gui.adb")), "No errors found");
+  EXPECT_EQ(R(C, Path(Call.File), Call.Line, Column(Call)), Location({"lib-button.ads", 6, "Set_Font"}));
+  EXPECT_EQ(R(C, Path("used_gui.adb"), 4, Column({"used_gui.adb", 4, "Widget"})),
+            Location({"lib-button.ads", 3, "Widget"}));
+  EXPECT_EQ(Unused(C, "used_gui.adb"),
+            Sorted_Locations({{"lib.ads", 4, "Nested"}, {"lib.ads", 5, "X"}, {"lib-button.ads", 4, "F"}}));
+  // An edit of the renamed parent itself: the units that use it through
+  // the renaming, a body and a child among them, are read again.
+  Put("lib.ads", "--  edited\n" + Texts.at("lib.ads"));
+  Touch(Root / "lib.ads");
+  for (const char* File : {"used_gui.adb", "holder.adb", "holder-child.ads"}) {
+    EXPECT_EQ(First_Line(C, Path(File)), "No errors found") << File;
+  }
+  EXPECT_EQ(R(C, Path("used_gui.adb"), 6, Column({"used_gui.adb", 6, "To_Font"})),
+            Location({"lib.ads", 4, "To_Font"}));
+  EXPECT_EQ(R(C, Path("holder.adb"), 4, Column({"holder.adb", 4, "Set_Font"})),
+            Location({"lib-button.ads", 6, "Set_Font"}));
+  EXPECT_EQ(R(C, Path("holder-child.ads"), 2, Column({"holder-child.ads", 2, "Widget"})),
+            Location({"lib-button.ads", 3, "Widget"}));
+}
+
 // A with clause names no child through a renaming that denotes no library
 // unit (a package declared inside another, a renaming declared inside a
 // package), nor a child its parent does not have: nothing is answered, the
