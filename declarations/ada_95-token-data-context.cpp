@@ -589,6 +589,9 @@ namespace {
 // of an instance view), or null.
 Data_Type* Literal_Declared_By(Compound_Names::Name Name, const Data_Type* Declaration) {
   const Data_Type* Type = Declaration;
+  if (const auto* View = As<Instantiated_Type>(Type)) {
+    Type = View->Item;
+  }
   if (const auto* Derived = As<Derived_Enumeration_Type>(Type)) {
     Type = Derived->Parent_Type;
   }
@@ -636,7 +639,11 @@ void Find_Literal_In(Compound_Names::Name Name, Declaration_Trees::Tree Tree, Da
 }  // namespace
 
 Data_Type* Literal_Of_Type(Compound_Names::Name Name, const Data_Type* Type) {
-  return Literal_Declared_By(Name, Full_Type_Of(Type));
+  if (Data_Type* Literal = Literal_Declared_By(Name, Type)) {
+    return Literal;
+  }
+  const Data_Type* const Full = Full_Type_Of(Type);
+  return Full == Type ? nullptr : Literal_Declared_By(Name, Full);
 }
 
 bool Link_Renamed_Literal(const Profile* Profile, Identifier* Token) {

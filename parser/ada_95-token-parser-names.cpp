@@ -279,24 +279,16 @@ bool Rules::Resolve_Literal_Or_Component(Name_State& Name) {
 // The enumeration literal of the expected type named like the name token,
 // not before "(": linked and marked used, the result the expected type.
 bool Rules::Resolve_Typed_Literal(Name_State& Name) {
-  Data_Type* T = Name.Expected_Type;
+  const Data_Type* const T = Name.Expected_Type;
   if (T == nullptr || Current_Is(Kind::LEFT_PARENTHESIS)) {
     return false;
   }
-  if (const auto* View = Data::As<Data::Instantiated_Type>(T)) {
-    T = View->Item;
-  }
-  if (const auto* Derived = Data::As<Data::Derived_Enumeration_Type>(T)) {
-    T = Derived->Parent_Type;
-  }
-  const auto* Enumeration = Data::As<Data::Enumeration_Type>(T);
-  const Data::Declaration_Node* const Node =
-      Enumeration == nullptr ? nullptr : Data::Declaration_Trees::Find(Name.Name_Token->Name, Enumeration->Literals);
-  if (Node == nullptr) {
+  Data_Type* const Literal = Data::Literal_Of_Type(Name.Name_Token->Name, T);
+  if (Literal == nullptr) {
     return false;
   }
-  Name.Name_Token->Data = Node->Declaration;
-  Data::Set_Used(Node->Declaration);
+  Name.Name_Token->Data = Literal;
+  Data::Set_Used(Literal);
   Name.Result = Name.Expected_Type;
   Name.Is_Value = true;
   return true;
