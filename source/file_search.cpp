@@ -269,12 +269,18 @@ std::vector<std::string> File_Names_Of(Compound_Names::Name_Span Names, File_Kin
 namespace {
 
 // Whether Name names the file Candidate: spelt so, or with a folder spelt in
-// another letter case that is the candidate's folder (P spells a folder
-// otherwise than the request does), not a sibling that differs from it only
-// in case.
+// another letter case that is the candidate's folder by identity (P spells a
+// folder otherwise than the request does), not a sibling that differs from
+// it only in case, nor a folder that does not exist.
 bool Names_Candidate(std::string_view Name, const std::string& Candidate) {
+  using Windows::Files::Identity::Identity_Of;
   const std::string Named = Search_Name(Name);
-  return Named == Candidate || (Text::Equal_Ignoring_Case(Named, Candidate) && !Names_Another_File(Named, Candidate));
+  if (Named == Candidate) return true;
+  if (!Text::Equal_Ignoring_Case(Named, Candidate)) return false;
+  const std::size_t Slash = Named.rfind('/');
+  if (Slash == std::string::npos || Named.compare(Slash, std::string::npos, Candidate, Slash) != 0) return false;
+  const std::optional<File_Identity> Folder = Identity_Of(std::string_view(Named).substr(0, Slash + 1));
+  return Folder && Folder == Identity_Of(std::string_view(Candidate).substr(0, Slash + 1));
 }
 
 }  // namespace

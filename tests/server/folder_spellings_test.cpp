@@ -41,6 +41,11 @@ class Folder_Spellings_Test : public Testing::Served_Tree {
     EXPECT_EQ(R(C, Lower, 3, 25), At(Upper, 2, 4)) << Path;
     EXPECT_EQ(R(C, (Base / "Src/omega.ads").string(), 3, 25), At((Base / "src/gamma.ads").string(), 2, 4)) << Path;
     EXPECT_EQ(C.Request("L " + Upper + "<2,4>"), (Replies{At(Lower, 3, 25), "."})) << Path;
+    // A name of a file that its folder lacks reaches the file the path
+    // finds, also where the folder's sibling in another case holds it.
+    for (const std::filesystem::path& File : {Base / "src/alpha.ads", Base / "Src/beta.ads", Base / "SRC/beta.ads"}) {
+      EXPECT_EQ(C.Request("S " + File.string()), (Replies{"No errors found", "."})) << File << " with P " << Path;
+    }
   }
   std::filesystem::path Base;
   std::string Upper;  // Base/Src/alpha.ads
