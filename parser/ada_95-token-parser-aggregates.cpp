@@ -192,11 +192,15 @@ Data_Type* Rules::Parse_Parenthesized_Primary(Expression_Context& Context) {
   if (!Data::Is<Data::Type_Declaration>(Expected) && !Data::Is<Data::Instantiated_Type>(Expected)) {
     Parse_Untyped_Aggregate(Reading);
   } else {
-    if (Begins_Parenthesized_Expression(Direct_Kind()) || Encloses_One_Parenthesized(Current)) {
+    // ((...)) can only be a parenthesised expression: it is read once, as
+    // such, whatever type it has (read again as an aggregate, each level of
+    // nesting would double the readings of the levels inside it).
+    const bool Only_Expression = !Begins_Parenthesized_Expression(Direct_Kind()) && Encloses_One_Parenthesized(Current);
+    if (Only_Expression || Begins_Parenthesized_Expression(Direct_Kind())) {
       Lexical_Object* const Noted = Current;
       Data_Type* const T = Parse_Expression(Context);
-      if (T != nullptr && Current_Is(Kind::RIGHT_PARENTHESIS)) {
-        Advance();
+      if (Only_Expression || (T != nullptr && Current_Is(Kind::RIGHT_PARENTHESIS))) {
+        Expect_And_Advance(Kind::RIGHT_PARENTHESIS);
         return T;
       }
       Current = Noted;

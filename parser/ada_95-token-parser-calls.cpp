@@ -1277,10 +1277,10 @@ bool Rules::Resolve_Inherited_Operation(Name_State& Name) {
     return false;
   }
   // The name denotes nothing so far: its values expect no type.
-  const bool Outer_Unknown = In_Unknown_Call;
-  In_Unknown_Call = true;
-  Search.Search_Type = Parse_Value_List(Name.Context.Region);
-  In_Unknown_Call = Outer_Unknown;
+  {
+    const Scoped_Value<bool> Unknown(In_Unknown_Call, true);
+    Search.Search_Type = Parse_Value_List(Name.Context.Region);
+  }
   Lexical_Object* const After_List = Current;
   if (Search.Search_Type != nullptr && Search.Search_Type_Regions(false)) {
     if (Search.Search_Type == Name.Result) {

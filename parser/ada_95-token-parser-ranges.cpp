@@ -12,6 +12,25 @@ using Kind = Lexeme_Kind;
 
 namespace {
 
+// Whether the tokens from First up to Stop (not included), or up to the
+// first ".." when Stop is null, are a name alone: identifiers joined by
+// periods. A bound read again is such a name (a literal, a function named
+// like one): one with lists inside would be read again at every level of
+// the ranges nested in it.
+bool Is_Plain_Name(const Lexical_Object* First, const Lexical_Object* Stop) {
+  bool Identifier_Next = true;
+  for (const Lexical_Object* Each = First; Each != nullptr; Each = Next_Lexical(Each)) {
+    if (Each == Stop || (Stop == nullptr && Each->Kind == Kind::RANGE_DELIMITER)) {
+      return !Identifier_Next;
+    }
+    if (Each->Kind != (Identifier_Next ? Kind::IDENTIFIER : Kind::PERIOD)) {
+      return false;
+    }
+    Identifier_Next = !Identifier_Next;
+  }
+  return false;
+}
+
 bool Is_Enumeration(const Data_Type* T) {
   return Data::Is<Data::Enumeration_Type>(T) || Data::Is<Data::Derived_Enumeration_Type>(T);
 }
@@ -45,29 +64,31 @@ bool Allocator_Fits(const Data_Type* Expected, const Data_Type* Mark) {
 
 }  // namespace
 
-// A lower bound (from Start) that had no type, or one of another type
-// (Lower) than the upper bound's, where the context expects none: read again
-// expecting the upper bound's type Upper when that is an enumeration type,
-// so a literal that two types declare, or one named like a function, is
-// settled by the other bound (Y in Y .. Z). Answers the bound's type: as
-// read again, else Lower.
+// A lower bound (from Start) that is a name alone and had no type, or one of
+// another type (Lower) than the upper bound's, where the context expects
+// none: read again expecting the upper bound's type Upper when that is an
+// enumeration type, so a literal that two types declare, or one named like
+// a function, is settled by the other bound (Y in Y .. Z). Answers the
+// bound's type: as read again, else Lower.
 Data_Type* Rules::Lower_Bound_Again(Expression_Context& Context, Lexical_Object* Start, Data_Type* Lower,
                                     Data_Type* Upper) {
   if (Context.Expected_Type != nullptr || !Is_Enumeration(Upper) ||
-      (Lower != nullptr && Data::Types_Match(Lower, Upper, nullptr))) {
+      (Lower != nullptr && Data::Types_Match(Lower, Upper, nullptr)) || !Is_Plain_Name(Start, nullptr)) {
     return Lower;
   }
-  return Read_Operand_Again(Context.Region, Start, Upper);
+  Data_Type* const Again = Read_Operand_Again(Context.Region, Start, Upper);
+  return Again != nullptr ? Again : Lower;
 }
 
-// An upper bound (from Mark, Current after it) that had no type when read
-// expecting the lower bound's type Lower, where the context expects none:
-// read again expecting none, an enumeration type it has then is its type
-// (the lower bound, a function named like a literal of it, is read again
-// by Lower_Bound_Again). Answers the bound's type: Upper, or that one.
+// An upper bound (from Mark, Current after it) that is a name alone and had
+// no type when read expecting the lower bound's type Lower, where the
+// context expects none: read again expecting none, an enumeration type it
+// has then is its type (the lower bound, a function named like a literal of
+// it, is read again by Lower_Bound_Again). Answers the bound's type: Upper,
+// or that one.
 Data_Type* Rules::Upper_Bound_Again(Expression_Context& Context, Data_Type* Lower, Lexical_Object* Mark,
                                     Data_Type* Upper) {
-  if (Context.Expected_Type != nullptr || Upper != nullptr || Lower == nullptr) {
+  if (Context.Expected_Type != nullptr || Upper != nullptr || Lower == nullptr || !Is_Plain_Name(Mark, Current)) {
     return Upper;
   }
   Data_Type* const Untyped = Read_Operand_Again(Context.Region, Mark, nullptr);

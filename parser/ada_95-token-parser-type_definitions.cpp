@@ -471,10 +471,12 @@ void Rules::Parse_Variant_Part(Type_Declaration_State& Type, Data::List& Compone
 void Rules::Parse_Derived_Type_Definition(Type_Declaration_State& Type, bool Is_Abstract) {
   Advance();
   Expression_Context Context{Type.Region, nullptr};
-  // The parent's constraint may name the new type's discriminants.
-  Own_Discriminants = &Type.Discriminants;
-  Data_Type* const Parent = Parse_Subtype_Mark_And_Constraint(Context);
-  Own_Discriminants = nullptr;
+  Data_Type* Parent = nullptr;
+  {
+    // The parent's constraint may name the new type's discriminants.
+    const Scoped_Value<decltype(Own_Discriminants)> Own(Own_Discriminants, &Type.Discriminants);
+    Parent = Parse_Subtype_Mark_And_Constraint(Context);
+  }
   if (Direct_Kind() != Kind::IS_WITH) {
     Type.Declared_Type = Data::New_Derived_Type(Type.Name, Type.Region, Parent);
     return;

@@ -105,6 +105,21 @@ inline constexpr std::int64_t Kept_Literal_Walk = 16;
 // purpose no std::exception: no handler for failures can take it for one.
 class Reported_Error {};
 
+// A member of the parse state set to Value for the extent of a scope, its
+// earlier value back at the end, also when a rule throws.
+template <class T>
+class Scoped_Value {
+ public:
+  Scoped_Value(T& Member, T Value) : Member_(Member), Outer_(Member) { Member = Value; }
+  Scoped_Value(const Scoped_Value&) = delete;
+  Scoped_Value& operator=(const Scoped_Value&) = delete;
+  ~Scoped_Value() { Member_ = Outer_; }
+
+ private:
+  T& Member_;
+  const T Outer_;
+};
+
 // What an expression or name rule reads in: Region, where names are looked
 // up first (Data::Find_Inside); Expected_Type, the type the construct is
 // expected to have, or null.

@@ -247,5 +247,35 @@ TEST_F(Expressions, CompoundingReReadingsEndWithTheReadingBudget) {
   EXPECT_EQ(Parser::Testing::Nesting_Depth(), 0);
 }
 
+TEST_F(Expressions, NestedNamesOfNothingAreReadOnce) {
+  // Names that denote nothing, nested as a file being typed nests them: a
+  // parenthesised primary alone in parentheses, upper and lower bounds of
+  // membership ranges inside the values of an unknown name. Each level read
+  // twice would take about 2^24 readings.
+  Data_Type* const Integer = Integer_Type("Integer");
+  Data::Enumeration_Type* const Color = Enumeration_Type("Color", {});
+  Literal("Red", Color);
+  const int Levels = 24;
+  const auto Nested = [](const std::string& Before, const std::string& Inner, const std::string& After) {
+    std::string Text = Inner;
+    for (int I = 0; I < Levels; ++I) Text = Before + Text + After;
+    return Text + ";";
+  };
+  const struct {
+    std::string Text;
+    Data_Type* Expected;
+  } Cases[] = {
+      {Nested("(\n", "Nothing", ")"), Integer},
+      {Nested("Nx in 1 .. Nf (\n", "1", ")"), nullptr},
+      {Nested("Nx in Nf (\n", "Red", ") .. Red"), nullptr},
+  };
+  for (const auto& Case : Cases) {
+    Parser::Testing::Limit_Reading_Budget(100'000);
+    const Reading R = Read_Expression(Case.Text, Case.Expected);
+    EXPECT_EQ(R.Error, "none") << Case.Text.substr(0, 40);
+    EXPECT_EQ(R.Next, ";") << Case.Text.substr(0, 40);
+  }
+}
+
 }  // namespace
 }  // namespace Rule_Test
