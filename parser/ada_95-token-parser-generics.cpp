@@ -593,25 +593,6 @@ Data::Instance_Actuals Rules::Generic_Actuals::View() {
                                 Elements.empty() ? nullptr : Elements.data()};
 }
 
-namespace {
-
-// Subprogram_Actuals for the reading of one actual part: set on entry,
-// given back its previous value on exit, also when the reading raises.
-class Subprogram_Actuals_Scope {
- public:
-  using List = std::vector<Rules::Subprogram_Actual>;
-  Subprogram_Actuals_Scope(List*& Slot, List* Value) : Slot_(Slot), Saved_(Slot) { Slot_ = Value; }
-  ~Subprogram_Actuals_Scope() { Slot_ = Saved_; }
-  Subprogram_Actuals_Scope(const Subprogram_Actuals_Scope&) = delete;
-  Subprogram_Actuals_Scope& operator=(const Subprogram_Actuals_Scope&) = delete;
-
- private:
-  List*& Slot_;
-  List* const Saved_;
-};
-
-}  // namespace
-
 Rules::Generic_Actuals Rules::Parse_Generic_Actual_Part(Data_Type* Generic, Data_Type* Region,
                                                         Data_Type* Instance) {
   const Data::Formal_Block* const Formal_Part = Data::Generic_Declaration_Of(Generic);
@@ -623,7 +604,7 @@ Rules::Generic_Actuals Rules::Parse_Generic_Actual_Part(Data_Type* Generic, Data
   }
   Advance();
   std::vector<Subprogram_Actual> Pending;
-  const Subprogram_Actuals_Scope Scope(Subprogram_Actuals, &Pending);
+  const Scoped_Value<std::vector<Subprogram_Actual>*> Scope(Subprogram_Actuals, &Pending);
   // The subprogram actuals, chosen with the actuals read: at the end, or
   // where an actual's reading raises (those before it still answer).
   const auto Choose_Pending = [&Pending, &Actuals, Count] {

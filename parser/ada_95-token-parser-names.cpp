@@ -567,32 +567,6 @@ Data_Type* Rules::Visible_Operator(Data_Type* Region, Identifier& Symbol) {
 // Errors: those of the values read; END_OF_FILE_ERROR when the list ends
 // inside the name.
 
-namespace {
-
-// The reading of the values of an unresolved name: In_Unknown_Call while it
-// lasts; the value list that the caller may be reading keeps its
-// Value_List_Result.
-class Unknown_Call_Values {
- public:
-  explicit Unknown_Call_Values(Parse_State& State)
-      : State_(State), Outer_Values_(State.Value_List_Result), Outer_Unknown_(State.In_Unknown_Call) {
-    State.In_Unknown_Call = true;
-  }
-  Unknown_Call_Values(const Unknown_Call_Values&) = delete;
-  Unknown_Call_Values& operator=(const Unknown_Call_Values&) = delete;
-  ~Unknown_Call_Values() {
-    State_.Value_List_Result = Outer_Values_;
-    State_.In_Unknown_Call = Outer_Unknown_;
-  }
-
- private:
-  Parse_State& State_;
-  Data_Type* const Outer_Values_;
-  const bool Outer_Unknown_;
-};
-
-}  // namespace
-
 void Rules::Skip_Name(Data_Type* Region) {
   int State = 0;
   auto Skip_Token = [this] {
@@ -639,7 +613,10 @@ void Rules::Skip_Name(Data_Type* Region) {
           }
           break;
         }
-        const Unknown_Call_Values Reading(*this);
+        // The values of an unresolved name: the value list that the caller
+        // may be reading keeps its Value_List_Result.
+        const Scoped_Value<bool> Unknown(In_Unknown_Call, true);
+        const Scoped_Value<Data_Type*> Values(Value_List_Result, Value_List_Result);
         Parse_Value_List(Region);
         continue;
       }
