@@ -995,9 +995,9 @@ Rules::Name_Step Rules::Subprogram_Arm(Name_State& Name) {
 // statement and is no pragma's argument: in those places, and where a
 // homograph may be called without actuals, the subprogram stands. Otherwise
 // the literal of the expected type, else the one literal of that name that
-// the name (a selector: its unit) sees, whatever type is expected (the
-// other bound of a range may settle it); its result stays as the literal
-// rules gave it, outside any instance of the name's.
+// the name (a selector: its unit) sees, whatever type is expected but a
+// tagged one (the other bound of a range may settle it); its result stays
+// as the literal rules gave it, outside any instance of the name's.
 bool Rules::Resolve_Literal_Beside_Subprogram(Name_State& Name) {
   const Lexeme_Kind Next = Direct_Kind();
   Identifier* const Token = Name.Suffix.Subprogram_Token;
@@ -1019,7 +1019,10 @@ bool Rules::Resolve_Literal_Beside_Subprogram(Name_State& Name) {
   Name.Unknown_Selector_Of = Selected && Declaration != nullptr ? Declaration->Parent : nullptr;
   Data_Type* const Expected = Name.Expected_Type;
   bool Found = Resolve_Typed_Literal(Name);
-  if (!Found) {
+  // No literal is of a tagged type: where one is expected, a function whose
+  // result is of a type derived from it is called (a class-wide object or
+  // formal), whatever literal of another type is visible.
+  if (!Found && !Data::Is_Tagged(Data::Full_Type_Of(Expected))) {
     Name.Expected_Type = nullptr;
     Found = Resolve_Untyped_Literal(Name);
     Name.Expected_Type = Expected;
