@@ -595,6 +595,20 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
     Data::Set_Used(Callee);
   };
 
+  // The candidate chosen after the loop: its actuals read again, as the
+  // other homographs' readings may have linked their names otherwise; the
+  // cursor after them. The single homograph of a lenient call was the last
+  // read: End, where its reading ended.
+  auto Read_Actuals_Of = [&](Data_Type* Candidate, Lexical_Object* End) {
+    Data::Profile* const P = Data::Profile_Of(Candidate);
+    if (Lenient || P == nullptr) {
+      Current = End;
+      return;
+    }
+    Current = Start;
+    Parse_Actual_Parameter_Part(Name.Suffix.Region, P, Instance_Of(Candidate, Name.Suffix.Instance), nullptr, false);
+  };
+
   const Data_Type* Chosen =
       Data::Cycle_Guard::First_Along("Resolve_Overloaded_Call", "overload", First, Overload_Of, [&](Data_Type* Candidate) {
         Current = Start;
@@ -678,16 +692,13 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   }
   Current = Start;
   if (Only_Fit != nullptr) {
-    // Read again: the other homographs' readings may have linked the names
-    // of the actuals otherwise.
-    Data::Profile* const P = Data::Profile_Of(Only_Fit);
-    Parse_Actual_Parameter_Part(Name.Suffix.Region, P, Instance_Of(Only_Fit, Name.Suffix.Instance), nullptr, false);
+    Read_Actuals_Of(Only_Fit, nullptr);
     if (Data::Is<Data::Used_Subprogram>(Only_Fit)) {
       Use_Choice = Only_Fit;
       Use_End = Current;
       Current = Start;
     } else {
-      Choose(Only_Fit, P->Result);
+      Choose(Only_Fit, Result_Of(Data::Profile_Of(Only_Fit)));
       return true;
     }
   }
@@ -696,9 +707,9 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   // whose result has the component, as a use-clause view when it is one.
   if (Second_Choice != nullptr && Use_Choice == nullptr) {
     if (!Data::Is<Data::Used_Subprogram>(Second_Choice)) {
+      Read_Actuals_Of(Second_Choice, Second_End);
       Choose(Second_Choice, Result_Of(Data::Profile_Of(Second_Choice)));
       Link_Selectors(Start, Data::Profile_Of(Second_Choice));
-      Current = Second_End;
       return true;
     }
     Use_Choice = Second_Choice;
@@ -750,12 +761,12 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
     Use_End = Nearest_End;
   }
   if (Use_Choice != nullptr) {
+    Read_Actuals_Of(Use_Choice, Use_End);
     Name.Result = Result_Of(Data::Profile_Of(Use_Choice));
     Name.Suffix.Instance = Instance_Of(Use_Choice, Name.Suffix.Instance);
     Token->Data = Use_Choice;
     Data::Set_Used(Data::Denoted_By_Name(Use_Choice));
     Link_Selectors(Start, Data::Profile_Of(Use_Choice));
-    Current = Use_End;
     return true;
   }
   if (Nearest != nullptr) {
@@ -763,9 +774,9 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
     Fallback_End = Nearest_End;
   }
   if (Fallback != nullptr) {
+    Read_Actuals_Of(Fallback, Fallback_End);
     Choose(Fallback, Result_Of(Data::Profile_Of(Fallback)));
     Link_Selectors(Start, Data::Profile_Of(Fallback));
-    Current = Fallback_End;
     return true;
   }
   Link_Selectors(Start, nullptr);
