@@ -416,14 +416,12 @@ bool Is_Entry_Family(const Data_Type* Item) {
 
 namespace Ada_95::Token::Data {
 
-namespace {
-
-// Tagged record types, tagged private types and private extensions, abstract
-// or not.
 bool Is_Tagged(const Data_Type* Type) {
   return Is<Tagged_Record_Type>(Type) || Is<Tagged_Private_Type>(Type) ||
          Is<Private_Extension_Type>(Type);
 }
+
+namespace {
 
 // Any non-null value: the answer True of a guarded walk.
 const Data_Type* Yes(const Data_Type* Item) { return Item; }

@@ -1659,6 +1659,10 @@ bool Profiles_Match(const Profile* Left, const Profile* Right, const Data_Type* 
 bool Fits_Formal(const Formal_Subprogram& Formal, const Profile* Candidate, const Instance_Actuals& Actuals,
                  const Data_Type* Instance, bool Inherited = false);
 
+// Tagged record types, tagged private types and private extensions, abstract
+// or not (a full type: Full_Type_Of first where Type may be a subtype).
+bool Is_Tagged(const Data_Type* Type);
+
 // An actual of type Type (null: False) is acceptable for the formal
 // parameter Formal (an object): compatible full types, a formal type of the
 // instance associated with it, or (for a class-wide or tagged formal) a type

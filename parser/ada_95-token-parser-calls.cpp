@@ -595,6 +595,20 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
     Data::Set_Used(Callee);
   };
 
+  // The candidate chosen after the loop: its actuals read again, as the
+  // other homographs' readings may have linked their names otherwise; the
+  // cursor after them. The single homograph of a lenient call was the last
+  // read: End, where its reading ended.
+  auto Read_Actuals_Of = [&](Data_Type* Candidate, Lexical_Object* End) {
+    Data::Profile* const P = Data::Profile_Of(Candidate);
+    if (Lenient || P == nullptr) {
+      Current = End;
+      return;
+    }
+    Current = Start;
+    Parse_Actual_Parameter_Part(Name.Suffix.Region, P, Instance_Of(Candidate, Name.Suffix.Instance), nullptr, false);
+  };
+
   const Data_Type* Chosen =
       Data::Cycle_Guard::First_Along("Resolve_Overloaded_Call", "overload", First, Overload_Of, [&](Data_Type* Candidate) {
         Current = Start;
@@ -678,16 +692,13 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   }
   Current = Start;
   if (Only_Fit != nullptr) {
-    // Read again: the other homographs' readings may have linked the names
-    // of the actuals otherwise.
-    Data::Profile* const P = Data::Profile_Of(Only_Fit);
-    Parse_Actual_Parameter_Part(Name.Suffix.Region, P, Instance_Of(Only_Fit, Name.Suffix.Instance), nullptr, false);
+    Read_Actuals_Of(Only_Fit, nullptr);
     if (Data::Is<Data::Used_Subprogram>(Only_Fit)) {
       Use_Choice = Only_Fit;
       Use_End = Current;
       Current = Start;
     } else {
-      Choose(Only_Fit, P->Result);
+      Choose(Only_Fit, Result_Of(Data::Profile_Of(Only_Fit)));
       return true;
     }
   }
@@ -696,9 +707,9 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   // whose result has the component, as a use-clause view when it is one.
   if (Second_Choice != nullptr && Use_Choice == nullptr) {
     if (!Data::Is<Data::Used_Subprogram>(Second_Choice)) {
+      Read_Actuals_Of(Second_Choice, Second_End);
       Choose(Second_Choice, Result_Of(Data::Profile_Of(Second_Choice)));
       Link_Selectors(Start, Data::Profile_Of(Second_Choice));
-      Current = Second_End;
       return true;
     }
     Use_Choice = Second_Choice;
@@ -750,12 +761,12 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
     Use_End = Nearest_End;
   }
   if (Use_Choice != nullptr) {
+    Read_Actuals_Of(Use_Choice, Use_End);
     Name.Result = Result_Of(Data::Profile_Of(Use_Choice));
     Name.Suffix.Instance = Instance_Of(Use_Choice, Name.Suffix.Instance);
     Token->Data = Use_Choice;
     Data::Set_Used(Data::Denoted_By_Name(Use_Choice));
     Link_Selectors(Start, Data::Profile_Of(Use_Choice));
-    Current = Use_End;
     return true;
   }
   if (Nearest != nullptr) {
@@ -763,9 +774,9 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
     Fallback_End = Nearest_End;
   }
   if (Fallback != nullptr) {
+    Read_Actuals_Of(Fallback, Fallback_End);
     Choose(Fallback, Result_Of(Data::Profile_Of(Fallback)));
     Link_Selectors(Start, Data::Profile_Of(Fallback));
-    Current = Fallback_End;
     return true;
   }
   Link_Selectors(Start, nullptr);
@@ -995,9 +1006,9 @@ Rules::Name_Step Rules::Subprogram_Arm(Name_State& Name) {
 // statement and is no pragma's argument: in those places, and where a
 // homograph may be called without actuals, the subprogram stands. Otherwise
 // the literal of the expected type, else the one literal of that name that
-// the name (a selector: its unit) sees, whatever type is expected (the
-// other bound of a range may settle it); its result stays as the literal
-// rules gave it, outside any instance of the name's.
+// the name (a selector: its unit) sees, whatever type is expected but a
+// tagged one (the other bound of a range may settle it); its result stays
+// as the literal rules gave it, outside any instance of the name's.
 bool Rules::Resolve_Literal_Beside_Subprogram(Name_State& Name) {
   const Lexeme_Kind Next = Direct_Kind();
   Identifier* const Token = Name.Suffix.Subprogram_Token;
@@ -1019,7 +1030,10 @@ bool Rules::Resolve_Literal_Beside_Subprogram(Name_State& Name) {
   Name.Unknown_Selector_Of = Selected && Declaration != nullptr ? Declaration->Parent : nullptr;
   Data_Type* const Expected = Name.Expected_Type;
   bool Found = Resolve_Typed_Literal(Name);
-  if (!Found) {
+  // No literal is of a tagged type: where one is expected, a function whose
+  // result is of a type derived from it is called (a class-wide object or
+  // formal), whatever literal of another type is visible.
+  if (!Found && !Data::Is_Tagged(Data::Full_Type_Of(Expected))) {
     Name.Expected_Type = nullptr;
     Found = Resolve_Untyped_Literal(Name);
     Name.Expected_Type = Expected;

@@ -219,4 +219,59 @@ TEST_F(Literals_Beside_Subprograms_Test, ARenamedLiteralBesideASubprogramIsTheLi
                                                           {"dirs.ads", 4, "Both"}, {"dirs.ads", 7, "B"}}));
 }
 
+// A function of a tagged type's result beside a literal of its name: where
+// its result's ancestor is expected (a class-wide object, a class-wide
+// formal) the function is called, not the literal of another type; where
+// the literal's type is meant (a range, a case choice, an object of it) the
+// literal stays. A lists neither.
+TEST_F(Literals_Beside_Subprograms_Test, AFunctionWhoseResultTheExpectedTypeCoversIsCalled) {
+  Put("shapes.ads",
+      "package Shapes is\n"                                           // 1
+      "   type Root is tagged null record;\n"                         // 2
+      "   type Child is new Root with null record;\n"                 // 3
+      "   type Mode is (Default, Fast);\n"                            // 4
+      "   function Default return Child;\n"                           // 5
+      "   procedure Show (X : Root'Class);\n"                         // 6
+      "   type Modes is array (Default .. Fast) of Boolean;\n"        // 7
+      "end Shapes;\n");
+  Put("shapes.adb",
+      "package body Shapes is\n"                                      // 1
+      "   function Default return Child is\n"                         // 2
+      "   begin\n"                                                    // 3
+      "      return (null record);\n"                                 // 4
+      "   end Default;\n"                                             // 5
+      "   procedure Show (X : Root'Class) is\n"                       // 6
+      "   begin\n"                                                    // 7
+      "      null;\n"                                                 // 8
+      "   end Show;\n"                                                // 9
+      "end Shapes;\n");
+  Put("viewer.adb",
+      "with Shapes; use Shapes;\n"                                    // 1
+      "procedure Viewer is\n"                                         // 2
+      "   Obj : Root'Class := Default;\n"                             // 3
+      "   C : Child := Default;\n"                                    // 4
+      "   M : Mode := Default;\n"                                     // 5
+      "begin\n"                                                       // 6
+      "   Show (Default);\n"                                          // 7
+      "   case M is\n"                                                // 8
+      "      when Default => Show (Obj);\n"                           // 9
+      "      when Fast => Show (C);\n"                                // 10
+      "   end case;\n"                                                // 11
+      "end Viewer;\n");
+  const Place Literal{"shapes.ads", 4, "Default"};
+  const Place Function{"shapes.ads", 5, "Default"};
+  Client C("LiteralsBesideSubprograms");
+  Check_Choices(C, {"shapes.ads", "shapes.adb", "viewer.adb"},
+                {{{"viewer.adb", 3, "Default"}, Function, "a class-wide object's initial value"},
+                 {{"viewer.adb", 7, "Default"}, Function, "the actual of a class-wide formal"},
+                 {{"viewer.adb", 4, "Default"}, Function, "the result's own type expected"},
+                 {{"viewer.adb", 5, "Default"}, Literal, "the literal's type expected"},
+                 {{"viewer.adb", 9, "Default"}, Literal, "a case choice"},
+                 {{"shapes.ads", 7, "Default"}, Literal, "a range beside the function"}});
+  const std::vector<std::string> Listed = Unused(C, "shapes.ads");
+  for (const Place& Each : {Literal, Function}) {
+    EXPECT_EQ(std::count(Listed.begin(), Listed.end(), Location(Each)), 0) << "A lists " << Each.Line;
+  }
+}
+
 }  // namespace

@@ -230,4 +230,60 @@ TEST_F(Overriding_Calls_Test, APrivateOverridingInAChildLeavesTheParentsCalls) {
   Expect_Unused(C, "base2-multi.adb", {}, {Parents_Open});
 }
 
+// A call chosen as the nearest fit of an actual of a derived type: the
+// names among its actuals denote what the chosen homograph's formals take,
+// not what the homograph read last took (a literal of two enumeration
+// types), positional or named, in the package's body and through a use
+// clause; beside it, the other homograph's call.
+TEST_F(Overriding_Calls_Test, TheActualsOfTheNearestFitAreReadWithItsFormals) {
+  Put("paints.ads",
+      "package Paints is\n"                                           // 1
+      "   type T is tagged null record;\n"                            // 2
+      "   type Color is (Red, Blue);\n"                               // 3
+      "   type Mood is (Red, Calm);\n"                                // 4
+      "   procedure P (C : Mood; X : Integer);\n"                     // 5
+      "   procedure P (C : Color; X : T);\n"                          // 6
+      "   type NT is new T with null record;\n"                       // 7
+      "end Paints;\n");
+  Put("paints.adb",
+      "package body Paints is\n"                                      // 1
+      "   procedure P (C : Mood; X : Integer) is\n"                   // 2
+      "   begin\n"                                                    // 3
+      "      null;\n"                                                 // 4
+      "   end P;\n"                                                   // 5
+      "   procedure P (C : Color; X : T) is\n"                        // 6
+      "   begin\n"                                                    // 7
+      "      null;\n"                                                 // 8
+      "   end P;\n"                                                   // 9
+      "   procedure Run is\n"                                         // 10
+      "      N : NT;\n"                                               // 11
+      "   begin\n"                                                    // 12
+      "      P (Red, N);\n"                                           // 13
+      "      P (X => N, C => Red);\n"                                 // 14
+      "   end Run;\n"                                                 // 15
+      "end Paints;\n");
+  Put("painter.adb",
+      "with Paints; use Paints;\n"                                    // 1
+      "procedure Painter is\n"                                        // 2
+      "   N : NT;\n"                                                  // 3
+      "begin\n"                                                       // 4
+      "   P (Red, N);\n"                                              // 5
+      "   P (Red, 1);\n"                                              // 6
+      "end Painter;\n");
+  const Place Color_Red{"paints.ads", 3, "Red"};
+  const Place Mood_Red{"paints.ads", 4, "Red"};
+  const Place Of_T{"paints.ads", 6, "P"};
+  Client C("OverridingCalls");
+  Check_Choices(C, {"paints.ads", "paints.adb", "painter.adb"},
+                {{{"paints.adb", 13, "P"}, {"paints.adb", 6, "P"}, "the nearest fit, its body"},
+                 {{"paints.adb", 13, "Red"}, Color_Red, "its formal's literal"},
+                 {{"paints.adb", 14, "X"}, {"paints.adb", 6, "X"}, "a selector of the nearest fit"},
+                 {{"paints.adb", 14, "Red"}, Color_Red, "a named actual of the nearest fit"},
+                 {{"painter.adb", 5, "P"}, Of_T, "the nearest fit through a use clause"},
+                 {{"painter.adb", 5, "Red"}, Color_Red, "its formal's literal through a use clause"},
+                 {{"painter.adb", 6, "P"}, {"paints.ads", 5, "P"}, "the other homograph"},
+                 {{"painter.adb", 6, "Red"}, Mood_Red, "the other homograph's literal"}});
+  Expect_Listed(C, Color_Red, {{"paints.adb", 13, "Red"}, {"painter.adb", 5, "Red"}});
+}
+
 }  // namespace
