@@ -14,13 +14,19 @@ namespace {
 
 // Whether the tokens from First up to Stop (not included), or up to the
 // first ".." when Stop is null, are a name alone: identifiers joined by
-// periods. A bound read again is such a name (a literal, a function named
-// like one): one with lists inside would be read again at every level of
-// the ranges nested in it.
+// periods, or a character literal. A bound read again is such a name (a
+// literal, a function named like one): one with lists inside would be read
+// again at every level of the ranges nested in it.
 bool Is_Plain_Name(const Lexical_Object* First, const Lexical_Object* Stop) {
+  const auto Ends = [Stop](const Lexical_Object* Each) {
+    return Each != nullptr && (Each == Stop || (Stop == nullptr && Each->Kind == Kind::RANGE_DELIMITER));
+  };
+  if (First != nullptr && First->Kind == Kind::CHARACTER_LITERAL) {
+    return Ends(Next_Lexical(First));
+  }
   bool Identifier_Next = true;
   for (const Lexical_Object* Each = First; Each != nullptr; Each = Next_Lexical(Each)) {
-    if (Each == Stop || (Stop == nullptr && Each->Kind == Kind::RANGE_DELIMITER)) {
+    if (Ends(Each)) {
       return !Identifier_Next;
     }
     if (Each->Kind != (Identifier_Next ? Kind::IDENTIFIER : Kind::PERIOD)) {
