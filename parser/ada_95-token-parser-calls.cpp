@@ -581,7 +581,10 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   // call undecided.
   const bool By_Actuals_Alone = In_Unknown_Call && Name.Suffix.Expected_Type == nullptr && !Lenient;
   Data_Type* Only_Fit = nullptr;
+  Lexical_Object* Only_Fit_End = nullptr;
   bool Several_Fit = false;
+  // The homograph whose actuals were read last: their links stand.
+  const Data_Type* Last_Read = nullptr;
   if (Lenient) {
     Fallback = First;
     Name.Suffix.Expected_Type = nullptr;
@@ -597,16 +600,17 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
 
   // The candidate chosen after the loop: its actuals read again, as the
   // other homographs' readings may have linked their names otherwise; the
-  // cursor after them. The single homograph of a lenient call was the last
-  // read: End, where its reading ended.
+  // cursor after them. The homograph read last (always the single one of a
+  // lenient call) is not read again: End, where its reading ended.
   auto Read_Actuals_Of = [&](Data_Type* Candidate, Lexical_Object* End) {
     Data::Profile* const P = Data::Profile_Of(Candidate);
-    if (Lenient || P == nullptr) {
+    if (Lenient || P == nullptr || Candidate == Last_Read) {
       Current = End;
       return;
     }
     Current = Start;
     Parse_Actual_Parameter_Part(Name.Suffix.Region, P, Instance_Of(Candidate, Name.Suffix.Instance), nullptr, false);
+    Last_Read = Candidate;
   };
 
   const Data_Type* Chosen =
@@ -620,6 +624,7 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
         Data_Type* const Instance = Instance_Of(Candidate, Name.Suffix.Instance);
         std::int32_t Distance = 0;
         const bool Fits = Parse_Actual_Parameter_Part(Name.Suffix.Region, P, Instance, nullptr, Lenient, &Distance);
+        Last_Read = Candidate;
         const Call_Choice Choice = Call_Choice_Of(R, Name.In_Statement, Name.Suffix.Expected_Type, Instance, Current);
         if (Choice == Call_Choice::Second && Fits) {
           if (Second_Choice == nullptr) {
@@ -632,6 +637,7 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
         if (Eligible && Fits && By_Actuals_Alone) {
           Several_Fit = Only_Fit != nullptr;
           Only_Fit = Candidate;
+          Only_Fit_End = Current;
           return Several_Fit;
         }
         if (Eligible && Fits && Distance > 0 && !Lenient) {
@@ -692,7 +698,7 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   }
   Current = Start;
   if (Only_Fit != nullptr) {
-    Read_Actuals_Of(Only_Fit, nullptr);
+    Read_Actuals_Of(Only_Fit, Only_Fit_End);
     if (Data::Is<Data::Used_Subprogram>(Only_Fit)) {
       Use_Choice = Only_Fit;
       Use_End = Current;
@@ -720,6 +726,7 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   if (Data::Formal_Block* G = Data::Enclosing_Generic_Package(Own_Body)) {
     Data_Type* const F = G->Find_Visible(Token->Name);
     if (Data::Is<Data::Formal_Subprogram>(F)) {
+      Last_Read = nullptr;
       const Data_Type* Formal = Data::Cycle_Guard::First_Along(
           "Resolve_Overloaded_Call", "overload", F, Formal_Overload_Of, [&](Data_Type* Each) {
             Current = Start;
