@@ -56,6 +56,23 @@ bool Enclosing_Name_Hides_Used(const Identifier* Token, const Data_Type* Region)
   return false;
 }
 
+// A generic library package's formal part is linked to the package once
+// its formals are read: while they are, the selector of the package's name
+// (Stacks.Element among the formals of Stacks) is looked for in the formal
+// part being read, Below, when the region reached, Region, is that package.
+// A nested generic's formal part has the enclosing region as its parent,
+// whose own formal part is linked already, so it is never taken for that
+// region's.
+Data_Type* Find_In_Own_Formal_Part(const Identifier* Token, const Data_Type* Region, const Data_Type* Below) {
+  const auto* const Formal_Part = Data::As<Data::Formal_Block>(Below);
+  const auto* const Generic = Data::As<Data::Generic_Package_Declaration>(Region);
+  if (Formal_Part == nullptr || Generic == nullptr || Generic->Formal_Part != nullptr ||
+      Formal_Part->Parent != Generic) {
+    return nullptr;
+  }
+  return Data::Find_Visible(Token, Formal_Part);
+}
+
 // The unit's context table: Constraint_Error when the parse has none.
 const Data::Context* Context_Of(const Data::Library::Library_Entry* Entry) {
   return Entry == nullptr ? nullptr : Entry->Context;
@@ -82,10 +99,12 @@ const Data::Context* Context_Of(const Data::Library::Library_Entry* Entry) {
 // their names); R0's own lookup (private part, formal part, the
 // specification of a body); an enumeration literal of the expected type;
 // region by region outward, the own name of the region left
-// and the lookup of the next one (Standard last; a lookup that finds only
+// and the lookup of the next one (Standard last; a private part's name is
+// its package's, found one step out; a lookup that finds only
 // subprograms that use clauses make visible is passed over when a package
 // from there outward has the name, and a selector of an enclosing region's
-// name is looked for in that region alone); the with-ed units, the
+// name is looked for in that region alone, a generic library package's
+// also in its formal part while that is read); the with-ed units, the
 // unit's own level first; the packages of use clauses, innermost first (a
 // declaration of an instance's generic package read through the instance). The
 // components of an expanded name are read here while they name enclosing
@@ -402,7 +421,10 @@ void Rules::Find_Kept_Literal(const Identifier* Name, const Data_Type* Unit, boo
 }
 
 bool Rules::Region_Has_Own_Name(Name_State& Name, Data_Type* R) {
-  if (!Has_Name_Of(R, Name.Name_Token)) {
+  // A private part bears its package's name but stands for nothing of its
+  // own: the name is the package's, found one step out, where a selector
+  // sees the visible part as well as the private one.
+  if (!Has_Name_Of(R, Name.Name_Token) || Data::Is<Data::Private_Block>(R)) {
     return false;
   }
   if (Direct_Kind() != Kind::PERIOD) {
@@ -472,6 +494,7 @@ bool Rules::Resolve_In_Enclosing_Regions(Name_State& Name) {
     Name.Result = Found != nullptr ? Found : R;
     return true;
   }
+  Data_Type* Below = nullptr;  // the region of the chain just inside the one reached
   if (Depth > 1) {
     std::vector<Data_Type*> Chain;  // Chain[I - 1] is the region I - 1 steps out of Start
     Chain.reserve(static_cast<std::size_t>(Depth));
@@ -485,6 +508,7 @@ bool Rules::Resolve_In_Enclosing_Regions(Name_State& Name) {
       Name.Region = Inner;
       if (!Region_Has_Own_Name(Name, Inner)) {
         Name.Region = Chain[static_cast<std::size_t>(I)];
+        Below = Inner;
         break;
       }
       if (!Next_Component(Name)) {
@@ -499,7 +523,10 @@ bool Rules::Resolve_In_Enclosing_Regions(Name_State& Name) {
   // names nothing that a use clause makes visible either: only a literal of
   // an enumeration type the region declares may still give it
   // (Resolve_Literal_Or_Component, Resolve_Untyped_Literal).
-  Data_Type* const Found = Find_In_Region(Name, Name.Region);
+  Data_Type* Found = Find_In_Region(Name, Name.Region);
+  if (Found == nullptr) {
+    Found = Find_In_Own_Formal_Part(Name.Name_Token, Name.Region, Below);
+  }
   Bind_Found_Declaration(Name.Name_Token, Found);
   Name.Result = Found;
   if (Found == nullptr && !Resolve_With_At_Region_Level(Name)) {
