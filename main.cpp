@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     Windows::Version::Initialize();
     Library::Install(&Library::Loader());
     Server::Initialize();
-    Command::Initialize();
+    Command::Initialize(argc > 1 ? std::string_view(argv[1]) : std::string_view());
     std::atexit(Log::Close);  // after Open: an exit() elsewhere still closes the log
     if (!Early_Failure.empty()) {
       Command::Report_Failure(Early_Failure);

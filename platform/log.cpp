@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 #include "platform/standard.hpp"
 #include "platform/unsigned.hpp"
@@ -28,6 +29,11 @@ constexpr std::uint32_t Default_Limit = 100000;
 struct Guard {
   std::mutex Lock;
   IO::Handle File;
+  // The files the log may write, the configured one first and those beside
+  // it after, with their overflow files; Current is the one written.
+  std::vector<std::string> Names;
+  std::vector<std::string> Overflows;
+  std::size_t Current = 0;
   std::string File_Name;
   std::string Overflow_Name;
   std::uint32_t Count = 0;
@@ -58,13 +64,39 @@ std::string Seconds_Image() {
   return image;
 }
 
-void Create_File(Guard& guard) {
-  try {
-    guard.File = IO::Create(guard.File_Name, false, true, true);
-    guard.Opened = true;
-  } catch (...) {
-    guard.Opened = false;
+// The configured file Name, then the files beside it for a log that another
+// live process writes: the instance's, then the instance's and this
+// process's (two servers of one pipe name in two pipe folders).
+void Set_Names(Guard& guard, const std::string& name, std::string_view instance) {
+  const std::string process = std::to_string(Windows::Process_Id());
+  const std::string own = instance.empty() ? process : std::string(instance) + "-" + process;
+  const std::string tags[] = {"", std::string(instance), own};
+  const std::string overflow = Overflow_Name_Of(name);
+  guard.Names.clear();
+  guard.Overflows.clear();
+  for (const std::string& tag : tags) {
+    if (!guard.Names.empty() && tag.empty()) continue;
+    guard.Names.push_back(tag.empty() ? name : Beside_Name_Of(name, tag));
+    guard.Overflows.push_back(tag.empty() ? overflow : Beside_Name_Of(overflow, tag));
   }
+}
+
+// Takes the first of the names from First on that no other live process
+// holds, emptied; false when there is none.
+bool Claim(Guard& guard, std::size_t first) {
+  for (std::size_t i = first; i < guard.Names.size(); ++i) {
+    try {
+      IO::Handle file = IO::Create_Held(guard.Names[i]);
+      if (!file.Is_Open()) continue;
+      guard.File = file;
+      guard.Current = i;
+      guard.File_Name = guard.Names[i];
+      guard.Overflow_Name = guard.Overflows[i];
+      return true;
+    } catch (...) {
+    }
+  }
+  return false;
 }
 
 std::uint32_t Read_Limit() {
@@ -76,7 +108,7 @@ std::uint32_t Read_Limit() {
 }
 
 // Opens the log under the lock; true when this call opened the file.
-bool Open_Guarded(const std::string& name, bool flush) {
+bool Open_Guarded(const std::string& name, bool flush, std::string_view instance) {
   Guard& guard = The_Guard();
   const std::lock_guard<std::mutex> lock(guard.Lock);
   const std::string key = "Software\\Quillmoor\\" + name;
@@ -102,25 +134,22 @@ bool Open_Guarded(const std::string& name, bool flush) {
     try {
       Registry::Set_Root(root_is_machine);
       Registry::Open_Key(key);
-      guard.File_Name = Registry::String_Value("Log");
+      std::string file = Registry::String_Value("Log");
       // Paths are shown with "/" (the file services read "\\" as "/").
-      std::replace(guard.File_Name.begin(), guard.File_Name.end(), '\\', '/');
+      std::replace(file.begin(), file.end(), '\\', '/');
+      Set_Names(guard, file, instance);
       named = true;
       break;
     } catch (...) {
     }
   }
-  if (named) {
-    Create_File(guard);
+  if (named && Claim(guard, 0)) {
+    guard.Opened = true;
     guard.Count = 0;
     guard.Limit = Read_Limit();
-    if (guard.Limit != 0) {
-      try {
-        guard.Overflow_Name = Overflow_Name_Of(guard.File_Name);
-        Windows::Files::Delete(guard.Overflow_Name);
-      } catch (...) {
-      }
-    }
+    // The overflow file of a live process's log is its own (the overflow of
+    // a log is held while the log moves on).
+    if (guard.Limit != 0) IO::Delete_Unless_Held(guard.Overflow_Name);
   }
   try {
     Registry::Set_Root(machine);
@@ -137,11 +166,17 @@ void Write_Guarded(std::string_view text) {
   if (!guard.Opened) return;
   try {
     if (guard.Limit != 0 && guard.Count >= guard.Limit) {
-      IO::Close(guard.File);
-      Windows::Files::Rename(guard.File_Name, guard.Overflow_Name);
-      guard.File = IO::Create(guard.File_Name, false, true, true);
+      // The full file stays held until the new one is: a process that
+      // starts meanwhile neither deletes it nor writes it, and one that takes
+      // the name first leaves this log to the next name beside it.
+      const IO::Handle full = guard.File;
+      const std::string overflow = guard.Overflow_Name;
+      IO::Flush(full);
+      Windows::Files::Rename(guard.File_Name, overflow);
+      if (!Claim(guard, guard.Current)) throw IO::Creation_Failure(guard.File_Name);
+      IO::Close(full);
       Put_Line(guard, "The log file reached it's maximum size of " + std::to_string(guard.Limit) + " records");
-      Put_Line(guard, "These records are now stored in the file " + guard.Overflow_Name);
+      Put_Line(guard, "These records are now stored in the file " + overflow);
       guard.Count = 2;
     }
     const auto thread = static_cast<std::uint16_t>(Windows::Thread_Id() & 0xFFFF);
@@ -155,13 +190,27 @@ void Write_Guarded(std::string_view text) {
 
 }  // namespace
 
-std::string Overflow_Name_Of(std::string_view File_Name) {
+namespace {
+
+// File_Name with Text before the last "." of its last component, unless
+// that "." is the component's first character; otherwise after it.
+std::string Inserted(std::string_view File_Name, std::string_view Text) {
   const std::size_t separator = File_Name.find_last_of("/\\");
   const std::size_t base = separator == std::string_view::npos ? 0 : separator + 1;
   const std::size_t dot = File_Name.rfind('.');
   std::string name(File_Name);
-  if (dot == std::string_view::npos || dot <= base) return name + "_2";
-  return name.insert(dot, "_2");
+  if (dot == std::string_view::npos || dot <= base) return name.append(Text);
+  return name.insert(dot, Text);
+}
+
+}  // namespace
+
+std::string Overflow_Name_Of(std::string_view File_Name) { return Inserted(File_Name, "_2"); }
+
+std::string Beside_Name_Of(std::string_view File_Name, std::string_view Tag) {
+  std::string text = "-";
+  for (char c : Tag) text += c == '/' || c == '\\' || c == '\0' ? '_' : c;
+  return Inserted(File_Name, text);
 }
 
 std::string Escaped(std::string_view Text) {
@@ -179,7 +228,7 @@ std::string Escaped(std::string_view Text) {
   return result;
 }
 
-void Open(bool Flush) noexcept {
+void Open(bool Flush, std::string_view Instance) noexcept {
   try {
     std::string name;
     try {
@@ -187,12 +236,21 @@ void Open(bool Flush) noexcept {
     } catch (const Windows::Version::No_Version_Info&) {
       name = Windows::Module_Name(Windows::Module_Of(&Own_Module_Marker));
     }
-    if (!Open_Guarded(name, Flush)) return;
+    if (!Open_Guarded(name, Flush, Instance)) return;
     try {
       Write_Guarded(name + " version " + Windows::Version::Product_Version());
     } catch (...) {
     }
     Write_Guarded("Log created " + Windows::Image(Windows::Local_Time()));
+    std::string configured;
+    {
+      Guard& guard = The_Guard();
+      const std::lock_guard<std::mutex> lock(guard.Lock);
+      if (guard.Current != 0) configured = guard.Names.front();
+    }
+    if (!configured.empty()) {
+      Write_Guarded("The log file " + configured + " is written by another process: this one writes here");
+    }
   } catch (...) {
   }
 }

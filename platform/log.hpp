@@ -7,6 +7,13 @@
 // limit). At the limit the file moves to its overflow name (Overflow_Name_Of)
 // and a new file starts with two notice lines.
 //
+// A log file is written by one process at a time: it holds the file's lock
+// while it writes it, and every record is appended. A process that finds the
+// file held by another live one writes the file beside it that its instance
+// names (Beside_Name_Of: the server's pipe name), else the one that its
+// instance and process id name; each is emptied when taken, as the
+// configured one is.
+//
 // A record is: a blank, the seconds since local midnight with 4 decimals,
 // " (", the thread id's low 16 bits as 4 upper-case hex digits, ") => ", the
 // text, CR LF. Bytes below 0x20 and 0x7F of the text are written as "\x" and
@@ -19,8 +26,10 @@
 
 namespace Log {
 
-// Configures and opens the log once (the command unit's start-up). Never raises.
-void Open(bool Flush) noexcept;
+// Configures and opens the log once (the command unit's start-up); Instance
+// names this process among those that may share the configured file (the
+// server's pipe name; empty: none). Never raises.
+void Open(bool Flush, std::string_view Instance = {}) noexcept;
 
 // Writes one record; does nothing while the log is not open. Never raises.
 void Write(std::string_view Text) noexcept;
@@ -43,6 +52,13 @@ void Close() noexcept;
 // otherwise "_2" is appended. "/var/log/x.log" gives "/var/log/x_2.log",
 // "/home/u/.srvlog" gives "/home/u/.srvlog_2".
 std::string Overflow_Name_Of(std::string_view File_Name);
+
+// The file beside File_Name for Tag: "-" and Tag (each "/", "\" and NUL of
+// it as "_") where Overflow_Name_Of puts "_2": "/var/log/x.log" and "one"
+// give "/var/log/x-one.log". Its overflow file is the one beside the
+// overflow file ("/var/log/x_2-one.log"), so that no overflow name is ever
+// the name of a file beside.
+std::string Beside_Name_Of(std::string_view File_Name, std::string_view Tag);
 
 // Text with each byte below 0x20, and 0x7F, written as "\x" and two
 // upper-case hex digits.

@@ -1,6 +1,7 @@
 #include "platform/windows-files-io.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -155,6 +156,69 @@ Handle Create(std::string_view Name, bool New_Only, bool /*Share_Read*/, bool Ow
     throw Creation_Failure(name);
   }
   return Make_Handle(fd, true);
+}
+
+namespace {
+
+std::string Slashed(std::string_view Name) {
+  std::string name(Name);
+  std::replace(name.begin(), name.end(), '\\', '/');
+  return name;
+}
+
+// Takes the lock of the open file fd without waiting: flock locks belong to
+// the open file, so a second open of the same file, in this process too,
+// does not get it.
+bool Lock_Taken(int fd) {
+  int result;
+  do {
+    result = ::flock(fd, LOCK_EX | LOCK_NB);
+  } while (result != 0 && errno == EINTR);
+  return result == 0;
+}
+
+}  // namespace
+
+Handle Create_Held(std::string_view Name) {
+  const std::string name = Slashed(Name);
+  if (name.empty() || name.find('\0') != std::string::npos) throw Creation_Failure(name);
+  const int fd = ::open(name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0600);
+  if (fd < 0) throw Creation_Failure(name + ": " + std::strerror(errno));
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !Make_Blocking(fd)) {
+    ::close(fd);
+    throw Creation_Failure(name);
+  }
+  if (!Lock_Taken(fd)) {
+    const bool held = errno == EWOULDBLOCK;
+    ::close(fd);
+    if (held) return Handle();
+    throw Creation_Failure(name + ": " + std::strerror(errno));
+  }
+  if (::ftruncate(fd, 0) != 0 || ::fchmod(fd, 0600) != 0) {
+    ::close(fd);
+    throw Creation_Failure(name + ": " + std::strerror(errno));
+  }
+  return Make_Handle(fd, true);
+}
+
+bool Delete_Unless_Held(std::string_view Name) noexcept {
+  try {
+    const std::string name = Slashed(Name);
+    if (name.empty() || name.find('\0') != std::string::npos) return false;
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    if (fd < 0) {
+      if (errno == ENOENT) return true;
+      // Not to be opened (a symbolic link, no permission): deleted as before.
+      return ::unlink(name.c_str()) == 0 || errno == ENOENT;
+    }
+    const bool free = Lock_Taken(fd);
+    const bool gone = free && (::unlink(name.c_str()) == 0 || errno == ENOENT);
+    ::close(fd);
+    return gone;
+  } catch (...) {
+    return false;
+  }
 }
 
 Handle Open(std::string_view Name, bool Writable) {

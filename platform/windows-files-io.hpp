@@ -48,6 +48,20 @@ class Handle {
 // on failure.
 Handle Create(std::string_view Name, bool New_Only, bool Share_Read, bool Owner_Only = false);
 
+// Creates or opens the file Name (as written) for writing by one process at
+// a time: made with mode 0600 when missing, never through a symbolic link, a
+// regular file only, and held under an advisory lock of its own open file
+// (not shared with the program's other opens of it) until the last copy of
+// the handle closes or the process ends. Every write appends at the end,
+// wherever another writer left it. When another open file holds the lock,
+// nothing is changed and the result refers to no file; otherwise the file is
+// emptied. Creation_Failure on failure.
+Handle Create_Held(std::string_view Name);
+
+// Deletes the file Name (as written) unless an open file holds its lock
+// (Create_Held). True when it is gone (or was never there).
+bool Delete_Unless_Held(std::string_view Name) noexcept;
+
 // Opens the existing regular file Name (found without regard to letter
 // case). Writable: read and write access, appending at the end; otherwise
 // reading from the start. File_Not_Found on failure.

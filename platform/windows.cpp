@@ -86,6 +86,8 @@ std::string Image(const Time& T) {
 
 std::uint32_t Thread_Id() { return static_cast<std::uint32_t>(gettid()); }
 
+std::uint32_t Process_Id() { return static_cast<std::uint32_t>(getpid()); }
+
 // ---------------------------------------------------------------- Modules
 
 std::string Program_File() {

@@ -44,6 +44,9 @@ std::string Image(const Time& T);
 // The calling thread's identifier (the kernel's thread id).
 std::uint32_t Thread_Id();
 
+// The own process's identifier.
+std::uint32_t Process_Id();
+
 // A module (the program or a shared object) loaded in the own process.
 struct Module_Entry {
   std::uintptr_t Base_Address = 0;

@@ -329,7 +329,7 @@ bool Request::Send_Final_Error(std::string_view Text) {
 
 }  // namespace
 
-void Initialize() { Log::Open(false); }
+void Initialize(std::string_view Pipe_Name) { Log::Open(false, Pipe_Name); }
 
 void Report_Failure(std::string_view Reason) noexcept {
   Log::Write(Reason);

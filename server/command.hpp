@@ -29,9 +29,12 @@ ADA95_EXCEPTION(Next, "COMMAND.SERVE.NEXT");
 // Raised by the sending of a reply when the client has gone.
 using Server::Client_Disconnected;
 
-// The command unit's start-up: opens the log. Called once by main, after the
-// platform services and the other packages are ready.
-void Initialize();
+// The command unit's start-up: opens the log, for the server of the pipe
+// Pipe_Name (empty when the command line names none; a log file that another
+// live server writes leaves this one the file beside it named after the
+// pipe). Called once by main, after the platform services and the other
+// packages are ready.
+void Initialize(std::string_view Pipe_Name);
 
 // Reads the command line (the arguments after the program name: the pipe
 // name and an optional buffer size) and serves. Returns the exit status:

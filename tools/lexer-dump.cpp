@@ -28,7 +28,10 @@
 //                                   class and kind; DECLARATION the place
 //                                   FILE:LINE:COLUMN of its declaration's
 //                                   token, "-" when none; USE "used" or
-//                                   "unused"), "-" fields when nothing;
+//                                   "unused", the declaration's mark, a
+//                                   use-clause view's subprogram's for a
+//                                   name that denotes it through the view),
+//                                   "-" fields when nothing;
 //     [type TYPE] [parent REGION]   after them, for an object its type (full
 //                                   name, "-" when none) and for an object
 //                                   or a block (of a block statement, loop
@@ -468,6 +471,16 @@ std::string Type_Fields(const Token::Identifier& T) {
          " components " + Components;
 }
 
+// The used mark of the declaration that T denotes: a subprogram made visible
+// by a use clause is denoted through a view that has no mark of its own, so
+// the subprogram's mark (its name token's) is the one.
+bool Denotes_Used(const Token::Identifier& T) {
+  if (const auto* View = Data::As<Data::Used_Subprogram>(T.Data); View != nullptr && View->Name != nullptr) {
+    return Token::Is_Used(View->Name);
+  }
+  return Token::Is_Used(&T);
+}
+
 // The identifier line: what T denotes.
 std::string Identifier_Line(const Token::Identifier& T, int Line) {
   std::string Text = std::to_string(Line) + ":" + std::to_string(T.Column) + " " + T.Image();
@@ -478,7 +491,7 @@ std::string Identifier_Line(const Token::Identifier& T, int Line) {
   const Token::Identifier* Declaration = Token::Declaration_Token_Of(&T);
   Text += Declaration == nullptr ? std::string(" -")
                                  : " " + Token::File_Name_Of(Declaration) + ":" + Place_Of(Declaration);
-  Text += Token::Is_Used(&T) ? " used" : " unused";
+  Text += Denotes_Used(T) ? " used" : " unused";
   if (const auto* O = Data::As<Data::Object>(T.Data)) {
     const std::string Type = Data::Full_Name_Of(O->Type);
     Text += " type " + (Type.empty() ? "-" : Type) + " parent " + Region_Image(O->Parent);

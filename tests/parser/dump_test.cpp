@@ -135,6 +135,31 @@ TEST_F(Parse_Dump, LinksErrorsRecordsAndLoadedUnits) {
   EXPECT_TRUE(Output.ends_with("exit 0\n")) << Output;
 }
 
+// A subprogram named through a use clause is denoted through the clause's
+// view of it, which has no mark of its own: the line shows the subprogram's
+// mark, as at a name that denotes the subprogram itself.
+TEST_F(Parse_Dump, ANameThroughAUseClauseShowsTheMarkOfItsSubprogram) {
+  Write("standard.ads", "package Standard is\n   type Integer is range -2147483648 .. 2147483647;\nend Standard;\n");
+  Write("lib.ads",
+        "package Lib is\n   procedure Called;\n   procedure Called (X : Integer);\n"
+        "   function F (X : Integer) return Integer;\n   function F return Integer;\nend Lib;\n");
+  Write("main.adb",
+        "with Lib; use Lib;\nprocedure Main is\n   Y : Integer := F (1);\nbegin\n   Called;\n   Called (Y);\n"
+        "end Main;\n");
+  const std::string Output = Output_Of(Tool + " -p '" + Root + "' -u " + Root + "/main.adb");
+  const std::string Lib = Root + "/lib.ads:";
+  const auto Main = Section_Of(Output, Root + "/main.adb");
+  EXPECT_TRUE(Has_In_Order(Main, {"3:19 F Used_Subprogram 12 " + Lib + "4:13 used",
+                                  "5:4 Called Subprogram_Declaration 8 " + Lib + "2:14 used",
+                                  "6:4 Called Used_Subprogram 12 " + Lib + "3:14 used"}))
+      << Joined(Main);
+  const auto Loaded = Section_Of(Output, Root + "/lib.ads (loaded)");
+  EXPECT_TRUE(Has_In_Order(Loaded, {"3:14 Called Subprogram_Declaration 8 " + Lib + "3:14 used",
+                                    "4:13 F Subprogram_Declaration 8 " + Lib + "4:13 used",
+                                    "5:13 F Subprogram_Declaration 8 " + Lib + "5:13 unused"}))
+      << Joined(Loaded);
+}
+
 // A file that the library reads again at each request (a body whose parse
 // stops before its context: its specification has no unit) shows its
 // records in each of its sections, though a read may take the storage, and

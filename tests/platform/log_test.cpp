@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 
 #include "platform/log.hpp"
 #include "platform/unsigned.hpp"
+#include "platform/windows-files-io.hpp"
 #include "platform/windows-registry.hpp"
 #include "platform/windows-version.hpp"
 #include "platform/windows.hpp"
@@ -197,6 +199,84 @@ TEST(Log_Names, OverflowNameGoesBeforeTheLastDotOfTheFileName) {
       {"log", "log_2"},
   };
   for (const Case& c : cases) EXPECT_EQ(Log::Overflow_Name_Of(c.file), c.overflow) << c.file;
+}
+
+TEST(Log_Names, FilesBesideTakeTheTagWhereTheOverflowMarkGoes) {
+  struct Case {
+    const char* file;
+    const char* tag;
+    const char* beside;
+  } cases[] = {
+      {"/var/log/x.log", "one", "/var/log/x-one.log"},
+      {"/var/log/x_2.log", "one", "/var/log/x_2-one.log"},
+      {"/home/u/.srvlog", "Two", "/home/u/.srvlog-Two"},
+      {"/logs.d/server", "a.b", "/logs.d/server-a.b"},
+      {"x.log", "a/b\\c", "x-a_b_c.log"},
+      {"x.log", "one-4242", "x-one-4242.log"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Log::Beside_Name_Of(c.file, c.tag), c.beside) << c.file << " " << c.tag;
+}
+
+// Another live process's log (held here as that process holds it) is never
+// emptied, written or moved: this one writes the file beside it named after
+// its instance, then the one named after its instance and process, each with
+// an overflow file of its own; a file that nobody holds is taken anew.
+TEST_F(Log_File, AFileThatAnotherProcessHoldsIsLeftToIt) {
+  std::ofstream(Path("x_2.log")) << "the other's overflow\r\n";
+  std::ofstream(Path("x-two.log")) << "left by an earlier run\r\n";
+  Windows::Files::IO::Handle other = Windows::Files::IO::Create_Held(Path("x.log"));
+  ASSERT_TRUE(other.Is_Open());
+  Windows::Files::IO::Put_Line(other, "the other's record");
+  Windows::Files::IO::Flush(other);
+  Configure(Path("x.log"), "\"Log Limit\"=dword:00000004\r\n");
+  Log::Open(false, "two");
+  for (const char* text : {"r1", "r2"}) Log::Write(text);
+  Log::Close();
+  EXPECT_EQ(Lines("x.log"), std::vector<std::string>{"the other's record"});
+  EXPECT_EQ(Lines("x_2.log"), std::vector<std::string>{"the other's overflow"});
+  const std::vector<std::string> full = Texts(Lines("x_2-two.log"));
+  ASSERT_EQ(full.size(), 4u);
+  EXPECT_EQ(full[2], "The log file " + Path("x.log") + " is written by another process: this one writes here");
+  EXPECT_EQ(full[3], "r1");
+  EXPECT_EQ(Texts(Lines("x-two.log")),
+            (std::vector<std::string>{"<notice> The log file reached it's maximum size of 4 records",
+                                      "<notice> These records are now stored in the file " + Path("x_2-two.log"),
+                                      "r2"}));
+
+  // Both held: the instance's and this process's file.
+  Windows::Files::IO::Handle same_name = Windows::Files::IO::Create_Held(Path("x-two.log"));
+  ASSERT_TRUE(same_name.Is_Open());
+  Log::Open(false, "two");
+  Log::Write("r3");
+  Log::Close();
+  const std::string own = "x-two-" + std::to_string(::getpid()) + ".log";
+  EXPECT_EQ(Texts(Lines(own)).back(), "r3");
+  Windows::Files::IO::Close(same_name);
+
+  // Once the other process is gone, the file is taken anew; an overflow
+  // file that a live process holds is not deleted.
+  Windows::Files::IO::Close(other);
+  Windows::Files::IO::Handle held_overflow = Windows::Files::IO::Create_Held(Path("x_2.log"));
+  ASSERT_TRUE(held_overflow.Is_Open());
+  Log::Open(false, "two");
+  Log::Write("r4");
+  Log::Close();
+  EXPECT_EQ(Texts(Lines("x.log")).back(), "r4");
+  EXPECT_EQ(Lines("x.log").size(), 3u);
+  EXPECT_TRUE(fs::exists(Path("x_2.log")));
+}
+
+// Every record goes to the end of the file, wherever the file's end is now:
+// a file emptied under the log gets no hole of NUL bytes before the next
+// record.
+TEST_F(Log_File, RecordsAreAppendedAtTheFilesEnd) {
+  Configure(Path("append.log"));
+  Log::Open(true);
+  Log::Write(std::string(2000, 'a'));
+  fs::resize_file(Path("append.log"), 0);
+  Log::Write("after");
+  Log::Close();
+  EXPECT_EQ(Texts(Lines("append.log")), std::vector<std::string>{"after"});
 }
 
 TEST_F(Log_File, IsSilentWhenNothingIsConfigured) {

@@ -432,7 +432,8 @@ TEST_F(Client_And_Dump, CallsAndAttributes) {
        {"2:19 red enumeration_value 27 $/o.ads:2:19 used", "6:19 f subprogram_declaration 8 $/o.ads:4:13 used",
         "6:22 red enumeration_value 27 $/o.ads:3:19 used", "9:20 g subprogram_declaration 8 $/o.ads:8:13 used",
         "10:20 g subprogram_declaration 8 $/o.ads:7:13 used", "error none"}},
-      {"m.adb", {"4:4 p used_subprogram 12 $/o.ads:12:14 unused", "5:4 p used_subprogram 12 $/o.ads:11:14 unused"}},
+      // Calls through the use clause's views: the mark is the called P's.
+      {"m.adb", {"4:4 p used_subprogram 12 $/o.ads:12:14 used", "5:4 p used_subprogram 12 $/o.ads:11:14 used"}},
       // The fitting homograph by the number of actuals; the selectors link
       // to its parameters; no H fits a string: H unlinked, and A too (no
       // callee to take a parameter of).

@@ -10,11 +10,14 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "kit/log_capture.hpp"
 #include "server_process.hpp"
 #include "test_client.hpp"
 
@@ -286,6 +289,70 @@ TEST(Command_Line, PipesThatCannotBeServedSayWhatToDo) {
   // The first server goes on serving.
   EXPECT_TRUE(First.Running());
   EXPECT_TRUE(std::filesystem::exists(Folder + "/busy"));
+}
+
+// Two servers of one registry: the second finds the log written by the first
+// and writes the file beside it named after its pipe; the first server's
+// records stay whole, with no hole before them. A server started once both
+// have ended takes the log anew.
+TEST(Two_Servers, OneRegistrysLogIsNeverWreckedByASecondServer) {
+  const auto Bytes_Of = [](const std::string& Path) {
+    std::ifstream In(Path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+  };
+  const auto Count = [](const std::vector<std::string>& Records, const std::string& Text) {
+    return std::count(Records.begin(), Records.end(), Text);
+  };
+  Server_Process One({"One"});
+  One.Use_Pipe_Directory();
+  const std::vector<std::string> Beside{"QUILLMOOR_PIPE_DIR=" + One.Pipe_Directory(),
+                                        "QUILLMOOR_REGISTRY_DIR=" + One.Directory() + "/registry"};
+  const std::string Log = One.Directory() + "/server.log";
+  const std::string Log_Of_Two = One.Directory() + "/server-Two.log";
+  {
+    Client C("One");
+    for (int I = 0; I < 300; ++I) ASSERT_EQ(C.Request("E 3"), End);
+  }
+  Server_Process Two({"Two"}, Beside);
+  {
+    Client C("Two");
+    EXPECT_EQ(C.Request("E 4"), End);
+    EXPECT_EQ(C.Request("T 0"), End);
+  }
+  {
+    Client C("One");
+    EXPECT_EQ(C.Request("E 5"), End);
+    EXPECT_EQ(C.Request("T 0"), End);
+  }
+  EXPECT_EQ(Two.Wait(), 0);
+  EXPECT_EQ(One.Wait(), 0);
+
+  const std::string Text = Bytes_Of(Log);
+  EXPECT_EQ(Text.find('\0'), std::string::npos) << "a hole in the first server's log";
+  const std::vector<std::string> Records = One.Log_Records();
+  ASSERT_GE(Records.size(), 2u);
+  EXPECT_EQ(Records[0].rfind("Ada95 Server version ", 0), 0u) << Records[0];
+  EXPECT_EQ(Count(Records, "<-E 3"), 300);
+  EXPECT_EQ(Count(Records, "<-E 5"), 1);
+  EXPECT_EQ(Count(Records, "<-E 4"), 0);
+  EXPECT_EQ(Count(Records, "Pipe_Name=One"), 1);
+  EXPECT_EQ(Count(Records, "Pipe_Name=Two"), 0);
+  const std::vector<std::string> Of_Two = Kit::Record_Texts(Log_Of_Two);
+  EXPECT_EQ(Count(Of_Two, "The log file " + Log + " is written by another process: this one writes here"), 1);
+  EXPECT_EQ(Count(Of_Two, "Pipe_Name=Two"), 1);
+  EXPECT_EQ(Count(Of_Two, "<-E 4"), 1);
+  EXPECT_EQ(Count(Of_Two, "<-E 3"), 0);
+
+  Server_Process Three({"Three"}, Beside);
+  {
+    Client C("Three");
+    EXPECT_EQ(C.Request("T 0"), End);
+  }
+  EXPECT_EQ(Three.Wait(), 0);
+  const std::vector<std::string> Anew = Three.Log_Records();
+  EXPECT_EQ(Count(Anew, "Pipe_Name=Three"), 1);
+  EXPECT_EQ(Count(Anew, "<-E 3"), 0);
+  EXPECT_FALSE(std::filesystem::exists(One.Directory() + "/server-Three.log"));
 }
 
 // A client that goes away before its reply is sent, or that sends bytes that

@@ -38,7 +38,7 @@ Server_Process::Server_Process(std::vector<std::string> Arguments, std::vector<s
   Directory_ = Template;
   Pipe_Directory_ = Directory_ + "/pipes";
   Log_File_ = Directory_ + "/server.log";
-  const std::string Registry = Directory_ + "/registry";
+  std::string Registry = Directory_ + "/registry";
   std::filesystem::create_directory(Registry);
   // The log's key is named after the product, or after the executable when
   // it carries no version information: configure both.
@@ -57,14 +57,23 @@ Server_Process::Server_Process(std::vector<std::string> Arguments, std::vector<s
     Environment.push_back(Entry);
   }
   // A pipe directory in Extra (a second server beside a first) takes the
-  // place of the server's own.
+  // place of the server's own; so does a registry directory, another
+  // server's ("DIR/registry"), whose log "DIR/server.log" is then the one
+  // that the log queries read.
+  const auto Is_Folder = [](const std::string& E) {
+    return E.rfind("QUILLMOOR_PIPE_DIR=", 0) == 0 || E.rfind("QUILLMOOR_REGISTRY_DIR=", 0) == 0;
+  };
   for (const auto& E : Extra) {
     if (E.rfind("QUILLMOOR_PIPE_DIR=", 0) == 0) Pipe_Directory_ = E.substr(E.find('=') + 1);
+    if (E.rfind("QUILLMOOR_REGISTRY_DIR=", 0) == 0) {
+      Registry = E.substr(E.find('=') + 1);
+      Log_File_ = std::filesystem::path(Registry).parent_path().string() + "/server.log";
+    }
   }
   Environment.push_back("QUILLMOOR_PIPE_DIR=" + Pipe_Directory_);
   Environment.push_back("QUILLMOOR_REGISTRY_DIR=" + Registry);
   for (auto& E : Extra) {
-    if (E.rfind("QUILLMOOR_PIPE_DIR=", 0) != 0) Environment.push_back(std::move(E));
+    if (!Is_Folder(E)) Environment.push_back(std::move(E));
   }
 
   if (Program.empty()) Program = std::string(ADA95_BINARY_DIR) + "/ada95-server";

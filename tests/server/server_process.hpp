@@ -14,7 +14,9 @@ class Server_Process {
  public:
   // Starts ada95-server with Arguments (after the program name), with the
   // variables of Environment ("NAME=value") added to the test's own (a
-  // QUILLMOOR_PIPE_DIR there replaces the server's own pipe directory); Program
+  // QUILLMOOR_PIPE_DIR there replaces the server's own pipe directory, a
+  // QUILLMOOR_REGISTRY_DIR another server's Directory() + "/registry" its
+  // registry, and with it the log file that the log queries read); Program
   // is the server's file (empty: the one of the build). In_Own_Directory:
   // the server's working directory is its private directory (Directory),
   // else the test's.
