@@ -100,17 +100,19 @@ double Peak_Megabytes(pid_t Pid) {
   return 0.0;
 }
 
-// S on File in each iteration, its write time moved on (untimed) before each
-// request, so that the server reads it afresh.
-void Ask_S_Afresh(benchmark::State& State, Windows::Pipe::Client::Session& Client, const std::string& File) {
+// In each iteration File's write time moved on (untimed), so that the
+// server reads it afresh, then Request (by default S on File).
+void Ask_S_Afresh(benchmark::State& State, Windows::Pipe::Client::Session& Client, const std::string& File,
+                  const std::string& Request = "") {
   namespace fs = std::filesystem;
+  const std::string Asked = Request.empty() ? "S " + File : Request;
   auto Stamp = fs::last_write_time(File);
   for (auto _ : State) {
     State.PauseTiming();
     Stamp += std::chrono::seconds(1);
     fs::last_write_time(File, Stamp);
     State.ResumeTiming();
-    benchmark::DoNotOptimize(Client.Ask("S " + File));
+    benchmark::DoNotOptimize(Client.Ask(Asked));
   }
 }
 
@@ -242,6 +244,47 @@ BENCHMARK(BM_Units_That_Missed_A_Unit)
     ->ArgsProduct({{2'000, 16'000}, {0, 1}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// S on a root that withs range 0 packages, each of which withs Common, after
+// each edit of common.ads (its write time moved on, untimed): the request
+// releases Common with every unit that links into it and reads them all
+// again. Releasing the units and taking their emptied buckets again costs
+// what loading them does: the time follows the units, as the first S of the
+// server (counter "first S ms") does.
+void BM_Units_That_With_An_Edited_Unit(benchmark::State& State) {
+  Pipe_Directory Directory;
+  const std::string Source = Source_With_Standard(Directory);
+  const std::int64_t Units = State.range(0);
+  std::ofstream(Source + "/common.ads") << "package Common is\nend Common;\n";
+  const std::string Root = Source + "/root.ads";
+  {
+    std::ofstream Withs(Root);
+    for (std::int64_t I = 0; I < Units; ++I) {
+      std::ofstream(Source + "/u" + std::to_string(I) + ".ads")
+          << "with Common;\npackage U" << I << " is\nend U" << I << ";\n";
+      Withs << "with U" << I << ";\n";
+    }
+    Withs << "package Root is\nend Root;\n";
+  }
+  double First_S = 0.0;
+  With_Server(State, "1024", [&](Windows::Pipe::Client::Session& Client, pid_t) {
+    Client.Ask("P " + Source);
+    const auto Start = std::chrono::steady_clock::now();
+    Client.Ask("S " + Root);
+    First_S = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count();
+    Ask_S_Afresh(State, Client, Source + "/common.ads", "S " + Root);
+  });
+  State.counters["first S ms"] = First_S;
+  State.SetComplexityN(Units);
+}
+BENCHMARK(BM_Units_That_With_An_Edited_Unit)
+    ->ArgName("units")
+    ->Arg(2'000)
+    ->Arg(8'000)
+    ->Arg(32'000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // A on a unit that withs a package of a tagged type T0000 and range 0
 // derivations, Tk new Tk-1 with a procedure Op (X : Tk) each (warm: the
