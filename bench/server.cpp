@@ -209,6 +209,20 @@ BENCHMARK(BM_Repeated_Literals_Beside_A_Large_Used_Package)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// Writes in Source Units packages U0, U1 ... that each with the unit
+// Withed, and root.ads, a package Root that withs them all; its path.
+std::string Root_Of_Units(const std::string& Source, std::int64_t Units, const std::string& Withed) {
+  const std::string Root = Source + "/root.ads";
+  std::ofstream Withs(Root);
+  for (std::int64_t I = 0; I < Units; ++I) {
+    std::ofstream(Source + "/u" + std::to_string(I) + ".ads")
+        << "with " << Withed << ";\npackage U" << I << " is\nend U" << I << ";\n";
+    Withs << "with U" << I << ";\n";
+  }
+  Withs << "package Root is\nend Root;\n";
+  return Root;
+}
+
 // The first S of a fresh server (its start and P not timed) on a root
 // package that withs range 0 packages, each of which withs Gone: range 1
 // says whether gone.ads is there (1) or the withs all miss it (0). Every
@@ -220,16 +234,7 @@ void BM_Units_That_Missed_A_Unit(benchmark::State& State) {
   const std::string Source = Source_With_Standard(Directory);
   const std::int64_t Units = State.range(0);
   if (State.range(1) != 0) std::ofstream(Source + "/gone.ads") << "package Gone is\nend Gone;\n";
-  const std::string Root = Source + "/root.ads";
-  {
-    std::ofstream Withs(Root);
-    for (std::int64_t I = 0; I < Units; ++I) {
-      std::ofstream(Source + "/u" + std::to_string(I) + ".ads")
-          << "with Gone;\npackage U" << I << " is\nend U" << I << ";\n";
-      Withs << "with U" << I << ";\n";
-    }
-    Withs << "package Root is\nend Root;\n";
-  }
+  const std::string Root = Root_Of_Units(Source, Units, "Gone");
   for (auto _ : State) {
     With_Server(State, "1024", [&](Windows::Pipe::Client::Session& Client, pid_t) {
       Client.Ask("P " + Source);
@@ -256,16 +261,7 @@ void BM_Units_That_With_An_Edited_Unit(benchmark::State& State) {
   const std::string Source = Source_With_Standard(Directory);
   const std::int64_t Units = State.range(0);
   std::ofstream(Source + "/common.ads") << "package Common is\nend Common;\n";
-  const std::string Root = Source + "/root.ads";
-  {
-    std::ofstream Withs(Root);
-    for (std::int64_t I = 0; I < Units; ++I) {
-      std::ofstream(Source + "/u" + std::to_string(I) + ".ads")
-          << "with Common;\npackage U" << I << " is\nend U" << I << ";\n";
-      Withs << "with U" << I << ";\n";
-    }
-    Withs << "package Root is\nend Root;\n";
-  }
+  const std::string Root = Root_Of_Units(Source, Units, "Common");
   double First_S = 0.0;
   With_Server(State, "1024", [&](Windows::Pipe::Client::Session& Client, pid_t) {
     Client.Ask("P " + Source);
