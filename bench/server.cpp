@@ -271,14 +271,12 @@ void BM_Units_That_With_An_Edited_Unit(benchmark::State& State) {
     Ask_S_Afresh(State, Client, Source + "/common.ads", "S " + Root);
   });
   State.counters["first S ms"] = First_S;
-  State.SetComplexityN(Units);
 }
 BENCHMARK(BM_Units_That_With_An_Edited_Unit)
     ->ArgName("units")
     ->Arg(2'000)
     ->Arg(8'000)
     ->Arg(32'000)
-    ->Complexity()
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
