@@ -100,17 +100,19 @@ double Peak_Megabytes(pid_t Pid) {
   return 0.0;
 }
 
-// S on File in each iteration, its write time moved on (untimed) before each
-// request, so that the server reads it afresh.
-void Ask_S_Afresh(benchmark::State& State, Windows::Pipe::Client::Session& Client, const std::string& File) {
+// In each iteration File's write time moved on (untimed), so that the
+// server reads it afresh, then Request (by default S on File).
+void Ask_S_Afresh(benchmark::State& State, Windows::Pipe::Client::Session& Client, const std::string& File,
+                  const std::string& Request = "") {
   namespace fs = std::filesystem;
+  const std::string Asked = Request.empty() ? "S " + File : Request;
   auto Stamp = fs::last_write_time(File);
   for (auto _ : State) {
     State.PauseTiming();
     Stamp += std::chrono::seconds(1);
     fs::last_write_time(File, Stamp);
     State.ResumeTiming();
-    benchmark::DoNotOptimize(Client.Ask("S " + File));
+    benchmark::DoNotOptimize(Client.Ask(Asked));
   }
 }
 
@@ -207,6 +209,20 @@ BENCHMARK(BM_Repeated_Literals_Beside_A_Large_Used_Package)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// Writes in Source Units packages U0, U1 ... that each with the unit
+// Withed, and root.ads, a package Root that withs them all; its path.
+std::string Root_Of_Units(const std::string& Source, std::int64_t Units, const std::string& Withed) {
+  const std::string Root = Source + "/root.ads";
+  std::ofstream Withs(Root);
+  for (std::int64_t I = 0; I < Units; ++I) {
+    std::ofstream(Source + "/u" + std::to_string(I) + ".ads")
+        << "with " << Withed << ";\npackage U" << I << " is\nend U" << I << ";\n";
+    Withs << "with U" << I << ";\n";
+  }
+  Withs << "package Root is\nend Root;\n";
+  return Root;
+}
+
 // The first S of a fresh server (its start and P not timed) on a root
 // package that withs range 0 packages, each of which withs Gone: range 1
 // says whether gone.ads is there (1) or the withs all miss it (0). Every
@@ -218,16 +234,7 @@ void BM_Units_That_Missed_A_Unit(benchmark::State& State) {
   const std::string Source = Source_With_Standard(Directory);
   const std::int64_t Units = State.range(0);
   if (State.range(1) != 0) std::ofstream(Source + "/gone.ads") << "package Gone is\nend Gone;\n";
-  const std::string Root = Source + "/root.ads";
-  {
-    std::ofstream Withs(Root);
-    for (std::int64_t I = 0; I < Units; ++I) {
-      std::ofstream(Source + "/u" + std::to_string(I) + ".ads")
-          << "with Gone;\npackage U" << I << " is\nend U" << I << ";\n";
-      Withs << "with U" << I << ";\n";
-    }
-    Withs << "package Root is\nend Root;\n";
-  }
+  const std::string Root = Root_Of_Units(Source, Units, "Gone");
   for (auto _ : State) {
     With_Server(State, "1024", [&](Windows::Pipe::Client::Session& Client, pid_t) {
       Client.Ask("P " + Source);
@@ -242,6 +249,36 @@ BENCHMARK(BM_Units_That_Missed_A_Unit)
     ->ArgsProduct({{2'000, 16'000}, {0, 1}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// S on a root that withs range 0 packages, each of which withs Common, after
+// each edit of common.ads (its write time moved on, untimed): the request
+// releases Common with every unit that links into it and reads them all
+// again. Releasing the units and taking their emptied buckets again costs
+// what loading them does: the time follows the units, as the first S of the
+// server (counter "first S ms") does.
+void BM_Units_That_With_An_Edited_Unit(benchmark::State& State) {
+  Pipe_Directory Directory;
+  const std::string Source = Source_With_Standard(Directory);
+  const std::int64_t Units = State.range(0);
+  std::ofstream(Source + "/common.ads") << "package Common is\nend Common;\n";
+  const std::string Root = Root_Of_Units(Source, Units, "Common");
+  double First_S = 0.0;
+  With_Server(State, "1024", [&](Windows::Pipe::Client::Session& Client, pid_t) {
+    Client.Ask("P " + Source);
+    const auto Start = std::chrono::steady_clock::now();
+    Client.Ask("S " + Root);
+    First_S = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count();
+    Ask_S_Afresh(State, Client, Source + "/common.ads", "S " + Root);
+  });
+  State.counters["first S ms"] = First_S;
+}
+BENCHMARK(BM_Units_That_With_An_Edited_Unit)
+    ->ArgName("units")
+    ->Arg(2'000)
+    ->Arg(8'000)
+    ->Arg(32'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // A on a unit that withs a package of a tagged type T0000 and range 0
 // derivations, Tk new Tk-1 with a procedure Op (X : Tk) each (warm: the

@@ -1,5 +1,6 @@
 #include "platform/storage.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -218,6 +219,9 @@ void Finalize(Pool& P) {
     P.Buckets_ = B->Next;
     std::free(B);
   }
+  std::free(P.Index_);
+  P.Index_ = nullptr;
+  P.Indexed_ = P.Index_Room_ = 0;
   for (Block*& Free : P.Free_) {
     Free_Chain(Free);
     Free = nullptr;
@@ -238,18 +242,36 @@ void Reset(Pool& P) {
     P.Buckets_ = B->Next;
     std::free(B);
   }
+  P.Indexed_ = 0;
   P.Current_ = nullptr;
   P.Default_ = nullptr;
   Initialize(P);
 }
 
 Bucket New_Bucket(Pool& P) {
+  // Room in the index first: a failure leaves the pool as it was.
+  if (P.Indexed_ == P.Index_Room_) {
+    const std::size_t Room = P.Index_Room_ == 0 ? 64 : 2 * P.Index_Room_;
+    auto* Index = static_cast<Bucket*>(System_Request(Room * sizeof(Bucket)));
+    if (P.Indexed_ > 0) std::memcpy(Index, P.Index_, P.Indexed_ * sizeof(Bucket));
+    std::free(P.Index_);
+    P.Index_ = Index;
+    P.Index_Room_ = Room;
+  }
   auto* B = ::new (Heap_Request(sizeof(Bucket_Record))) Bucket_Record;
   B->Owner = &P;
   B->Serial = ++Bucket_Serials;
   B->Next = P.Buckets_;
   P.Buckets_ = B;
+  P.Index_[P.Indexed_++] = B;
   return B;
+}
+
+Bucket Bucket_Of(const Pool& P, std::uint64_t Serial) {
+  Bucket* const End = P.Index_ + P.Indexed_;
+  Bucket* const Found =
+      std::lower_bound(P.Index_, End, Serial, [](Bucket B, std::uint64_t S) { return B->Serial < S; });
+  return Found != End && (*Found)->Serial == Serial ? *Found : nullptr;
 }
 
 Bucket Current_Bucket(const Pool& P) { return P.Current_; }

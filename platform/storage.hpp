@@ -154,6 +154,7 @@ class Pool final : public Root_Storage_Pool {
   friend Bucket First_Bucket(const Pool&);
   friend void Use_Default_Bucket(Pool&);
   friend void Set_Current_Bucket(Bucket);
+  friend Bucket Bucket_Of(const Pool&, std::uint64_t);
 
   void* Allocate_Slow(Storage_Count Size, Storage_Count Alignment);
 
@@ -172,6 +173,12 @@ class Pool final : public Root_Storage_Pool {
   Bucket Current_ = nullptr;  // where Allocate places objects
   Bucket Default_ = nullptr;  // made at initialisation
   Bucket Buckets_ = nullptr;  // every bucket of the pool, newest first
+  // The same buckets oldest first, so in the order of their serials (which
+  // only rise): Index_[0 .. Indexed_ - 1], room for Index_Room_; a heap
+  // array of the pool's own, freed at Finalize.
+  Bucket* Index_ = nullptr;
+  std::size_t Indexed_ = 0;
+  std::size_t Index_Room_ = 0;
   Block* Free_[Class_Count] = {};  // released blocks by size class, chained by Previous
   // Released blocks waiting before they join the free lists, oldest first,
   // chained by Previous towards the newest; their data areas in bytes.
@@ -212,6 +219,10 @@ std::int32_t Used(Bucket B);
 std::int32_t Block_Capacity(Bucket B);    // of the current block; 0 when none
 std::size_t Block_Count(Bucket B);        // blocks in the bucket's chain
 std::uint64_t Serial_Of(Bucket B);        // No_Bucket for a null bucket
+// The bucket of the pool with that serial, null when the pool has none (a
+// bucket of another pool, or one that a reset of the pool freed); found by
+// halving, in a time that grows with the logarithm of the pool's buckets.
+Bucket Bucket_Of(const Pool& P, std::uint64_t Serial);
 std::size_t Block_Bytes(Bucket B);        // their capacities, summed
 // The data area of the bucket's current block (null when none).
 const unsigned char* Block_Data(Bucket B);

@@ -138,9 +138,9 @@ inline std::uint64_t Clears = 0;
 inline std::vector<std::uint64_t> Spare_Buckets;
 
 // A spare bucket that is still an empty bucket of the object pool, found by
-// its serial among the pool's buckets (one made before a reset of the pools
-// that no Clear followed is no longer there, and is dropped), else a new
-// one.
+// its serial (Storage::Bucket_Of: one made before a reset of the pools that
+// no Clear followed is no longer there, and is dropped), else a new one.
+// The spares are taken newest first.
 Storage::Bucket Take_Bucket();
 
 // Bucket's blocks go back to the pool; the bucket waits for the next load.

@@ -11,15 +11,11 @@ namespace Library {
 
 Storage::Bucket Take_Bucket() {
   while (!Spare_Buckets.empty()) {
-    const std::uint64_t Spare = Spare_Buckets.back();
+    const Storage::Bucket B = Storage::Bucket_Of(Pools::Object_Pool, Spare_Buckets.back());
     Spare_Buckets.pop_back();
-    for (Storage::Bucket B = Storage::First_Bucket(Pools::Object_Pool); B != nullptr; B = B->Next) {
-      if (Storage::Serial_Of(B) != Spare) continue;
-      if (B != Pools::Current_Bucket() && B != Storage::Default_Bucket(Pools::Object_Pool) &&
-          Storage::Block_Count(B) == 0) {
-        return B;
-      }
-      break;
+    if (B != nullptr && B != Pools::Current_Bucket() && B != Storage::Default_Bucket(Pools::Object_Pool) &&
+        Storage::Block_Count(B) == 0) {
+      return B;
     }
   }
   return Pools::New_Bucket();

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <random>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "platform/pools.hpp"
@@ -435,6 +436,41 @@ TEST(Pools, EveryBucketHasASerialOfItsOwnAcrossResets) {
   EXPECT_EQ(Serials.size(), 3u * (20 + 2));
   EXPECT_EQ(Serials.count(0), 0u);
   EXPECT_THROW(Storage::Serial_Of(nullptr), Storage::No_Bucket);
+}
+
+// A pool finds each of its buckets by serial, among buckets of two pools
+// made in turn (their serials interleave) and past the growth of its index;
+// no bucket of the other pool, none that a reset freed (a record made again
+// at the same address has a serial of its own), none by a serial no bucket
+// has.
+TEST(Pools, APoolFindsItsOwnBucketsBySerial) {
+  Storage::Pool Left;
+  Storage::Pool Right;
+  std::vector<Bucket> Lefts{Storage::Default_Bucket(Left)};
+  std::vector<Bucket> Rights{Storage::Default_Bucket(Right)};
+  for (int I = 0; I < 300; ++I) {
+    Lefts.push_back(Storage::New_Bucket(Left));
+    if (I % 3 == 0) Rights.push_back(Storage::New_Bucket(Right));
+  }
+  for (const auto& [Own, Other, Buckets] : {std::tuple{&Left, &Right, &Lefts}, std::tuple{&Right, &Left, &Rights}}) {
+    for (const Bucket B : *Buckets) {
+      EXPECT_EQ(Storage::Bucket_Of(*Own, Storage::Serial_Of(B)), B);
+      EXPECT_EQ(Storage::Bucket_Of(*Other, Storage::Serial_Of(B)), nullptr);
+    }
+  }
+  const std::uint64_t Newest = Storage::Serial_Of(Lefts.back());
+  EXPECT_EQ(Storage::Bucket_Of(Left, 0), nullptr);
+  EXPECT_EQ(Storage::Bucket_Of(Left, Newest + 1), nullptr);
+
+  std::vector<std::uint64_t> Freed;
+  for (const Bucket B : Lefts) Freed.push_back(Storage::Serial_Of(B));
+  Storage::Reset(Left);
+  for (const Bucket B : Rights) EXPECT_EQ(Storage::Bucket_Of(Right, Storage::Serial_Of(B)), B);
+  const Bucket Again = Storage::New_Bucket(Left);
+  for (const std::uint64_t Serial : Freed) EXPECT_EQ(Storage::Bucket_Of(Left, Serial), nullptr) << Serial;
+  EXPECT_EQ(Storage::Bucket_Of(Left, Storage::Serial_Of(Again)), Again);
+  EXPECT_EQ(Storage::Bucket_Of(Left, Storage::Serial_Of(Storage::Default_Bucket(Left))),
+            Storage::Default_Bucket(Left));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -208,6 +209,37 @@ TEST_F(Library_Test, AnalysesAgainAndAgainReuseTheReleasedBuckets) {
     EXPECT_TRUE(Library::Is_Live(Library::Stamp_Of(*Library::Entry_Of(Held("Q")))));
   }
   EXPECT_EQ(Storage::Bucket_Count(Pools::Object_Pool), Buckets);
+}
+
+// Many dependants of one specification, released together when it is read
+// again, then asked for in another order than they were loaded: each takes
+// one of the emptied buckets (the pool makes no new one), no two share one,
+// and no stamp of a released unit holds again.
+TEST_F(Library_Test, ReleasedBucketsServeTheNextLoadsInAnyOrder) {
+  constexpr int Count = 150;
+  const auto File = [](int I) { return "q" + std::to_string(I) + ".ads"; };
+  Write("p.ads", "package P is end P;");
+  std::vector<Library::Storage_Stamp> Stamps;
+  for (int I = 0; I < Count; ++I) {
+    Write(File(I), "with P; package Q" + std::to_string(I) + " is end Q" + std::to_string(I) + ";");
+    Data::Unit_Type* Q = Added(File(I));
+    ASSERT_NE(Q, nullptr);
+    Stamps.push_back(Library::Stamp_Of(*Library::Entry_Of(Q)));
+  }
+  Touch("p.ads");
+  ASSERT_NE(Added("p.ads"), nullptr);
+  const std::size_t Buckets = Storage::Bucket_Count(Pools::Object_Pool);
+  std::set<Storage::Bucket> Taken;
+  for (const int First : {1, 0}) {
+    for (int I = Count - 1 - First; I >= 0; I -= 2) {
+      Data::Unit_Type* Q = Added(File(I));
+      ASSERT_NE(Q, nullptr);
+      EXPECT_TRUE(Taken.insert(Library::Entry_Of(Q)->Storage_Mark).second) << File(I);
+    }
+  }
+  EXPECT_EQ(Taken.size(), std::size_t(Count));
+  EXPECT_EQ(Storage::Bucket_Count(Pools::Object_Pool), Buckets);
+  for (const Library::Storage_Stamp& Stamp : Stamps) EXPECT_FALSE(Library::Is_Live(Stamp));
 }
 
 TEST_F(Library_Test, ATouchedSpecificationDropsItsDependantsInTurn) {
