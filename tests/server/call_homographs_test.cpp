@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "served_tree.hpp"
@@ -322,9 +323,10 @@ TEST_F(Call_Homographs_Test, SelectorAfterInheritedFunction) {
 // function of the Boolean component, in either declaration order. A
 // relation is Boolean but its operands are not: before "=", "/=" or "in",
 // in a condition and in an assignment alike, Boolean is not expected of the
-// call, so the Rec1 function declared last stays chosen (the two operands
-// of a relation do not choose each other's type: with Rec2's declared last
-// it is chosen there, as before). A lists neither function that is chosen.
+// call. Before "in" the subtype mark's type is, whichever function is
+// declared last; before "=" or "/=" a literal chooses nothing, so the Rec1
+// function declared last stays chosen (with Rec2's declared last it is
+// chosen there, as before). A lists neither function that is chosen.
 TEST_F(Call_Homographs_Test, SelectedComponentInAConditionIsBoolean) {
   for (const bool Rec1_First : {true, false}) {
     const std::string Unit = Rec1_First ? "cond_12" : "cond_21";
@@ -367,20 +369,19 @@ TEST_F(Call_Homographs_Test, SelectedComponentInAConditionIsBoolean) {
               "end " + Unit + ";\n");
     const int F1 = Rec1_First ? 8 : 12;  // Func of Rec1
     const int F2 = Rec1_First ? 12 : 8;
-    const std::vector<std::pair<Place, bool>> Calls = {
-        {{File, 19, "Func"}, false}, {{File, 21, "Func"}, false}, {{File, 21, "Func", 2}, false},
-        {{File, 24, "Func"}, false}, {{File, 25, "Func"}, false}, {{File, 26, "Func"}, true},
-        {{File, 29, "Func"}, true},  {{File, 30, "Func"}, true}};
+    // The call, whether Rec1's Integer A is chosen, whether in either order.
+    const std::vector<std::tuple<Place, bool, bool>> Calls = {
+        {{File, 19, "Func"}, false, true}, {{File, 21, "Func"}, false, true}, {{File, 21, "Func", 2}, false, true},
+        {{File, 24, "Func"}, false, true}, {{File, 25, "Func"}, false, true}, {{File, 26, "Func"}, true, false},
+        {{File, 29, "Func"}, true, true},  {{File, 30, "Func"}, true, false}};
     std::vector<Choice> Choices;
-    for (const auto& [Call, Integer_A] : Calls) {
-      if (Integer_A && Rec1_First) continue;
+    for (const auto& [Call, Integer_A, Either_Order] : Calls) {
+      if (!Either_Order && Rec1_First) continue;
       const Place Selector{File, Call.Line, "A", Call.Nth};
       Choices.push_back({Call, {File, Integer_A ? F1 : F2, "Func"}, Integer_A ? "Rec1's Integer A" : "Rec2's Boolean A"});
       Choices.push_back({Selector, {File, Integer_A ? 3 : 6, "A"}, "the component of the function chosen"});
     }
-    std::vector<Place> Used = {{File, F2, "Func"}};
-    if (!Rec1_First) Used.push_back({File, F1, "Func"});
-    Check({File}, Choices, Used);
+    Check({File}, Choices, {{File, F1, "Func"}, {File, F2, "Func"}});
   }
 }
 
