@@ -519,3 +519,44 @@ TEST_F(Call_Homographs_Test, SelectedComponentTypeChoosesTheFunction) {
   const std::vector<std::string> Unused = C.Request("A " + Path("sel.adb"));
   EXPECT_EQ(std::count(Unused.begin(), Unused.end(), Location({"sel.adb", 12, "Func"})), 1);
 }
+
+// The function that the selector chooses is not always the homograph whose
+// actuals were read last: here the selected component's type (Child, where
+// Root'Class is expected) is not the expected type itself, and the older
+// homograph, tried after it, read the actual Red as its own formal's
+// literal (Light's). The call chosen answers its actual as its own formal's
+// type: Red is Color's. A lists neither the function nor the literal so
+// chosen.
+TEST_F(Call_Homographs_Test, TheChosenFunctionsActualsAreItsOwn) {
+  Put("maker.adb",
+      "procedure Maker is\n"                                         // 1
+      "   type Root is tagged null record;\n"                      // 2
+      "   type Child is new Root with null record;\n"              // 3
+      "   type Color is (Red, Green);\n"                           // 4
+      "   type Light is (Red, Amber);\n"                           // 5
+      "   type Holder is record\n"                                 // 6
+      "      C : Child;\n"                                         // 7
+      "   end record;\n"                                           // 8
+      "   type Other is record\n"                                  // 9
+      "      C : Integer;\n"                                       // 10
+      "   end record;\n"                                           // 11
+      "   function Make (X : Light) return Other is\n"             // 12
+      "   begin\n"                                                 // 13
+      "      return (C => 0);\n"                                   // 14
+      "   end Make;\n"                                             // 15
+      "   function Make (X : Color) return Holder is\n"            // 16
+      "   begin\n"                                                 // 17
+      "      return (C => (null record));\n"                       // 18
+      "   end Make;\n"                                             // 19
+      "   Obj : Root'Class := Make (Red).C;\n"                     // 20
+      "begin\n"                                                    // 21
+      "   null;\n"                                                 // 22
+      "end Maker;\n");
+  const Place Color_Make{"maker.adb", 16, "Make"};
+  const Place Color_Red{"maker.adb", 4, "Red"};
+  Check({"maker.adb"},
+        {{{"maker.adb", 20, "Make"}, Color_Make, "only Holder's C is of a type in Root'Class"},
+         {{"maker.adb", 20, "Red"}, Color_Red, "the literal of the chosen function's formal"},
+         {{"maker.adb", 20, "C"}, {"maker.adb", 7, "C"}, "the component of Holder"}},
+        {Color_Make, Color_Red});
+}
