@@ -503,12 +503,16 @@ Data_Type* Rules::Parse_Relation(Expression_Context& Context) {
 
 // The type of the range or subtype mark of a membership test that begins at
 // Start, read with none expected (the cursor then returns where it was);
-// null when it has none or a universal one (a range of literals alone), or
-// when the list ends before it.
+// null when it has none or a universal one (a range of literals alone),
+// when the list ends before it, and inside a range so read ahead: the
+// memberships nested in it are not read ahead again (each level would
+// double the readings of the levels inside it), only when the range is read
+// after its left operand.
 Data_Type* Rules::Membership_Type(Data_Type* Region, Lexical_Object* Start) {
-  if (Start == nullptr) {
+  if (Start == nullptr || In_Membership_Range) {
     return nullptr;
   }
+  const Scoped_Value<bool> Ahead(In_Membership_Range, true);
   Data_Type* const Type = Restoring_Look_Ahead([&] {
     Current = Start;
     Expression_Context Untyped{Region, nullptr};

@@ -146,6 +146,7 @@ struct Parse_State {
   bool Is_Class_Wide = false;                  // the subtype mark read last was class-wide
   bool No_Name_Seen = false;                   // the expression read last held no name
   bool In_Unknown_Call = false;                // the values after a name that denotes nothing are read
+  bool In_Membership_Range = false;            // a membership test's range is read ahead for its type
 };
 
 // ---------------------------------------------------------------------------
