@@ -313,6 +313,11 @@ void Import(Token_Array Names, Unit_Type* Unit) {
       Identifier* N = With_Component(Names, I);
       const Compound_Names::Name Key = N->Name;
       if (W != nullptr) {
+        // A library renaming written before a child's name (with GUI.Button)
+        // is used by that name, as L finds it there.
+        if (Is<Package_Renaming>(W->Unit)) {
+          Set_Used(W->Unit);
+        }
         Through_Renaming = Through_Renaming || Is<Package_Renaming>(W->Unit);
         const Unit_Type* Parent = Through_Renaming ? Parent_Named_By(W->Unit) : nullptr;
         if (Declaration_Trees::Node* X = Declaration_Trees::Find(Key, W->Children)) {

@@ -250,31 +250,31 @@ bool Is_Relational_Operator(Kind K) {
   }
 }
 
-// Whether the simple expression that begins at First is followed by a
-// relational operator or "in" ("not in"): the tokens are walked, without
-// the cursor, to the first one outside parentheses that may not stand in a
-// simple expression. A ";" ends the walk at any depth.
-bool Relational_Operator_Ahead(const Lexical_Object* First) {
+// The relational operator or "in" (of "in" or "not in") that follows the
+// simple expression that begins at First, or null: the tokens are walked,
+// without the cursor, to the first one outside parentheses that may not
+// stand in a simple expression. A ";" ends the walk at any depth.
+Lexical_Object* Relational_Operator_Ahead(Lexical_Object* First) {
   std::int64_t Depth = 0;
-  for (const Lexical_Object* Each = First; Each != nullptr; Each = Next_Lexical(Each)) {
+  for (Lexical_Object* Each = First; Each != nullptr; Each = Next_Lexical(Each)) {
     const Kind K = Each->Kind;
     if (K == Kind::SEMICOLON) {
-      return false;
+      return nullptr;
     }
     if (K == Kind::LEFT_PARENTHESIS) {
       ++Depth;
     } else if (K == Kind::RIGHT_PARENTHESIS) {
       if (--Depth < 0) {
-        return false;
+        return nullptr;
       }
     } else if (Depth > 0) {
       continue;
     } else if (Is_Relational_Operator(K) || K == Kind::IS_IN) {
-      return true;
+      return Each;
     } else if (K == Kind::APOSTROPHE) {
       // An attribute's designator may be a reserved word ('Range,
       // 'Access); a qualified expression's "(" is counted as any.
-      if (const Lexical_Object* After = Next_Lexical(Each); After != nullptr && After->Kind != Kind::LEFT_PARENTHESIS) {
+      if (Lexical_Object* After = Next_Lexical(Each); After != nullptr && After->Kind != Kind::LEFT_PARENTHESIS) {
         Each = After;
       }
     } else {
@@ -301,11 +301,11 @@ bool Relational_Operator_Ahead(const Lexical_Object* First) {
         case Kind::IS_ALL:
           break;
         default:
-          return false;
+          return nullptr;
       }
     }
   }
-  return false;
+  return nullptr;
 }
 
 }  // namespace
@@ -454,18 +454,24 @@ Data_Type* Rules::Read_Operand_Again(Data_Type* Region, Lexical_Object* Start, D
 //   relation ::= simple_expression [ relational_operator simple_expression ]
 //              | simple_expression [ "not" ] "in" ( range | subtype_mark )
 // The type expected of a relation is not its operands': before a relational
-// operator or "in" the left operand is read with none expected. A left
-// operand without a type, before a right operand with one, is read a
-// second time from its first token expecting the right operand's type; the
-// cursor then returns behind the right operand. Nothing of the first reading
-// is undone.
+// operator the left operand is read with none expected, before "in" with
+// the type of the range or subtype mark after it (read first, with none
+// expected, then again once the left operand is read), none when that is
+// unknown or a universal type. A left operand without a type, before a
+// right operand with one, is read a second time from its first token
+// expecting the right operand's type; the cursor then returns behind the
+// right operand. Nothing of the first reading is undone.
 // Errors: SYNTAX_ERROR at the token after "not" when it is no "in";
-// END_OF_FILE_ERROR when the list ends there.
+// END_OF_FILE_ERROR when the list ends there; those of the range read
+// first come before the left operand's.
 Data_Type* Rules::Parse_Relation(Expression_Context& Context) {
   Lexical_Object* const First = Current;
+  Lexical_Object* const Operator = Context.Expected_Type != nullptr ? Relational_Operator_Ahead(First) : nullptr;
   Expression_Context Operands{Context.Region, nullptr};
-  Expression_Context& Left =
-      Context.Expected_Type != nullptr && Relational_Operator_Ahead(First) ? Operands : Context;
+  if (Operator != nullptr && Operator->Kind == Kind::IS_IN) {
+    Operands.Expected_Type = Membership_Type(Context.Region, Next_Lexical(Operator));
+  }
+  Expression_Context& Left = Operator != nullptr ? Operands : Context;
   Data_Type* Result = Parse_Simple_Expression(Left);
   const Kind K = Direct_Kind();
   if (Is_Relational_Operator(K)) {
@@ -493,6 +499,26 @@ Data_Type* Rules::Parse_Relation(Expression_Context& Context) {
     Last_Operand_Type = Parse_Discrete_Range(Range);
   }
   return Data::Boolean_Type();
+}
+
+// The type of the range or subtype mark of a membership test that begins at
+// Start, read with none expected (the cursor then returns where it was);
+// null when it has none or a universal one (a range of literals alone),
+// when the list ends before it, and inside a range so read ahead: the
+// memberships nested in it are not read ahead again (each level would
+// double the readings of the levels inside it), only when the range is read
+// after its left operand.
+Data_Type* Rules::Membership_Type(Data_Type* Region, Lexical_Object* Start) {
+  if (Start == nullptr || In_Membership_Range) {
+    return nullptr;
+  }
+  const Scoped_Value<bool> Ahead(In_Membership_Range, true);
+  Data_Type* const Type = Restoring_Look_Ahead([&] {
+    Current = Start;
+    Expression_Context Untyped{Region, nullptr};
+    return Parse_Discrete_Range(Untyped);
+  });
+  return Data::Is<Data::Root_Type>(Type) ? nullptr : Type;
 }
 
 // A relation is a Boolean, but where another type is expected: an operator

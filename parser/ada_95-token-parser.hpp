@@ -146,6 +146,7 @@ struct Parse_State {
   bool Is_Class_Wide = false;                  // the subtype mark read last was class-wide
   bool No_Name_Seen = false;                   // the expression read last held no name
   bool In_Unknown_Call = false;                // the values after a name that denotes nothing are read
+  bool In_Membership_Range = false;            // a membership test's range is read ahead for its type
 };
 
 // ---------------------------------------------------------------------------
@@ -948,6 +949,9 @@ class Rules : public Parse_State, public Cursor<Rules> {
   Data_Type* Operator_Result(Expression_Context& Context, Lexeme_Kind K, Data_Type* Left, Data_Type* Right);
   // The operand at Start read again expecting Expected; the cursor returns.
   Data_Type* Read_Operand_Again(Data_Type* Region, Lexical_Object* Start, Data_Type* Expected);
+  // The type of a membership test's range or subtype mark at Start, read
+  // ahead with none expected; null when unknown or universal.
+  Data_Type* Membership_Type(Data_Type* Region, Lexical_Object* Start);
 
   // The working state of one parenthesised primary, shared by its readers:
   // the caller's context, the result so far and the instance through which

@@ -277,5 +277,22 @@ TEST_F(Expressions, NestedNamesOfNothingAreReadOnce) {
   }
 }
 
+TEST_F(Expressions, NestedMembershipRangesAreReadAheadOnce) {
+  // A membership test's range is read ahead for its type, then again after
+  // the left operand; a membership inside that range, an index where a type
+  // is expected, is not read ahead again while the outer range is: 24
+  // levels each reading the next twice would take about 2^24 readings.
+  Data_Type* const Integer = Integer_Type("Integer");
+  Object("X", Integer);
+  Object("V", Array_Type("Vector", {Integer}, Integer));
+  const int Levels = 24;
+  std::string Text = "1";
+  for (int I = 0; I < Levels; ++I) Text = "X in 1 .. V (\n" + Text + ")";
+  Parser::Testing::Limit_Reading_Budget(100'000);
+  const Reading R = Read_Expression(Text + ";", Data::Boolean_Type());
+  EXPECT_EQ(R.Error, "none");
+  EXPECT_EQ(R.Next, ";");
+}
+
 }  // namespace
 }  // namespace Rule_Test

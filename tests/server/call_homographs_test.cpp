@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "served_tree.hpp"
@@ -322,9 +323,10 @@ TEST_F(Call_Homographs_Test, SelectorAfterInheritedFunction) {
 // function of the Boolean component, in either declaration order. A
 // relation is Boolean but its operands are not: before "=", "/=" or "in",
 // in a condition and in an assignment alike, Boolean is not expected of the
-// call, so the Rec1 function declared last stays chosen (the two operands
-// of a relation do not choose each other's type: with Rec2's declared last
-// it is chosen there, as before). A lists neither function that is chosen.
+// call. Before "in" the subtype mark's type is, whichever function is
+// declared last; before "=" or "/=" a literal chooses nothing, so the Rec1
+// function declared last stays chosen (with Rec2's declared last it is
+// chosen there, as before). A lists neither function that is chosen.
 TEST_F(Call_Homographs_Test, SelectedComponentInAConditionIsBoolean) {
   for (const bool Rec1_First : {true, false}) {
     const std::string Unit = Rec1_First ? "cond_12" : "cond_21";
@@ -367,20 +369,19 @@ TEST_F(Call_Homographs_Test, SelectedComponentInAConditionIsBoolean) {
               "end " + Unit + ";\n");
     const int F1 = Rec1_First ? 8 : 12;  // Func of Rec1
     const int F2 = Rec1_First ? 12 : 8;
-    const std::vector<std::pair<Place, bool>> Calls = {
-        {{File, 19, "Func"}, false}, {{File, 21, "Func"}, false}, {{File, 21, "Func", 2}, false},
-        {{File, 24, "Func"}, false}, {{File, 25, "Func"}, false}, {{File, 26, "Func"}, true},
-        {{File, 29, "Func"}, true},  {{File, 30, "Func"}, true}};
+    // The call, whether Rec1's Integer A is chosen, whether in either order.
+    const std::vector<std::tuple<Place, bool, bool>> Calls = {
+        {{File, 19, "Func"}, false, true}, {{File, 21, "Func"}, false, true}, {{File, 21, "Func", 2}, false, true},
+        {{File, 24, "Func"}, false, true}, {{File, 25, "Func"}, false, true}, {{File, 26, "Func"}, true, false},
+        {{File, 29, "Func"}, true, true},  {{File, 30, "Func"}, true, false}};
     std::vector<Choice> Choices;
-    for (const auto& [Call, Integer_A] : Calls) {
-      if (Integer_A && Rec1_First) continue;
+    for (const auto& [Call, Integer_A, Either_Order] : Calls) {
+      if (!Either_Order && Rec1_First) continue;
       const Place Selector{File, Call.Line, "A", Call.Nth};
       Choices.push_back({Call, {File, Integer_A ? F1 : F2, "Func"}, Integer_A ? "Rec1's Integer A" : "Rec2's Boolean A"});
       Choices.push_back({Selector, {File, Integer_A ? 3 : 6, "A"}, "the component of the function chosen"});
     }
-    std::vector<Place> Used = {{File, F2, "Func"}};
-    if (!Rec1_First) Used.push_back({File, F1, "Func"});
-    Check({File}, Choices, Used);
+    Check({File}, Choices, {{File, F1, "Func"}, {File, F2, "Func"}});
   }
 }
 
@@ -517,4 +518,45 @@ TEST_F(Call_Homographs_Test, SelectedComponentTypeChoosesTheFunction) {
   Use_Root_And_Predefined(C, Root);
   const std::vector<std::string> Unused = C.Request("A " + Path("sel.adb"));
   EXPECT_EQ(std::count(Unused.begin(), Unused.end(), Location({"sel.adb", 12, "Func"})), 1);
+}
+
+// The function that the selector chooses is not always the homograph whose
+// actuals were read last: here the selected component's type (Child, where
+// Root'Class is expected) is not the expected type itself, and the older
+// homograph, tried after it, read the actual Red as its own formal's
+// literal (Light's). The call chosen answers its actual as its own formal's
+// type: Red is Color's. A lists neither the function nor the literal so
+// chosen.
+TEST_F(Call_Homographs_Test, TheChosenFunctionsActualsAreItsOwn) {
+  Put("maker.adb",
+      "procedure Maker is\n"                                         // 1
+      "   type Root is tagged null record;\n"                      // 2
+      "   type Child is new Root with null record;\n"              // 3
+      "   type Color is (Red, Green);\n"                           // 4
+      "   type Light is (Red, Amber);\n"                           // 5
+      "   type Holder is record\n"                                 // 6
+      "      C : Child;\n"                                         // 7
+      "   end record;\n"                                           // 8
+      "   type Other is record\n"                                  // 9
+      "      C : Integer;\n"                                       // 10
+      "   end record;\n"                                           // 11
+      "   function Make (X : Light) return Other is\n"             // 12
+      "   begin\n"                                                 // 13
+      "      return (C => 0);\n"                                   // 14
+      "   end Make;\n"                                             // 15
+      "   function Make (X : Color) return Holder is\n"            // 16
+      "   begin\n"                                                 // 17
+      "      return (C => (null record));\n"                       // 18
+      "   end Make;\n"                                             // 19
+      "   Obj : Root'Class := Make (Red).C;\n"                     // 20
+      "begin\n"                                                    // 21
+      "   null;\n"                                                 // 22
+      "end Maker;\n");
+  const Place Color_Make{"maker.adb", 16, "Make"};
+  const Place Color_Red{"maker.adb", 4, "Red"};
+  Check({"maker.adb"},
+        {{{"maker.adb", 20, "Make"}, Color_Make, "only Holder's C is of a type in Root'Class"},
+         {{"maker.adb", 20, "Red"}, Color_Red, "the literal of the chosen function's formal"},
+         {{"maker.adb", 20, "C"}, {"maker.adb", 7, "C"}, "the component of Holder"}},
+        {Color_Make, Color_Red});
 }

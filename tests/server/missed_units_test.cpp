@@ -76,6 +76,28 @@ TEST_F(Missed_Units, AUnitThatMissedAUnitThroughAnotherIsReadAgain) {
   EXPECT_EQ(R(C, "main.adb", 3, 21), Place("q.ads", 3, 4));
 }
 
+// both.ads misses two units, P and S2; notices tell of p.ads, then of
+// s2.ads (no request loads either): each time both.ads is read again, once,
+// answers the unit whose file appeared and still misses the other until its
+// file appears too.
+TEST_F(Missed_Units, AUnitThatMissedTwoUnitsIsReadAgainAsEachFileAppears) {
+  Put("both.ads", "with P, S2;\npackage Both is\n   Z : Integer := P.X + S2.Y;\nend Both;\n");
+  {
+    Client C("Missed_Units");
+    ASSERT_EQ(C.Request("P " + Root.string()), End);
+    EXPECT_EQ(C.Request("S " + At("both.ads")), No_Errors);
+    EXPECT_EQ(R(C, "both.ads", 3, 21), ".");
+    Put("p.ads", P_Text);
+    EXPECT_EQ(R(C, "both.ads", 3, 21), Place("p.ads", 2, 4));
+    EXPECT_EQ(R(C, "both.ads", 3, 28), ".");
+    Put("s2.ads", "package S2 is\n   Y : Integer := 2;\nend S2;\n");
+    EXPECT_EQ(R(C, "both.ads", 3, 28), Place("s2.ads", 2, 4));
+    EXPECT_EQ(R(C, "both.ads", 3, 21), Place("p.ads", 2, 4));
+  }
+  Stop();
+  EXPECT_EQ(Parses("Library_Package_Specification", "Both"), 3);
+}
+
 // Several units miss one unit, one of them by another spelling, and one
 // misses two: through a probed folder, a request that loads P releases all
 // three, and the unit that also missed S2, read again, misses S2 alone until

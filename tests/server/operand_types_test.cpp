@@ -216,4 +216,68 @@ TEST_F(Operand_Types_Test, ARelationOfTwoTypesAndImgGiveTheirTypes) {
                  {{"pairs_user.adb", 6, "To_Text"}, {"pairs.ads", 7, "To_Text"}, "'Img is a String"}});
 }
 
+// A membership test's left operand is of the type of its range or subtype
+// mark, not the Boolean that the condition expects of the whole test: two
+// homographs that differ only in their result (a record whose component A
+// is an Integer, a Boolean or a Color) are told apart by it, in the
+// condition of an if, an elsif, a while, an exit, with "not in", a subtype
+// mark, a range of literals, beside a relational operator or "or else". R
+// answers the homograph the compiler chooses; A lists the others.
+TEST_F(Operand_Types_Test, AMembershipsLeftOperandIsOfItsRangesType) {
+  Put("recs.ads",
+      "package Recs is\n"                                                 // 1
+      "   type Color is (Red, Green, Blue);\n"                            // 2
+      "   subtype Warm is Color range Red .. Green;\n"                    // 3
+      "   type Int_Rec is record\n"                                       // 4
+      "      A : Integer;\n"                                              // 5
+      "   end record;\n"                                                  // 6
+      "   type Bool_Rec is record\n"                                      // 7
+      "      A : Boolean;\n"                                              // 8
+      "   end record;\n"                                                  // 9
+      "   type Color_Rec is record\n"                                     // 10
+      "      A : Color;\n"                                                // 11
+      "   end record;\n"                                                  // 12
+      "   function Func (X : Integer) return Int_Rec;\n"                  // 13
+      "   function Func (X : Integer) return Bool_Rec;\n"                 // 14
+      "   function Pick (X : Integer) return Color_Rec;\n"                // 15
+      "   function Pick (X : Integer) return Int_Rec;\n"                  // 16
+      "end Recs;\n");
+  Put("tests.adb",
+      "with Recs; use Recs;\n"                                            // 1
+      "procedure Tests (N : Integer) is\n"                                // 2
+      "   B : Boolean;\n"                                                 // 3
+      "begin\n"                                                           // 4
+      "   if Func (3).A in 1 .. N then\n"                                 // 5
+      "      null;\n"                                                     // 6
+      "   elsif Pick (N).A in Red .. Green then\n"                        // 7
+      "      null;\n"                                                     // 8
+      "   end if;\n"                                                      // 9
+      "   while Func (N).A not in Positive loop\n"                        // 10
+      "      exit when Pick (2).A not in Warm;\n"                         // 11
+      "   end loop;\n"                                                    // 12
+      "   loop\n"                                                         // 13
+      "      exit when Func (1).A in Natural and N > 2;\n"                // 14
+      "   end loop;\n"                                                    // 15
+      "   B := Pick (4).A in Blue .. Blue or else N = Func (6).A;\n"      // 16
+      "end Tests;\n");
+  const Place Int_Func{"recs.ads", 13, "Func"};
+  const Place Color_Pick{"recs.ads", 15, "Pick"};
+  const Place Int_A{"recs.ads", 5, "A"};
+  const Place Color_A{"recs.ads", 11, "A"};
+  Client C("OperandTypes");
+  Check_Choices(C, {"tests.adb"},
+                {{{"tests.adb", 5, "Func"}, Int_Func, "in a range whose upper bound is an Integer"},
+                 {{"tests.adb", 5, "A"}, Int_A, "its component"},
+                 {{"tests.adb", 7, "Pick"}, Color_Pick, "in a range of literals, an elsif"},
+                 {{"tests.adb", 7, "A"}, Color_A, "its component"},
+                 {{"tests.adb", 10, "Func"}, Int_Func, "not in a subtype mark, a while"},
+                 {{"tests.adb", 11, "Pick"}, Color_Pick, "not in a subtype of an enumeration type, an exit"},
+                 {{"tests.adb", 14, "Func"}, Int_Func, "in a subtype mark, and a relation beside"},
+                 {{"tests.adb", 16, "Pick"}, Color_Pick, "in a range of one literal, an assignment"},
+                 {{"tests.adb", 16, "Func"}, Int_Func, "the right operand of a relation"}});
+  EXPECT_EQ(Unused(C, "tests.adb"), Sorted_Locations({{"recs.ads", 8, "A"},
+                                                      {"recs.ads", 14, "Func"},
+                                                      {"recs.ads", 16, "Pick"}}));
+}
+
 }  // namespace

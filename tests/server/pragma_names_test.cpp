@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "served_tree.hpp"
@@ -88,6 +89,38 @@ TEST_F(Pragma_Names_Test, APragmaNamesTheNearestDeclaration) {
   // The pragma uses the homograph it names: A lists neither P (only the
   // one of Integer is called), just the bodies' parameters.
   EXPECT_EQ(Unused(C, "ovp.adb"), Sorted_Locations({{"ovp.adb", 5, "X"}, {"ovp.adb", 9, "X"}}));
+}
+
+// Subprograms named like literals of a type declared before them: a
+// pragma's argument names the subprogram, never the literal (no value is
+// read there), whether it is a procedure, a function with a formal or one
+// named in a pragma of two arguments. L at each lists the pragma's name; A
+// lists the literals, which nothing names, and none of the subprograms.
+TEST_F(Pragma_Names_Test, APragmaNamesTheSubprogramBesideALiteralOfItsName) {
+  Put("ways.ads",
+      "package Ways is\n"                                                 // 1
+      "   type Way is (Receive, Send, Both);\n"                          // 2
+      "   procedure Send (X : Integer);\n"                               // 3
+      "   pragma Inline (Send);\n"                                       // 4
+      "   function Receive (X : Integer) return Way;\n"                  // 5
+      "   pragma Inline (Receive);\n"                                    // 6
+      "   procedure Both (X : Integer);\n"                               // 7
+      "   pragma Convention (C, Both);\n"                                // 8
+      "end Ways;\n");
+  Client C("PragmaNames");
+  Use_Root_And_Predefined(C, Root);
+  EXPECT_EQ(First_Line(C, Path("ways.ads")), "No errors found");
+  for (const auto& [Pragma_Line, Subprogram_Line, Word] :
+       {std::tuple{4, 3, "Send"}, std::tuple{6, 5, "Receive"}, std::tuple{8, 7, "Both"}}) {
+    const Place Subprogram{"ways.ads", Subprogram_Line, Word};
+    const Place Argument{"ways.ads", Pragma_Line, Word};
+    EXPECT_EQ(R(C, Argument), Location(Subprogram)) << Word;
+    EXPECT_EQ(L(C, Subprogram), (Replies{Location(Argument)})) << Word;
+  }
+  EXPECT_EQ(Unused(C, "ways.ads"), Sorted_Locations({{"ways.ads", 1, "Ways"},
+                                                     {"ways.ads", 2, "Receive"},
+                                                     {"ways.ads", 2, "Send"},
+                                                     {"ways.ads", 2, "Both"}}));
 }
 
 // A pragma's argument that calls a function is still a call: the

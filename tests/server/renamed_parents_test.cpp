@@ -10,6 +10,7 @@
 // stays unused, whatever operators the unit holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -279,6 +280,46 @@ TEST_F(Renamed_Parents_Test, AUseClauseOfTheRenamedParentSeesTheChildrenWithedTh
             Location({"lib-button.ads", 6, "Set_Font"}));
   EXPECT_EQ(R(C, Path("holder-child.ads"), 2, Column({"holder-child.ads", 2, "Widget"})),
             Location({"lib-button.ads", 3, "Widget"}));
+}
+
+// The child with'ed through the renaming GUI, found through a use clause of
+// the package under its own name (Lib), with no use clause of the child
+// nor any other name of GUI: the with clause is used, and so is the
+// renaming that its name goes through, as L at the renaming says; A lists
+// neither. With the child unused, A lists the with clause, still not the
+// renaming its name uses.
+TEST_F(Renamed_Parents_Test, AWithClauseThroughARenamingUsesTheRenaming) {
+  Put("by_use.adb",
+      "with Lib; use Lib;\n"                                      // 1
+      "with GUI.Button;\n"                                        // 2
+      "procedure By_Use is\n"                                     // 3
+      "   B : Button.Widget;\n"                                   // 4
+      "begin\n"                                                   // 5
+      "   Button.Set_Font (B, To_Font (\"a\"));\n"                // 6
+      "end By_Use;\n");
+  Put("unread.adb",
+      "with GUI.Button;\n"                                        // 1
+      "procedure Unread is\n"                                     // 2
+      "begin\n"                                                   // 3
+      "   null;\n"                                                // 4
+      "end Unread;\n");
+  const Place Renaming{"gui.ads", 2, "GUI"};
+  Client C("RenamedParents");
+  Check_Choices(C, {"by_use.adb", "unread.adb"},
+                {{{"by_use.adb", 2, "GUI"}, Renaming, "the with clause's prefix"},
+                 {{"by_use.adb", 4, "Button"}, {"lib-button.ads", 1, "Button"}, "the child, through use Lib"},
+                 {{"by_use.adb", 6, "Set_Font"}, {"lib-button.ads", 5, "Set_Font"}, "a call through it"}});
+  EXPECT_EQ(Unused(C, "by_use.adb"),
+            Sorted_Locations({{"lib.ads", 4, "Nested"}, {"lib.ads", 5, "X"}, {"lib-button.ads", 3, "F"}}));
+  const std::vector<std::string> Unread = Unused(C, "unread.adb");
+  for (const Place& With : {Place{"unread.adb", 1, "GUI"}, Place{"unread.adb", 1, "Button"}}) {
+    EXPECT_EQ(std::count(Unread.begin(), Unread.end(), Location(With)), 1) << "A does not list " << With.Word;
+  }
+  EXPECT_EQ(std::count(Unread.begin(), Unread.end(), Location(Renaming)), 0) << "A lists the renaming";
+  const std::vector<std::string> Uses = L(C, Renaming);
+  for (const Place& With : {Place{"by_use.adb", 2, "GUI"}, Place{"unread.adb", 1, "GUI"}}) {
+    EXPECT_EQ(std::count(Uses.begin(), Uses.end(), Location(With)), 1) << "L does not list " << With.File;
+  }
 }
 
 // A with clause names no child through a renaming that denotes no library
