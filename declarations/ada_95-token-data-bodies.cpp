@@ -331,7 +331,11 @@ bool Is_Equivalent(const Profile* Left, const Profile* Right) {
   return true;
 }
 
-Unit_Type* Outer_Homograph(const Identifier* Name, const Unit_Type* Start, const Data_Type* Exclude) {
+namespace {
+
+// The walk of Outer_Homograph: the first declaration of Name outside the
+// region Start that is subprogram-like, or of any kind when Any_Kind.
+Data_Type* Walk_Outward(const Identifier* Name, const Unit_Type* Start, bool Any_Kind) {
   const Unit_Type* S = Start;
   for (;;) {
     if (S == nullptr) {
@@ -353,26 +357,44 @@ Unit_Type* Outer_Homograph(const Identifier* Name, const Unit_Type* Start, const
       }
       Found = Find_Inside(Name, S);
     }
-    if (Is_Subprogram_Like(Found)) {
-      return Found == Exclude ? nullptr : static_cast<Unit_Type*>(Found);
+    if (Found != nullptr && (Any_Kind || Is_Subprogram_Like(Found))) {
+      return Found;
     }
   }
 }
 
-Data_Type* Homograph_Outside(const Identifier* Name, const Unit_Type* Scope, const Data_Type* Exclude) {
+// The walk of Homograph_Outside, Walk_Outward's Any_Kind as there: a private
+// part's name is looked for in the package's visible part first, whatever
+// its kind.
+Data_Type* Nearest_Outside(const Identifier* Name, const Unit_Type* Scope, bool Any_Kind) {
   const Unit_Type* Start = Scope;
   if (Is<Private_Block>(Scope)) {
     const Unit_Type* const Package = Scope->Parent;
     if (Package == nullptr) {
       return nullptr;
     }
-    Data_Type* const Visible = Find_Visible(Name, Package);
-    if (Visible != nullptr) {
-      return Is_Subprogram_Like(Visible) && Visible != Exclude ? Visible : nullptr;
+    if (Data_Type* const Visible = Find_Visible(Name, Package)) {
+      return Visible;
     }
     Start = Package;
   }
-  return Outer_Homograph(Name, Start, Exclude);
+  return Walk_Outward(Name, Start, Any_Kind);
+}
+
+}  // namespace
+
+Unit_Type* Outer_Homograph(const Identifier* Name, const Unit_Type* Start, const Data_Type* Exclude) {
+  Data_Type* const Found = Walk_Outward(Name, Start, false);
+  return Found == Exclude ? nullptr : static_cast<Unit_Type*>(Found);
+}
+
+Data_Type* Homograph_Outside(const Identifier* Name, const Unit_Type* Scope, const Data_Type* Exclude) {
+  Data_Type* const Found = Nearest_Outside(Name, Scope, false);
+  return Is_Subprogram_Like(Found) && Found != Exclude ? Found : nullptr;
+}
+
+Data_Type* Declaration_Outside(const Identifier* Name, const Unit_Type* Scope) {
+  return Nearest_Outside(Name, Scope, true);
 }
 
 void Add_Overloadable(Identifier* Name, Unit_Type* Scope, Unit_Type* Item) {

@@ -1267,6 +1267,10 @@ Unit_Type* Outer_Homograph(const Identifier* Name, const Unit_Type* Start, const
 // Outer_Homograph from Scope. Never Exclude.
 Data_Type* Homograph_Outside(const Identifier* Name, const Unit_Type* Scope, const Data_Type* Exclude);
 
+// The nearest declaration of Name outside the region Scope, of any kind, on
+// Homograph_Outside's walk; null when there is none.
+Data_Type* Declaration_Outside(const Identifier* Name, const Unit_Type* Scope);
+
 // Declares Item (a subprogram, generic subprogram or entry declaration, a
 // subprogram body, renaming or entry body, fully built) named by Name in
 // Scope: enters it in Scope's region, links Name to it, chains homographs,

@@ -369,11 +369,11 @@ TEST_F(Used_Views, FromAPrivatePartTheViewIsChainedToTheVisibleHomograph) {
   New_Used_Subprogram(T, Nested_Private);
   EXPECT_EQ(Overload(Find_Inside(Ident("T"), Nested_Private)), Outer_Name->Data);
 
-  // With an object of the name in the visible part nothing is chained.
+  // An object of the name in the visible part hides the view: it stays out.
   Data_Type* S = Used_Procedure("S");
   New_Object(Ident("S"), Integer, false, false, Client);
   New_Used_Subprogram(S, Private_Part);
-  EXPECT_EQ(Overload(Find_Inside(Ident("S"), Private_Part)), nullptr);
+  EXPECT_EQ(Find_Inside(Ident("S"), Private_Part), nullptr);
 
   // A use of the package in its own private part: the visible homograph is
   // the item itself, and the view is not chained back to it.
@@ -409,6 +409,29 @@ TEST_F(Used_Views, InAPackageBodyTheViewIsChainedToTheSpecificationsHomograph) {
     Data_Type* View = Find_Inside(Ident("Q"), Scope);
     ASSERT_TRUE(Is<Used_Subprogram>(View));
     EXPECT_EQ(Overload(View), Spec_Q->Data);
+  }
+}
+
+// An object of the name declared outside the view's region hides the view
+// there: the package's object in its body and in a block of the body, the
+// parent's object in a child's body.
+TEST_F(Used_Views, AnObjectOutsideTheRegionHidesTheView) {
+  Data_Type* Q = Used_Procedure("Q");
+  auto* Client = Library_Package("Client");
+  Identifier* Object_Name = Ident("Q");
+  New_Object(Object_Name, Integer, false, false, Client);
+  Package_Body* Client_Body = Library_Body(Client);
+  auto* Child = Library_Package("Child");
+  Child->Parent = Client;
+  Package_Body* Child_Body = Library_Body(Child);
+  Child_Body->Parent = Client;
+  for (Unit_Type* Scope : {static_cast<Unit_Type*>(Client_Body),
+                           static_cast<Unit_Type*>(New_Block(nullptr, Client_Body)),
+                           static_cast<Unit_Type*>(Child_Body)}) {
+    SCOPED_TRACE(Class_Name_Of(Scope));
+    New_Used_Subprogram(Q, Scope);
+    EXPECT_FALSE(Is<Used_Subprogram>(Find_Inside(Ident("Q"), Scope)));
+    EXPECT_EQ(Declaration_Outside(Ident("Q"), Scope), Object_Name->Data);
   }
 }
 
