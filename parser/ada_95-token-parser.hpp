@@ -813,6 +813,9 @@ class Rules : public Parse_State, public Cursor<Rules> {
 
   // From "for".
   void Parse_Representation_Clause(Data::Unit_Type* Region);
+  // After "use" of a clause for a stream attribute: the subprogram named,
+  // chosen by the attribute's profile for Entity; whether it was read so.
+  bool Stream_Subprogram_Name(Data_Type* Region, Data_Type* Entity);
 
   // -- Pragmas (chapter 2) ----------------------------------------------------------
 
