@@ -573,7 +573,9 @@ void Rules::Parse_Generic_Unit_Reference(Data_Type* Region, Data_Type*& Generic,
 // formal as the expected entity (a formal object's type), a formal
 // subprogram seen through Instance when there is one; a subprogram name
 // among homographs given for a formal subprogram is chosen once the last
-// actual is read, with every actual for a formal type standing for it
+// actual is read, with every actual for a formal type standing for it, and
+// Through's for its generic's (the instance a generic child is named
+// through: Con of Con.Graph)
 // (Subprogram_Actuals: "+" for "with function "+" (A, B : E) return E"
 // beside T for E is the binary "+" on T, not a unary homograph, also after
 // "+" => "+", E => T); a string literal given
