@@ -89,6 +89,14 @@ class Operator_Actuals_Test : public Testing::Placed_Tree {
   bool Lists(const Replies& Unused, const Place& P) const {
     return std::find(Unused.begin(), Unused.end(), Location(P)) != Unused.end();
   }
+
+  // A on File lists each of Listed and none of Chosen.
+  void Expect_Unused(Client& C, const std::string& File, const std::vector<Place>& Listed,
+                     const std::vector<Place>& Chosen) const {
+    const Replies Unlisted = Unused(C, File);
+    for (const Place& P : Listed) EXPECT_TRUE(Lists(Unlisted, P)) << P.File << " line " << P.Line;
+    for (const Place& P : Chosen) EXPECT_FALSE(Lists(Unlisted, P)) << P.File << " line " << P.Line;
+  }
 };
 
 // R at each actual answers the operator it names, as at a named actual or
@@ -151,11 +159,8 @@ TEST_F(Operator_Actuals_Test, AnActualAmongHomographsFitsTheFormalUnderTheEarlie
   }
   EXPECT_EQ(R(C, {"loc2.adb", 5, "Less"}), Location({"sums.ads", 9, "Less"}));
   EXPECT_EQ(L(C, Binary), Sorted_Locations(Plus_Actuals));
-  const Replies Unlisted = Unused(C, "loc2.adb");
   // Operators are never listed (an infix call names none); Less is.
-  EXPECT_FALSE(Lists(Unlisted, {"sums.ads", 9, "Less"}));
-  EXPECT_TRUE(Lists(Unlisted, {"sums.ads", 8, "Less"}));
-  EXPECT_TRUE(Lists(Unlisted, {"sums.ads", 10, "Less"}));
+  Expect_Unused(C, "loc2.adb", {{"sums.ads", 8, "Less"}, {"sums.ads", 10, "Less"}}, {{"sums.ads", 9, "Less"}});
 }
 
 // The choice is made with every actual for a formal type, wherever it
@@ -209,10 +214,7 @@ TEST_F(Operator_Actuals_Test, AnActualFitsTheFormalWithEveryActualOfTheInstantia
             Sorted_Locations({{"loc3.adb", 3, "\"+\"", 2}, {"loc3.adb", 5, "\"+\""}, {"loc3.adb", 6, "\"+\""}}));
   EXPECT_EQ(L(C, Less), Sorted_Locations({{"loc3.adb", 4, "Less", 2}, {"loc3.adb", 7, "Less"}}));
   EXPECT_EQ(L(C, {"sums.ads", 13, "\"*\""}), Sorted_Locations({{"loc3.adb", 12, "\"*\""}}));
-  const Replies Unlisted = Unused(C, "loc3.adb");
-  EXPECT_FALSE(Lists(Unlisted, Less));
-  EXPECT_TRUE(Lists(Unlisted, {"sums.ads", 8, "Less"}));
-  EXPECT_TRUE(Lists(Unlisted, {"sums.ads", 10, "Less"}));
+  Expect_Unused(C, "loc3.adb", {{"sums.ads", 8, "Less"}, {"sums.ads", 10, "Less"}}, {Less});
 }
 
 // The same through an instance whose generic declares the homographs over
@@ -299,18 +301,15 @@ TEST_F(Operator_Actuals_Test, AnActualFitsAParentGenericsFormalTypeThroughTheIns
       "   package G3 is new Con3.Graph (10, Hash_Item);\n"              // 9
       "end Top.Child;\n");
   Client C("OperatorActuals");
-  Use_Root_And_Predefined(C, Root);
-  EXPECT_EQ(First_Line(C, Path("top-child.ads")), "No errors found");
+  Connect(C, {"top-child.ads"});
   const Place Used{"top.ads", 3, "Hash_Integer"};
   EXPECT_EQ(R(C, {"top-child.ads", 7, "Hash_Integer"}), Location(Used));
   EXPECT_EQ(R(C, {"top-child.ads", 8, "Hash_Integer"}), Location(Used));
   EXPECT_EQ(R(C, {"top-child.ads", 9, "Hash_Item"}), Location({"top-child.ads", 6, "Hash_Item"}));
   EXPECT_EQ(L(C, Used), Sorted_Locations({{"top-child.ads", 7, "Hash_Integer"}, {"top-child.ads", 8, "Hash_Integer"}}));
-  EXPECT_FALSE(Lists(Unused(C, "top.ads"), Used));
-  const Replies Child = Unused(C, "top-child.ads");
-  EXPECT_TRUE(Lists(Child, {"top-child.ads", 4, "Hash_Integer"}));
-  EXPECT_TRUE(Lists(Child, {"top-child.ads", 5, "Hash_Item"}));
-  EXPECT_FALSE(Lists(Child, {"top-child.ads", 6, "Hash_Item"}));
+  Expect_Unused(C, "top.ads", {}, {Used});
+  Expect_Unused(C, "top-child.ads", {{"top-child.ads", 4, "Hash_Integer"}, {"top-child.ads", 5, "Hash_Item"}},
+                {{"top-child.ads", 6, "Hash_Item"}});
 }
 
 // A formal derived type declares nothing the profile could read: its
@@ -350,14 +349,10 @@ TEST_F(Operator_Actuals_Test, AFormalDerivedTypeInAFormalsProfileFitsAnyType) {
       "   package S2 is new Base.Sort (Container => CC.Coll, Length => CC.Length);\n"  // 4
       "end Sorts;\n");
   Client C("OperatorActuals");
-  Use_Root_And_Predefined(C, Root);
-  EXPECT_EQ(First_Line(C, Path("sorts.ads")), "No errors found");
+  Connect(C, {"sorts.ads"});
   EXPECT_EQ(R(C, {"sorts.ads", 3, "Length", 2}), Location({"cb.ads", 5, "Length"}));
   EXPECT_EQ(R(C, {"sorts.ads", 4, "Length", 2}), ".");
-  const Replies Unlisted = Unused(C, "sorts.ads");
-  EXPECT_FALSE(Lists(Unlisted, {"cb.ads", 5, "Length"}));
-  EXPECT_TRUE(Lists(Unlisted, {"cb.ads", 4, "Length"}));
-  EXPECT_TRUE(Lists(Unlisted, {"cb.ads", 6, "Length"}));
+  Expect_Unused(C, "sorts.ads", {{"cb.ads", 4, "Length"}, {"cb.ads", 6, "Length"}}, {{"cb.ads", 5, "Length"}});
 }
 
 // Inside a generic, the generic's own formal subprograms are homographs of
@@ -396,8 +391,7 @@ TEST_F(Operator_Actuals_Test, AnEnclosingGenericsFormalSubprogramIsAHomographOfA
       "   end \"+\";\n"                                                 // 8
       "end Outer;\n");
   Client C("OperatorActuals");
-  Use_Root_And_Predefined(C, Root);
-  EXPECT_EQ(First_Line(C, Path("outer.adb")), "No errors found");
+  Connect(C, {"outer.adb"});
   const Place Plus{"outer.ads", 3, "\"+\""};
   const Place Minus{"outer.ads", 4, "\"-\""};
   const Place Join{"outer.ads", 6, "Join"};
