@@ -490,28 +490,48 @@ const Data_Type* Parameter_Type(const Profile& P, std::int32_t Index) {
 }
 
 // Both null, or the same count with results and parameter types in order
-// that Pair (Left's type, Right's type) accepts.
+// that Pair (Left's type, Right's type, Index) accepts: Index 0 for the
+// results, I for the parameters I.
 template <class Pairing>
 bool Profiles_Pair(const Profile* Left, const Profile* Right, Pairing&& Pair) {
   if (Left == nullptr || Right == nullptr) {
     return Left == nullptr && Right == nullptr;
   }
-  if (Left->Count != Right->Count || !Pair(Left->Result, Right->Result)) {
+  if (Left->Count != Right->Count || !Pair(Left->Result, Right->Result, 0)) {
     return false;
   }
   for (std::int32_t I = 1; I <= Left->Count; ++I) {
-    if (!Pair(Parameter_Type(*Left, I), Parameter_Type(*Right, I))) {
+    if (!Pair(Parameter_Type(*Left, I), Parameter_Type(*Right, I), I)) {
       return false;
     }
   }
   return true;
 }
 
+// The actual that Through, or an instance along its chain of Through links,
+// gives for T, a formal type of its generic; null when none of them is an
+// instance of T's generic, or gives nothing for it.
+const Data_Type* Actual_Through(const Formal_Type& T, const Data_Type* Through) {
+  return Cycle_Guard::Walk("Actual_Through", Through, [&T](const Data_Type* I) {
+    const auto* Each = As<Package_Instantiation>(I);
+    if (Each == nullptr) {
+      return Cycle_Guard::Answer(nullptr);
+    }
+    const Instance_Actuals* const Actuals = Each->Actuals;
+    if (Generic_Declaration_Of(Each->Generic) == T.Parent && Actuals != nullptr && T.Position >= Actuals->First &&
+        T.Position <= Actuals->Last) {
+      return Cycle_Guard::Answer(Actuals->Element(T.Position));
+    }
+    return Cycle_Guard::Next(Each->Through);
+  });
+}
+
 }  // namespace
 
 bool Profiles_Match(const Profile* Left, const Profile* Right, const Data_Type* Instance) {
-  return Profiles_Pair(Left, Right,
-                       [Instance](const Data_Type* L, const Data_Type* R) { return Types_Match(L, R, Instance); });
+  return Profiles_Pair(Left, Right, [Instance](const Data_Type* L, const Data_Type* R, std::int32_t) {
+    return Types_Match(L, R, Instance);
+  });
 }
 
 namespace {
@@ -519,12 +539,22 @@ bool Derives_From(const Data_Type* Ancestor, const Data_Type* Type);
 }  // namespace
 
 bool Fits_Formal(const Formal_Subprogram& Formal, const Profile* Candidate, const Instance_Actuals& Actuals,
-                 const Data_Type* Instance, bool Inherited) {
-  return Profiles_Pair(Formal.Profile, Candidate, [&](const Data_Type* F, const Data_Type* C) {
-    const auto* T = As<Formal_Type>(F);
-    if (T != nullptr && T->Parent == Formal.Parent && T->Position >= Actuals.First && T->Position <= Actuals.Last) {
-      if (const Data_Type* Actual = Actuals.Element(T->Position)) {
-        if (Inherited && C != nullptr && Derives_From(C, Actual)) {
+                 const Data_Type* Instance, Formal_Fit How, const Data_Type* Through) {
+  return Profiles_Pair(Formal.Profile, Candidate, [&](const Data_Type* F, const Data_Type* C, std::int32_t Index) {
+    if (F == nullptr && Index > 0) {
+      return How == Formal_Fit::Unread;
+    }
+    if (const auto* T = As<Formal_Type>(F)) {
+      const Data_Type* Actual = nullptr;
+      if (T->Parent == Formal.Parent) {
+        if (T->Position >= Actuals.First && T->Position <= Actuals.Last) {
+          Actual = Actuals.Element(T->Position);
+        }
+      } else if (Through != nullptr) {
+        Actual = Actual_Through(*T, Through);
+      }
+      if (Actual != nullptr) {
+        if (How == Formal_Fit::Inherited && C != nullptr && Derives_From(C, Actual)) {
           return true;
         }
         F = Actual;

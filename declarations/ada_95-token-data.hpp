@@ -1659,9 +1659,15 @@ bool Profiles_Match(const Profile* Left, const Profile* Right, const Data_Type* 
 // type from which the actual standing for a formal type derives (along
 // subtypes and derivations, not from an access type to its designated type)
 // fits it too: the operation the actual's type inherits, "+" (A, B : T) for
-// the actual D of "type D is new T".
+// the actual D of "type D is new T". With Unread, a parameter of Formal
+// whose type the model did not read (null: a formal derived type declares
+// nothing) fits a parameter of any type. A formal type of another formal
+// part (the parent generic's, for a generic child named through an instance
+// of its parent: Con.Graph) is the actual that Through, or an instance it
+// was named through, gives for it.
+enum class Formal_Fit { Own, Inherited, Unread };
 bool Fits_Formal(const Formal_Subprogram& Formal, const Profile* Candidate, const Instance_Actuals& Actuals,
-                 const Data_Type* Instance, bool Inherited = false);
+                 const Data_Type* Instance, Formal_Fit How = Formal_Fit::Own, const Data_Type* Through = nullptr);
 
 // Tagged record types, tagged private types and private extensions, abstract
 // or not (a full type: Full_Type_Of first where Type may be a subtype).

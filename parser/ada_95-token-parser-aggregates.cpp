@@ -64,15 +64,32 @@ bool Stands_Alone(const Lexical_Object* After) {
   }
 }
 
-// Whether the association that begins at First is a parenthesised primary
-// alone followed by "," or ")": a positional value, never a choice (a
-// choice is followed by "=>", "|" or the rest of its range). False when
-// First is no "(", and when a ";" or the end of the list comes before the
-// matching ")" (no association holds a ";").
-bool Parenthesized_Positional(const Lexical_Object* First) {
-  const Lexical_Object* const Close = Matching_Parenthesis(First, [](const Lexical_Object*, std::int64_t) { return true; });
-  const Lexical_Object* const After = Close == nullptr ? nullptr : Next_Lexical(Close);
-  return After != nullptr && (After->Kind == Kind::COMMA || After->Kind == Kind::RIGHT_PARENTHESIS);
+// The first ",", "=>" or "|" at the top level of the list that begins at
+// Open (a "("), or its closing ")" when none comes before it: what ends the
+// list's first association. Null when Open is no "(", and when a ";" or the
+// end of the tokens comes first. A parenthesised expression has neither
+// ",", "=>" nor "|" there; an association that ends at "=>" or "|" is a
+// choice, one that ends at "," or ")" a positional value. Neither is read
+// as what it is not (a literal beside a function of its name would be
+// taken for the value where no value is meant).
+const Lexical_Object* First_Association_End(const Lexical_Object* Open) {
+  const Lexical_Object* Separator = nullptr;
+  const Lexical_Object* const Close =
+      Matching_Parenthesis(Open, [&Separator](const Lexical_Object* Each, std::int64_t Depth) {
+        if (Depth == 1 && (Each->Kind == Kind::COMMA || Each->Kind == Kind::ASSOCIATION ||
+                           Each->Kind == Kind::VERTICAL_LINE)) {
+          Separator = Each;
+          return false;
+        }
+        return true;
+      });
+  return Separator != nullptr ? Separator : Close;
+}
+
+// Whether the first association ends at End (above) as a value does: at
+// "," or ")".
+bool Ends_As_Value(const Lexical_Object* End) {
+  return End != nullptr && (End->Kind == Kind::COMMA || End->Kind == Kind::RIGHT_PARENTHESIS);
 }
 
 // Whether T is a character type: one that leads to the root character type
@@ -176,7 +193,9 @@ bool Full_View_Visible(const Data_Type* Private, const Data_Type* Region) {
 //   primary ::= "(" expression ")" | aggregate
 //   aggregate ::= record_aggregate | extension_aggregate | array_aggregate
 // A parenthesised expression is tried first where the list begins as an
-// expression does, or is one parenthesised primary itself ("((...))").
+// expression does and holds one positional association only (a token scan
+// to the matching ")", First_Association_End), or is one parenthesised primary
+// itself ("((...))").
 // The result is the expression's type for a parenthesised expression, else
 // the caller's expected type itself (not the reduced one), except where the
 // untyped reader replaces it or a record component without a type clears it.
@@ -187,6 +206,7 @@ bool Full_View_Visible(const Data_Type* Private, const Data_Type* Region) {
 Data_Type* Rules::Parse_Parenthesized_Primary(Expression_Context& Context) {
   const Nesting Level(*this);
   Aggregate_Reading Reading{Context, Context.Expected_Type, nullptr};
+  const Lexical_Object* const Open = Current;
   Advance();
   Data_Type* const Expected = Context.Expected_Type;
   if (!Data::Is<Data::Type_Declaration>(Expected) && !Data::Is<Data::Instantiated_Type>(Expected)) {
@@ -195,8 +215,10 @@ Data_Type* Rules::Parse_Parenthesized_Primary(Expression_Context& Context) {
     // ((...)) can only be a parenthesised expression: it is read once, as
     // such, whatever type it has (read again as an aggregate, each level of
     // nesting would double the readings of the levels inside it).
-    const bool Only_Expression = !Begins_Parenthesized_Expression(Direct_Kind()) && Encloses_One_Parenthesized(Current);
-    if (Only_Expression || Begins_Parenthesized_Expression(Direct_Kind())) {
+    const bool Begins_Expression = Begins_Parenthesized_Expression(Direct_Kind());
+    const bool Only_Expression = !Begins_Expression && Encloses_One_Parenthesized(Current);
+    const Lexical_Object* const End = Begins_Expression ? First_Association_End(Open) : nullptr;
+    if (Only_Expression || (Begins_Expression && (End == nullptr || End->Kind == Kind::RIGHT_PARENTHESIS))) {
       Lexical_Object* const Noted = Current;
       Data_Type* const T = Parse_Expression(Context);
       if (Only_Expression || (T != nullptr && Current_Is(Kind::RIGHT_PARENTHESIS))) {
@@ -456,12 +478,12 @@ void Rules::Parse_Record_Aggregate(Aggregate_Reading& Reading, Data::Record_Type
 // constraint as in a case statement), values with the component type (the
 // actuals of an instance for formal types); each further dimension is a
 // parenthesised row, or a string literal for the last row dimension of an
-// array of a character type. The first association is read as a choice
-// first; when no "=>" or "|" follows, the dimension is read again from its
-// first token as positional values. A first association that is a
-// parenthesised primary followed by "," or ")" is positional at once: it is
-// never read as a choice (a row holding "others" or "|" is not a range of
-// the index type).
+// array of a character type. A first association that a token scan finds
+// ending at "," or ")" (First_Association_End) is positional at once: it is
+// never read as a choice (a literal beside a function of its name is no
+// index there, a row holding "others" or "|" no range of the index type).
+// Any other is read as a choice first; when no "=>" or "|" follows, the
+// dimension is read again from its first token as positional values.
 // Errors: NOT_IMPLEMENTED "associated array_aggregate (unknown)" /
 // "array_aggregate (unknown)" after a named / positional value followed by
 // anything but "," or ")"; SYNTAX_ERROR after "others" or a "|" list without
@@ -493,7 +515,8 @@ void Rules::Parse_Array_Aggregate(const Array_Reading& Reading, std::int32_t Dim
     return;
   }
   Lexical_Object* const First = Current;
-  if (!Parenthesized_Positional(First) && Parse_Named_Array_Associations(Reading, Dimension)) {
+  if (!Ends_As_Value(First_Association_End(Previous_Lexical(First))) &&
+      Parse_Named_Array_Associations(Reading, Dimension)) {
     return;
   }
   Current = First;

@@ -573,7 +573,9 @@ void Rules::Parse_Generic_Unit_Reference(Data_Type* Region, Data_Type*& Generic,
 // formal as the expected entity (a formal object's type), a formal
 // subprogram seen through Instance when there is one; a subprogram name
 // among homographs given for a formal subprogram is chosen once the last
-// actual is read, with every actual for a formal type standing for it
+// actual is read, with every actual for a formal type standing for it, and
+// Through's for its generic's (the instance a generic child is named
+// through: Con of Con.Graph)
 // (Subprogram_Actuals: "+" for "with function "+" (A, B : E) return E"
 // beside T for E is the binary "+" on T, not a unary homograph, also after
 // "+" => "+", E => T); a string literal given
@@ -594,7 +596,7 @@ Data::Instance_Actuals Rules::Generic_Actuals::View() {
 }
 
 Rules::Generic_Actuals Rules::Parse_Generic_Actual_Part(Data_Type* Generic, Data_Type* Region,
-                                                        Data_Type* Instance) {
+                                                        Data_Type* Instance, const Data_Type* Through) {
   const Data::Formal_Block* const Formal_Part = Data::Generic_Declaration_Of(Generic);
   const std::int32_t Count = Formal_Part == nullptr ? 0 : Formal_Part->Count;
   Generic_Actuals Actuals;
@@ -607,10 +609,10 @@ Rules::Generic_Actuals Rules::Parse_Generic_Actual_Part(Data_Type* Generic, Data
   const Scoped_Value<std::vector<Subprogram_Actual>*> Scope(Subprogram_Actuals, &Pending);
   // The subprogram actuals, chosen with the actuals read: at the end, or
   // where an actual's reading raises (those before it still answer).
-  const auto Choose_Pending = [&Pending, &Actuals, Count] {
+  const auto Choose_Pending = [&Pending, &Actuals, Count, Through] {
     const Data::Instance_Actuals All = Actuals.View();
     for (const Subprogram_Actual& Name : Pending) {
-      Data_Type* const Chosen = Chosen_Subprogram_Actual(Name.First, *Name.Formal, Name.Instance, &All, Name.Token);
+      Data_Type* const Chosen = Chosen_Subprogram_Actual(Name, &All, Through);
       Name.Token->Data = Chosen;
       Data::Set_Used(Chosen);
       if (Name.Position >= 1 && Name.Position <= Count &&
@@ -717,7 +719,7 @@ void Rules::Parse_Package_Instantiation(Identifier* Name, Data::Unit_Type* Regio
   Data_Type* Generic = nullptr;
   Data_Type* Through = nullptr;
   Parse_Generic_Unit_Reference(Region, Generic, Through);
-  Generic_Actuals Actuals = Parse_Generic_Actual_Part(Generic, Region, nullptr);
+  Generic_Actuals Actuals = Parse_Generic_Actual_Part(Generic, Region, nullptr, Through);
   Data::New_Package_Instantiation(Name, Region, Generic, Through, Actuals.View());
   Expect_And_Advance(Kind::SEMICOLON);
 }

@@ -1,5 +1,6 @@
 // Package Ada_95.Token.Parser: the rules of representation clauses (chapter
 // 13 of the Ada reference manual).
+#include "declarations/ada_95-token-data-cycle_guard.hpp"
 #include "parser/ada_95-token-parser.hpp"
 
 namespace Ada_95::Token::Parser {
@@ -25,7 +26,10 @@ namespace Ada_95::Token::Parser {
 // components resolves in the enclosing declarative part). The entity's name
 // takes an attribute after it as part of it; the expression after "use" is
 // read with what the entity name denotes as its expected type (so an
-// enumeration aggregate's choices are that type's literals). A component
+// enumeration aggregate's choices are that type's literals), but for the
+// stream attributes Read, Write, Input and Output, whose value is a
+// subprogram's name (Stream_Subprogram_Name): never a literal of that name.
+// A component
 // name is linked to the component and marked used only when the entity is a
 // record type; the last bit is read with the first bit's type expected.
 // Every expression's type goes to Last_Operand_Type.
@@ -75,12 +79,113 @@ void Rules::Parse_Representation_Clause(Data::Unit_Type* Region) {
       Advance();
       Last_Operand_Type = Parse_Expression(Context);
       break;
-    default: {
-      Expression_Context Value{Region, Entity};
-      Last_Operand_Type = Parse_Expression(Value);
-    }
+    default:
+      if (!Stream_Subprogram_Name(Region, Entity)) {
+        Expression_Context Value{Region, Entity};
+        Last_Operand_Type = Parse_Expression(Value);
+      }
   }
   Expect_And_Advance(Kind::SEMICOLON);
+}
+
+namespace {
+
+// The stream attribute (Read, Write, Input, Output) that the token before
+// "use" (At) names; None for any other token.
+enum class Stream_Attribute { None, Read_Or_Write, Input, Output };
+
+Stream_Attribute Stream_Attribute_Before(const Lexical_Object* At) {
+  const Lexical_Object* const Before = At == nullptr ? nullptr : Previous_Lexical(At);
+  const auto* const Designator =
+      Before == nullptr ? nullptr : Token::As<Attribute>(static_cast<const Token::Object*>(Before));
+  if (Designator == nullptr) {
+    return Stream_Attribute::None;
+  }
+  switch (Designator->Designator) {
+    case Attribute_Kind::IS_READ:
+    case Attribute_Kind::IS_WRITE:
+      return Stream_Attribute::Read_Or_Write;
+    case Attribute_Kind::IS_INPUT:
+      return Stream_Attribute::Input;
+    case Attribute_Kind::IS_OUTPUT:
+      return Stream_Attribute::Output;
+    default:
+      return Stream_Attribute::None;
+  }
+}
+
+// Whether Candidate has the form of the subprogram of stream attribute A
+// (a function of one parameter for Input, a procedure of two for the
+// others); with Item, also whether the item (Input's result, the second
+// parameter otherwise) is of the type Item, under Instance.
+bool Stream_Profile_Fits(const Data_Type* Candidate, Stream_Attribute A, const Data_Type* Item,
+                         const Data_Type* Instance) {
+  const Data::Profile* const P = Data::Profile_Of(Candidate);
+  if (P == nullptr) {
+    return false;
+  }
+  if (A == Stream_Attribute::Input) {
+    return P->Count == 1 && P->Result != nullptr && (Item == nullptr || Data::Types_Match(P->Result, Item, Instance));
+  }
+  if (P->Count != 2 || P->Result != nullptr) {
+    return false;
+  }
+  const auto* const Parameter = Data::As<Data::Object>(P->Parameter(2));
+  return Item == nullptr || (Parameter != nullptr && Data::Types_Match(Parameter->Type, Item, Instance));
+}
+
+}  // namespace
+
+// After "use" of an attribute definition clause for a stream attribute: the
+// subprogram's name, read quietly; its designator denotes the homograph
+// whose profile is the attribute's for Entity's type (its item of that
+// type), else the only one of the attribute's form, else the only
+// homograph, marked used. False, with Current back after "use", for any
+// other clause, and where the name denotes no subprogram (it is then read
+// as an expression).
+bool Rules::Stream_Subprogram_Name(Data_Type* Region, Data_Type* Entity) {
+  const Stream_Attribute A = Stream_Attribute_Before(Previous_Lexical(Current));
+  if (A == Stream_Attribute::None || Direct_Kind() != Lexeme_Kind::IDENTIFIER) {
+    return false;
+  }
+  Lexical_Object* const Start = Current;
+  Expression_Context Context{Region, nullptr};
+  Data_Type* const First = Parse_Name(Context, false, true);
+  auto* const Designator = Token::As<Identifier>(static_cast<Token::Object*>(Current));
+  if (!Data::Is_Subprogram_Like(First) || Designator == nullptr) {
+    Current = Start;
+    return false;
+  }
+  const Data_Type* const Instance =
+      Data::Is<Data::Package_Instantiation>(Designator->Data) ? Designator->Data : nullptr;
+  const auto Along = [&](auto&& Fits) {
+    return Data::Cycle_Guard::First_Along("Stream_Subprogram_Name", "overload", First,
+                                          [](const Data_Type* Item) { return Data::Overload_Of(Item); }, Fits);
+  };
+  Data_Type* Chosen = Along([&](const Data_Type* C) { return Stream_Profile_Fits(C, A, Entity, Instance); });
+  if (Chosen == nullptr) {
+    Data_Type* Only = nullptr;
+    const Data_Type* const Second = Along([&](Data_Type* C) {
+      if (!Stream_Profile_Fits(C, A, nullptr, Instance)) {
+        return false;
+      }
+      if (Only != nullptr) {
+        return true;
+      }
+      Only = C;
+      return false;
+    });
+    Chosen = Second == nullptr ? Only : nullptr;
+  }
+  if (Chosen == nullptr && Data::Overload_Of(First) == nullptr) {
+    Chosen = First;
+  }
+  Designator->Data = Chosen;
+  if (Chosen != nullptr) {
+    Data::Set_Used(Data::Denoted_By_Name(Chosen));
+  }
+  Advance();
+  return true;
 }
 
 }  // namespace Ada_95::Token::Parser

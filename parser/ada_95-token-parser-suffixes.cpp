@@ -140,8 +140,7 @@ Rules::Name_Step Rules::Name_Of_Pass(Name_State& Name) {
       Result = Needed<Data::Formal_Package>(Result, "Name_Of").Generic;
       return Name_Step::Continue;
     case Data::Kinds::Formal_Subprogram:
-      Parse_Formal_Subprogram_Call(Name);
-      return Name_Step::Continue;
+      return Formal_Subprogram_Arm(Name);
     case Data::Kinds::Formal_Type:
       return Formal_Type_Arm(Name);
     case Data::Kinds::Entry_Declaration:

@@ -617,6 +617,11 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // inside a generic actual part the choice waits for its end
   // (Subprogram_Actuals).
   void Resolve_Subprogram_Actual(Name_State& Name, Data::Formal_Subprogram* Formal);
+  // Resolve_Subprogram_Actual where Name's expected type is a formal
+  // subprogram or an instance's view of one; whether it is.
+  bool Resolve_Formal_Subprogram_Actual(Name_State& Name);
+  // The arm of formal subprograms: an actual standing alone, or a call.
+  Name_Step Formal_Subprogram_Arm(Name_State& Name);
   // Overload resolution of a call of Name.Result (the newest homograph):
   // Result := the chosen callee's result type, or null with Current back on
   // the first token after the name when nothing fits.
@@ -762,41 +767,56 @@ class Rules : public Parse_State, public Cursor<Rules> {
   };
   // The optional actual part after a generic unit's name, read in Region;
   // Instance (or null): the instantiation through which formal subprograms
-  // are seen.
-  Generic_Actuals Parse_Generic_Actual_Part(Data_Type* Generic, Data_Type* Region, Data_Type* Instance);
+  // are seen; Through (or null): the instance the generic was named through
+  // (Con of Con.Graph), whose actuals stand for its generic's formal types in
+  // the profiles of formal subprograms.
+  Generic_Actuals Parse_Generic_Actual_Part(Data_Type* Generic, Data_Type* Region, Data_Type* Instance,
+                                            const Data_Type* Through = nullptr);
   // Its associations, after "(", into Actuals; the subprogram actuals to
   // choose go to Subprogram_Actuals (not null).
   void Parse_Generic_Associations(const Data::Formal_Block* Formal_Part, Data_Type* Region, Data_Type* Instance,
                                   Generic_Actuals& Actuals);
   // A subprogram name given for a formal subprogram, to be chosen: Token
-  // denotes First's chain, seen through Instance (or null); Position is the
-  // formal's.
+  // denotes First's chain, seen through Instance (or null), and the formal
+  // subprograms of its name of the enclosing generic (Formals, the head of
+  // their chain, or null); Position is the formal's.
   struct Subprogram_Actual {
     Identifier* Token;
     Data::Formal_Subprogram* Formal;
     Data_Type* First;
     Data_Type* Instance;
+    Data_Type* Formals;
     std::int64_t Position;
   };
   // Those of the actual part being read (null outside one): chosen once its
   // last actual is read, with every actual for a formal type, wherever it
   // stands, standing for it ("+" => "+", E => T: the binary "+" on T).
   std::vector<Subprogram_Actual>* Subprogram_Actuals = nullptr;
-  // The homograph along First's chain that a subprogram name given for
-  // Formal denotes: First when it has no homographs and is no operator
-  // symbol read with Actuals; else the one whose profile matches Formal's
-  // under Instance, or fits it with Actuals (null: none) for its formal
-  // types, else the one an actual of a type derived from the homograph's
-  // inherits; else the predefined operator for an operator symbol (Token),
-  // null for an identifier.
-  static Data_Type* Chosen_Subprogram_Actual(Data_Type* First, const Data::Formal_Subprogram& Formal,
-                                             const Data_Type* Instance, const Data::Instance_Actuals* Actuals,
-                                             const Identifier* Token);
+  // The homograph that the subprogram name Name given for its Formal
+  // denotes, First's chain then the Formals', in order: First when it has
+  // no homographs and is no operator symbol read with Actuals; else the
+  // first whose profile matches Formal's under Instance, or fits it with
+  // Actuals (null: none) for its formal types and Through's actuals for its
+  // generic's; else the first that an actual of a type derived from the
+  // homograph's inherits; else the only one that fits where the formal's
+  // parameters of types the model did not read fit any; else the predefined
+  // operator for an operator symbol (Token), null for an identifier.
+  static Data_Type* Chosen_Subprogram_Actual(const Subprogram_Actual& Name, const Data::Instance_Actuals* Actuals,
+                                             const Data_Type* Through);
+  // Whether Name has a candidate besides First.
+  static bool Has_Homographs(const Subprogram_Actual& Name);
+  // The formal subprograms named like Token of the innermost generic
+  // enclosing Region that has one (the head of their chain), for a direct
+  // name whose First is no formal subprogram itself; else null.
+  static Data_Type* Enclosing_Formal_Subprograms(const Data_Type* First, const Identifier* Token, Data_Type* Region);
 
   // -- Representation clauses (chapter 13) ---------------------------------------
 
   // From "for".
   void Parse_Representation_Clause(Data::Unit_Type* Region);
+  // After "use" of a clause for a stream attribute: the subprogram named,
+  // chosen by the attribute's profile for Entity; whether it was read so.
+  bool Stream_Subprogram_Name(Data_Type* Region, Data_Type* Entity);
 
   // -- Pragmas (chapter 2) ----------------------------------------------------------
 

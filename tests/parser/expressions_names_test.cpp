@@ -141,7 +141,10 @@ TEST_F(Expressions, ARelationReadsItsUntypedLeftOperandAgain) {
   EXPECT_EQ(Link("Blue"), Blue);
 }
 
-TEST_F(Expressions, AnArrayAggregatesFirstValueKeepsTheLastLinkAndEveryMark) {
+// A positional aggregate's first value is read as a value only, never as
+// a choice first: the literal of the component type, no literal of the
+// index type marked used.
+TEST_F(Expressions, AnArrayAggregatesPositionalFirstValueIsNoChoice) {
   Data::Enumeration_Type* const Index = Enumeration_Type("Index", {});
   Data_Type* const Index_Lo = Literal("Lo", Index);
   Data_Type* const Index_Hi = Literal("Hi", Index);
@@ -155,7 +158,7 @@ TEST_F(Expressions, AnArrayAggregatesFirstValueKeepsTheLastLinkAndEveryMark) {
   EXPECT_EQ(R.Error, "none");
   EXPECT_EQ(Link("Hi"), Level_Hi);
   EXPECT_EQ(Link("Lo"), Level_Lo);
-  EXPECT_TRUE(Used(Index_Hi));
+  EXPECT_FALSE(Used(Index_Hi));
   EXPECT_FALSE(Used(Index_Lo));
 }
 

@@ -405,11 +405,9 @@ TEST_F(Expression_Test, HundredLevelsParseCompletely) {
 }
 
 TEST_F(Expression_Test, EveryReadingCountsAgainstTheBudget) {
-  // The first association of an array aggregate is read twice (as a choice,
-  // then as a value); with an array type that is its own index and component
-  // type, each reading nests again, so the readings double with every level.
-  // (Each level is "(+(...), 1)": a parenthesised association alone before
-  // "," or ")" would be taken as positional at once and read only once.)
+  // Nested aggregates of an array type that is its own index and component
+  // type, each level "(+(...), 1)": every Advance of the nested readings
+  // counts, so a budget below the tokens of the nesting ends the reading.
   const int Levels = 30;
   std::string Text;
   for (int I = 0; I < Levels; ++I) Text += "(+";
@@ -420,7 +418,7 @@ TEST_F(Expression_Test, EveryReadingCountsAgainstTheBudget) {
   auto* Nested = Array("Nested", {nullptr}, nullptr);
   Nested->Definition->Parameters[0] = Nested;
   Nested->Definition->Result = Nested;
-  Parser::Testing::Limit_Reading_Budget(100'000);
+  Parser::Testing::Limit_Reading_Budget(100);
   const auto Records = Run([&](Rules& P) {
     Expression_Context Context{P.Unit, Nested};
     P.Parse_Parenthesized_Primary(Context);

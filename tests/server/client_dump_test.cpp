@@ -338,12 +338,13 @@ TEST_F(Client_And_Dump, NamesAndExpressions) {
   });
   Expect_Rows(Sections, {
       // One reading leaves a literal before "=" unlinked; the reading again
-      // with the other operand's type links it. The last reading's links
-      // stand and every reading's marks stay: Index's Hi is used, its Lo not.
+      // with the other operand's type links it. A positional aggregate's
+      // values are read as values only: Level's Hi and Lo, and neither of
+      // Index's is used.
       {"p.ads",
        {"5:20 red enumeration_value 27 $/p.ads:2:19 used", "6:25 red enumeration_value 27 $/p.ads:2:19 used",
         "6:32 blue enumeration_value 27 $/p.ads:2:24 used", "7:37 red enumeration_value 27 $/p.ads:2:19 used",
-        "8:19 lo enumeration_value 27 $/p.ads:8:19 unused", "8:23 hi enumeration_value 27 $/p.ads:8:23 used",
+        "8:19 lo enumeration_value 27 $/p.ads:8:19 unused", "8:23 hi enumeration_value 27 $/p.ads:8:23 unused",
         "11:18 hi enumeration_value 27 $/p.ads:9:19 used", "11:22 lo enumeration_value 27 $/p.ads:9:23 used",
         "error none"}},
       // A local Integer hides Standard's; P in P's body is the body.

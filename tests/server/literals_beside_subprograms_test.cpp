@@ -274,4 +274,92 @@ TEST_F(Literals_Beside_Subprograms_Test, AFunctionWhoseResultTheExpectedTypeCove
   }
 }
 
+// The name after "use" of an attribute definition clause for Read, Write,
+// Input or Output is a subprogram's, never a literal of that name that a
+// use clause makes visible: the homograph of the attribute's profile for
+// the type (Write of an Int item, not of a Float one), each marked used.
+// Where a value is read, the literal stands.
+TEST_F(Literals_Beside_Subprograms_Test, AStreamAttributeClauseNamesTheSubprogram) {
+  Put("modes.ads",
+      "package Modes is\n"                                                          // 1
+      "   type Mode is (Read, Write, Input, Output);\n"                             // 2
+      "end Modes;\n");
+  Put("streams.ads",
+      "with Ada.Streams; use Ada.Streams;\n"                                        // 1
+      "with Modes; use Modes;\n"                                                    // 2
+      "package Streams is\n"                                                        // 3
+      "   type Int is range 0 .. 100;\n"                                            // 4
+      "   procedure Read (S : access Root_Stream_Type'Class; Item : out Int);\n"    // 5
+      "   procedure Write (S : access Root_Stream_Type'Class; Item : in Float);\n"  // 6
+      "   procedure Write (S : access Root_Stream_Type'Class; Item : in Int);\n"    // 7
+      "   function Input (S : access Root_Stream_Type'Class) return Int;\n"         // 8
+      "   procedure Output (S : access Root_Stream_Type'Class; Item : in Int);\n"   // 9
+      "   for Int'Read use Read;\n"                                                 // 10
+      "   for Int'Write use Write;\n"                                               // 11
+      "   for Int'Input use Input;\n"                                               // 12
+      "   for Int'Output use Output;\n"                                             // 13
+      "   M : Mode := Write;\n"                                                     // 14
+      "end Streams;\n");
+  Client C("LiteralsBesideSubprograms");
+  Check_Choices(C, {"streams.ads"},
+                {{{"streams.ads", 10, "Read", 2}, {"streams.ads", 5, "Read"}, "'Read"},
+                 {{"streams.ads", 11, "Write", 2}, {"streams.ads", 7, "Write"}, "'Write, the Int item"},
+                 {{"streams.ads", 12, "Input", 2}, {"streams.ads", 8, "Input"}, "'Input"},
+                 {{"streams.ads", 13, "Output", 2}, {"streams.ads", 9, "Output"}, "'Output"},
+                 {{"streams.ads", 14, "Write"}, {"modes.ads", 2, "Write"}, "a value of Mode"}});
+  const std::vector<std::string> Listed = Unused(C, "streams.ads");
+  for (const Place& Each : {Place{"streams.ads", 5, "Read"}, Place{"streams.ads", 7, "Write"},
+                            Place{"streams.ads", 8, "Input"}, Place{"streams.ads", 9, "Output"}}) {
+    EXPECT_EQ(std::count(Listed.begin(), Listed.end(), Location(Each)), 0) << "A lists " << Each.Word;
+  }
+  EXPECT_EQ(std::count(Listed.begin(), Listed.end(), Location({"streams.ads", 6, "Write"})), 1);
+}
+
+// A choice or a positional value of an aggregate is read once, as what it
+// is: a choice that resolves to a function (G of the index type) or a
+// positional value that does, marks no literal of another type used, so A
+// lists the unused type and its literal; where the literal of the index
+// type is meant (H beside a function H with a formal), the choice is the
+// literal.
+TEST_F(Literals_Beside_Subprograms_Test, AnAggregatesChoiceThatIsAFunctionMarksNoLiteral) {
+  Put("choices.adb",
+      "procedure Choices is\n"                                          // 1
+      "   type Unused_Kind is (G, K);\n"                                // 2
+      "   type Index is (F, H);\n"                                      // 3
+      "   type List is array (Index) of Boolean;\n"                     // 4
+      "   type Grid is array (Index range <>) of Boolean;\n"            // 5
+      "   type Row is array (1 .. 2) of Index;\n"                       // 6
+      "   function G return Index is\n"                                 // 7
+      "   begin\n"                                                      // 8
+      "      return F;\n"                                               // 9
+      "   end G;\n"                                                     // 10
+      "   function H (X : Integer) return Integer is\n"                 // 11
+      "   begin\n"                                                      // 12
+      "      return X;\n"                                               // 13
+      "   end H;\n"                                                     // 14
+      "   W : Grid (F .. F);\n"                                         // 15
+      "   L : List;\n"                                                  // 16
+      "   R : Row;\n"                                                   // 17
+      "begin\n"                                                         // 18
+      "   W := (G => True);\n"                                          // 19
+      "   R := (G, H);\n"                                               // 20
+      "   L := (F => True, H => H (1) = 1);\n"                          // 21
+      "   L := (F | H => W (F));\n"                                     // 22
+      "end Choices;\n");
+  const Place G{"choices.adb", 7, "G"};
+  const Place H{"choices.adb", 3, "H"};
+  Client C("LiteralsBesideSubprograms");
+  Check_Choices(C, {"choices.adb"},
+                {{{"choices.adb", 19, "G"}, G, "a named choice, the function of the index type"},
+                 {{"choices.adb", 20, "G"}, G, "a positional value"},
+                 {{"choices.adb", 20, "H"}, H, "a positional value, the function needs an actual"},
+                 {{"choices.adb", 21, "H"}, H, "a named choice"},
+                 {{"choices.adb", 21, "H", 2}, {"choices.adb", 11, "H"}, "a call"},
+                 {{"choices.adb", 22, "H"}, H, "a choice after |"}});
+  const std::vector<std::string> Listed = Unused(C, "choices.adb");
+  for (const Place& Each : {Place{"choices.adb", 2, "Unused_Kind"}, Place{"choices.adb", 2, "G"}}) {
+    EXPECT_EQ(std::count(Listed.begin(), Listed.end(), Location(Each)), 1) << "A does not list " << Each.Word;
+  }
+}
+
 }  // namespace

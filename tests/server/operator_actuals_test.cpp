@@ -89,6 +89,14 @@ class Operator_Actuals_Test : public Testing::Placed_Tree {
   bool Lists(const Replies& Unused, const Place& P) const {
     return std::find(Unused.begin(), Unused.end(), Location(P)) != Unused.end();
   }
+
+  // A on File lists each of Listed and none of Chosen.
+  void Expect_Unused(Client& C, const std::string& File, const std::vector<Place>& Listed,
+                     const std::vector<Place>& Chosen) const {
+    const Replies Unlisted = Unused(C, File);
+    for (const Place& P : Listed) EXPECT_TRUE(Lists(Unlisted, P)) << P.File << " line " << P.Line;
+    for (const Place& P : Chosen) EXPECT_FALSE(Lists(Unlisted, P)) << P.File << " line " << P.Line;
+  }
 };
 
 // R at each actual answers the operator it names, as at a named actual or
@@ -151,11 +159,8 @@ TEST_F(Operator_Actuals_Test, AnActualAmongHomographsFitsTheFormalUnderTheEarlie
   }
   EXPECT_EQ(R(C, {"loc2.adb", 5, "Less"}), Location({"sums.ads", 9, "Less"}));
   EXPECT_EQ(L(C, Binary), Sorted_Locations(Plus_Actuals));
-  const Replies Unlisted = Unused(C, "loc2.adb");
   // Operators are never listed (an infix call names none); Less is.
-  EXPECT_FALSE(Lists(Unlisted, {"sums.ads", 9, "Less"}));
-  EXPECT_TRUE(Lists(Unlisted, {"sums.ads", 8, "Less"}));
-  EXPECT_TRUE(Lists(Unlisted, {"sums.ads", 10, "Less"}));
+  Expect_Unused(C, "loc2.adb", {{"sums.ads", 8, "Less"}, {"sums.ads", 10, "Less"}}, {{"sums.ads", 9, "Less"}});
 }
 
 // The choice is made with every actual for a formal type, wherever it
@@ -209,10 +214,7 @@ TEST_F(Operator_Actuals_Test, AnActualFitsTheFormalWithEveryActualOfTheInstantia
             Sorted_Locations({{"loc3.adb", 3, "\"+\"", 2}, {"loc3.adb", 5, "\"+\""}, {"loc3.adb", 6, "\"+\""}}));
   EXPECT_EQ(L(C, Less), Sorted_Locations({{"loc3.adb", 4, "Less", 2}, {"loc3.adb", 7, "Less"}}));
   EXPECT_EQ(L(C, {"sums.ads", 13, "\"*\""}), Sorted_Locations({{"loc3.adb", 12, "\"*\""}}));
-  const Replies Unlisted = Unused(C, "loc3.adb");
-  EXPECT_FALSE(Lists(Unlisted, Less));
-  EXPECT_TRUE(Lists(Unlisted, {"sums.ads", 8, "Less"}));
-  EXPECT_TRUE(Lists(Unlisted, {"sums.ads", 10, "Less"}));
+  Expect_Unused(C, "loc3.adb", {{"sums.ads", 8, "Less"}, {"sums.ads", 10, "Less"}}, {Less});
 }
 
 // The same through an instance whose generic declares the homographs over
@@ -248,6 +250,163 @@ TEST_F(Operator_Actuals_Test, AnInstancesOperatorAmongHomographsFitsOverItsPriva
   EXPECT_EQ(First_Line(C, Path("vi.adb")), "No errors found");
   EXPECT_EQ(R(C, {"vi.adb", 4, "\"+\""}), Location({"boxes.ads", 6, "\"+\""}));
   EXPECT_EQ(R(C, {"vi.adb", 6, "\"+\""}), Location({"boxes.ads", 6, "\"+\""}));
+}
+
+// A formal whose profile names a formal type of the parent generic, in an
+// instantiation of a generic child named through an instance of the
+// parent: the instance's actual stands for that type (Con gives Integer,
+// Con3 an instance's type Ints.Item), named or positional; A lists the
+// homographs no actual chose, not the one chosen.
+TEST_F(Operator_Actuals_Test, AnActualFitsAParentGenericsFormalTypeThroughTheInstance) {
+  Put("par.ads",
+      "generic\n"                                                       // 1
+      "   type Contained_Type is private;\n"                            // 2
+      "package Par is\n"                                                // 3
+      "end Par;\n");
+  Put("par-graph.ads",
+      "generic\n"                                                       // 1
+      "   Size : Positive;\n"                                           // 2
+      "   with function Do_Hash (Val : in Contained_Type) return Natural;\n"  // 3
+      "package Par.Graph is\n"                                          // 4
+      "end Par.Graph;\n");
+  Put("wrap.ads",
+      "generic\n"                                                       // 1
+      "   type T is private;\n"                                         // 2
+      "package Wrap is\n"                                               // 3
+      "   type Item is record\n"                                        // 4
+      "      V : T;\n"                                                  // 5
+      "   end record;\n"                                                // 6
+      "end Wrap;\n");
+  Put("top.ads",
+      "with Wrap;\n"                                                    // 1
+      "package Top is\n"                                                // 2
+      "   function Hash_Integer (Val : Integer) return Natural;\n"      // 3
+      "   package Ints is new Wrap (Integer);\n"                        // 4
+      "end Top;\n");
+  Put("top-con.ads",
+      "with Par;\n"
+      "package Top.Con is new Par (Integer);\n");
+  Put("top-con3.ads",
+      "with Par;\n"
+      "package Top.Con3 is new Par (Top.Ints.Item);\n");
+  Put("top-child.ads",
+      "with Par.Graph;\n"                                               // 1
+      "with Top.Con, Top.Con3;\n"                                       // 2
+      "package Top.Child is\n"                                          // 3
+      "   function Hash_Integer (Val : Float) return Natural;\n"        // 4
+      "   function Hash_Item (Val : Integer) return Natural;\n"         // 5
+      "   function Hash_Item (Val : Ints.Item) return Natural;\n"       // 6
+      "   package G1 is new Con.Graph (Do_Hash => Hash_Integer, Size => 10);\n"  // 7
+      "   package G2 is new Con.Graph (10, Hash_Integer);\n"            // 8
+      "   package G3 is new Con3.Graph (10, Hash_Item);\n"              // 9
+      "end Top.Child;\n");
+  Client C("OperatorActuals");
+  Connect(C, {"top-child.ads"});
+  const Place Used{"top.ads", 3, "Hash_Integer"};
+  EXPECT_EQ(R(C, {"top-child.ads", 7, "Hash_Integer"}), Location(Used));
+  EXPECT_EQ(R(C, {"top-child.ads", 8, "Hash_Integer"}), Location(Used));
+  EXPECT_EQ(R(C, {"top-child.ads", 9, "Hash_Item"}), Location({"top-child.ads", 6, "Hash_Item"}));
+  EXPECT_EQ(L(C, Used), Sorted_Locations({{"top-child.ads", 7, "Hash_Integer"}, {"top-child.ads", 8, "Hash_Integer"}}));
+  Expect_Unused(C, "top.ads", {}, {Used});
+  Expect_Unused(C, "top-child.ads", {{"top-child.ads", 4, "Hash_Integer"}, {"top-child.ads", 5, "Hash_Item"}},
+                {{"top-child.ads", 6, "Hash_Item"}});
+}
+
+// A formal derived type declares nothing the profile could read: its
+// parameter fits any type, and the homographs of the formal's number of
+// parameters decide when one alone fits so (CB.Length); where two do
+// (CC.Length of Coll and of Item), none is answered rather than a guess.
+TEST_F(Operator_Actuals_Test, AFormalDerivedTypeInAFormalsProfileFitsAnyType) {
+  Put("base.ads",
+      "package Base is\n"                                               // 1
+      "   type Root is abstract tagged null record;\n"                  // 2
+      "end Base;\n");
+  Put("base-sort.ads",
+      "generic\n"                                                       // 1
+      "   type Container (<>) is new Root with private;\n"              // 2
+      "   with function Length (C : Container) return Natural is <>;\n"  // 3
+      "package Base.Sort is\n"                                          // 4
+      "end Base.Sort;\n");
+  Put("cb.ads",
+      "with Base;\n"                                                    // 1
+      "package CB is\n"                                                 // 2
+      "   type Coll is new Base.Root with null record;\n"               // 3
+      "   function Length (A, B : Integer) return Natural;\n"           // 4
+      "   function Length (C : Coll) return Natural;\n"                 // 5
+      "   function Length (C : Coll; From : Natural) return Natural;\n"  // 6
+      "end CB;\n");
+  Put("cc.ads",
+      "with Base;\n"                                                    // 1
+      "package CC is\n"                                                 // 2
+      "   type Coll is new Base.Root with null record;\n"               // 3
+      "   function Length (C : Coll) return Natural;\n"                 // 4
+      "   function Length (I : Integer) return Natural;\n"              // 5
+      "end CC;\n");
+  Put("sorts.ads",
+      "with Base.Sort, CB, CC;\n"                                       // 1
+      "package Sorts is\n"                                              // 2
+      "   package S1 is new Base.Sort (Container => CB.Coll, Length => CB.Length);\n"  // 3
+      "   package S2 is new Base.Sort (Container => CC.Coll, Length => CC.Length);\n"  // 4
+      "end Sorts;\n");
+  Client C("OperatorActuals");
+  Connect(C, {"sorts.ads"});
+  EXPECT_EQ(R(C, {"sorts.ads", 3, "Length", 2}), Location({"cb.ads", 5, "Length"}));
+  EXPECT_EQ(R(C, {"sorts.ads", 4, "Length", 2}), ".");
+  Expect_Unused(C, "sorts.ads", {{"cb.ads", 4, "Length"}, {"cb.ads", 6, "Length"}}, {{"cb.ads", 5, "Length"}});
+}
+
+// Inside a generic, the generic's own formal subprograms are homographs of
+// an actual like any other, whether the name finds a declaration of the
+// generic first ("+" beside its unary "+") or a formal (the binary "-"
+// beside the unary one, an identifier too): the one of the formal's
+// profile, positional or named; L at the formal lists the actuals.
+TEST_F(Operator_Actuals_Test, AnEnclosingGenericsFormalSubprogramIsAHomographOfAnActual) {
+  Put("ert.ads",
+      "generic\n"                                                       // 1
+      "   type Elem is private;\n"                                      // 2
+      "   with function \"+\" (A, B : Elem) return Elem;\n"             // 3
+      "   with function \"-\" (A : Elem) return Elem;\n"                // 4
+      "   with function Join (A, B : Elem) return Elem;\n"              // 5
+      "package ERT is\n"                                                // 6
+      "end ERT;\n");
+  Put("outer.ads",
+      "generic\n"                                                       // 1
+      "   type Ring is private;\n"                                      // 2
+      "   with function \"+\" (A, B : Ring) return Ring;\n"             // 3
+      "   with function \"-\" (A : Ring) return Ring;\n"                // 4
+      "   with function \"-\" (A, B : Ring) return Ring is <>;\n"       // 5
+      "   with function Join (A, B : Ring) return Ring;\n"              // 6
+      "   with function Join (A : Ring) return Ring;\n"                 // 7
+      "package Outer is\n"                                              // 8
+      "   function \"+\" (A : Ring) return Ring;\n"                     // 9
+      "end Outer;\n");
+  Put("outer.adb",
+      "with ERT;\n"                                                     // 1
+      "package body Outer is\n"                                         // 2
+      "   package I is new ERT (Ring, \"+\", \"-\", Join);\n"           // 3
+      "   package J is new ERT (Elem => Ring, \"+\" => \"+\", \"-\" => \"-\", Join => Join);\n"  // 4
+      "   function \"+\" (A : Ring) return Ring is\n"                   // 5
+      "   begin\n"                                                      // 6
+      "      return A;\n"                                               // 7
+      "   end \"+\";\n"                                                 // 8
+      "end Outer;\n");
+  Client C("OperatorActuals");
+  Connect(C, {"outer.adb"});
+  const Place Plus{"outer.ads", 3, "\"+\""};
+  const Place Minus{"outer.ads", 4, "\"-\""};
+  const Place Join{"outer.ads", 6, "Join"};
+  const struct {
+    Place Actual;
+    Place Formal;
+  } Cases[] = {
+      {{"outer.adb", 3, "\"+\""}, Plus},      {{"outer.adb", 3, "\"-\""}, Minus},
+      {{"outer.adb", 3, "Join"}, Join},       {{"outer.adb", 4, "\"+\"", 2}, Plus},
+      {{"outer.adb", 4, "\"-\"", 2}, Minus},  {{"outer.adb", 4, "Join", 2}, Join},
+  };
+  for (const auto& Case : Cases) {
+    EXPECT_EQ(R(C, Case.Actual), Location(Case.Formal)) << Case.Actual.Word << " on line " << Case.Actual.Line;
+  }
+  EXPECT_EQ(L(C, Plus), Sorted_Locations({{"outer.adb", 3, "\"+\""}, {"outer.adb", 4, "\"+\"", 2}}));
 }
 
 // A string given for a formal that is no subprogram stays a string: the
