@@ -4,11 +4,14 @@
 // subprogram and entry names, and the search for operations that a type
 // inherits.
 //
-// Overload resolution has no separate pass: the actuals are read once per
-// candidate from the same token, newest homograph first, and the cursor is
-// put back between candidates. Links and used marks that a rejected reading
-// made stay (a later reading may overwrite a link), except the selectors of
-// named associations, which end linked to the callee's parameters.
+// Overload resolution has no separate pass: the actuals are read against
+// each candidate from the same token, newest homograph first, and the
+// cursor is put back between candidates; an actual already read with the
+// same type expected is not read again (Read_Actual keeps what a reading
+// found while the outermost call is resolved). Links and used marks that a
+// rejected reading made stay (a later reading may overwrite a link), except
+// the selectors of named associations, which end linked to the callee's
+// parameters.
 //
 // Walks along overload chains and instance chains visit each declaration
 // once: a chain that comes back on itself (mistakes in the source can make
@@ -338,6 +341,8 @@ bool Rules::Parse_Actual_Parameter_Part(Data_Type* Region, Data::Profile* Profil
       Found.Unknown = Found.Unknown || Denotes_Nothing;
       return Denotes_Nothing;
     }
+    const Scoped_Value<const Lexical_Object*> Class_Wide(Class_Wide_Actual,
+                                                         Formal->Is_Class_Wide ? Start : nullptr);
     std::int32_t Distance = -1;
     Data_Type* Actual = nullptr;
     bool Denotes_Nothing = false;
@@ -481,8 +486,8 @@ Data_Type* Rules::Read_Actual(Data_Type* Region, Data_Type* Expected, bool* Deno
   if (Call_Depth_ == 0 || Start == nullptr) {
     return Read().first;
   }
-  const Reading_Key Key{Start, Region, Expected, Current_Record, Own_Discriminants, Subprogram_Actuals,
-                        In_Unknown_Call};
+  const Reading_Key Key{Start,           Region,           Expected, Current_Record, Own_Discriminants,
+                        Subprogram_Actuals, In_Unknown_Call, Class_Wide_Actual == Start};
   if (const auto Kept = Kept_Readings_.find(Key); Kept != Kept_Readings_.end()) {
     const Kept_Reading& K = Kept->second;
     for (std::size_t I = K.Links_First; I < K.Links_First + K.Links_Count; ++I) {
@@ -567,9 +572,11 @@ Data_Type* Rules::Parse_Value_List(Data_Type* Region) {
 // recorded (Homograph_Fit); one order (Chosen_Before) then picks the callee:
 //   1. how its result meets the call's place (Call_Choice_Of): a procedure
 //      or entry from a call statement, a function of the expected result
-//      type from any other name, or one whose access result dereferenced
-//      has it; then a function whose result has the selected component but
-//      of another type than the expected one; then any other that fits;
+//      type from any other name (the whole actual for a formal written
+//      T'Class: of any type derived from T), or one whose access result
+//      dereferenced has it; then a function whose result has the selected
+//      component but of another type than the expected one; then any
+//      other that fits;
 //      last the single homograph of a name without overloads whose actuals
 //      did not fit (read leniently, it is always chosen when nothing else
 //      is);
@@ -748,6 +755,12 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
           const auto* const Access = Data::As<Data::Access_Type>(This.Result);
           if (Access != nullptr && Continues_Name(Current) &&
               Data::Types_Match(Access->Parent_Type, Name.Suffix.Expected_Type, Instance)) {
+            This.Fit = Result_Fit::Expected;
+          } else if (Class_Wide_Actual != nullptr && Class_Wide_Actual == Name.First && !Continues_Name(Current) &&
+                     This.Result != nullptr && Name.Suffix.Expected_Type != nullptr &&
+                     Data::Is_Ancestor_Of(Name.Suffix.Expected_Type, This.Result)) {
+            // The whole actual for a formal written T'Class: a function of
+            // a type derived from T is of the expected class.
             This.Fit = Result_Fit::Expected;
           } else {
             This.Fit = Result_Fit::Other;

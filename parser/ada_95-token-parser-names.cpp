@@ -99,6 +99,7 @@ Data_Type* Rules::Parse_Name(Expression_Context& Context, bool In_Statement, boo
   const Nesting Level(*this);
   const Lexical_Object* const Name_First = Current;
   Name_State Name(Context, In_Statement, Quiet);
+  Name.First = Name_First;
   Name.Pragma_Argument = Current != nullptr && Current == Pragma_Argument;
   Name.Name_Token = Expect_Identifier();
   if (Name.Region == nullptr) {

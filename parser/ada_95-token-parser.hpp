@@ -151,6 +151,10 @@ struct Parse_State {
   // fits any formal.
   const Lexical_Object* Unknown_Name_First = nullptr;
   const Lexical_Object* Unknown_Name_End = nullptr;
+  // The first token of the actual being read for a formal written T'Class:
+  // the name that begins there may call a function of any type derived
+  // from T.
+  const Lexical_Object* Class_Wide_Actual = nullptr;
 };
 
 // ---------------------------------------------------------------------------
@@ -364,6 +368,8 @@ class Rules : public Parse_State, public Cursor<Rules> {
     // The name's first identifier has no declaration, or the name goes
     // through a unit read into none: it denotes nothing at all.
     bool Denotes_Nothing = false;
+    // The name's first token.
+    const Lexical_Object* First = nullptr;
     // The package instance whose use clause made Result (a declaration of
     // the instance's generic) visible; Name_Of starts under it.
     Data_Type* Use_Instance = nullptr;
@@ -1042,6 +1048,7 @@ class Rules : public Parse_State, public Cursor<Rules> {
     const Data::List* Discriminants;
     const void* Subprogram_Actuals;
     bool Unknown_Call;
+    bool Class_Wide;
     bool operator==(const Reading_Key&) const = default;
   };
   struct Reading_Hash {
@@ -1052,7 +1059,7 @@ class Rules : public Parse_State, public Cursor<Rules> {
       H = H * 31 + std::hash<const void*>{}(Key.Record);
       H = H * 31 + std::hash<const void*>{}(Key.Discriminants);
       H = H * 31 + std::hash<const void*>{}(Key.Subprogram_Actuals);
-      return H * 2 + (Key.Unknown_Call ? 1 : 0);
+      return H * 4 + (Key.Unknown_Call ? 1 : 0) + (Key.Class_Wide ? 2 : 0);
     }
   };
   // What one reading found and left: its type and end, the parse state it

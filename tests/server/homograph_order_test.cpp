@@ -178,4 +178,44 @@ TEST_F(Homograph_Order_Test, TheExpectedTypeBeforeTheActualsOwnTypes) {
   }
 }
 
+// The whole actual for a formal written T'Class may call a function of any
+// type derived from T: the constructor of the derived type's package that
+// the expanded name names, not the abstract one of the root, also where the
+// class-wide formal is one homograph among others.
+TEST_F(Homograph_Order_Test, AFunctionOfADerivedTypeFitsAClassWideFormal) {
+  Put("root_event.ads",
+      "package Root_Event is\n"                                              // 1
+      "   type Event is abstract tagged null record;\n"                      // 2
+      "   function Create return Event is abstract;\n"                       // 3
+      "end Root_Event;\n");
+  Put("root_event-telemetry.ads",
+      "package Root_Event.Telemetry is\n"                                    // 1
+      "   type Telemetry_Event is new Event with null record;\n"             // 2
+      "   function Create return Telemetry_Event;\n"                         // 3
+      "end Root_Event.Telemetry;\n");
+  Put("queue.ads",
+      "with Root_Event;\n"                                                   // 1
+      "package Queue is\n"                                                   // 2
+      "   procedure Put (E : Root_Event.Event'Class);\n"                     // 3
+      "   procedure Log (E : Root_Event.Event'Class);\n"                     // 4
+      "   procedure Log (N : Integer);\n"                                    // 5
+      "end Queue;\n");
+  Put("rocket.adb",
+      "with Queue; use Queue;\n"                                             // 1
+      "with Root_Event.Telemetry;\n"                                         // 2
+      "use Root_Event;\n"                                                    // 3
+      "procedure Rocket is\n"                                                // 4
+      "begin\n"                                                              // 5
+      "   Queue.Put (Telemetry.Create);\n"                                   // 6
+      "   Queue.Put (Root_Event.Telemetry.Create);\n"                        // 7
+      "   Log (Telemetry.Create);\n"                                         // 8
+      "end Rocket;\n");
+  Client C("HomographOrder");
+  Check_Choices(C, {"rocket.adb"},
+                {{{"rocket.adb", 6, "Create"}, {"root_event-telemetry.ads", 3, "Create"}, "Telemetry's own"},
+                 {{"rocket.adb", 7, "Create"}, {"root_event-telemetry.ads", 3, "Create"}, "the full expanded name"},
+                 {{"rocket.adb", 8, "Log"}, {"queue.ads", 4, "Log"}, "the class-wide homograph"},
+                 {{"rocket.adb", 8, "Create"}, {"root_event-telemetry.ads", 3, "Create"}, "beside another homograph"}});
+}
+
 }  // namespace
