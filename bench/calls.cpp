@@ -1,11 +1,12 @@
 // Overload resolution of nested calls: F has H homographs of which only the
 // oldest fits an actual of type I; the call F (F (... F (X) ...)) nested D
-// deep is read as a name. Every homograph reads its actuals again, so the
-// readings grow about as H^D; the counter "H^depth" stands beside the time
-// per name (range 0: H, range 1: D).
+// deep is read as a name. Every homograph of every level is tried, but an
+// actual already read with a type expected is not read again, so the
+// readings grow with D, not as H^D; the counter "advances per level"
+// stands beside the time per name (range 0: H, range 1: D).
 #include <benchmark/benchmark.h>
 
-#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "bench_kit.hpp"
@@ -80,19 +81,21 @@ void BM_Nested_Overloaded_Calls(benchmark::State& State) {
   }
 
   bool Resolved = false;
+  std::int64_t Advances = 0;
   for (auto _ : State) {
     Parser::Testing::Run(Unit, 0, [&](Parser::Rules& P) {
       P.Begin_Unit();
       Parser::Expression_Context Context{Unit, nullptr};
       Resolved = P.Parse_Name(Context, false, false) == I;
       P.Advance();
+      Advances = P.Advances();
     });
   }
   if (!Resolved) {
     State.SkipWithError("the nested call did not resolve");
   }
-  State.counters["H^depth"] = std::pow(static_cast<double>(Homographs), Depth);
+  State.counters["advances per level"] = static_cast<double>(Advances) / Depth;
 }
-BENCHMARK(BM_Nested_Overloaded_Calls)->ArgsProduct({{2, 4}, {1, 2, 3, 4, 5, 6, 7, 8}});
+BENCHMARK(BM_Nested_Overloaded_Calls)->ArgsProduct({{2, 3, 4}, {1, 8, 16, 32, 64}});
 
 }  // namespace

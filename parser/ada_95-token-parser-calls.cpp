@@ -4,11 +4,14 @@
 // subprogram and entry names, and the search for operations that a type
 // inherits.
 //
-// Overload resolution has no separate pass: the actuals are read once per
-// candidate from the same token, newest homograph first, and the cursor is
-// put back between candidates. Links and used marks that a rejected reading
-// made stay (a later reading may overwrite a link), except the selectors of
-// named associations, which end linked to the callee's parameters.
+// Overload resolution has no separate pass: the actuals are read against
+// each candidate from the same token, newest homograph first, and the
+// cursor is put back between candidates; an actual already read with the
+// same type expected is not read again (Read_Actual keeps what a reading
+// found while the outermost call is resolved). Links and used marks that a
+// rejected reading made stay (a later reading may overwrite a link), except
+// the selectors of named associations, which end linked to the callee's
+// parameters.
 //
 // Walks along overload chains and instance chains visit each declaration
 // once: a chain that comes back on itself (mistakes in the source can make
@@ -40,8 +43,6 @@ Data_Type* Formal_Overload_Of(const Data_Type* Item) {
   const auto* F = Data::As<Data::Formal_Subprogram>(Item);
   return F == nullptr ? nullptr : F->Overload;
 }
-
-Data_Type* Result_Of(const Data::Profile* Profile) { return Profile == nullptr ? nullptr : Profile->Result; }
 
 // The instance a homograph's profile is read through: a use-clause view of
 // an instance's subprogram keeps its own; anything else reads under the
@@ -259,16 +260,6 @@ Data_Type* Completed_Declaration_Of(Data_Type* Item) {
   return Body->Specification;
 }
 
-// Whether a formal of Profile is written T'Class.
-bool Has_Class_Wide_Formal(const Data::Profile* Profile) {
-  for (std::int32_t I = 1; Profile != nullptr && I <= Profile->Count; ++I) {
-    if (Data::Is_Class_Wide_At(Profile, I)) {
-      return true;
-    }
-  }
-  return false;
-}
-
 // Whether a call of Profile's subprogram may leave out every actual.
 bool Callable_Without_Actuals(const Data::Profile* Profile) {
   for (std::int32_t I = 1; I <= Profile->Count; ++I) {
@@ -312,7 +303,7 @@ bool Called_Without_Actuals(Data_Type* First, bool In_Statement, const Data_Type
 // END_OF_FILE_ERROR when the list runs out. A null profile, or Ancestor
 // with Lenient, is an internal failure.
 bool Rules::Parse_Actual_Parameter_Part(Data_Type* Region, Data::Profile* Profile, Data_Type* Instance,
-                                        Data_Type* Ancestor, bool Lenient, std::int32_t* Distance) {
+                                        Data_Type* Ancestor, bool Lenient, Actuals_Fit* Fit) {
   constexpr std::string_view Rule = "Parse_Actual_Parameter_Part";
   if (Profile == nullptr) {
     Internal_Failure(Rule, "no profile");
@@ -326,7 +317,7 @@ bool Rules::Parse_Actual_Parameter_Part(Data_Type* Region, Data::Profile* Profil
   std::int32_t Position = 0;
   bool Positional_Allowed = true;
   bool All_Match = true;
-  std::int32_t Steps = 0;
+  Actuals_Fit Found;
 
   // The second try of an actual against a formal whose type is T: only
   // when T is the ancestor's, reading it with T expected.
@@ -334,20 +325,31 @@ bool Rules::Parse_Actual_Parameter_Part(Data_Type* Region, Data::Profile* Profil
     if (!Data::Types_Match(T, Ancestor, Instance)) {
       return false;
     }
-    return Data::Is_Ancestor_Of(Ancestor, Read_Expression(*this, Region, T));
+    return Data::Is_Ancestor_Of(Ancestor, Read_Actual(Region, T));
   };
 
   // The actual at Current for the formal at Position: True when it fits,
-  // its distance added to Steps.
+  // its distance added to Found's. An actual that is a name denoting
+  // nothing fits any formal.
   auto Actual_Fits = [&](Data::Object* Formal) {
     Lexical_Object* const Start = Current;
     if (Formal == nullptr || Formal->Type == nullptr) {
-      Read_Expression(*this, Region, nullptr);
-      return false;
+      // A formal of a type the model does not know takes only an actual
+      // that denotes nothing.
+      bool Denotes_Nothing = false;
+      Read_Actual(Region, nullptr, &Denotes_Nothing);
+      Found.Unknown = Found.Unknown || Denotes_Nothing;
+      return Denotes_Nothing;
     }
-    std::int32_t Fit = -1;
+    const Scoped_Value<const Lexical_Object*> Class_Wide(Class_Wide_Actual,
+                                                         Formal->Is_Class_Wide ? Start : nullptr);
+    std::int32_t Distance = -1;
+    Data_Type* Actual = nullptr;
+    bool Denotes_Nothing = false;
+    const Data_Type* Fit_Instance = Instance;
     if (Instance == nullptr) {
-      Fit = Data::Acceptance_Distance(Read_Expression(*this, Region, Formal->Type), Formal, nullptr);
+      Actual = Read_Actual(Region, Formal->Type, &Denotes_Nothing);
+      Distance = Data::Acceptance_Distance(Actual, Formal, nullptr);
     } else {
       // Read again under each instance along Through until it fits.
       Data::Cycle_Guard::First_Along(
@@ -359,14 +361,26 @@ bool Rules::Parse_Actual_Parameter_Part(Data_Type* Region, Data::Profile* Profil
             } else {
               Expected = Data::New_Instantiated_Item(Expected, Inst);
             }
-            Fit = Data::Acceptance_Distance(Read_Expression(*this, Region, Expected), Formal, Inst);
-            return Fit >= 0;
+            Actual = Read_Actual(Region, Expected, &Denotes_Nothing);
+            Distance = Data::Acceptance_Distance(Actual, Formal, Inst);
+            Fit_Instance = Inst;
+            return Distance >= 0;
           });
     }
-    if (Fit > 0) {
-      Steps += Fit;
+    if (Distance < 0 && Denotes_Nothing) {
+      Found.Unknown = true;
+      return true;
     }
-    return Fit >= 0;
+    if (Distance > 0) {
+      Found.Distance += Distance;
+      // An inherited function whose result is of the formal's type returns
+      // the actual's type.
+      if (Found.Controlling == nullptr && Profile->Result != nullptr && !Formal->Is_Class_Wide &&
+          Data::Types_Match(Formal->Type, Profile->Result, Fit_Instance)) {
+        Found.Controlling = Actual;
+      }
+    }
+    return Distance >= 0;
   };
 
   if (Current_Is(Kind::LEFT_PARENTHESIS)) {
@@ -429,7 +443,7 @@ bool Rules::Parse_Actual_Parameter_Part(Data_Type* Region, Data::Profile* Profil
         } else if (!Positional_Allowed) {
           Syntax_Error();
         }
-        Last_Operand_Type = Read_Expression(*this, Region, nullptr);
+        Last_Operand_Type = Read_Actual(Region, nullptr);
         if (Current_Is(Kind::RANGE_DELIMITER)) {
           Advance();
           Last_Operand_Type = Read_Expression(*this, Region, Last_Operand_Type);
@@ -449,10 +463,58 @@ bool Rules::Parse_Actual_Parameter_Part(Data_Type* Region, Data::Profile* Profil
       return false;
     }
   }
-  if (Distance != nullptr) {
-    *Distance = Steps;
+  if (Fit != nullptr) {
+    *Fit = Found;
   }
   return All_Match;
+}
+
+Data_Type* Rules::Read_Actual(Data_Type* Region, Data_Type* Expected, bool* Denotes_Nothing) {
+  Lexical_Object* const Start = Current;
+  auto Read = [&] {
+    Unknown_Name_First = nullptr;
+    Data_Type* const T = Read_Expression(*this, Region, Expected);
+    // The whole actual is a name that denotes nothing at all (a unit off
+    // the path, a name no declaration has): not a known declaration whose
+    // type the model cannot tell, nor a literal of another type.
+    const bool Nothing = T == nullptr && Unknown_Name_First == Start && Unknown_Name_End == Current;
+    if (Denotes_Nothing != nullptr) {
+      *Denotes_Nothing = Nothing;
+    }
+    return std::pair{T, Nothing};
+  };
+  if (Call_Depth_ == 0 || Start == nullptr) {
+    return Read().first;
+  }
+  const Reading_Key Key{Start,           Region,           Expected, Current_Record, Own_Discriminants,
+                        Subprogram_Actuals, In_Unknown_Call, Class_Wide_Actual == Start, In_Membership_Range};
+  if (const auto Kept = Kept_Readings_.find(Key); Kept != Kept_Readings_.end()) {
+    const Kept_Reading& K = Kept->second;
+    for (std::size_t I = K.Links_First; I < K.Links_First + K.Links_Count; ++I) {
+      Kept_Links_[I].first->Data = Kept_Links_[I].second;
+    }
+    Current = K.End;
+    Last_Identifier = K.Last_Identifier;
+    Value_List_Result = K.Value_List_Result;
+    Last_Operand_Type = K.Last_Operand;
+    Is_Class_Wide = K.Is_Class_Wide;
+    No_Name_Seen = K.No_Name_Seen;
+    if (Denotes_Nothing != nullptr) {
+      *Denotes_Nothing = K.Denotes_Nothing;
+    }
+    return K.Type;
+  }
+  const auto [T, Nothing] = Read();
+  Kept_Reading K{T,         Current,       Last_Identifier, Value_List_Result, Last_Operand_Type, Is_Class_Wide,
+                 No_Name_Seen, Nothing, Kept_Links_.size(), 0};
+  for (Lexical_Object* Each = Start; Each != nullptr && Each != Current; Each = Next_Lexical(Each)) {
+    if (auto* const Name = Token::As<Identifier>(static_cast<Token::Object*>(Each))) {
+      Kept_Links_.emplace_back(Name, Name->Data);
+    }
+  }
+  K.Links_Count = Kept_Links_.size() - K.Links_First;
+  Kept_Readings_.emplace(Key, K);
+  return T;
 }
 
 // ---------------------------------------------------------------------------
@@ -503,40 +565,128 @@ Data_Type* Rules::Parse_Value_List(Data_Type* Region) {
 }
 
 // ---------------------------------------------------------------------------
-// Overload resolution of a call of a subprogram or entry name. The order of
-// preference: the first direct homograph in chain order that is eligible
-// (Call_Choice_Of: a procedure or entry from a call statement, a function of
-// the expected result type from any other name) and fits, or whose access
-// result dereferenced has the expected type; the first that fits whose
-// result has the selected component but of another type than the expected
-// one, unless a use-clause view is eligible (as a use-clause view when it is
-// one); a formal
-// subprogram of the enclosing generic package; the last use-clause view
-// that fitted; the eligible homograph whose actuals fit only as types
-// derived from its formals', the nearest (Acceptance_Distance summed) and,
-// among equals, the first direct one, else the last use-clause view; the
-// fallback (the single homograph of a name without overloads, else the last
-// homograph whose actuals fitted). Where a function called from no
-// statement fits with actuals of its formals' own types but has another
-// result than the expected one, it is the fallback, before the homograph
-// whose actuals fit only as types derived from its formals' specific types
-// (none written T'Class): F (A) read where the parent type is expected is
-// the derived type's F, of the derived type. Before that, a direct homograph or a
-// use-clause view fits with actuals of its formals' own types only: a
-// formal of a specific type T takes no actual of a type derived from T,
-// whose own primitive (declared, or inherited from the nearest ancestor) is
-// the one called. Every candidate's
-// actuals are read, eligible or not; a use-clause view of an instance's
-// subprogram is read through its instance, which then reads the result. The
-// selectors of named associations end linked to the callee's parameters (to
-// nothing when nothing fits). False: nothing fits, Current back on the
-// first token after the name.
+// Overload resolution of a call of a subprogram or entry name: every
+// homograph along the chain (newest first, eligible or not) and every formal
+// subprogram of that name of the enclosing generic package has its actual
+// parameter part read from the same token, and what the reading found is
+// recorded (Homograph_Fit); one order (Chosen_Before) then picks the callee:
+//   1. how its result meets the call's place (Call_Choice_Of): a procedure
+//      or entry from a call statement, a function of the expected result
+//      type from any other name (the whole actual for a formal written
+//      T'Class: of any type derived from T), or one whose access result
+//      dereferenced has it; then a function whose result has the selected
+//      component but of another type than the expected one; then any
+//      other that fits;
+//      last the single homograph of a name without overloads whose actuals
+//      did not fit (read leniently, it is always chosen when nothing else
+//      is);
+//   2. the actuals of the formals' own types (distance 0) before actuals
+//      that fit only as types derived from their formals' types, the
+//      nearest first (Data::Acceptance_Distance summed): a derived type's
+//      own primitive before the one it inherits. An inherited function
+//      whose result is of its controlling formal's type returns the
+//      actual's type, and that is the result step 1 weighs;
+//   3. actuals that all fit by their types before an actual that fits only
+//      as a name denoting nothing (read against another formal, the same
+//      name may have denoted an inherited function or a literal);
+//   4. a direct homograph, then a formal subprogram of the enclosing
+//      generic package, then a use-clause view;
+//   5. among direct homographs (and formals) the first in chain order,
+//      among use-clause views, and among homographs of another result than
+//      the one wanted, the last.
+// An actual that is a name denoting nothing fits any formal; where two
+// homographs fit it equally by steps 1 to 3, the call is undecided. So is
+// it among the values of a name that denotes nothing, where no type is
+// expected (In_Unknown_Call): only its own actuals could choose. The first
+// direct homograph that is eligible and fits with its formals' own types
+// ends the walk (no later one comes before it). The chosen callee's actuals
+// are read again unless its reading was the last (what the readings found
+// is kept, Read_Actual: nothing is read twice), so that their names keep
+// its links; a use-clause view of an instance's subprogram is read, and its
+// result seen, through its instance. The selectors of named associations
+// end linked to the callee's parameters (to nothing when nothing is
+// chosen). False: nothing chosen, Current back on the first token after
+// the name.
 // Errors: those of the actual parameter parts. A Result that is no unit, a
 // homograph without a profile or no subprogram token are internal failures.
 // A fitting call that ends the list is not dereferenced (the reading goes on
 // to the end-of-file error of the rule that wanted more). A list that is one
 // discrete range, F (1 .. 2), is no actual parameter part: it is first taken
 // as the slice of a call without actuals (Resolve_Sliced_Call).
+namespace {
+
+// How a homograph's result meets the place of the call, best first.
+enum class Result_Fit { Expected, Other_Component, Other, Not_Fitting };
+
+// How the homograph is visible, first first.
+enum class View { Direct, Generic_Formal, Use_Clause };
+
+// What reading a call's actuals against one homograph found.
+struct Homograph_Fit {
+  Data_Type* Candidate = nullptr;
+  Data::Profile* Profile = nullptr;
+  Data_Type* Instance = nullptr;  // its profile read through
+  Data_Type* Result = nullptr;    // the call's result when it is chosen
+  Lexical_Object* End = nullptr;  // where its reading ended
+  Result_Fit Fit = Result_Fit::Not_Fitting;
+  std::int32_t Distance = 0;
+  View Where = View::Direct;
+  std::int32_t Order = 0;  // its place along the chain
+  bool Unknown = false;    // an actual denoted nothing
+  bool Lenient = false;    // read leniently: the name's single homograph
+};
+
+bool Chosen_Before(const Homograph_Fit& A, const Homograph_Fit& B) {
+  if (A.Fit != B.Fit) {
+    return A.Fit < B.Fit;
+  }
+  if (A.Distance != B.Distance) {
+    return A.Distance < B.Distance;
+  }
+  if (A.Unknown != B.Unknown) {
+    return B.Unknown;
+  }
+  if (A.Where != B.Where) {
+    return A.Where < B.Where;
+  }
+  // A use-clause view, or a homograph of another result than the one
+  // wanted, the last in the chain.
+  const bool Last_First = A.Where == View::Use_Clause || A.Fit == Result_Fit::Other;
+  return Last_First ? A.Order > B.Order : A.Order < B.Order;
+}
+
+// Only where the homographs are visible and their places in the chain
+// set A and B apart.
+bool Fit_Alike(const Homograph_Fit& A, const Homograph_Fit& B) {
+  return A.Fit == B.Fit && A.Distance == B.Distance && A.Unknown == B.Unknown;
+}
+
+}  // namespace
+
+// The outermost call being resolved keeps the readings of actuals
+// (Read_Actual) until it is resolved.
+class Rules::Call_Reading {
+ public:
+  explicit Call_Reading(Rules& P) : P_(P) { ++P_.Call_Depth_; }
+  Call_Reading(const Call_Reading&) = delete;
+  Call_Reading& operator=(const Call_Reading&) = delete;
+  ~Call_Reading() {
+    if (--P_.Call_Depth_ == 0 && !P_.Kept_Readings_.empty()) {
+      // A map grown large is given back rather than cleared bucket by bucket
+      // after every call.
+      if (P_.Kept_Readings_.bucket_count() > 1024) {
+        P_.Kept_Readings_ = {};
+      } else {
+        P_.Kept_Readings_.clear();
+      }
+      P_.Kept_Links_.clear();
+    }
+  }
+
+ private:
+  Rules& P_;
+};
+
 bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   constexpr std::string_view Rule = "Resolve_Overloaded_Call";
   Lexical_Object* const Start = Current;
@@ -557,237 +707,146 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   if (Is_Discrete_Range_List(Start) && Resolve_Sliced_Call(Name)) {
     return true;
   }
-  Data_Type* Use_Choice = nullptr;
-  Lexical_Object* Use_End = nullptr;
-  // The eligible homograph whose actuals fit nearest, when none fits with
-  // actuals of its formals' own types.
-  Data_Type* Nearest = nullptr;
-  Lexical_Object* Nearest_End = nullptr;
-  std::int32_t Nearest_Distance = 0;
-  Data_Type* Fallback = nullptr;
-  Lexical_Object* Fallback_End = nullptr;
-  // Whether the fallback's actuals fit only as types derived from its
-  // formals'; the last function, called where no statement is, whose
-  // actuals fit its formals' own types but whose result is not the
-  // expected type.
-  bool Fallback_Derived = false;
-  Data_Type* Other_Result = nullptr;
-  Lexical_Object* Other_Result_End = nullptr;
-  Data_Type* Second_Choice = nullptr;
-  Lexical_Object* Second_End = nullptr;
+  const Call_Reading Reading(*this);
   const bool Lenient = Data::Overload_Of(First) == nullptr;
-  // Among the values of a name that denotes nothing no type is expected:
-  // the actuals alone choose, and two homographs that both fit leave the
-  // call undecided.
-  const bool By_Actuals_Alone = In_Unknown_Call && Name.Suffix.Expected_Type == nullptr && !Lenient;
-  Data_Type* Only_Fit = nullptr;
-  Lexical_Object* Only_Fit_End = nullptr;
-  bool Several_Fit = false;
-  // The homograph whose actuals were read last: their links stand.
-  const Data_Type* Last_Read = nullptr;
   if (Lenient) {
-    Fallback = First;
     Name.Suffix.Expected_Type = nullptr;
   }
+  // Among the values of a name that denotes nothing no type is expected:
+  // the actuals alone choose, and two homographs that fit alike leave the
+  // call undecided.
+  const bool By_Actuals_Alone = In_Unknown_Call && Name.Suffix.Expected_Type == nullptr && !Lenient;
+  Homograph_Fit Best;
+  bool Have_Best = false;
+  bool Tied = false;
+  // The homograph whose actuals were read last: their links stand.
+  const Data_Type* Last_Read = nullptr;
+  std::int32_t Order = 0;
 
-  auto Choose = [&](Data_Type* Candidate, Data_Type* Result) {
-    Name.Result = Result;
-    Name.Suffix.Instance = Instance_Of(Candidate, Name.Suffix.Instance);
-    Data_Type* const Callee = Candidate == Own_Declaration ? Own_Body : Candidate;
-    Token->Data = Callee;
-    Data::Set_Used(Callee);
-  };
-
-  // The candidate chosen after the loop: its actuals read again, as the
-  // other homographs' readings may have linked their names otherwise; the
-  // cursor after them. The homograph read last (always the single one of a
-  // lenient call) is not read again: End, where its reading ended.
-  auto Read_Actuals_Of = [&](Data_Type* Candidate, Lexical_Object* End) {
-    Data::Profile* const P = Data::Profile_Of(Candidate);
-    if (Lenient || P == nullptr || Candidate == Last_Read) {
-      Current = End;
-      return;
-    }
+  // Reads the actuals against Candidate's profile and ranks what they fit;
+  // True when nothing after it can come before it.
+  auto Try = [&](Data_Type* Candidate, Data::Profile* P, Data_Type* Instance, View Where) {
     Current = Start;
-    Parse_Actual_Parameter_Part(Name.Suffix.Region, P, Instance_Of(Candidate, Name.Suffix.Instance), nullptr, false);
+    const bool Read_Leniently = Lenient && Where != View::Generic_Formal;
+    Actuals_Fit How;
+    const bool Fits =
+        Parse_Actual_Parameter_Part(Name.Suffix.Region, P, Instance, nullptr, Read_Leniently, &How);
     Last_Read = Candidate;
+    Homograph_Fit This{Candidate, P,     Instance,   P->Result,  Current, Result_Fit::Not_Fitting,
+                       How.Distance, Where, Order++, How.Unknown, Read_Leniently};
+    if (!Fits && !Read_Leniently) {
+      return false;
+    }
+    if (How.Controlling != nullptr) {
+      This.Result = How.Controlling;
+    }
+    if (Fits) {
+      switch (Call_Choice_Of(This.Result, Name.In_Statement, Name.Suffix.Expected_Type, Instance, Current)) {
+        case Call_Choice::Yes:
+          This.Fit = Result_Fit::Expected;
+          break;
+        case Call_Choice::Second:
+          This.Fit = Result_Fit::Other_Component;
+          break;
+        case Call_Choice::No: {
+          // An access result that the name goes on to dereference (a call
+          // that ends the text, a file cut after it, is followed by nothing
+          // that could): the suffixes after the call read through it.
+          const auto* const Access = Data::As<Data::Access_Type>(This.Result);
+          if (Access != nullptr && Continues_Name(Current) &&
+              Data::Types_Match(Access->Parent_Type, Name.Suffix.Expected_Type, Instance)) {
+            This.Fit = Result_Fit::Expected;
+          } else if (Class_Wide_Actual != nullptr && Class_Wide_Actual == Name.First && !Continues_Name(Current) &&
+                     This.Result != nullptr && Name.Suffix.Expected_Type != nullptr &&
+                     Data::Is_Ancestor_Of(Name.Suffix.Expected_Type, This.Result)) {
+            // The whole actual for a formal written T'Class: a function of
+            // a type derived from T is of the expected class.
+            This.Fit = Result_Fit::Expected;
+          } else {
+            This.Fit = Result_Fit::Other;
+          }
+          break;
+        }
+      }
+    }
+    // A formal subprogram of the enclosing generic is called only where its
+    // result is wanted.
+    if (Where == View::Generic_Formal && This.Fit != Result_Fit::Expected &&
+        This.Fit != Result_Fit::Other_Component) {
+      return false;
+    }
+    if (!Have_Best || Chosen_Before(This, Best)) {
+      Tied = Have_Best && Fit_Alike(This, Best);
+      Best = This;
+      Have_Best = true;
+    } else if (Fit_Alike(This, Best)) {
+      Tied = true;
+    }
+    return This.Fit == Result_Fit::Expected && This.Distance == 0 && Where == View::Direct && !This.Unknown &&
+           !By_Actuals_Alone;
   };
 
-  const Data_Type* Chosen =
-      Data::Cycle_Guard::First_Along("Resolve_Overloaded_Call", "overload", First, Overload_Of, [&](Data_Type* Candidate) {
-        Current = Start;
-        Data::Profile* const P = Data::Profile_Of(Candidate);
+  const bool Settled =
+      Data::Cycle_Guard::First_Along("Resolve_Overloaded_Call", "overload", First, Overload_Of, [&](Data_Type* Each) {
+        Data::Profile* const P = Data::Profile_Of(Each);
         if (P == nullptr) {
           Internal_Failure(Rule, "a homograph without a profile");
         }
-        Data_Type* const R = P->Result;
-        Data_Type* const Instance = Instance_Of(Candidate, Name.Suffix.Instance);
-        std::int32_t Distance = 0;
-        const bool Fits = Parse_Actual_Parameter_Part(Name.Suffix.Region, P, Instance, nullptr, Lenient, &Distance);
-        Last_Read = Candidate;
-        const Call_Choice Choice = Call_Choice_Of(R, Name.In_Statement, Name.Suffix.Expected_Type, Instance, Current);
-        if (Choice == Call_Choice::Second && Fits) {
-          if (Second_Choice == nullptr) {
-            Second_Choice = Candidate;
-            Second_End = Current;
-          }
-          return false;
-        }
-        const bool Eligible = Choice == Call_Choice::Yes;
-        if (Eligible && Fits && By_Actuals_Alone) {
-          Several_Fit = Only_Fit != nullptr;
-          Only_Fit = Candidate;
-          Only_Fit_End = Current;
-          return Several_Fit;
-        }
-        if (Eligible && Fits && Distance > 0 && !Lenient) {
-          // An actual of a type derived from its formal's: the derived
-          // type's own primitive is called where one is visible. The
-          // nearest such homograph, the first direct one before the last
-          // use-clause view. A single homograph is taken as it is.
-          if (Nearest == nullptr || Distance < Nearest_Distance ||
-              (Distance == Nearest_Distance && Data::Is<Data::Used_Subprogram>(Nearest))) {
-            Nearest = Candidate;
-            Nearest_End = Current;
-            Nearest_Distance = Distance;
-          }
-          return false;
-        }
-        if (Eligible && Fits) {
-          if (Data::Is<Data::Used_Subprogram>(Candidate)) {
-            Use_Choice = Candidate;
-            Use_End = Current;
-            return false;
-          }
-          Choose(Candidate, R);
-          return true;
-        }
-        if (Fits) {
-          if (Distance == 0 && !Lenient && !Name.In_Statement && R != nullptr) {
-            Other_Result = Candidate;
-            Other_Result_End = Current;
-          }
-          // A call that ends the text (a file cut after it) is followed by
-          // nothing that could dereference its result.
-          const bool Dereferenced =
-              Continues_Name(Current) && Data::Is<Data::Access_Type>(R) &&
-              Data::Types_Match(static_cast<Data::Access_Type*>(R)->Parent_Type, Name.Suffix.Expected_Type, Instance);
-          if (Dereferenced && !Data::Is<Data::Used_Subprogram>(Candidate)) {
-            Choose(Candidate, static_cast<Data::Access_Type*>(R)->Parent_Type);
-            return true;
-          }
-          if (Dereferenced) {
-            Use_Choice = Candidate;
-            Use_End = Current;
-          }
-          Fallback = Candidate;
-          Fallback_End = Current;
-          Fallback_Derived = Distance > 0;
-        } else if (Lenient) {
-          Fallback_End = Current;
-        }
-        return false;
-      });
-  if (Several_Fit) {
+        return Try(Each, P, Instance_Of(Each, Name.Suffix.Instance),
+                   Data::Is<Data::Used_Subprogram>(Each) ? View::Use_Clause : View::Direct);
+      }) != nullptr;
+
+  // Formal subprograms of the enclosing generic package.
+  if (!Settled) {
+    if (Data::Formal_Block* G = Data::Enclosing_Generic_Package(Own_Body)) {
+      Data_Type* const F = G->Find_Visible(Token->Name);
+      if (Data::Is<Data::Formal_Subprogram>(F)) {
+        Data::Cycle_Guard::First_Along("Resolve_Overloaded_Call", "overload", F, Formal_Overload_Of,
+                                       [&](Data_Type* Each) {
+                                         auto* const Formal = Data::As<Data::Formal_Subprogram>(Each);
+                                         if (Formal == nullptr || Formal->Profile == nullptr) {
+                                           Internal_Failure(Rule, "a formal subprogram without a profile");
+                                         }
+                                         Try(Formal, Formal->Profile, nullptr, View::Generic_Formal);
+                                         return false;
+                                       });
+      }
+    }
+  }
+
+  if (!Have_Best || (Tied && (By_Actuals_Alone || Best.Unknown))) {
     Current = Start;
     Link_Selectors(Start, nullptr);
     return false;
   }
-  if (Chosen != nullptr) {
-    return true;
+  if (Best.Candidate == Last_Read) {
+    Current = Best.End;
+  } else {
+    // The other homographs' readings linked the actuals' names otherwise.
+    Current = Start;
+    Parse_Actual_Parameter_Part(Name.Suffix.Region, Best.Profile, Best.Instance, nullptr, Best.Lenient);
+    Link_Selectors(Start, Best.Profile);
   }
-  Current = Start;
-  if (Only_Fit != nullptr) {
-    Read_Actuals_Of(Only_Fit, Only_Fit_End);
-    if (Data::Is<Data::Used_Subprogram>(Only_Fit)) {
-      Use_Choice = Only_Fit;
-      Use_End = Current;
-      Current = Start;
-    } else {
-      Choose(Only_Fit, Result_Of(Data::Profile_Of(Only_Fit)));
-      return true;
+  Name.Result = Best.Result;
+  switch (Best.Where) {
+    case View::Direct: {
+      Data_Type* const Callee = Best.Candidate == Own_Declaration ? Own_Body : Best.Candidate;
+      Name.Suffix.Instance = Best.Instance;
+      Token->Data = Callee;
+      Data::Set_Used(Callee);
+      break;
     }
+    case View::Use_Clause:
+      Name.Suffix.Instance = Best.Instance;
+      Token->Data = Best.Candidate;
+      Data::Set_Used(Data::Denoted_By_Name(Best.Candidate));
+      break;
+    case View::Generic_Formal:
+      Token->Data = Best.Candidate;
+      Data::Set_Used(Data::Denoted_By_Name(Best.Candidate));
+      break;
   }
-
-  // No homograph whose selected component has the expected type: the first
-  // whose result has the component, as a use-clause view when it is one.
-  if (Second_Choice != nullptr && Use_Choice == nullptr) {
-    if (!Data::Is<Data::Used_Subprogram>(Second_Choice)) {
-      Read_Actuals_Of(Second_Choice, Second_End);
-      Choose(Second_Choice, Result_Of(Data::Profile_Of(Second_Choice)));
-      Link_Selectors(Start, Data::Profile_Of(Second_Choice));
-      return true;
-    }
-    Use_Choice = Second_Choice;
-    Use_End = Second_End;
-  }
-
-  // Formal subprograms of the enclosing generic package.
-  if (Data::Formal_Block* G = Data::Enclosing_Generic_Package(Own_Body)) {
-    Data_Type* const F = G->Find_Visible(Token->Name);
-    if (Data::Is<Data::Formal_Subprogram>(F)) {
-      Last_Read = nullptr;
-      const Data_Type* Formal = Data::Cycle_Guard::First_Along(
-          "Resolve_Overloaded_Call", "overload", F, Formal_Overload_Of, [&](Data_Type* Each) {
-            Current = Start;
-            auto* Candidate = Data::As<Data::Formal_Subprogram>(Each);
-            if (Candidate == nullptr || Candidate->Profile == nullptr) {
-              Internal_Failure(Rule, "a formal subprogram without a profile");
-            }
-            Data_Type* const R = Candidate->Profile->Result;
-            if (May_Be_Called(R, Name.In_Statement, Name.Suffix.Expected_Type, Name.Suffix.Instance) &&
-                Parse_Actual_Parameter_Part(Name.Suffix.Region, Candidate->Profile, nullptr, nullptr, false) &&
-                May_Call(R, Name.In_Statement, Name.Suffix.Expected_Type, Name.Suffix.Instance, Current)) {
-              Name.Result = R;
-              Token->Data = Candidate;
-              Data::Set_Used(Data::Denoted_By_Name(Candidate));
-              return true;
-            }
-            return false;
-          });
-      if (Formal != nullptr) {
-        return true;
-      }
-      Current = Start;
-    }
-  }
-
-  // A function that takes the actuals as its formals' own types, of
-  // another result, before one that takes an actual only as a type derived
-  // from its formal's specific type: the derived type's own function is
-  // the one called (F (A) where F's parent type homograph's result is
-  // expected), and its result types the call.
-  Data_Type* const Derived_Fit = Nearest != nullptr ? Nearest : Fallback_Derived ? Fallback : nullptr;
-  if (Other_Result != nullptr && Derived_Fit != nullptr && !Has_Class_Wide_Formal(Data::Profile_Of(Derived_Fit))) {
-    Nearest = nullptr;
-    Fallback = Other_Result;
-    Fallback_End = Other_Result_End;
-  }
-  if (Use_Choice == nullptr && Nearest != nullptr && Data::Is<Data::Used_Subprogram>(Nearest)) {
-    Use_Choice = Nearest;
-    Use_End = Nearest_End;
-  }
-  if (Use_Choice != nullptr) {
-    Read_Actuals_Of(Use_Choice, Use_End);
-    Name.Result = Result_Of(Data::Profile_Of(Use_Choice));
-    Name.Suffix.Instance = Instance_Of(Use_Choice, Name.Suffix.Instance);
-    Token->Data = Use_Choice;
-    Data::Set_Used(Data::Denoted_By_Name(Use_Choice));
-    Link_Selectors(Start, Data::Profile_Of(Use_Choice));
-    return true;
-  }
-  if (Nearest != nullptr) {
-    Fallback = Nearest;
-    Fallback_End = Nearest_End;
-  }
-  if (Fallback != nullptr) {
-    Read_Actuals_Of(Fallback, Fallback_End);
-    Choose(Fallback, Result_Of(Data::Profile_Of(Fallback)));
-    Link_Selectors(Start, Data::Profile_Of(Fallback));
-    return true;
-  }
-  Link_Selectors(Start, nullptr);
-  return false;
+  return true;
 }
 
 // The readings of the other candidates linked each selector of a named

@@ -116,7 +116,9 @@ const Data::Context* Context_Of(const Data::Library::Library_Entry* Entry) {
 
 Data_Type* Rules::Parse_Name(Expression_Context& Context, bool In_Statement, bool Quiet) {
   const Nesting Level(*this);
+  const Lexical_Object* const Name_First = Current;
   Name_State Name(Context, In_Statement, Quiet);
+  Name.First = Name_First;
   Name.Pragma_Argument = Current != nullptr && Current == Pragma_Argument;
   Name.Name_Token = Expect_Identifier();
   if (Name.Region == nullptr) {
@@ -145,6 +147,7 @@ Data_Type* Rules::Parse_Name(Expression_Context& Context, bool In_Statement, boo
         !Resolve_Through_Use_Clauses(Name)) {
       Name.Result = nullptr;
       Name.Unknown_Direct_Name = Name.Name_Token == First;
+      Name.Denotes_Nothing = true;
     }
   }
   if (Name.Result != nullptr) {
@@ -165,6 +168,10 @@ Data_Type* Rules::Parse_Name(Expression_Context& Context, bool In_Statement, boo
   }
   if (Direct_Kind() == Kind::PERIOD) {
     Skip_Name(Context.Region);
+  }
+  if (Name.Result == nullptr && Name.Denotes_Nothing && !Quiet) {
+    Unknown_Name_First = Name_First;
+    Unknown_Name_End = Current;
   }
   No_Name_Seen = Name.Is_Value;
   return Name.Result;

@@ -88,6 +88,7 @@ Rules::Name_Step Rules::Name_Of_Pass(Name_State& Name) {
       // does not read, say): its name denotes nothing, like an unresolved
       // one, so a call of it is skipped.
       Result = nullptr;
+      Name.Denotes_Nothing = true;
       return Name_Step::End;
     case Data::Kinds::Protected_Body:
     case Data::Kinds::Task_Body:

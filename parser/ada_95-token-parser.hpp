@@ -147,6 +147,15 @@ struct Parse_State {
   bool No_Name_Seen = false;                   // the expression read last held no name
   bool In_Unknown_Call = false;                // the values after a name that denotes nothing are read
   bool In_Membership_Range = false;            // a membership test's range is read ahead for its type
+  // The first and the end token of the last name that denoted nothing at
+  // all (Name_State::Denotes_Nothing): an actual that is that name alone
+  // fits any formal.
+  const Lexical_Object* Unknown_Name_First = nullptr;
+  const Lexical_Object* Unknown_Name_End = nullptr;
+  // The first token of the actual being read for a formal written T'Class:
+  // the name that begins there may call a function of any type derived
+  // from T.
+  const Lexical_Object* Class_Wide_Actual = nullptr;
 };
 
 // ---------------------------------------------------------------------------
@@ -357,6 +366,11 @@ class Rules : public Parse_State, public Cursor<Rules> {
     // whose selector named nothing (Unknown_Selector_Of).
     bool Unknown_Direct_Name = false;
     Data_Type* Unknown_Selector_Of = nullptr;
+    // The name's first identifier has no declaration, or the name goes
+    // through a unit read into none: it denotes nothing at all.
+    bool Denotes_Nothing = false;
+    // The name's first token.
+    const Lexical_Object* First = nullptr;
     // The package instance whose use clause made Result (a declaration of
     // the instance's generic) visible; Name_Of starts under it.
     Data_Type* Use_Instance = nullptr;
@@ -589,11 +603,28 @@ class Rules : public Parse_State, public Cursor<Rules> {
                                   Data_Type* Instance);
   // From the attribute after an apostrophe.
   Attribute_Kind Parse_Attribute_Arguments(Expression_Context& Context);
-  // The actuals of a call against Profile; False when they do not fit.
-  // Distance (when given): how far the fitting actuals' types are from the
-  // formals' (Data::Acceptance_Distance, summed).
+  // How the actuals of a call fit one profile, beside whether they do:
+  // Distance, how far the fitting actuals' types are from the formals'
+  // (Data::Acceptance_Distance, summed); Unknown, an actual that is a name
+  // denoting nothing (it fits any formal); Controlling, the type of the
+  // first actual of a type derived from its formal's type where that type
+  // is the profile's result (the inherited function returns it), else null.
+  struct Actuals_Fit {
+    std::int32_t Distance = 0;
+    bool Unknown = false;
+    Data_Type* Controlling = nullptr;
+  };
+  // The actuals of a call against Profile; False when they do not fit. Fit
+  // (when given): how they fit.
   bool Parse_Actual_Parameter_Part(Data_Type* Region, Data::Profile* Profile, Data_Type* Instance,
-                                   Data_Type* Ancestor, bool Lenient, std::int32_t* Distance = nullptr);
+                                   Data_Type* Ancestor, bool Lenient, Actuals_Fit* Fit = nullptr);
+  // One actual at Current read expecting Expected (Parse_Expression in
+  // Region). While a call's homographs are tried (Call_Depth_ > 0) what a
+  // reading found is kept: the same actual read again with the same
+  // expected type is not read again, its end, its type and the links its
+  // reading left in its tokens are put back (Kept_Readings_). Denotes_Nothing
+  // (when given): the actual is a name alone that denoted nothing.
+  Data_Type* Read_Actual(Data_Type* Region, Data_Type* Expected, bool* Denotes_Nothing = nullptr);
   Data_Type* Parse_Value_List(Data_Type* Region);
 
   // -- Calls and attributes in names ------------------------------------------
@@ -1027,6 +1058,55 @@ class Rules : public Parse_State, public Cursor<Rules> {
   };
   std::unordered_map<Walk_Key, Data::Literal_Search, Walk_Hash> Kept_Walks_;
   std::uint64_t Kept_At_ = 0;
+
+  // The readings of actuals kept while the homographs of the outermost call
+  // being resolved are tried (Read_Actual); dropped when it is resolved.
+  // A reading is the same where it starts at the same token in the same
+  // region, expecting the same type, in the same state of the rules that
+  // change what a name denotes.
+  struct Reading_Key {
+    const Lexical_Object* Start;
+    const Data_Type* Region;
+    const Data_Type* Expected;
+    const Data::Record_Type* Record;
+    const Data::List* Discriminants;
+    const void* Subprogram_Actuals;
+    bool Unknown_Call;
+    bool Class_Wide;
+    bool Membership_Range;
+    bool operator==(const Reading_Key&) const = default;
+  };
+  struct Reading_Hash {
+    std::size_t operator()(const Reading_Key& Key) const noexcept {
+      std::size_t H = std::hash<const void*>{}(Key.Start);
+      H = H * 31 + std::hash<const void*>{}(Key.Region);
+      H = H * 31 + std::hash<const void*>{}(Key.Expected);
+      H = H * 31 + std::hash<const void*>{}(Key.Record);
+      H = H * 31 + std::hash<const void*>{}(Key.Discriminants);
+      H = H * 31 + std::hash<const void*>{}(Key.Subprogram_Actuals);
+      return H * 8 + (Key.Unknown_Call ? 1 : 0) + (Key.Class_Wide ? 2 : 0) + (Key.Membership_Range ? 4 : 0);
+    }
+  };
+  // What one reading found and left: its type and end, the parse state it
+  // set, and its tokens' links (Kept_Links_[Links_First ..][.. Links_Count]).
+  struct Kept_Reading {
+    Data_Type* Type;
+    Lexical_Object* End;
+    Identifier* Last_Identifier;
+    Data_Type* Value_List_Result;
+    Data_Type* Last_Operand;
+    bool Is_Class_Wide;
+    bool No_Name_Seen;
+    bool Denotes_Nothing;
+    std::size_t Links_First;
+    std::size_t Links_Count;
+  };
+  std::unordered_map<Reading_Key, Kept_Reading, Reading_Hash> Kept_Readings_;
+  std::vector<std::pair<Identifier*, Data_Type*>> Kept_Links_;
+  // The calls being resolved (Resolve_Overloaded_Call) around Current; the
+  // outermost one's Call_Reading drops the kept readings when it ends.
+  int Call_Depth_ = 0;
+  class Call_Reading;
 };
 
 // ---------------------------------------------------------------------------

@@ -262,27 +262,28 @@ std::string Nested_Call(int Depth) {
   return Text + "X" + std::string(static_cast<std::size_t>(Depth), ')') + ";";
 }
 
-TEST_F(Overloads, NestedCallsResolveUntilTheirReadingsExceedTheBudget) {
+TEST_F(Overloads, NestedCallsOfHomographsAreReadOnceForEachExpectedType) {
   Data_Type* const Integer = Integer_Type("Integer");
   Object("X", Integer);
-  Subprogram("F", {{"A", Integer}}, Integer);
+  Data_Type* const Fits = Subprogram("F", {{"A", Integer}}, Integer);
   const Reading Single = Read_Name(Nested_Call(50));
   EXPECT_EQ(Single.Result, Integer);
   EXPECT_EQ(Single.Next, ";");
   EXPECT_EQ(Single.Error, "none");
 
-  // Three newer homographs that never fit: the readings grow as 4^depth.
+  // Three newer homographs that never fit: each level is tried against
+  // four profiles, but an actual already read with a type expected is not
+  // read again, so the readings grow with the depth (4^30 readings else).
   for (const char* Other : {"B1", "B2", "B3"}) {
     Subprogram("F", {{"A", Integer_Type(Other)}}, Integer);
   }
-  // The budget of a file this small is the minimum, ten million readings:
-  // about fifteen seconds under the sanitizers on an idle machine. A tenth
-  // of it shows the same end and keeps the test clear of the time-out on a
-  // loaded one.
-  Parser::Testing::Limit_Reading_Budget(Parser::Minimum_Reading_Budget / 10);
+  Parser::Testing::Limit_Reading_Budget(10'000);
   const Reading Overloaded = Read_Name(Nested_Call(30));
-  EXPECT_THAT(Overloaded.Error, ::testing::StartsWith("NOT_IMPLEMENTED"));
-  EXPECT_THAT(Overloaded.Starting_With("!!! Reading budget"), ElementsAre("!!! Reading budget"));
+  EXPECT_EQ(Overloaded.Error, "none");
+  EXPECT_EQ(Overloaded.Result, Integer);
+  EXPECT_EQ(Overloaded.Next, ";");
+  EXPECT_THAT(Overloaded.Starting_With("!!! "), IsEmpty());
+  for (int Level = 1; Level <= 30; ++Level) EXPECT_EQ(Link("F", Level), Fits) << "level " << Level;
 }
 
 }  // namespace

@@ -1,0 +1,85 @@
+// Calls of overloaded functions nested in each other's actuals, parsed as
+// the server parses a file: every homograph of each level is tried, but what
+// the reading of an actual found is kept, so each actual is read once for
+// each type a homograph expects of it and the readings grow with the depth,
+// not with the number of homographs to the power of the depth. Each file
+// parses clean within a reading budget a few dozen readings per token wide
+// (the real one allows a thousand).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "library-fixture.hpp"
+
+namespace Library_Test {
+namespace {
+
+namespace Parser = Ada_95::Token::Parser;
+
+const std::string Standard_Text =
+    "package Standard is\n"
+    "   type Boolean is (False, True);\n"
+    "   type Integer is range -2_147_483_648 .. 2_147_483_647;\n"
+    "   type Float is digits 6;\n"
+    "   type Character is ('a', 'b');\n"
+    "   type String is array (Integer range <>) of Character;\n"
+    "end Standard;\n";
+
+// Depth calls of Callee nested around Inner, each with the actuals Before,
+// the nested call, After.
+std::string Nested(int Depth, const std::string& Callee, const std::string& Inner, const std::string& After = "") {
+  std::string Text = Inner;
+  for (int I = 0; I < Depth; ++I) Text = Callee + " (" + Text + After + ")";
+  return Text;
+}
+
+class Nested_Calls : public Units {
+ protected:
+  void TearDown() override {
+    Parser::Testing::Limit_Reading_Budget(0);
+    Units::TearDown();
+  }
+};
+
+TEST_F(Nested_Calls, EachLevelIsReadOnceForEachExpectedType) {
+  const std::string Three_G =
+      "   function G (A : Integer) return Integer is begin return A; end G;\n"
+      "   function G (A : Float) return Float is begin return A; end G;\n"
+      "   function G (A : Boolean) return Boolean is begin return A; end G;\n";
+  const std::string Two_G =
+      "   function G (A : Integer) return Integer is begin return A; end G;\n"
+      "   function G (A : Float) return Float is begin return A; end G;\n";
+  const std::string Plus =
+      "   type Vec is record\n"
+      "      X : Integer;\n"
+      "   end record;\n"
+      "   function \"+\" (L, R : Vec) return Vec is begin return L; end \"+\";\n"
+      "   function \"+\" (L : Vec; R : Integer) return Vec is begin return L; end \"+\";\n"
+      "   function \"+\" (L : Vec; R : Float) return Vec is begin return L; end \"+\";\n"
+      "   V : Vec := (X => 0);\n";
+  struct Row {
+    const char* What;
+    std::string Declarations;
+    std::string Statement;
+  };
+  const std::vector<Row> Rows = {
+      {"three homographs", Three_G, "Z := " + Nested(60, "G", "1") + ";"},
+      {"two homographs", Two_G, "Z := " + Nested(60, "G", "1") + ";"},
+      {"an operator's calls", Plus, "V := " + Nested(60, "\"+\"", "V", ", 1") + ";"},
+      {"inside a call of a unit off the path", Three_G, "Missing.Put (" + Nested(60, "G", "1") + ");"},
+      {"an actual beside them", Three_G, "Z := " + Nested(60, "G", "G (Z)") + ";"},
+  };
+  for (const Row& Each : Rows) {
+    Parser::Testing::Limit_Reading_Budget(20'000);
+    const std::vector<std::string> Records =
+        Load({{"standard.ads", Standard_Text},
+              {"deep.adb", "with Missing;\nprocedure Deep is\n" + Each.Declarations +
+                               "   Z : Integer;\nbegin\n   " + Each.Statement + "\nend Deep;\n"}});
+    EXPECT_EQ(First_Error(), "none") << Each.What;
+    EXPECT_TRUE(Records.empty()) << Each.What << ": " << (Records.empty() ? "" : Records.front());
+  }
+}
+
+}  // namespace
+}  // namespace Library_Test
