@@ -1,0 +1,131 @@
+// Small forms of name and call resolution, end to end (ada95-server as a
+// child process), each checked against the compiler's cross-references:
+// what a use clause of a package makes visible, the formals of an
+// instance's subprogram of a type declared outside the generic, ... Each
+// unit is clean under S and R at each name answers the declaration the
+// compiler gives.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "served_tree.hpp"
+
+namespace {
+
+using Testing::Choice;
+using Testing::Client;
+using Testing::Place;
+
+class Resolution_Forms_Test : public Testing::Placed_Tree {
+ protected:
+  Resolution_Forms_Test() : Placed_Tree("ResolutionForms") {}
+  // S finds each of Clean clean and R at each name answers its choice.
+  void Check(const std::vector<std::string>& Clean, const std::vector<Choice>& Choices) {
+    Client C("ResolutionForms");
+    Check_Choices(C, Clean, Choices);
+  }
+  // The location line of Word in the first line of File that holds Line
+  // after the first that holds After.
+  static std::string Predefined_Place(const std::string& File, const std::string& Line, const std::string& Word,
+                                      const std::string& After = {}) {
+    std::ifstream In(File);
+    std::string Text;
+    bool Seen = After.empty();
+    for (int Number = 1; std::getline(In, Text); ++Number) {
+      Seen = Seen || Text.find(After) != std::string::npos;
+      if (Seen && Text.find(Line) != std::string::npos) {
+        return "> " + File + "/" + std::to_string(Number) + "/" + std::to_string(Text.find(Word) + 1);
+      }
+    }
+    ADD_FAILURE() << "no " << Line << " in " << File;
+    return {};
+  }
+  // A on File lists none of Used.
+  void Check_Used(const std::string& File, const std::vector<Place>& Used) {
+    Client C("ResolutionForms");
+    Connect(C);
+    const std::vector<std::string> Unused = C.Request("A " + Path(File));
+    for (const Place& Each : Used) {
+      EXPECT_EQ(std::count(Unused.begin(), Unused.end(), Location(Each)), 0)
+          << "A on " << File << " lists " << Each.Word << " of line " << Each.Line << " of " << Each.File;
+    }
+  }
+};
+
+// A use clause of a package makes visible what the package declares, not
+// what its own use clauses (its context clause's) make visible in it:
+// whichever package comes first in the use clause. And an instance's
+// subprogram whose formal is of a private type declared outside the generic
+// takes a function of that type, not its homograph of an access type,
+// whatever their order.
+TEST_F(Resolution_Forms_Test, UseClauseAndInstanceFormalOfAnOuterType) {
+  Put("logger.ads",
+      "package Logger is\n"                                          // 1
+      "   procedure Log (Text : String);\n"                          // 2
+      "   function Level return Integer;\n"                          // 3
+      "end Logger;\n");
+  Put("util.ads",
+      "package Util is\n"                                            // 1
+      "   procedure Log (Text : String);\n"                          // 2
+      "   function Level return Integer;\n"                          // 3
+      "end Util;\n");
+  Put("defs.ads",
+      "with Logger; use Logger;\n"                                   // 1
+      "with Text_IO; use Text_IO;\n"                                 // 2
+      "package Defs is\n"                                            // 3
+      "   package TStr is new Text_IO.Integer_IO (Integer);\n"       // 4
+      "   Total : Natural := 0;\n"                                   // 5
+      "end Defs;\n");
+  Put("main.adb",
+      "with Defs, Util, Text_IO;\n"                                  // 1
+      "procedure Main is\n"                                          // 2
+      "   use Defs, Util, Text_IO;\n"                                // 3
+      "   N : Integer := Level;\n"                                   // 4
+      "begin\n"                                                      // 5
+      "   Log (\"x\");\n"                                            // 6
+      "   Total := Total + Level;\n"                                 // 7
+      "   TStr.Put (Standard_Error, N);\n"                           // 8
+      "end Main;\n");
+  Put("files.ads",
+      "package Files is\n"                                           // 1
+      "   type File is limited private;\n"                           // 2
+      "   type File_Ref is access constant File;\n"                  // 3
+      "   function Std return File_Ref;\n"                           // 4
+      "   function Std return File;\n"                               // 5
+      "   generic\n"                                                 // 6
+      "      type Item is private;\n"                                // 7
+      "   package Item_IO is\n"                                      // 8
+      "      procedure Put (F : File; X : Item);\n"                  // 9
+      "      procedure Put (X : Item);\n"                            // 10
+      "   end Item_IO;\n"                                            // 11
+      "private\n"                                                    // 12
+      "   type File is new Integer;\n"                               // 13
+      "end Files;\n");
+  Put("show.adb",
+      "with Files; use Files;\n"                                     // 1
+      "procedure Show is\n"                                          // 2
+      "   package IIO is new Item_IO (Integer);\n"                   // 3
+      "begin\n"                                                      // 4
+      "   IIO.Put (Std, 1);\n"                                       // 5
+      "end Show;\n");
+  Check({"main.adb", "show.adb"},
+        {{{"main.adb", 4, "Level"}, {"util.ads", 3, "Level"}, "Logger is used in Defs only"},
+         {{"main.adb", 6, "Log"}, {"util.ads", 2, "Log"}, "Logger is used in Defs only"},
+         {{"main.adb", 7, "Level"}, {"util.ads", 3, "Level"}, "Logger is used in Defs only"},
+         {{"show.adb", 5, "Put"}, {"files.ads", 9, "Put"}, "Std gives a File"},
+         {{"show.adb", 5, "Std"}, {"files.ads", 5, "Std"}, "Put's formal is a File, declared outside Item_IO"}});
+  // The predefined Text_IO: TStr.Put's formal File_Type takes the
+  // Standard_Error of that type, not the one of File_Access.
+  Client C("ResolutionForms");
+  Connect(C);
+  const std::string Predefined = ADA95_SOURCE_DIR "/predefined/ada-text_io.ads";
+  EXPECT_EQ(Ask_At(C, "R", {"main.adb", 8, "Standard_Error"}).front(),
+            Predefined_Place(Predefined, "function Standard_Error  return File_Type;", "Standard_Error"));
+  EXPECT_EQ(Ask_At(C, "R", {"main.adb", 8, "Put"}).front(),
+            Predefined_Place(Predefined, "procedure Put (File  : in File_Type;", "Put", "package Integer_IO"));
+}
+
+}  // namespace
