@@ -675,6 +675,10 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // From "renames" after a subprogram specification (with the package
   // renaming among the rules of chapter 8, where renamings are).
   void Parse_Subprogram_Renaming(Identifier* Name, Data::Unit_Type* Region, Data::Profile* Profile);
+  // A subprogram renaming of an operation that a type of Profile inherits
+  // (the renamed name at Start); False when it is none.
+  bool Parse_Inherited_Renamed(Identifier* Name, Data::Unit_Type* Region, Data::Profile* Profile,
+                               Lexical_Object* Start);
 
   // -- Packages (chapter 7) ---------------------------------------------------------
 

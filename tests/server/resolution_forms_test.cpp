@@ -128,4 +128,66 @@ TEST_F(Resolution_Forms_Test, UseClauseAndInstanceFormalOfAnOuterType) {
             Predefined_Place(Predefined, "procedure Put (File  : in File_Type;", "Put", "package Integer_IO"));
 }
 
+// A renaming of an operation that a type extension inherits: of a parent
+// type declared in a package, or in a generic whose instance the type
+// extends, renamed by a direct name beside another homograph of it or
+// selected from an instance of a generic that declares the extension. The
+// renamed name denotes the parent's operation, which A then does not list.
+TEST_F(Resolution_Forms_Test, RenamingOfAnInheritedOperation) {
+  Put("plain.ads",
+      "package Plain is\n"                                           // 1
+      "   type Counted_Ptr is tagged record\n"                       // 2
+      "      Count : Natural := 0;\n"                                // 3
+      "   end record;\n"                                             // 4
+      "   procedure Free (S : in out Counted_Ptr);\n"                // 5
+      "   function Size (S : access Counted_Ptr) return Natural;\n"  // 6
+      "end Plain;\n");
+  Put("base.ads",
+      "generic\n"                                                    // 1
+      "   type Element is private;\n"                                // 2
+      "package Base is\n"                                            // 3
+      "   type Counted_Ptr is tagged record\n"                       // 4
+      "      Value : Element;\n"                                     // 5
+      "   end record;\n"                                             // 6
+      "   procedure Free (S : in out Counted_Ptr);\n"                // 7
+      "   function Get (S : Counted_Ptr) return Element;\n"          // 8
+      "end Base;\n");
+  Put("user.ads",
+      "with Plain;\n"                                                // 1
+      "package User is\n"                                            // 2
+      "   type Managed_Ptr is new Plain.Counted_Ptr with null record;\n"  // 3
+      "   procedure Free2 (S : in out Managed_Ptr) renames Free;\n"  // 4
+      "   function Size2 (S : access Managed_Ptr) return Natural renames Size;\n"  // 5
+      "end User;\n");
+  Put("managed.ads",
+      "with Base;\n"                                                 // 1
+      "generic\n"                                                    // 2
+      "   type Element is private;\n"                                // 3
+      "package Managed is\n"                                         // 4
+      "   package Inst is new Base (Element);\n"                     // 5
+      "   type Managed_Ptr is new Inst.Counted_Ptr with null record;\n"  // 6
+      "   procedure Free2 (S : in out Managed_Ptr) renames Free;\n"  // 7
+      "   function Get2 (S : Managed_Ptr) return Element renames Get;\n"  // 8
+      "end Managed;\n");
+  Put("wrap.ads",
+      "with Base, Managed;\n"                                        // 1
+      "package Wrap is\n"                                            // 2
+      "   package Inst is new Base (Integer);\n"                     // 3
+      "   procedure Free (S : in out Inst.Counted_Ptr) renames Inst.Free;\n"  // 4
+      "   type Managed_Ptr is new Inst.Counted_Ptr with null record;\n"  // 5
+      "   procedure Free3 (S : in out Managed_Ptr) renames Free;\n"  // 6
+      "   package M is new Managed (Integer);\n"                     // 7
+      "   procedure Free (S : in out M.Managed_Ptr) renames M.Free;\n"  // 8
+      "end Wrap;\n");
+  Check({"user.ads", "managed.ads", "wrap.ads"},
+        {{{"user.ads", 4, "Free"}, {"plain.ads", 5, "Free"}, "Managed_Ptr inherits Free"},
+         {{"user.ads", 5, "Size"}, {"plain.ads", 6, "Size"}, "an access parameter of the parent type"},
+         {{"managed.ads", 7, "Free"}, {"base.ads", 7, "Free"}, "inherited from an instance's type"},
+         {{"managed.ads", 8, "Get"}, {"base.ads", 8, "Get"}, "the instance's Element is the generic's"},
+         {{"wrap.ads", 4, "Free", 2}, {"base.ads", 7, "Free"}, "the instance's own Free"},
+         {{"wrap.ads", 6, "Free"}, {"base.ads", 7, "Free"}, "Wrap.Free is of the parent type"},
+         {{"wrap.ads", 8, "Free", 2}, {"base.ads", 7, "Free"}, "M.Managed_Ptr inherits Free"}});
+  Check_Used("user.ads", {{"plain.ads", 5, "Free"}, {"plain.ads", 6, "Size"}});
+}
+
 }  // namespace
