@@ -190,4 +190,83 @@ TEST_F(Resolution_Forms_Test, RenamingOfAnInheritedOperation) {
   Check_Used("user.ads", {{"plain.ads", 5, "Free"}, {"plain.ads", 6, "Size"}});
 }
 
+// No aggregate is of a scalar type: a list with named associations, several
+// positional ones or "others" fits only a formal of a composite type, also
+// inside the body of the scalar homograph itself; one parenthesised
+// expression keeps its own type.
+TEST_F(Resolution_Forms_Test, AggregateFitsOnlyACompositeFormal) {
+  Put("outp.adb",
+      "procedure Outp is\n"                                          // 1
+      "   procedure Put (Text : in String) is\n"                     // 2
+      "   begin\n"                                                   // 3
+      "      null;\n"                                                // 4
+      "   end Put;\n"                                                // 5
+      "   procedure Put (Text : in Character) is\n"                  // 6
+      "   begin\n"                                                   // 7
+      "      Put ((1 => Text));\n"                                   // 8
+      "   end Put;\n"                                                // 9
+      "   type Pair is record\n"                                     // 10
+      "      A, B : Integer;\n"                                      // 11
+      "   end record;\n"                                             // 12
+      "   procedure Show (P : Pair) is begin null; end Show;\n"      // 13
+      "   procedure Show (I : Integer) is begin null; end Show;\n"   // 14
+      "   type Vec is array (1 .. 2) of Integer;\n"                  // 15
+      "   procedure Draw (V : Vec) is begin null; end Draw;\n"       // 16
+      "   procedure Draw (I : Integer) is begin null; end Draw;\n"   // 17
+      "begin\n"                                                      // 18
+      "   Put ('x');\n"                                              // 19
+      "   Put ((1 => 'a', 2 => 'b'));\n"                             // 20
+      "   Show ((A => 1, B => 2));\n"                                // 21
+      "   Show ((1, 2));\n"                                          // 22
+      "   Show ((1));\n"                                             // 23
+      "   Draw ((1 => 1, 2 => 2));\n"                                // 24
+      "   Draw ((1, 2));\n"                                          // 25
+      "   Draw ((others => 0));\n"                                   // 26
+      "   Draw (((1 + 2) * 3));\n"                                   // 27
+      "end Outp;\n");
+  Check({"outp.adb"}, {{{"outp.adb", 8, "Put"}, {"outp.adb", 2, "Put"}, "(1 => Text) is a String"},
+                       {{"outp.adb", 19, "Put"}, {"outp.adb", 6, "Put"}, "a character"},
+                       {{"outp.adb", 20, "Put"}, {"outp.adb", 2, "Put"}, "named, of a String"},
+                       {{"outp.adb", 21, "Show"}, {"outp.adb", 13, "Show"}, "named, of a Pair"},
+                       {{"outp.adb", 22, "Show"}, {"outp.adb", 13, "Show"}, "positional, of a Pair"},
+                       {{"outp.adb", 23, "Show"}, {"outp.adb", 14, "Show"}, "a parenthesised Integer"},
+                       {{"outp.adb", 24, "Draw"}, {"outp.adb", 16, "Draw"}, "named, of a Vec"},
+                       {{"outp.adb", 25, "Draw"}, {"outp.adb", 16, "Draw"}, "positional, of a Vec"},
+                       {{"outp.adb", 26, "Draw"}, {"outp.adb", 16, "Draw"}, "others, of a Vec"},
+                       {{"outp.adb", 27, "Draw"}, {"outp.adb", 17, "Draw"}, "a parenthesised expression"}});
+}
+
+// A parenthesised expression that begins with a parenthesised operand, of
+// a private type whose full view is not visible, keeps the type that the
+// user's operators give it, at any depth of parentheses.
+TEST_F(Resolution_Forms_Test, NestedParenthesesOfAPrivateType) {
+  Put("multis.ads",
+      "package Multis is\n"                                          // 1
+      "   type Multi is private;\n"                                  // 2
+      "   function \"*\" (L : Multi; R : Integer) return Multi;\n"     // 3
+      "   function \"+\" (L : Multi; R : Integer) return Multi;\n"     // 4
+      "   function To_Multi (I : Integer) return Multi;\n"           // 5
+      "   procedure Fill (J : Integer; M : Multi);\n"                // 6
+      "   procedure Fill (J : Integer; I : Integer);\n"              // 7
+      "private\n"                                                    // 8
+      "   type Multi is new Integer;\n"                              // 9
+      "end Multis;\n");
+  Put("fills.adb",
+      "with Multis; use Multis;\n"                                   // 1
+      "procedure Fills is\n"                                         // 2
+      "   function Multi (I : Integer) return Multis.Multi renames To_Multi;\n"  // 3
+      "   J : Integer := 1;\n"                                       // 4
+      "begin\n"                                                      // 5
+      "   Fill (J, ((Multi (56) * 100) * 10 + 88));\n"               // 6
+      "   Fill (J, (Multi (56) * 100) * 10 + 88);\n"                 // 7
+      "   Fill (J, ((Multi (56) * 100) * 10));\n"                    // 8
+      "   Fill (J, (((Multi (56) * 100) * 10) + 88));\n"             // 9
+      "   Fill (J, ((56 * 100) * 10 + 88));\n"                       // 10
+      "end Fills;\n");
+  std::vector<Choice> Choices;
+  for (const int Line : {6, 7, 8, 9}) Choices.push_back({{"fills.adb", Line, "Fill"}, {"multis.ads", 6, "Fill"}, "a Multi"});
+  Choices.push_back({{"fills.adb", 10, "Fill"}, {"multis.ads", 7, "Fill"}, "an Integer"});
+  Check({"fills.adb"}, Choices);
+}
+
 }  // namespace
