@@ -405,6 +405,11 @@ bool Rules::Region_Has_Own_Name(Name_State& Name, Data_Type* R) {
   if (!Has_Name_Of(R, Name.Name_Token)) {
     return false;
   }
+  // A private part is its package's region: a declaration of the visible
+  // part (a type named like the package) hides the package's own name.
+  if (Data::Is<Data::Private_Block>(R) && Data::Find_Inside(Name.Name_Token, Parent_Of(R)) != nullptr) {
+    return false;
+  }
   if (Direct_Kind() != Kind::PERIOD) {
     if (Data::Is_Subprogram_Like(R)) {
       return true;  // the call is resolved by Name_Of

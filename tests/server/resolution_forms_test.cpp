@@ -269,4 +269,39 @@ TEST_F(Resolution_Forms_Test, NestedParenthesesOfAPrivateType) {
   Check({"fills.adb"}, Choices);
 }
 
+// In the private part of a package, a type of the visible part named like
+// the package hides the package's own name: a subprogram declared there
+// before the full view takes the type, and its body completes it.
+TEST_F(Resolution_Forms_Test, PrivateTypeNamedLikeItsPackage) {
+  Put("root.ads",
+      "package Root is\n"                                            // 1
+      "   type Object is tagged null record;\n"                      // 2
+      "end Root;\n");
+  Put("root-impostor.ads",
+      "package Root.Impostor is\n"                                   // 1
+      "   type Impostor is new Object with private;\n"               // 2
+      "   procedure Run (O : in out Impostor);\n"                    // 3
+      "private\n"                                                    // 4
+      "   function Size (O : in Impostor) return Natural;\n"         // 5
+      "   type Impostor is new Object with record\n"                 // 6
+      "      Count : Natural := 0;\n"                                // 7
+      "   end record;\n"                                             // 8
+      "end Root.Impostor;\n");
+  Put("root-impostor.adb",
+      "package body Root.Impostor is\n"                              // 1
+      "   function Size (O : in Impostor) return Natural is\n"       // 2
+      "   begin\n"                                                   // 3
+      "      return O.Count;\n"                                      // 4
+      "   end Size;\n"                                               // 5
+      "   procedure Run (O : in out Impostor) is\n"                  // 6
+      "   begin\n"                                                   // 7
+      "      O.Count := Size (O);\n"                                 // 8
+      "   end Run;\n"                                                // 9
+      "end Root.Impostor;\n");
+  Check({"root-impostor.ads", "root-impostor.adb"},
+        {{{"root-impostor.ads", 5, "Impostor"}, {"root-impostor.ads", 2, "Impostor"}, "the type, not the package"},
+         {{"root-impostor.ads", 5, "Size"}, {"root-impostor.adb", 2, "Size"}, "the body completes it"},
+         {{"root-impostor.adb", 8, "Size"}, {"root-impostor.adb", 2, "Size"}, "the call"}});
+}
+
 }  // namespace
