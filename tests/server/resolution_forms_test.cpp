@@ -304,4 +304,31 @@ TEST_F(Resolution_Forms_Test, PrivateTypeNamedLikeItsPackage) {
          {{"root-impostor.adb", 8, "Size"}, {"root-impostor.adb", 2, "Size"}, "the call"}});
 }
 
+// The components named in the representation clause of a type derived from
+// a record type, at one or two derivations, are the record's: R answers
+// them and A does not list them.
+TEST_F(Resolution_Forms_Test, RepresentationOfADerivedRecordType) {
+  Put("instrs.ads",
+      "package Instrs is\n"                                          // 1
+      "   type Code is range 0 .. 7;\n"                              // 2
+      "   type Instruction is record\n"                              // 3
+      "      Op_Code : Code;\n"                                      // 4
+      "      Operand : Integer range 0 .. 31;\n"                     // 5
+      "   end record;\n"                                             // 6
+      "   type Packed is new Instruction;\n"                         // 7
+      "   for Packed use record\n"                                   // 8
+      "      Op_Code at 0 range 5 .. 7;\n"                           // 9
+      "      Operand at 0 range 0 .. 4;\n"                           // 10
+      "   end record;\n"                                             // 11
+      "   type Twice is new Packed;\n"                               // 12
+      "   for Twice use record\n"                                    // 13
+      "      Op_Code at 0 range 0 .. 2;\n"                           // 14
+      "   end record;\n"                                             // 15
+      "end Instrs;\n");
+  Check({"instrs.ads"}, {{{"instrs.ads", 9, "Op_Code"}, {"instrs.ads", 4, "Op_Code"}, "Packed's component"},
+                         {{"instrs.ads", 10, "Operand"}, {"instrs.ads", 5, "Operand"}, "Packed's component"},
+                         {{"instrs.ads", 14, "Op_Code"}, {"instrs.ads", 4, "Op_Code"}, "two derivations"}});
+  Check_Used("instrs.ads", {{"instrs.ads", 4, "Op_Code"}, {"instrs.ads", 5, "Operand"}});
+}
+
 }  // namespace
