@@ -331,4 +331,55 @@ TEST_F(Resolution_Forms_Test, RepresentationOfADerivedRecordType) {
   Check_Used("instrs.ads", {{"instrs.ads", 4, "Op_Code"}, {"instrs.ads", 5, "Operand"}});
 }
 
+// A generic's formal operators used only in infix form in its body (adding,
+// multiplying, relational where a Boolean is expected; of a generic package
+// and of a generic function) are used: A does not list them.
+TEST_F(Resolution_Forms_Test, FormalOperatorsUsedInInfixForm) {
+  Put("sums.ads",
+      "generic\n"                                                    // 1
+      "   type Item is private;\n"                                   // 2
+      "   Zero : Item;\n"                                            // 3
+      "   with function \"+\" (L, R : Item) return Item;\n"            // 4
+      "   with function \"*\" (L, R : Item) return Item is <>;\n"      // 5
+      "   with function \"<\" (L, R : Item) return Boolean;\n"         // 6
+      "package Sums is\n"                                            // 7
+      "   type Vector is array (Positive range <>) of Item;\n"       // 8
+      "   function Dot (A, B : Vector) return Item;\n"               // 9
+      "   function Least (V : Vector) return Item;\n"                // 10
+      "end Sums;\n");
+  Put("sums.adb",
+      "package body Sums is\n"                                       // 1
+      "   function Dot (A, B : Vector) return Item is\n"             // 2
+      "      Total : Item := Zero;\n"                                // 3
+      "   begin\n"                                                   // 4
+      "      for I in A'Range loop\n"                                // 5
+      "         Total := Total + A (I) * B (I);\n"                   // 6
+      "      end loop;\n"                                            // 7
+      "      return Total;\n"                                        // 8
+      "   end Dot;\n"                                                // 9
+      "   function Least (V : Vector) return Item is\n"              // 10
+      "      Result : Item := V (V'First);\n"                        // 11
+      "   begin\n"                                                   // 12
+      "      for I in V'Range loop\n"                                // 13
+      "         if V (I) < Result then\n"                            // 14
+      "            Result := V (I);\n"                               // 15
+      "         end if;\n"                                           // 16
+      "      end loop;\n"                                            // 17
+      "      return Result;\n"                                       // 18
+      "   end Least;\n"                                              // 19
+      "end Sums;\n");
+  Put("total.ads",
+      "generic\n"                                                    // 1
+      "   type Item is private;\n"                                   // 2
+      "   with function \"+\" (L, R : Item) return Item;\n"            // 3
+      "function Total (A, B, C : Item) return Item;\n");
+  Put("total.adb",
+      "function Total (A, B, C : Item) return Item is\n"             // 1
+      "begin\n"                                                      // 2
+      "   return A + B + C;\n"                                       // 3
+      "end Total;\n");
+  Check_Used("sums.adb", {{"sums.ads", 4, "\"+\""}, {"sums.ads", 5, "\"*\""}, {"sums.ads", 6, "\"<\""}});
+  Check_Used("total.adb", {{"total.ads", 3, "\"+\""}});
+}
+
 }  // namespace
