@@ -357,7 +357,8 @@ bool Is_Inherited_Profile(const Profile* Inherited, const Profile* Declared, con
     return false;
   }
   if ((Inherited->Result == nullptr) != (Declared->Result == nullptr) ||
-      (Declared->Result != nullptr && !Inherited_Types_Pair(Inherited->Result, Declared->Result, Derived, Ancestor, Instance))) {
+      (Declared->Result != nullptr &&
+       !Inherited_Types_Pair(Inherited->Result, Declared->Result, Derived, Ancestor, Instance))) {
     return false;
   }
   for (int I = 1; I <= Inherited->Count; ++I) {

@@ -521,7 +521,8 @@ Data_Type* Rules::Relation_Type(Expression_Context& Context, Kind K, Data_Type* 
   if (Expected == nullptr || Data::Types_Match(Expected, Boolean, nullptr)) {
     // A formal type's operator is the generic's formal subprogram (no
     // predefined one there, "=" aside): marked used.
-    if (Data::Is<Data::Formal_Type>(Data::Full_Type_Of(Left)) || Data::Is<Data::Formal_Type>(Data::Full_Type_Of(Right))) {
+    if (Data::Is<Data::Formal_Type>(Data::Full_Type_Of(Left)) ||
+        Data::Is<Data::Formal_Type>(Data::Full_Type_Of(Right))) {
       Infix_Operator(Context.Region, K, Left, Right, Boolean, false);
     }
     return Boolean;

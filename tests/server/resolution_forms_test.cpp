@@ -6,7 +6,6 @@
 // compiler gives.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -47,11 +46,7 @@ class Resolution_Forms_Test : public Testing::Placed_Tree {
   void Check_Used(const std::string& File, const std::vector<Place>& Used) {
     Client C("ResolutionForms");
     Connect(C);
-    const std::vector<std::string> Unused = C.Request("A " + Path(File));
-    for (const Place& Each : Used) {
-      EXPECT_EQ(std::count(Unused.begin(), Unused.end(), Location(Each)), 0)
-          << "A on " << File << " lists " << Each.Word << " of line " << Each.Line << " of " << Each.File;
-    }
+    Expect_Unlisted(C, File, Used);
   }
 };
 
