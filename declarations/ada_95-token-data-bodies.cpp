@@ -333,6 +333,45 @@ bool Is_Equivalent(const Profile* Left, const Profile* Right) {
 
 namespace {
 
+// A pair of types of Is_Inherited_Profile: Declared's type Ancestor (an
+// anonymous access type's designated type too) stands for Derived.
+bool Inherited_Types_Pair(const Data_Type* Inherited, const Data_Type* Declared, const Data_Type* Derived,
+                          const Data_Type* Ancestor, const Data_Type* Instance) {
+  if (Is_Exactly<Access_Type>(Inherited) && Is_Exactly<Access_Type>(Declared) && Inherited->Name == nullptr &&
+      Declared->Name == nullptr) {
+    Inherited = static_cast<const Access_Type*>(Inherited)->Parent_Type;
+    Declared = static_cast<const Access_Type*>(Declared)->Parent_Type;
+  }
+  if (Declared != nullptr && Is_Compatible(Full_Type_Of(Declared), Full_Type_Of(Ancestor))) {
+    return Is_Compatible(Full_Type_Of(Inherited), Full_Type_Of(Derived));
+  }
+  return Is_Compatible(Derivation_Root_Of(Inherited), Derivation_Root_Of(Declared)) ||
+         (Instance != nullptr && Types_Match(Inherited, Declared, Instance));
+}
+
+}  // namespace
+
+bool Is_Inherited_Profile(const Profile* Inherited, const Profile* Declared, const Data_Type* Derived,
+                          const Data_Type* Ancestor, const Data_Type* Instance) {
+  if (Inherited == nullptr || Declared == nullptr || Inherited->Count != Declared->Count) {
+    return false;
+  }
+  if ((Inherited->Result == nullptr) != (Declared->Result == nullptr) ||
+      (Declared->Result != nullptr &&
+       !Inherited_Types_Pair(Inherited->Result, Declared->Result, Derived, Ancestor, Instance))) {
+    return false;
+  }
+  for (int I = 1; I <= Inherited->Count; ++I) {
+    if (!Inherited_Types_Pair(Type_Of(Inherited->Parameter(I)), Type_Of(Declared->Parameter(I)), Derived, Ancestor,
+                              Instance)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+namespace {
+
 // The walk of Outer_Homograph: the first declaration of Name outside the
 // region Start that is subprogram-like, or of any kind when Any_Kind.
 Data_Type* Walk_Outward(const Identifier* Name, const Unit_Type* Start, bool Any_Kind) {

@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "declarations/ada_95-token-data-cycle_guard.hpp"
 #include "declarations/ada_95-token-data-internal.hpp"
 #include "declarations/ada_95-token-data-library.hpp"
 #include "platform/log.hpp"
@@ -518,6 +519,20 @@ With_Declaration* Declaration_From(const Context* Context, const Data_Type* Unit
   return nullptr;
 }
 
+namespace {
+
+// Whether the chain of homographs found in Package's visible part holds a
+// subprogram that Package declares. The chain may hold only the views of
+// Package's own use clauses (its context clause's too) and the homographs
+// around it, none of which a use of Package makes visible.
+bool Declares_Along(const Data_Type* Found, const Data_Type* Package) {
+  return Cycle_Guard::First_Along("Resolve_Selected_Name", "overload", Found, Overload_Of, [Package](Data_Type* Each) {
+           return !Is<Used_Subprogram>(Each) && Parent_Of(Each) == Package;
+         }) != nullptr;
+}
+
+}  // namespace
+
 Data_Type* Resolve_Selected_Name(List& Prefixes, const Context* Context, Identifier* Name) {
   const Compound_Names::Name Key = Name_Of_Token(Name);
   List::Reset(Prefixes);
@@ -530,7 +545,11 @@ Data_Type* Resolve_Selected_Name(List& Prefixes, const Context* Context, Identif
         return nullptr;
       }
     }
-    if (Data_Type* R = To<Unit_Type>(Unit).Find_Visible(Key)) {
+    Data_Type* R = To<Unit_Type>(Unit).Find_Visible(Key);
+    if (Is<Used_Subprogram>(R) && !Declares_Along(R, Unit)) {
+      R = nullptr;
+    }
+    if (R != nullptr) {
       if (Is_Overloadable_Kind(Kind_Of(R))) {
         return R;
       }

@@ -229,10 +229,14 @@ bool Is_Compatible(const Data_Type* Left, const Data_Type* Right) {
   if (Is<Class_Access_Type>(Right) && Is<Type_Declaration>(Left)) {
     return Covers(Left, Right);
   }
-  if (Is_Partial_View(Left)) {
+  // A partial view is its full view's type too; an instance's view of
+  // either is compared by its item below.
+  const bool Left_View = Is<Instantiated_Item>(Left);
+  const bool Right_View = Is<Instantiated_Item>(Right);
+  if (Is_Partial_View(Left) && !Right_View) {
     return Right == Denoted_By_Name(Left);
   }
-  if (Is_Partial_View(Right)) {
+  if (Is_Partial_View(Right) && !Left_View) {
     return Left == Denoted_By_Name(Right);
   }
   if (Is_Exactly<Access_Type>(Left) && Is_Exactly<Access_Type>(Right)) {
@@ -241,8 +245,6 @@ bool Is_Compatible(const Data_Type* Left, const Data_Type* Right) {
     }
     return Is_Compatible(Parent_Type_Of(Left), Parent_Type_Of(Right));
   }
-  const bool Left_View = Is<Instantiated_Item>(Left);
-  const bool Right_View = Is<Instantiated_Item>(Right);
   if (Left_View && Right_View) {
     const auto* L = static_cast<const Instantiated_Item*>(Left);
     const auto* R = static_cast<const Instantiated_Item*>(Right);

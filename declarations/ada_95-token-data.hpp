@@ -1251,6 +1251,16 @@ Profile* Profile_Used(Profile* Profile);
 // False.
 bool Is_Equivalent(const Profile* Left, const Profile* Right);
 
+// Whether Inherited, the profile of an operation that the type Derived
+// inherits from its ancestor Ancestor (a renaming of it, say), is Declared's
+// with Derived for Ancestor: a type of Declared that is Ancestor (an
+// anonymous access type's designated type too) pairs with Derived or a view
+// of it through an instance, the others as Is_Equivalent pairs them or, for
+// an Ancestor of an instance (not null) of its generic, as they match under
+// it (Types_Match). Null profiles: False.
+bool Is_Inherited_Profile(const Profile* Inherited, const Profile* Declared, const Data_Type* Derived,
+                          const Data_Type* Ancestor, const Data_Type* Instance = nullptr);
+
 // Declaring subprogram-like units -----------------------------------------
 
 // The nearest homograph of Name outside the region Start: enclosing package

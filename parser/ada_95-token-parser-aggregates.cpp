@@ -249,6 +249,7 @@ void Rules::Parse_Aggregate_Of(Aggregate_Reading& Reading, Data_Type* T, bool Fu
       return;
     case Data::Kinds::Enumeration_Type:
       Parse_Enumeration_Aggregate(Reading, T);
+      Drop_Elementary_Result(Reading, T);
       return;
     case Data::Kinds::Record_Type: {
       auto& Record = Needed<Data::Record_Type>(T, "Parse_Parenthesized_Primary");
@@ -262,9 +263,12 @@ void Rules::Parse_Aggregate_Of(Aggregate_Reading& Reading, Data_Type* T, bool Fu
       Not_Implemented((Full_View ? "Aggregate of private OBJECT: " : "Aggregate of OBJECT: ") + Current->Image());
     case Data::Kinds::Private_Type:
       if (!Full_View && !Full_View_Visible(T, Reading.Context.Region)) {
-        // Where only the partial view is seen no aggregate is of the type.
+        // Where only the partial view is seen no aggregate is of the type;
+        // a parenthesised expression ("((A * B) + C)") keeps its own.
         Parse_Untyped_Aggregate(Reading);
-        Reading.Result = nullptr;
+        if (Reading.Associations) {
+          Reading.Result = nullptr;
+        }
         return;
       }
       if (!Full_View) {
@@ -276,7 +280,20 @@ void Rules::Parse_Aggregate_Of(Aggregate_Reading& Reading, Data_Type* T, bool Fu
       [[fallthrough]];
     default:
       Parse_Untyped_Aggregate(Reading);
+      Drop_Elementary_Result(Reading, T);
       return;
+  }
+}
+
+// No aggregate is of an elementary type (a scalar or access type, T the
+// type that defines the form): a list with associations read where one is
+// expected (an enumeration representation clause's aggregate, an actual
+// for a Character formal) is of no type, so that no call takes it for that
+// type. A parenthesised expression read by the untyped reader keeps its
+// type.
+void Rules::Drop_Elementary_Result(Aggregate_Reading& Reading, const Data_Type* T) {
+  if (Reading.Associations && (Data::Is<Data::Scalar_Type>(T) || Data::Is<Data::Access_Type>(T))) {
+    Reading.Result = nullptr;
   }
 }
 
@@ -312,6 +329,7 @@ void Rules::Parse_Untyped_Aggregate(Aggregate_Reading& Reading) {
       case Kind::IS_NULL:
         if (Look_Ahead_For(Kind::IS_RECORD)) {
           Advance();  // (null record)
+          Reading.Associations = true;
           break;
         }
         [[fallthrough]];
@@ -336,16 +354,21 @@ void Rules::Parse_Untyped_Aggregate(Aggregate_Reading& Reading) {
         break;
       case Kind::ASSOCIATION:
         Advance();
+        Reading.Associations = true;
         Reading.Result = Parse_Expression(Context);
         break;
       case Kind::IS_OTHERS:
         Advance();
+        Reading.Associations = true;
         Expect_And_Advance(Kind::ASSOCIATION);
         Reading.Result = Parse_Expression(Context);
         return;
       case Kind::IS_WITH:
-      case Kind::IS_NEW:
       case Kind::COMMA:
+        Reading.Associations = true;
+        Advance();
+        break;
+      case Kind::IS_NEW:
       case Kind::EQUAL:
         Advance();
         break;
@@ -365,12 +388,14 @@ void Rules::Parse_Enumeration_Aggregate(Aggregate_Reading& Reading, Data_Type* E
     Last_Operand_Type = Parse_Expression(Choice);
     if (Current_Is(Kind::ASSOCIATION)) {
       Advance();
+      Reading.Associations = true;
       Last_Operand_Type = Parse_Expression(Reading.Context);
     }
     if (!Current_Is(Kind::COMMA)) {
       return;
     }
     Advance();
+    Reading.Associations = true;
   }
 }
 

@@ -19,6 +19,20 @@ using Kind = Lexeme_Kind;
 
 namespace {
 
+// The profile of a function that an infix operator calls: a formal
+// subprogram's own ("with function "+" (L, R : Item) return Item").
+const Data::Profile* Operator_Profile(const Data_Type* Item) {
+  const auto* const Formal = Data::As<Data::Formal_Subprogram>(Item);
+  return Formal != nullptr ? Formal->Profile : Data::Profile_Of(Item);
+}
+
+// The next homograph of such a function, along a formal subprogram's own
+// chain too.
+Data_Type* Operator_Overload(const Data_Type* Item) {
+  const auto* const Formal = Data::As<Data::Formal_Subprogram>(Item);
+  return Formal != nullptr ? Formal->Overload : Data::Overload_Of(Item);
+}
+
 // ---------------------------------------------------------------------------
 // The simple-expression state table
 
@@ -524,21 +538,29 @@ Data_Type* Rules::Membership_Type(Data_Type* Region, Lexical_Object* Start) {
 // A relation is a Boolean, but where another type is expected: an operator
 // of the user's declared with that result type, whose parameters take the
 // operands (an operand of unknown type takes any), gives it; that operator
-// is marked used. Without one, Boolean.
+// is marked used. Without one, Boolean. Where Boolean is expected, an
+// operand of a formal type marks the operator that takes the operands used
+// (a formal subprogram "<" of the generic).
 Data_Type* Rules::Relation_Type(Expression_Context& Context, Kind K, Data_Type* Left, Data_Type* Right) {
   Data_Type* const Expected = Context.Expected_Type;
   Data_Type* const Boolean = Data::Boolean_Type();
   if (Expected == nullptr || Data::Types_Match(Expected, Boolean, nullptr)) {
+    // A formal type's operator is the generic's formal subprogram (no
+    // predefined one there, "=" aside): marked used.
+    if (Data::Is<Data::Formal_Type>(Data::Full_Type_Of(Left)) ||
+        Data::Is<Data::Formal_Type>(Data::Full_Type_Of(Right))) {
+      Infix_Operator(Context.Region, K, Left, Right, Boolean, false);
+    }
     return Boolean;
   }
   Data_Type* const Chosen = Infix_Operator(Context.Region, K, Left, Right, Expected, false);
-  return Chosen == nullptr ? Boolean : Data::Profile_Of(Chosen)->Result;
+  return Chosen == nullptr ? Boolean : Operator_Profile(Chosen)->Result;
 }
 
 Data_Type* Rules::Operator_Result(Expression_Context& Context, Kind K, Data_Type* Left, Data_Type* Right) {
   Data_Type* const Chosen =
       Infix_Operator(Context.Region, K, Left, Right, Context.Expected_Type, !Predefined_Takes(K, Left, Right));
-  return Chosen == nullptr ? nullptr : Data::Profile_Of(Chosen)->Result;
+  return Chosen == nullptr ? nullptr : Operator_Profile(Chosen)->Result;
 }
 
 Data_Type* Rules::Infix_Operator(Data_Type* Region, Kind K, Data_Type* Left, Data_Type* Right, Data_Type* Expected,
@@ -548,9 +570,14 @@ Data_Type* Rules::Infix_Operator(Data_Type* Region, Kind K, Data_Type* Left, Dat
   }
   Operator_Symbol Symbol(Compound_Names::Name_Of(Designator_Of(K)), 0);
   Data_Type* const First = Visible_Operator(Region, Symbol);
-  if (First == nullptr || !Data::Is_Subprogram_Like(First)) {
+  // A formal subprogram of an enclosing generic ("with function "+" (L, R :
+  // Item) return Item") is one of the functions, its homographs along its
+  // own chain.
+  const bool Formal = Data::Is<Data::Formal_Subprogram>(First);
+  if (First == nullptr || (!Formal && !Data::Is_Subprogram_Like(First))) {
     return nullptr;
   }
+
   // How far an operand's type is from a parameter's (Data::Acceptance_Distance):
   // 0 for its own type or an unknown operand, below 0 when it does not fit.
   auto Distance_Of = [](const Data::Profile* P, std::int32_t Position, const Data_Type* Operand) {
@@ -571,9 +598,8 @@ Data_Type* Rules::Infix_Operator(Data_Type* Region, Kind K, Data_Type* Left, Dat
   Data_Type* Chosen = nullptr;
   Rank Chosen_Rank{};
   Data::Cycle_Guard::First_Along(
-      "Infix_Operator", "overload", First, [](const Data_Type* Item) { return Data::Overload_Of(Item); },
-      [&](Data_Type* Candidate) {
-        const Data::Profile* const P = Data::Profile_Of(Candidate);
+      "Infix_Operator", "overload", First, Operator_Overload, [&](Data_Type* Candidate) {
+        const Data::Profile* const P = Operator_Profile(Candidate);
         if (P == nullptr || P->Count != 2 || P->Result == nullptr) {
           return false;
         }
@@ -597,7 +623,7 @@ Data_Type* Rules::Infix_Operator(Data_Type* Region, Kind K, Data_Type* Left, Dat
     Chosen = nullptr;
   }
   if (Chosen != nullptr) {
-    Data::Set_Used(Data::Is<Data::Used_Subprogram>(Chosen) ? Data::Denoted_By_Name(Chosen) : Chosen);
+    Data::Set_Used(Data::Is<Data::Used_Subprogram>(Chosen) || Formal ? Data::Denoted_By_Name(Chosen) : Chosen);
   }
   return Chosen;
 }

@@ -430,7 +430,9 @@ void Rules::Find_Kept_Literal(const Identifier* Name, const Data_Type* Unit, boo
 bool Rules::Region_Has_Own_Name(Name_State& Name, Data_Type* R) {
   // A private part bears its package's name but stands for nothing of its
   // own: the name is the package's, found one step out, where a selector
-  // sees the visible part as well as the private one.
+  // sees the visible part as well as the private one, and where a
+  // declaration of the visible part named like the package (a type
+  // Impostor in Root.Impostor) is found first and hides it.
   if (!Has_Name_Of(R, Name.Name_Token) || Data::Is<Data::Private_Block>(R)) {
     return false;
   }

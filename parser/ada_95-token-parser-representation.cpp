@@ -31,7 +31,8 @@ namespace Ada_95::Token::Parser {
 // subprogram's name (Stream_Subprogram_Name): never a literal of that name.
 // A component
 // name is linked to the component and marked used only when the entity is a
-// record type; the last bit is read with the first bit's type expected.
+// record type or derived from one (Data::Derivation_Root_Of); the last bit
+// is read with the first bit's type expected.
 // Every expression's type goes to Last_Operand_Type.
 //
 // Errors: SYNTAX_ERROR at a missing "use", at "at" not followed by "mod",
@@ -49,7 +50,9 @@ void Rules::Parse_Representation_Clause(Data::Unit_Type* Region) {
   Expect_And_Advance(Kind::IS_USE);
   Expression_Context Context{Region, nullptr};
   switch (Direct_Kind()) {
-    case Kind::IS_RECORD:
+    case Kind::IS_RECORD: {
+      // A derived type's components are its parent's.
+      Data_Type* const Record = Data::Derivation_Root_Of(Entity);
       Advance();
       Parse_Pragmas(Region);
       if (Current_Is(Kind::IS_AT)) {
@@ -60,8 +63,8 @@ void Rules::Parse_Representation_Clause(Data::Unit_Type* Region) {
       }
       for (Parse_Pragmas(Region); Direct_Kind() == Kind::IDENTIFIER; Parse_Pragmas(Region)) {
         Identifier* const Component = Expect_Identifier();
-        if (Data::Is<Data::Record_Type>(Entity)) {
-          Last_Operand_Type = Data::Resolve_Component(Component, Entity);
+        if (Data::Is<Data::Record_Type>(Record)) {
+          Last_Operand_Type = Data::Resolve_Component(Component, Record);
         }
         Expect_And_Advance(Kind::IS_AT);
         Last_Operand_Type = Parse_Expression(Context);
@@ -75,6 +78,7 @@ void Rules::Parse_Representation_Clause(Data::Unit_Type* Region) {
       Expect_And_Advance(Kind::IS_END);
       Expect_And_Advance(Kind::IS_RECORD);
       break;
+    }
     case Kind::IS_AT:
       Advance();
       Last_Operand_Type = Parse_Expression(Context);

@@ -122,6 +122,108 @@ void Rules::Parse_Package_Renaming(Identifier* Name, Data::Unit_Type* Region) {
 // Errors: SYNTAX_ERROR at a missing ";"; END_OF_FILE_ERROR when no token is
 // left, also right after an unresolved name; the name's errors.
 
+// The operation that a type of Profile inherits, renamed by the name at
+// Start: for each type of the profile (the parameters', then the result's;
+// an access parameter's designated type, a view through an instance seen
+// as its generic's type), in the region of each of its ancestors (the
+// parent type, Parent_Type_Of, or a view of an instance's type that it is
+// derived from), the name's last identifier read quietly; the first
+// homograph found there whose profile is the renaming's with the ancestor
+// for that type (Data::Is_Inherited_Profile) is renamed, its name linked
+// and marked used, and the declaration read to its ";". False, Current as
+// it was: the name is not a list of identifiers and periods before ";", or
+// no such homograph.
+bool Rules::Parse_Inherited_Renamed(Identifier* Name, Data::Unit_Type* Region, Data::Profile* Profile,
+                                    Lexical_Object* Start) {
+  using Kind = Lexeme_Kind;
+  if (Profile == nullptr) {
+    return false;
+  }
+  Lexical_Object* Designator = nullptr;
+  for (Lexical_Object* Each = Start; Each != nullptr; Each = Next_Lexical(Each)) {
+    if (Each->Kind == Kind::SEMICOLON) {
+      break;
+    }
+    if (Each->Kind != Kind::IDENTIFIER && Each->Kind != Kind::PERIOD) {
+      return false;
+    }
+    Designator = Each;
+  }
+  auto* const Last = Token::As<Identifier>(static_cast<Token::Object*>(Designator));
+  if (Last == nullptr) {
+    return false;
+  }
+  Lexical_Object* const Left_At = Current;
+  Data_Type* Renamed = nullptr;
+  // The homograph of the name in the region of Ancestor that Derived
+  // inherits (a view of an instance's type: in its generic's region, the
+  // instance's actuals standing for the generic's formal types).
+  auto Inherited_From = [&](const Data_Type* Derived, Data_Type* Ancestor) {
+    const Data_Type* Instance = nullptr;
+    if (const auto* View = Data::As<Data::Instantiated_Item>(Ancestor)) {
+      Ancestor = View->Item;
+      Instance = View->Instance;
+    }
+    const auto* const Declared = Data::As<Data::Declaration_Type>(Ancestor);
+    if (Declared == nullptr || Declared->Parent == nullptr) {
+      return false;
+    }
+    Current = Last;
+    Expression_Context Context{Declared->Parent, nullptr};
+    Data_Type* const Found = Parse_Name(Context, false, true);
+    if (!Data::Is_Subprogram_Like(Found)) {
+      return false;
+    }
+    Renamed = Data::Cycle_Guard::First_Along(
+        "Parse_Inherited_Renamed", "overload", Found, Data::Overload_Of, [&](Data_Type* Candidate) {
+          return Data::Is_Inherited_Profile(Profile, Data::Profile_Of(Candidate), Derived, Ancestor, Instance);
+        });
+    return Renamed != nullptr;
+  };
+  // The type an operation is inherited from: the parent type
+  // (Parent_Type_Of), or a view of an instance's type that the type is
+  // derived from.
+  auto Ancestor_Of = [](const Data_Type* Type) -> Data_Type* {
+    if (const auto* View = Data::As<Data::Instantiated_Item>(Type)) {
+      Type = View->Item;
+    }
+    if (Data_Type* const Parent = Parent_Type_Of(Type)) {
+      return Parent;
+    }
+    const auto* const Declared = Data::As<Data::Type_Declaration>(Type);
+    Data_Type* const Parent = Declared == nullptr ? nullptr : Declared->Parent_Type;
+    const auto* const View = Data::As<Data::Instantiated_Item>(Parent);
+    return View != nullptr && Data::Is<Data::Type_Declaration>(View->Item) ? Parent : nullptr;
+  };
+  auto Inherited_By = [&](const Data_Type* Type) {
+    if (Data::Is_Exactly<Data::Access_Type>(Type) && Type->Name == nullptr) {
+      Type = static_cast<const Data::Access_Type*>(Type)->Parent_Type;  // an access parameter's
+    }
+    if (const auto* View = Data::As<Data::Instantiated_Item>(Type)) {
+      Type = View->Item;
+    }
+    return Type != nullptr &&
+           Data::Cycle_Guard::First_Along("Parse_Inherited_Renamed", "type", Ancestor_Of(Type), Ancestor_Of,
+                                          [&](Data_Type* Ancestor) { return Inherited_From(Type, Ancestor); }) !=
+               nullptr;
+  };
+  bool Found = false;
+  for (std::int32_t I = 1; I <= Profile->Count && !Found; ++I) {
+    const auto* const Parameter = Data::As<Data::Object>(Profile->Parameter(I));
+    Found = Parameter != nullptr && Inherited_By(Parameter->Type);
+  }
+  if (!Found && !Inherited_By(Profile->Result)) {
+    Current = Left_At;
+    return false;
+  }
+  Last->Data = Renamed;
+  Data::Set_Used(Data::Denoted_By_Name(Renamed));
+  Data::New_Subprogram_Renaming(Name, Region, Profile, Renamed, nullptr);
+  Current = Next_Lexical(Last);
+  Expect_And_Advance(Kind::SEMICOLON);
+  return true;
+}
+
 void Rules::Parse_Subprogram_Renaming(Identifier* Name, Data::Unit_Type* Region, Data::Profile* Profile) {
   using Kind = Lexeme_Kind;
   Advance();
@@ -141,12 +243,8 @@ void Rules::Parse_Subprogram_Renaming(Identifier* Name, Data::Unit_Type* Region,
       Expect_And_Advance(Kind::SEMICOLON);
       return;
     }
-    if (const auto* T = Data::As<Data::Type_Declaration>(Data::First_Specific_Type_Of(Profile));
-        T != nullptr && T->Parent_Type != nullptr) {
-      const auto* Parent = Data::As<Data::Declaration_Type>(T->Parent_Type);
-      Current = Start;
-      Expression_Context Inherited{Parent == nullptr ? nullptr : Parent->Parent, nullptr};
-      Renamed = Parse_Name(Inherited, false, true);
+    if (Parse_Inherited_Renamed(Name, Region, Profile, Start)) {
+      return;
     }
   }
   if (Data::Is<Data::Unit_Type>(Renamed) && Current_Is(Kind::IDENTIFIER)) {
@@ -155,6 +253,19 @@ void Rules::Parse_Subprogram_Renaming(Identifier* Name, Data::Unit_Type* Region,
     auto* const Designator = static_cast<Identifier*>(Current);
     const Data_Type* const Instance =
         Data::Is<Data::Package_Instantiation>(Designator->Data) ? Designator->Data : nullptr;
+    // Homographs of the name none of which has the profile: the operation
+    // that a type of the profile inherits is another homograph.
+    auto Has_Profile = [&](Data_Type* Candidate) {
+      const Data::Profile* const Each = Data::Profile_Of(Candidate);
+      return Data::Is_Equivalent(Profile, Each) ||
+             (Instance != nullptr && Data::Profiles_Match(Profile, Each, Instance));
+    };
+    if (Token::As<Operator_Symbol>(Designator) == nullptr &&
+        Data::Cycle_Guard::First_Along("Parse_Subprogram_Renaming", "overload", Renamed, Data::Overload_Of,
+                                       Has_Profile) == nullptr &&
+        Parse_Inherited_Renamed(Name, Region, Profile, Start)) {
+      return;
+    }
     Data::New_Subprogram_Renaming(Name, Region, Profile, Renamed, Designator, Instance);
     Advance();
   } else {

@@ -712,6 +712,10 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // From "renames" after a subprogram specification (with the package
   // renaming among the rules of chapter 8, where renamings are).
   void Parse_Subprogram_Renaming(Identifier* Name, Data::Unit_Type* Region, Data::Profile* Profile);
+  // A subprogram renaming of an operation that a type of Profile inherits
+  // (the renamed name at Start); False when it is none.
+  bool Parse_Inherited_Renamed(Identifier* Name, Data::Unit_Type* Region, Data::Profile* Profile,
+                               Lexical_Object* Start);
 
   // -- Packages (chapter 7) ---------------------------------------------------------
 
@@ -1007,14 +1011,18 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // The working state of one parenthesised primary, shared by its readers:
   // the caller's context, the result so far and the instance through which
   // the expected type is seen.
+  // Associations: a "=>", ",", "others", "with" or "null record" was read
+  // at the aggregate's own level (the list is no parenthesised expression).
   struct Aggregate_Reading {
     Expression_Context& Context;
     Data_Type* Result;
     Data_Type* Instance;
+    bool Associations = false;
   };
   void Parse_Aggregate_Of(Aggregate_Reading& Reading, Data_Type* T, bool Full_View);
   Data::Array_Definition* Definition_Of(Data_Type* Array);
   void Parse_Untyped_Aggregate(Aggregate_Reading& Reading);
+  static void Drop_Elementary_Result(Aggregate_Reading& Reading, const Data_Type* T);
   void Parse_Enumeration_Aggregate(Aggregate_Reading& Reading, Data_Type* Enumeration);
   bool Parse_Extension_Aggregate(Aggregate_Reading& Reading, Data::Record_Type& Record);
   void Parse_Record_Aggregate(Aggregate_Reading& Reading, Data::Record_Type& Record);

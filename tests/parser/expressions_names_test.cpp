@@ -183,8 +183,10 @@ TEST_F(Expressions, RecordAggregates) {
 
 TEST_F(Expressions, EnumerationAndUntypedAggregates) {
   Data::Enumeration_Type* const E = Enumeration_Type("E", {"A", "B"});
+  // An enumeration representation clause's aggregate: its choices are E's
+  // literals, and no aggregate is of E (nor of any elementary type).
   const Reading Representation = Read_Primary("(A => 1, B => 2);", E);
-  EXPECT_EQ(Representation.Result, E);
+  EXPECT_EQ(Representation.Result, nullptr);
   EXPECT_NE(Link("A"), nullptr);
 
   const Reading Bar = Read_Primary("(A | B);", nullptr);

@@ -248,7 +248,11 @@ const Rule_Case Aggregate_Cases[] = {
     {"UntypedNamed", Rule::Primary, "(1 => 2.0, others => 3) ;", "", "Root_Integer @ ; / none"},
     {"UntypedBar", Rule::Primary, "(1 | 2) ;", "", "NOT_IMPLEMENTED '|' 1:4"},
     {"ParenthesizedExpression", Rule::Primary, "(1 + 2) ;", "Int", "Root_Integer @ ; / none"},
-    {"RootExpected", Rule::Primary, "(1, 2.0) ;", "Int", "Root_Real @ ; / none"},
+    // No aggregate is of a scalar type; a parenthesised expression that
+    // begins with "(" keeps its type.
+    {"ScalarExpected", Rule::Primary, "(1, 2.0) ;", "Int", "none @ ; / none"},
+    {"ScalarExpectedOthers", Rule::Primary, "(others => 1) ;", "Int", "none @ ; / none"},
+    {"ScalarExpectedNested", Rule::Primary, "((1 + 2) * 3) ;", "Int", "Root_Integer @ ; / none"},
     {"Positional", Rule::Primary, "(1, 2, 3) ;", "Vector", "Vector @ ; / Root_Integer"},
     {"Named", Rule::Primary, "(1 => 2, 3 .. 4 => 5.0) ;", "Vector", "Vector @ ; / Root_Real"},
     {"ChoicesAndOthers", Rule::Primary, "(1 | 3 => 0, others => 1.0) ;", "Vector", "Vector @ ; / Root_Real"},

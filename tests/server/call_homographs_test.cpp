@@ -43,13 +43,7 @@ class Call_Homographs_Test : public Testing::Placed_Tree {
       EXPECT_EQ(R(C, Path(Each.Call.File), Each.Call.Line, Column(Each.Call)), Location(Each.Declared))
           << Each.Call.Word << " on line " << Each.Call.Line << " of " << Each.Call.File << ": " << Each.Why;
     }
-    for (const std::string& File : Clean) {
-      const std::vector<std::string> Unused = C.Request("A " + Path(File));
-      for (const Place& Each : Used) {
-        EXPECT_EQ(std::count(Unused.begin(), Unused.end(), Location(Each)), 0)
-            << "A on " << File << " lists " << Each.Word << " of line " << Each.Line << " of " << Each.File;
-      }
-    }
+    for (const std::string& File : Clean) Expect_Unlisted(C, File, Used);
   }
 };
 

@@ -251,6 +251,14 @@ class Placed_Tree : public Served_Tree {
       EXPECT_EQ(C.Request("S " + Path(File)), (std::vector<std::string>{"No errors found", "."})) << File;
     }
   }
+  // A on File (C on Root and predefined/) lists none of Used.
+  void Expect_Unlisted(Client& C, const std::string& File, const std::vector<Place>& Used) const {
+    const std::vector<std::string> Unused = C.Request("A " + Path(File));
+    for (const Place& Each : Used) {
+      EXPECT_EQ(std::count(Unused.begin(), Unused.end(), Location(Each)), 0)
+          << "A on " << File << " lists " << Each.Word << " of line " << Each.Line << " of " << Each.File;
+    }
+  }
   // With C on Root and predefined/: S finds each of Clean clean, and R at
   // each call answers its choice.
   void Check_Choices(Client& C, const std::vector<std::string>& Clean, const std::vector<Choice>& Choices) const {
