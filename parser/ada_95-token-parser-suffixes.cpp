@@ -203,7 +203,10 @@ Rules::Name_Step Rules::Active_Type_Arm(Name_State& Name) {
 }
 
 // Objects: the type replaces the object; an access value is dereferenced
-// where the suffix reads through it.
+// where the suffix reads through it. An access to a class-wide type before
+// a selector stays for the next arm to read through; ".all" yields the
+// designated type, so that a call with V.all reaches that type's own
+// primitives first.
 Rules::Name_Step Rules::Object_Arm(Name_State& Name) {
   Name.Is_Value = true;
   Name.Result = Needed<Data::Object>(Name.Result, "Name_Of").Type;
@@ -211,16 +214,18 @@ Rules::Name_Step Rules::Object_Arm(Name_State& Name) {
     return Name_Step::Continue;
   }
   switch (Direct_Kind()) {
-    case Kind::PERIOD:
-      if (Look_Ahead_For(Kind::IS_ALL)) {
+    case Kind::PERIOD: {
+      const bool Explicit = Look_Ahead_For(Kind::IS_ALL);
+      if (Explicit) {
         Advance();
       }
       if (Data::Is<Data::Subprogram_Access_Type>(Name.Result)) {
         Parse_Profile_Call(Name);
-      } else if (!Data::Is<Data::Class_Access_Type>(Name.Result)) {
+      } else if (Explicit || !Data::Is<Data::Class_Access_Type>(Name.Result)) {
         Name.Result = Parent_Type(Name.Result);
       }
       break;
+    }
     case Kind::LEFT_PARENTHESIS:
       if (Data::Is<Data::Subprogram_Access_Type>(Name.Result)) {
         Parse_Profile_Call(Name);

@@ -286,4 +286,89 @@ TEST_F(Overriding_Calls_Test, TheActualsOfTheNearestFitAreReadWithItsFormals) {
   Expect_Listed(C, Color_Red, {{"paints.adb", 13, "Red"}, {"painter.adb", 5, "Red"}});
 }
 
+// A dereference V.all of an access to T'Class is of T: T's own primitive is
+// called, not the abstract one of T's abstract parent that it overrides,
+// also where T was first declared incomplete before the access type (and
+// the access type thus made to the incomplete view). Its neighbours: the
+// same access type declared after T, V.all for a class-wide formal, a
+// component through V.all, and an access to an incomplete specific type.
+TEST_F(Overriding_Calls_Test, ADereferencedClassWideAccessCallsItsTypesOwnPrimitive) {
+  Put("visuals.ads",
+      "package Visuals is\n"                                        // 1
+      "   type Visual is abstract tagged null record;\n"            // 2
+      "   procedure Pre (O : in out Visual) is abstract;\n"         // 3
+      "end Visuals;\n");
+  Put("shapes.ads",
+      "with Visuals; use Visuals;\n"                                // 1
+      "package Shapes is\n"                                         // 2
+      "   type Object;\n"                                           // 3
+      "   type P_Object is access all Object'Class;\n"              // 4
+      "   type Object is new Visual with record\n"                  // 5
+      "      Field : Integer := 0;\n"                               // 6
+      "   end record;\n"                                            // 7
+      "   procedure Pre (O : in out Object);\n"                     // 8
+      "   procedure Show (O : in out Object'Class);\n"              // 9
+      "   type Plain;\n"                                            // 10
+      "   type P_Plain is access all Plain;\n"                      // 11
+      "   type Plain is new Visual with record\n"                   // 12
+      "      Count : Integer := 0;\n"                               // 13
+      "   end record;\n"                                            // 14
+      "   procedure Pre (O : in out Plain);\n"                      // 15
+      "end Shapes;\n");
+  Put("shapes.adb",
+      "package body Shapes is\n"                                    // 1
+      "   V : P_Object := new Object;\n"                            // 2
+      "   procedure Pre (O : in out Object) is\n"                   // 3
+      "   begin\n"                                                  // 4
+      "      null;\n"                                               // 5
+      "   end Pre;\n"                                               // 6
+      "   procedure Show (O : in out Object'Class) is\n"            // 7
+      "   begin\n"                                                  // 8
+      "      null;\n"                                               // 9
+      "   end Show;\n"                                              // 10
+      "   procedure Pre (O : in out Plain) is\n"                    // 11
+      "   begin\n"                                                  // 12
+      "      Pre (V.all);\n"                                        // 13
+      "   end Pre;\n"                                               // 14
+      "end Shapes;\n");
+  Put("solids.ads",
+      "with Visuals; use Visuals;\n"                                // 1
+      "package Solids is\n"                                         // 2
+      "   type Solid is new Visual with record\n"                   // 3
+      "      Mass : Integer := 0;\n"                                // 4
+      "   end record;\n"                                            // 5
+      "   type P_Solid is access all Solid'Class;\n"                // 6
+      "   procedure Pre (O : in out Solid);\n"                      // 7
+      "end Solids;\n");
+  Put("client.adb",
+      "with Visuals; use Visuals;\n"                                // 1
+      "with Shapes; use Shapes;\n"                                  // 2
+      "with Solids; use Solids;\n"                                  // 3
+      "procedure Client is\n"                                       // 4
+      "   V : P_Object := new Object;\n"                            // 5
+      "   W : P_Plain := new Plain;\n"                              // 6
+      "   S : P_Solid := new Solid;\n"                              // 7
+      "   I : Integer;\n"                                           // 8
+      "begin\n"                                                     // 9
+      "   Pre (V.all);\n"                                           // 10
+      "   Show (V.all);\n"                                          // 11
+      "   Pre (W.all);\n"                                           // 12
+      "   Pre (S.all);\n"                                           // 13
+      "   I := V.all.Field + W.all.Count + S.all.Mass;\n"           // 14
+      "end Client;\n");
+  Client C("OverridingCalls");
+  const Place Object_Pre{"shapes.ads", 8, "Pre"};
+  Check_Choices(C, {"shapes.adb", "client.adb"},
+                {{{"shapes.adb", 13, "Pre"}, {"shapes.adb", 3, "Pre"}, "the body of Object's Pre, directly visible"},
+                 {{"client.adb", 10, "Pre"}, Object_Pre, "Object first declared incomplete"},
+                 {{"client.adb", 11, "Show"}, {"shapes.ads", 9, "Show"}, "a class-wide formal"},
+                 {{"client.adb", 12, "Pre"}, {"shapes.ads", 15, "Pre"}, "an access to an incomplete specific type"},
+                 {{"client.adb", 13, "Pre"}, {"solids.ads", 7, "Pre"}, "the access type declared after Solid"},
+                 {{"client.adb", 14, "Field"}, {"shapes.ads", 6, "Field"}, "a component through V.all"},
+                 {{"client.adb", 14, "Count"}, {"shapes.ads", 13, "Count"}, "a component through W.all"},
+                 {{"client.adb", 14, "Mass"}, {"solids.ads", 4, "Mass"}, "a component through S.all"}});
+  Expect_Listed(C, Object_Pre, {{"client.adb", 10, "Pre"}});
+  Expect_Unused(C, "client.adb", {}, {Object_Pre});
+}
+
 }  // namespace
