@@ -486,8 +486,25 @@ Data_Type* Rules::Read_Actual(Data_Type* Region, Data_Type* Expected, bool* Deno
   if (Call_Depth_ == 0 || Start == nullptr) {
     return Read().first;
   }
-  const Reading_Key Key{Start,           Region,           Expected, Current_Record, Own_Discriminants,
-                        Subprogram_Actuals, In_Unknown_Call, Class_Wide_Actual == Start, In_Membership_Range};
+  // A view of a declaration seen through an instance is made anew for each
+  // reading: the same declaration through the same instance is the same
+  // expected type.
+  const Data_Type* Expected_Item = Expected;
+  const Data_Type* Expected_Instance = nullptr;
+  if (const auto* const View = Data::As<Data::Instantiated_Item>(Expected)) {
+    Expected_Item = View->Item;
+    Expected_Instance = View->Instance;
+  }
+  const Reading_Key Key{Start,
+                        Region,
+                        Expected_Item,
+                        Expected_Instance,
+                        Current_Record,
+                        Own_Discriminants,
+                        Subprogram_Actuals,
+                        In_Unknown_Call,
+                        Class_Wide_Actual == Start,
+                        In_Membership_Range};
   if (const auto Kept = Kept_Readings_.find(Key); Kept != Kept_Readings_.end()) {
     const Kept_Reading& K = Kept->second;
     for (std::size_t I = K.Links_First; I < K.Links_First + K.Links_Count; ++I) {

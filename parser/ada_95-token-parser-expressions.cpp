@@ -515,15 +515,55 @@ Data_Type* Rules::Parse_Relation(Expression_Context& Context) {
   return Data::Boolean_Type();
 }
 
+// Whether the range or subtype mark that begins at Start holds no "(" before
+// its end (a "then", "loop", ";", ")", ",", "and", "or", "=>" or any other
+// word that no range holds): no call or index whose reading without an
+// expected type could choose among homographs, and mark one used that the
+// reading after the left operand does not take.
+bool Rules::Reads_No_Call(const Lexical_Object* Start) {
+  for (const Lexical_Object* Each = Start; Each != nullptr; Each = Next_Lexical(Each)) {
+    switch (Each->Kind) {
+      case Kind::LEFT_PARENTHESIS:
+        return false;
+      case Kind::IDENTIFIER:
+      case Kind::CHARACTER_LITERAL:
+      case Kind::INTEGER_LITERAL:
+      case Kind::REAL_LITERAL:
+      case Kind::STRING_LITERAL:
+      case Kind::PERIOD:
+      case Kind::APOSTROPHE:
+      case Kind::ATTRIBUTE:
+      case Kind::IS_RANGE:
+      case Kind::IS_ALL:
+      case Kind::RANGE_DELIMITER:
+      case Kind::PLUS:
+      case Kind::MINUS:
+      case Kind::ASTERISK:
+      case Kind::SLASH:
+      case Kind::AMPERSAND:
+      case Kind::EXPONENTIATION:
+      case Kind::IS_MOD:
+      case Kind::IS_REM:
+      case Kind::IS_ABS:
+        continue;
+      default:
+        return true;
+    }
+  }
+  return true;
+}
+
 // The type of the range or subtype mark of a membership test that begins at
 // Start, read with none expected (the cursor then returns where it was);
 // null when it has none or a universal one (a range of literals alone),
-// when the list ends before it, and inside a range so read ahead: the
-// memberships nested in it are not read ahead again (each level would
-// double the readings of the levels inside it), only when the range is read
-// after its left operand.
+// when the list ends before it, when it holds a call or an index
+// (Reads_No_Call: the left operand is then read with none expected, and the
+// range with its type), and inside a range so read ahead: the memberships
+// nested in it are not read ahead again (each level would double the
+// readings of the levels inside it), only when the range is read after its
+// left operand.
 Data_Type* Rules::Membership_Type(Data_Type* Region, Lexical_Object* Start) {
-  if (Start == nullptr || In_Membership_Range) {
+  if (Start == nullptr || In_Membership_Range || !Reads_No_Call(Start)) {
     return nullptr;
   }
   const Scoped_Value<bool> Ahead(In_Membership_Range, true);

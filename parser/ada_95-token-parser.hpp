@@ -1007,6 +1007,9 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // The type of a membership test's range or subtype mark at Start, read
   // ahead with none expected; null when unknown or universal.
   Data_Type* Membership_Type(Data_Type* Region, Lexical_Object* Start);
+  // Whether the range or subtype mark at Start holds no "(" (no call, no
+  // index) before its end.
+  static bool Reads_No_Call(const Lexical_Object* Start);
 
   // The working state of one parenthesised primary, shared by its readers:
   // the caller's context, the result so far and the instance through which
@@ -1076,6 +1079,7 @@ class Rules : public Parse_State, public Cursor<Rules> {
     const Lexical_Object* Start;
     const Data_Type* Region;
     const Data_Type* Expected;
+    const Data_Type* Instance;  // an expected view of an instance: its item above, the instance here
     const Data::Record_Type* Record;
     const Data::List* Discriminants;
     const void* Subprogram_Actuals;
@@ -1089,6 +1093,7 @@ class Rules : public Parse_State, public Cursor<Rules> {
       std::size_t H = std::hash<const void*>{}(Key.Start);
       H = H * 31 + std::hash<const void*>{}(Key.Region);
       H = H * 31 + std::hash<const void*>{}(Key.Expected);
+      H = H * 31 + std::hash<const void*>{}(Key.Instance);
       H = H * 31 + std::hash<const void*>{}(Key.Record);
       H = H * 31 + std::hash<const void*>{}(Key.Discriminants);
       H = H * 31 + std::hash<const void*>{}(Key.Subprogram_Actuals);

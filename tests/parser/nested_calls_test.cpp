@@ -58,6 +58,21 @@ TEST_F(Nested_Calls, EachLevelIsReadOnceForEachExpectedType) {
       "   function \"+\" (L : Vec; R : Integer) return Vec is begin return L; end \"+\";\n"
       "   function \"+\" (L : Vec; R : Float) return Vec is begin return L; end \"+\";\n"
       "   V : Vec := (X => 0);\n";
+  const std::string Instance =
+      "   generic\n"
+      "      type E is private;\n"
+      "   package Gen is\n"
+      "      type T is record\n"
+      "         V : Integer;\n"
+      "      end record;\n"
+      "      function F (X : T; Y : Integer) return T;\n"
+      "      function F (X : T; Y : Float) return T;\n"
+      "      function F (X : T; Y : Boolean) return T;\n"
+      "      Zt : T;\n"
+      "   end Gen;\n"
+      "   package GI is new Gen (Integer);\n"
+      "   use GI;\n"
+      "   A : GI.T;\n";
   struct Row {
     const char* What;
     std::string Declarations;
@@ -69,6 +84,9 @@ TEST_F(Nested_Calls, EachLevelIsReadOnceForEachExpectedType) {
       {"an operator's calls", Plus, "V := " + Nested(60, "\"+\"", "V", ", 1") + ";"},
       {"inside a call of a unit off the path", Three_G, "Missing.Put (" + Nested(60, "G", "1") + ");"},
       {"an actual beside them", Three_G, "Z := " + Nested(60, "G", "G (Z)") + ";"},
+      // Each homograph seen through the instance expects a view of the
+      // generic's type made anew: the same type through the same instance.
+      {"through an instance", Instance, "A := " + Nested(30, "F", "Zt", ", True") + ";"},
   };
   for (const Row& Each : Rows) {
     Parser::Testing::Limit_Reading_Budget(20'000);

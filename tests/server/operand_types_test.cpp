@@ -280,4 +280,32 @@ TEST_F(Operand_Types_Test, AMembershipsLeftOperandIsOfItsRangesType) {
                                                       {"recs.ads", 16, "Pick"}}));
 }
 
+// A range that holds calls is not read ahead for the left operand's type:
+// read with no type expected, its calls would choose a homograph (the
+// newest) and mark it used, though the range read after the left operand
+// takes the other.
+TEST_F(Operand_Types_Test, ARangeOfCallsMarksOnlyTheHomographsItTakes) {
+  Put("bounds.ads",
+      "package Bounds is\n"                                      // 1
+      "   type C1 is (A1, B1);\n"                                // 2
+      "   type C2 is (A2, B2);\n"                                // 3
+      "   function F (N : Integer) return C2;\n"                 // 4
+      "   function F (N : Integer) return C1;\n"                 // 5
+      "end Bounds;\n");
+  Put("test_bounds.adb",
+      "with Bounds; use Bounds;\n"                               // 1
+      "procedure Test_Bounds (B : out Boolean) is\n"             // 2
+      "   X : C2 := B2;\n"                                       // 3
+      "begin\n"                                                  // 4
+      "   B := X in F (1) .. F (2);\n"                           // 5
+      "end Test_Bounds;\n");
+  const Place C2_F{"bounds.ads", 4, "F"};
+  Client C("OperandTypes");
+  Check_Choices(C, {"test_bounds.adb"},
+                {{{"test_bounds.adb", 5, "F"}, C2_F, "a lower bound of the left operand's type"}});
+  EXPECT_EQ(Unused(C, "test_bounds.adb"),
+            Sorted_Locations({{"bounds.ads", 2, "A1"}, {"bounds.ads", 2, "B1"}, {"bounds.ads", 3, "A2"},
+                              {"bounds.ads", 5, "F"}}));
+}
+
 }  // namespace
