@@ -203,6 +203,10 @@ bool Is_Subprogram_Like(const Data_Type* Item) {
   }
 }
 
+bool Is_Overloadable(const Data_Type* Item) {
+  return Is_Subprogram_Like(Item) || Is<Formal_Subprogram>(Item);
+}
+
 namespace {
 
 // The field that holds Item's Overload link, chosen by Item's kind; null for
@@ -372,9 +376,19 @@ bool Is_Inherited_Profile(const Profile* Inherited, const Profile* Declared, con
 
 namespace {
 
+// A child unit declared "private": its visible part sees its parent's
+// private part.
+bool Is_Private_Child(const Unit_Type* Unit) {
+  const auto* Package = As<Library_Package_Specification>(Unit);
+  return Package != nullptr && Package->Is_Private;
+}
+
 // The walk of Outer_Homograph: the first declaration of Name outside the
-// region Start that is subprogram-like, or of any kind when Any_Kind.
-Data_Type* Walk_Outward(const Identifier* Name, const Unit_Type* Start, bool Any_Kind) {
+// region Start that is subprogram-like, or of any kind when Any_Kind. With
+// Public, Start lies in a public child's visible part (or a region in it):
+// a parent unit is looked into as far as its visible part, until the walk
+// leaves a body or a private part.
+Data_Type* Walk_Outward(const Identifier* Name, const Unit_Type* Start, bool Any_Kind, bool Public = false) {
   const Unit_Type* S = Start;
   for (;;) {
     if (S == nullptr) {
@@ -382,6 +396,7 @@ Data_Type* Walk_Outward(const Identifier* Name, const Unit_Type* Start, bool Any
     }
     Data_Type* Found = nullptr;
     if (Is<Package_Body>(S) || Is<Protected_Body>(S)) {
+      Public = false;
       S = static_cast<const Unit_Body*>(S)->Specification;
       if (S == nullptr) {
         return nullptr;
@@ -390,11 +405,13 @@ Data_Type* Walk_Outward(const Identifier* Name, const Unit_Type* Start, bool Any
     } else if (Is_Subprogram_Like(S) && Same_Identity(S->Name, Name)) {
       Found = const_cast<Unit_Type*>(S);
     } else {
+      const Unit_Type* const From = S;
+      Public = Public && !Is<Unit_Body>(From) && !Is<Private_Block>(From) && !Is_Private_Child(From);
       S = S->Parent;
       if (S == nullptr) {
         return nullptr;
       }
-      Found = Find_Inside(Name, S);
+      Found = Public && From->Library_Entry_Of() != nullptr ? Find_Visible(Name, S) : Find_Inside(Name, S);
     }
     if (Found != nullptr && (Any_Kind || Is_Subprogram_Like(Found))) {
       return Found;
@@ -402,12 +419,13 @@ Data_Type* Walk_Outward(const Identifier* Name, const Unit_Type* Start, bool Any
   }
 }
 
-// The walk of Homograph_Outside, Walk_Outward's Any_Kind as there: a private
-// part's name is looked for in the package's visible part first, whatever
-// its kind.
-Data_Type* Nearest_Outside(const Identifier* Name, const Unit_Type* Scope, bool Any_Kind) {
+// The walk of Homograph_Outside, Walk_Outward's Any_Kind and Public as
+// there: a private part's name is looked for in the package's visible part
+// first, whatever its kind.
+Data_Type* Nearest_Outside(const Identifier* Name, const Unit_Type* Scope, bool Any_Kind, bool Public) {
   const Unit_Type* Start = Scope;
   if (Is<Private_Block>(Scope)) {
+    Public = false;
     const Unit_Type* const Package = Scope->Parent;
     if (Package == nullptr) {
       return nullptr;
@@ -417,7 +435,7 @@ Data_Type* Nearest_Outside(const Identifier* Name, const Unit_Type* Scope, bool 
     }
     Start = Package;
   }
-  return Walk_Outward(Name, Start, Any_Kind);
+  return Walk_Outward(Name, Start, Any_Kind, Public);
 }
 
 }  // namespace
@@ -428,12 +446,12 @@ Unit_Type* Outer_Homograph(const Identifier* Name, const Unit_Type* Start, const
 }
 
 Data_Type* Homograph_Outside(const Identifier* Name, const Unit_Type* Scope, const Data_Type* Exclude) {
-  Data_Type* const Found = Nearest_Outside(Name, Scope, false);
+  Data_Type* const Found = Nearest_Outside(Name, Scope, false, false);
   return Is_Subprogram_Like(Found) && Found != Exclude ? Found : nullptr;
 }
 
 Data_Type* Declaration_Outside(const Identifier* Name, const Unit_Type* Scope) {
-  return Nearest_Outside(Name, Scope, true);
+  return Nearest_Outside(Name, Scope, true, true);
 }
 
 void Add_Overloadable(Identifier* Name, Unit_Type* Scope, Unit_Type* Item) {

@@ -208,7 +208,7 @@ void New_Used_Subprogram(Data_Type* Item, Unit_Type* Scope, Data_Type* Instance)
   Required(Item, "used subprogram");
   Required(Scope, "region");
   Identifier* Name = Required(Item->Name, "name of a used subprogram");
-  // A direct declaration of the name that is no subprogram hides every
+  // A direct declaration of the name that is not overloadable hides every
   // use-clause view of it: Scope's own, one Scope sees from inside (a body's
   // specification, a subprogram's parameters, a generic's formals) or the
   // nearest one outside (an enclosing region, a child unit's parent). The
@@ -217,7 +217,7 @@ void New_Used_Subprogram(Data_Type* Item, Unit_Type* Scope, Data_Type* Instance)
   if (Direct == nullptr) {
     Direct = Declaration_Outside(Name, Scope);
   }
-  if (Direct != nullptr && !Is_Subprogram_Like(Direct)) {
+  if (Direct != nullptr && !Is_Overloadable(Direct)) {
     return;
   }
   Used_Subprogram* View;

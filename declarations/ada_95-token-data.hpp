@@ -827,7 +827,7 @@ class Generic_Library_Package_Declaration : public Generic_Package_Declaration {
 class Library_Package_Specification : public Package_Specification {
   ADA95_DATA_CONCRETE(Library_Package_Specification, Package_Specification)
   Library::Library_Entry* Library_Entry = nullptr;
-  bool Is_Private = false;  // declared "private"; stored, never read
+  bool Is_Private = false;  // declared "private"
   Library::Library_Entry* Library_Entry_Of() const override { return Library_Entry; }
 };
 
@@ -1221,6 +1221,10 @@ namespace Ada_95::Token::Data {
 // and entry bodies (kinds 7, 8, 9, 10, 12, 13, 25, 26); False for null.
 bool Is_Subprogram_Like(const Data_Type* Item);
 
+// True for what Is_Subprogram_Like covers and for formal subprograms (which
+// overload but are chained to nothing); False for null.
+bool Is_Overloadable(const Data_Type* Item);
+
 // The next homograph of Item, read by its kind; null for every kind that
 // has no Overload link (generic subprogram renamings and formal subprograms
 // included).
@@ -1278,7 +1282,9 @@ Unit_Type* Outer_Homograph(const Identifier* Name, const Unit_Type* Start, const
 Data_Type* Homograph_Outside(const Identifier* Name, const Unit_Type* Scope, const Data_Type* Exclude);
 
 // The nearest declaration of Name outside the region Scope, of any kind, on
-// Homograph_Outside's walk; null when there is none.
+// Homograph_Outside's walk, except that from a public child's visible part
+// (or a region in it) only its parent's visible part is seen; null when
+// there is none.
 Data_Type* Declaration_Outside(const Identifier* Name, const Unit_Type* Scope);
 
 // Declares Item (a subprogram, generic subprogram or entry declaration, a

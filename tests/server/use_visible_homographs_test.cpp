@@ -227,4 +227,56 @@ TEST_F(Use_Visible_Homographs_Test, NeighboursOfTheHiddenUsedSubprograms) {
   EXPECT_EQ(L(C, Level), Sorted_Locations({{"app2.adb", 5, "Level"}, {"app2.adb", 10, "Level"}}));
 }
 
+// A package declaring a function Fm (Integer), used in a generic whose
+// formal function Fm overloads it: the call with an argument answers the
+// used function.
+TEST_F(Use_Visible_Homographs_Test, AFormalSubprogramOverloadsUsedSubprograms) {
+  Put("p.ads",
+      "package P is\n"
+      "   function Fm (X : Integer) return Integer;\n"
+      "end P;\n");
+  Put("gen.ads",
+      "with P;\n"
+      "generic\n"
+      "   with function Fm return Boolean;\n"
+      "package Gen is\n"
+      "   use P;\n"
+      "   Z : Integer := Fm (2);\n"
+      "end Gen;\n");
+  Client C("Use_Visible_Homographs");
+  Check(C, {"gen.ads"}, {{{"gen.ads", 6, "Fm"}, {"p.ads", 2, "Fm"}}});
+}
+
+// The same package used in children of a parent declaring an object Fm in
+// its private part: out of sight in a public child's visible part, where
+// the used function answers; it hides the used function in a private
+// child.
+TEST_F(Use_Visible_Homographs_Test, AParentsPrivateDeclarationHidesUsedSubprogramsOnlyWhereItIsVisible) {
+  Put("p.ads",
+      "package P is\n"
+      "   function Fm (X : Integer) return Integer;\n"
+      "end P;\n");
+  Put("par.ads",
+      "package Par is\n"
+      "   Vis : Integer := 0;\n"
+      "private\n"
+      "   Fm : Integer := 0;\n"
+      "end Par;\n");
+  Put("par-b.ads",
+      "with P;\n"
+      "package Par.B is\n"
+      "   use P;\n"
+      "   Z : Integer := Fm (2);\n"
+      "end Par.B;\n");
+  Put("par-c.ads",
+      "with P;\n"
+      "private package Par.C is\n"
+      "   use P;\n"
+      "   W : Integer := Fm;\n"
+      "end Par.C;\n");
+  Client C("Use_Visible_Homographs");
+  Check(C, {"par-b.ads", "par-c.ads"},
+        {{{"par-b.ads", 4, "Fm"}, {"p.ads", 2, "Fm"}}, {{"par-c.ads", 4, "Fm"}, {"par.ads", 4, "Fm"}}});
+}
+
 }  // namespace
