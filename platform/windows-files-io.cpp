@@ -177,6 +177,15 @@ bool Lock_Taken(int fd) {
   return result == 0;
 }
 
+// Whether Name still denotes the file that fd has open (not renamed away,
+// deleted or replaced since it was opened).
+bool Names_Open_File(const std::string& name, int fd) {
+  struct stat by_name {};
+  struct stat open_file {};
+  return ::lstat(name.c_str(), &by_name) == 0 && ::fstat(fd, &open_file) == 0 &&
+         by_name.st_dev == open_file.st_dev && by_name.st_ino == open_file.st_ino;
+}
+
 }  // namespace
 
 Handle Create_Held(std::string_view Name) {
@@ -191,13 +200,24 @@ Handle Create_Held(std::string_view Name) {
   }
   if (!Lock_Taken(fd)) {
     const bool held = errno == EWOULDBLOCK;
+    const int error = errno;
     ::close(fd);
     if (held) return Handle();
-    throw Creation_Failure(name + ": " + std::strerror(errno));
+    throw Creation_Failure(name + ": " + std::strerror(error));
   }
-  if (::ftruncate(fd, 0) != 0 || ::fchmod(fd, 0600) != 0) {
+  // The lock taken may be that of a file renamed away from Name after the
+  // open (another process's log moved to its overflow file): that file is
+  // the other's, and Name meanwhile denotes a file that it holds.
+  if (!Names_Open_File(name, fd)) {
     ::close(fd);
-    throw Creation_Failure(name + ": " + std::strerror(errno));
+    return Handle();
+  }
+  // Another user's file is refused before anything in it changes.
+  if (st.st_uid != ::geteuid()) errno = EPERM;
+  if (st.st_uid != ::geteuid() || ::fchmod(fd, 0600) != 0 || ::ftruncate(fd, 0) != 0) {
+    const int error = errno;
+    ::close(fd);
+    throw Creation_Failure(name + ": " + std::strerror(error));
   }
   return Make_Handle(fd, true);
 }
@@ -206,14 +226,23 @@ bool Delete_Unless_Held(std::string_view Name) noexcept {
   try {
     const std::string name = Slashed(Name);
     if (name.empty() || name.find('\0') != std::string::npos) return false;
+    // Only a regular file is ours to delete: a FIFO, a device or a folder
+    // is neither opened nor removed.
+    struct stat st {};
+    if (::lstat(name.c_str(), &st) != 0) return errno == ENOENT;
+    if (S_ISLNK(st.st_mode)) return ::unlink(name.c_str()) == 0 || errno == ENOENT;
+    if (!S_ISREG(st.st_mode)) return false;
     const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0) {
       if (errno == ENOENT) return true;
-      // Not to be opened (a symbolic link, no permission): deleted as before.
+      // Not to be opened (a symbolic link put there since, no permission):
+      // deleted as before.
       return ::unlink(name.c_str()) == 0 || errno == ENOENT;
     }
-    const bool free = Lock_Taken(fd);
-    const bool gone = free && (::unlink(name.c_str()) == 0 || errno == ENOENT);
+    // The name is unlinked only while it denotes the file whose lock is
+    // taken: a file renamed onto it meanwhile may be another's, held.
+    const bool gone = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && Lock_Taken(fd) &&
+                      Names_Open_File(name, fd) && (::unlink(name.c_str()) == 0 || errno == ENOENT);
     ::close(fd);
     return gone;
   } catch (...) {

@@ -54,12 +54,15 @@ Handle Create(std::string_view Name, bool New_Only, bool Share_Read, bool Owner_
 // (not shared with the program's other opens of it) until the last copy of
 // the handle closes or the process ends. Every write appends at the end,
 // wherever another writer left it. When another open file holds the lock,
-// nothing is changed and the result refers to no file; otherwise the file is
-// emptied. Creation_Failure on failure.
+// nothing is changed and the result refers to no file, and so when Name no
+// longer denotes the file that was locked (renamed away meanwhile); a file of
+// another user is refused unchanged; otherwise the file is emptied.
+// Creation_Failure on failure.
 Handle Create_Held(std::string_view Name);
 
-// Deletes the file Name (as written) unless an open file holds its lock
-// (Create_Held). True when it is gone (or was never there).
+// Deletes the regular file Name (as written) unless an open file holds its
+// lock (Create_Held) or the name comes to denote another file meanwhile; any
+// other kind of file is left. True when it is gone (or was never there).
 bool Delete_Unless_Held(std::string_view Name) noexcept;
 
 // Opens the existing regular file Name (found without regard to letter

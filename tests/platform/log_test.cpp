@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -264,6 +265,35 @@ TEST_F(Log_File, AFileThatAnotherProcessHoldsIsLeftToIt) {
   EXPECT_EQ(Texts(Lines("x.log")).back(), "r4");
   EXPECT_EQ(Lines("x.log").size(), 3u);
   EXPECT_TRUE(fs::exists(Path("x_2.log")));
+}
+
+// Only a regular file is deleted as a stale overflow file: whatever else
+// sits on the name is neither opened nor removed.
+TEST_F(Log_File, DeletingAnOverflowFileLeavesAnythingButARegularFile) {
+  ASSERT_EQ(::mkfifo(Path("fifo_2.log").c_str(), 0600), 0);
+  ASSERT_TRUE(fs::create_directory(Path("folder_2.log")));
+  for (const char* name : {"fifo_2.log", "folder_2.log"}) {
+    EXPECT_FALSE(Windows::Files::IO::Delete_Unless_Held(Path(name))) << name;
+    EXPECT_TRUE(fs::exists(Path(name))) << name;
+  }
+  std::ofstream(Path("plain_2.log")) << "stale\r\n";
+  EXPECT_TRUE(Windows::Files::IO::Delete_Unless_Held(Path("plain_2.log")));
+  EXPECT_FALSE(fs::exists(Path("plain_2.log")));
+  EXPECT_TRUE(Windows::Files::IO::Delete_Unless_Held(Path("missing_2.log")));
+}
+
+// A file of another user on the log's name is refused untouched, even where
+// this process may write it.
+TEST_F(Log_File, AnotherUsersFileIsRefusedBeforeItIsEmptied) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs to give a file to another user";
+  std::ofstream(Path("x.log")) << "another user's record\r\n";
+  ASSERT_EQ(::chown(Path("x.log").c_str(), 4242, 4242), 0);
+  ASSERT_EQ(::chmod(Path("x.log").c_str(), 0666), 0);
+  EXPECT_THROW(Windows::Files::IO::Create_Held(Path("x.log")), Windows::Files::IO::Creation_Failure);
+  EXPECT_EQ(Lines("x.log"), std::vector<std::string>{"another user's record"});
+  struct stat st {};
+  ASSERT_EQ(::stat(Path("x.log").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0666u);
 }
 
 // Every record goes to the end of the file, wherever the file's end is now:
