@@ -1158,11 +1158,13 @@ bool Rules::Resolve_Literal_Beside_Subprogram(Name_State& Name) {
 }
 
 // ---------------------------------------------------------------------------
-// The suffix arm of an entry:  name [ "(" index ")" ] [ actual_parameter_part ]
+// The suffix arm of an entry:  name [ "(" index ")" ] [ actual_parameter_part ] | name "'" attribute
 // The index of a family is read with the family's subtype expected, then the
 // call is resolved over the entry's homographs. A quiet name (a renaming's)
 // of a single entry stops as a subprogram's does: the cursor back on the
 // entry's identifier, the first homograph the result.
+// An attribute after the entry's name (a family's too, without an index)
+// is the entry's, the entry linked and used.
 // Errors: SYNTAX_ERROR at a missing "(" or ")" around a family's index;
 // END_OF_FILE_ERROR when the list runs out; a name that does not end in an
 // identifier is an internal failure.
@@ -1173,6 +1175,19 @@ Rules::Name_Step Rules::Entry_Arm(Name_State& Name) {
     Internal_Failure("Entry_Arm", "an entry name without an identifier");
   }
   Name.Suffix.Subprogram_Token = static_cast<Identifier*>(Before);
+  if (Direct_Kind() == Kind::APOSTROPHE && Look_Ahead_For(Kind::ATTRIBUTE)) {
+    // An entry's name before an attribute denotes the entry, a family's
+    // without an index: E'Caller in its body (RM C.7.1).
+    Data_Type* const Entry = Name.Result;
+    Name.Suffix.Subprogram_Token->Data = Entry;
+    Data::Set_Used(Entry);
+    Parse_Attribute_Reference(Name, Name.Context, Entry);
+    if (Name.Result == Entry) {
+      Name.Result = nullptr;
+      return Name_Step::End;
+    }
+    return Name_Step::Continue;
+  }
   const bool Is_Family = Data::Is_Entry_Family(Name.Result);
   if (Name.Quiet && !Is_Family) {
     Name.Suffix.Subprogram_Token->Data = Name.Suffix.Instance;

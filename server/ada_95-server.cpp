@@ -50,6 +50,18 @@ bool Is_Completion_Kind(Token::Declaration_Kind Kind) {
          Kind == Kinds::Incomplete_Type || Kind == Kinds::Protected_Body || Kind == Kinds::Task_Body;
 }
 
+// The kinds of a declaration that a body completes: a nested package or
+// generic package, a subprogram or generic subprogram, an entry, a task or
+// protected unit or type, an incomplete type of a private part.
+bool Is_Completed_In_Body(Token::Declaration_Kind Kind) {
+  namespace Kinds = Data::Kinds;
+  return Kind == Kinds::Package_Specification || Kind == Kinds::Generic_Package_Declaration ||
+         Kind == Kinds::Subprogram_Declaration || Kind == Kinds::Generic_Subprogram_Declaration ||
+         Kind == Kinds::Entry_Declaration || Kind == Kinds::Incomplete_Type ||
+         Kind == Kinds::Protected_Declaration || Kind == Kinds::Protected_Type ||
+         Kind == Kinds::Task_Declaration || Kind == Kinds::Task_Type;
+}
+
 }  // namespace
 
 void Set_Up(std::string_view Path_1, std::string_view Path_2, std::string_view Path_3,
@@ -185,7 +197,14 @@ Token::Object* Reference_At(std::string_view File_Name, std::int32_t Line, std::
       return Name;
     }
   }
-  if (Body_Entry->Error != nullptr) return Body_Entry->Error;
+  if (Body_Entry->Error != nullptr) {
+    // The body's reading stopped at its first error: a declaration that the
+    // body completes has its completion in what was not read, so nothing
+    // answers for it; any other declaration answers with that error.
+    const Token::Data_Type* Declared = Decl->Data;
+    if (Declared != nullptr && Is_Completed_In_Body(Declared->Kind_Of())) return nullptr;
+    return Body_Entry->Error;
+  }
   return Tok;
 }
 

@@ -100,3 +100,55 @@ TEST_F(Reference_Positions_Test, OperatorsAndPositionsAfterAName) {
 }
 
 }  // namespace
+
+namespace {
+
+// R at a defining name of a package specification whose body's reading
+// stopped at an error it does not read (a label): a declaration completed
+// before the error answers its completion; one whose completion stands in
+// what was not read (a subprogram, a nested package, a task) answers
+// nothing, never the error's place; a declaration that nothing completes
+// (an object) answers the body's error.
+TEST_F(Reference_Positions_Test, DeclarationsOfASpecificationWhoseBodyStoppedAtAnError) {
+  const std::filesystem::path Root = Source_Root();
+  const std::string Spec = Written(Root, "lab.ads",
+                                   "package Lab is\n"
+                                   "   procedure First;\n"
+                                   "   procedure Second;\n"
+                                   "   package Inner is\n"
+                                   "      procedure P;\n"
+                                   "   end Inner;\n"
+                                   "   task Worker;\n"
+                                   "   Count : Integer := 0;\n"
+                                   "end Lab;\n");
+  const std::string Body = Written(Root, "lab.adb",
+                                   "package body Lab is\n"
+                                   "   procedure First is\n"
+                                   "   begin\n"
+                                   "      <<Retry>>\n"
+                                   "      Count := Count + 1;\n"
+                                   "      if Count < 3 then\n"
+                                   "         goto Retry;\n"
+                                   "      end if;\n"
+                                   "   end First;\n"
+                                   "   procedure Second is\n"
+                                   "   begin\n"
+                                   "      null;\n"
+                                   "   end Second;\n"
+                                   "   package body Inner is\n"
+                                   "      procedure P is begin null; end P;\n"
+                                   "   end Inner;\n"
+                                   "   task body Worker is begin null; end Worker;\n"
+                                   "end Lab;\n");
+  Client C("Positions");
+  Use_Root_And_Predefined(C, Root);
+  ASSERT_EQ(First_Line(C, Body), Error_Line(Body, "Not Implemented 4/7"));
+  EXPECT_EQ(R(C, Spec, 2, 14), At(Body, 2, 14)) << "First, completed before the error";
+  EXPECT_EQ(R(C, Spec, 3, 14), ".") << "Second, completed after it";
+  EXPECT_EQ(R(C, Spec, 4, 12), ".") << "Inner";
+  EXPECT_EQ(R(C, Spec, 5, 17), ".") << "Inner.P";
+  EXPECT_EQ(R(C, Spec, 7, 9), ".") << "Worker";
+  EXPECT_EQ(R(C, Spec, 8, 4), At(Body, 4, 7)) << "Count, which no body completes";
+}
+
+}  // namespace

@@ -359,3 +359,38 @@ TEST_F(Tasks_Test, CutOffFixtures) {
 }
 
 }  // namespace
+
+namespace {
+
+// An entry's name before an attribute denotes the entry, a family's
+// without an index (E'Caller in its body, RM C.7.1), where a family's name
+// otherwise takes an index: in a family's body and in a plain entry's.
+TEST_F(Tasks_Test, TheCallerOfAnEntryFamilyAndOfAnEntry) {
+  const std::string Text =
+      "with Ada.Task_Identification;\n"
+      "procedure M is\n"
+      "   protected Door is\n"
+      "      entry Lounge (Boolean) (N : Integer);\n"
+      "      entry Single (N : Integer);\n"
+      "   end Door;\n"
+      "   protected body Door is\n"
+      "      entry Lounge (for Toggle in Boolean) (N : Integer) when True is\n"
+      "         Id : Ada.Task_Identification.Task_Id := Lounge'Caller;\n"
+      "      begin\n"
+      "         null;\n"
+      "      end Lounge;\n"
+      "      entry Single (N : Integer) when True is\n"
+      "         Id : Ada.Task_Identification.Task_Id := Single'Caller;\n"
+      "      begin\n"
+      "         null;\n"
+      "      end Single;\n"
+      "   end Door;\n"
+      "begin\n"
+      "   Door.Lounge (True) (1);\n"
+      "end M;\n";
+  Expect_Clean_Links(Text, {{"Lounge", 3, "Lounge", 2, "the family's 'Caller in its body"},
+                            {"Single", 3, "Single", 2, "the entry's 'Caller in its body"},
+                            {"Lounge", 5, "Lounge", 1, "a call of a member after the body"}});
+}
+
+}  // namespace
