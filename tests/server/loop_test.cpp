@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "kit/log_capture.hpp"
+#include "platform/windows-files-io.hpp"
 #include "server_process.hpp"
 #include "test_client.hpp"
 
@@ -353,6 +354,28 @@ TEST(Two_Servers, OneRegistrysLogIsNeverWreckedByASecondServer) {
   EXPECT_EQ(Count(Anew, "Pipe_Name=Three"), 1);
   EXPECT_EQ(Count(Anew, "<-E 3"), 0);
   EXPECT_FALSE(std::filesystem::exists(One.Directory() + "/server-Three.log"));
+}
+
+// Under a file-size limit (ulimit -f) the log stops at the write that the
+// limit refuses; the server answers every request and ends as asked.
+TEST(File_Size_Limit, TheLogStopsAndEveryRequestIsAnswered) {
+  constexpr unsigned long Limit = 4096;
+  Server_Process Server({"Limited"}, {}, {}, false, Limit);
+  Server.Use_Pipe_Directory();
+  {
+    Client C("Limited");
+    try {
+      for (int I = 0; I < 300; ++I) ASSERT_EQ(C.Request("Zrequest-" + std::to_string(I)), Unknown) << I;
+      EXPECT_EQ(C.Request("T 0"), End);
+    } catch (const std::exception& X) {
+      FAIL() << "the server went away: " << X.what() << "; exit status " << Server.Wait();
+    }
+  }
+  EXPECT_EQ(Server.Wait(), 0);
+  const auto Size = std::filesystem::file_size(Server.Directory() + "/server.log");
+  EXPECT_GT(Size, Limit - Windows::Files::IO::Buffer_Size);
+  EXPECT_LE(Size, Limit);
+  EXPECT_EQ(Server.Standard_Error(), "");
 }
 
 // A client that goes away before its reply is sent, or that sends bytes that
