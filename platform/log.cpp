@@ -64,6 +64,12 @@ std::string Seconds_Image() {
   return image;
 }
 
+// The line of a record of Text: its time, its thread and the text.
+std::string Record_Line(std::string_view text) {
+  const auto thread = static_cast<std::uint16_t>(Windows::Thread_Id() & 0xFFFF);
+  return Seconds_Image() + " (" + Unsigned::Hex_Image(thread) + ") => " + std::string(text);
+}
+
 // The configured file Name, then the files beside it for a log that another
 // live process writes: the instance's, then the instance's and this
 // process's (two servers of one pipe name in two pipe folders).
@@ -172,15 +178,29 @@ void Write_Guarded(std::string_view text) {
       const IO::Handle full = guard.File;
       const std::string overflow = guard.Overflow_Name;
       IO::Flush(full);
-      Windows::Files::Rename(guard.File_Name, overflow);
-      if (!Claim(guard, guard.Current)) throw IO::Creation_Failure(guard.File_Name);
-      IO::Close(full);
-      Put_Line(guard, "The log file reached it's maximum size of " + std::to_string(guard.Limit) + " records");
-      Put_Line(guard, "These records are now stored in the file " + overflow);
-      guard.Count = 2;
+      if (IO::Denotes(guard.File_Name, full)) {
+        Windows::Files::Rename(guard.File_Name, overflow);
+        if (!Claim(guard, guard.Current)) throw IO::Creation_Failure(guard.File_Name);
+        IO::Close(full);
+        Put_Line(guard, "The log file reached it's maximum size of " + std::to_string(guard.Limit) + " records");
+        Put_Line(guard, "These records are now stored in the file " + overflow);
+        guard.Count = 2;
+      } else {
+        // The name no longer denotes the file this log holds (deleted or
+        // replaced under it; another process may write a log there now):
+        // nothing is moved, and the log goes on in a file of its own, the
+        // first of its names that no live process holds, as at the start.
+        if (!Claim(guard, 0)) throw IO::Creation_Failure(guard.File_Name);
+        IO::Close(full);
+        guard.Count = 0;
+        if (guard.Current != 0) {
+          Put_Line(guard, Record_Line("The log file " + guard.Names.front() +
+                                      " is written by another process: this one writes here"));
+          guard.Count = 1;
+        }
+      }
     }
-    const auto thread = static_cast<std::uint16_t>(Windows::Thread_Id() & 0xFFFF);
-    Put_Line(guard, Seconds_Image() + " (" + Unsigned::Hex_Image(thread) + ") => " + std::string(text));
+    Put_Line(guard, Record_Line(text));
     if (guard.Flush) IO::Flush(guard.File);
     ++guard.Count;
   } catch (...) {

@@ -5,7 +5,9 @@
 // the current user, else the local machine): the string "Log" names the file,
 // the double word "Log Limit" the records per file (absent: 100000; 0: no
 // limit). At the limit the file moves to its overflow name (Overflow_Name_Of)
-// and a new file starts with two notice lines.
+// and a new file starts with two notice lines; a file whose name no longer
+// denotes it (deleted or replaced under the process) is never moved: the log
+// goes on in the first of its names that no live process holds.
 //
 // A log file is written by one process at a time: it holds the file's lock
 // while it writes it, and every record is appended. A process that finds the

@@ -31,8 +31,12 @@ Slot Slots[Slot_Count];
 constexpr int Request_Signals[] = {SIGINT, SIGTERM, SIGHUP};
 // The signals whose default action ends the process (besides the requests
 // and SIGKILL/SIGSTOP, which cannot be caught).
-constexpr int Ending_Signals[] = {SIGABRT, SIGSEGV, SIGBUS,  SIGFPE, SIGILL,  SIGQUIT, SIGTRAP,
-                                  SIGSYS,  SIGXCPU, SIGXFSZ, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2};
+constexpr int Ending_Signals[] = {SIGABRT, SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,  SIGQUIT, SIGTRAP,
+                                  SIGSYS,  SIGXCPU, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2};
+// A write past the file-size limit (RLIMIT_FSIZE) is a failed write (EFBIG)
+// that its writer handles, not the end of the program: the signal the
+// system sends with it is ignored.
+constexpr int Ignored_Signals[] = {SIGXFSZ};
 
 void Wake() noexcept {
   const int fd = Wake_Up.load();
@@ -79,16 +83,23 @@ void Install() {
 
   // Only where the default action is in force: a signal the program ignores
   // or handles itself does not end it, and stays as it is.
+  const auto at_default = [](int signal) {
+    struct sigaction current {};
+    return ::sigaction(signal, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO) &&
+           current.sa_handler == SIG_DFL;
+  };
+  struct sigaction ignored {};
+  ignored.sa_handler = SIG_IGN;
+  sigemptyset(&ignored.sa_mask);
+  for (int signal : Ignored_Signals) {
+    if (at_default(signal)) ::sigaction(signal, &ignored, nullptr);
+  }
   struct sigaction ending {};
   ending.sa_handler = On_Ending;
   sigemptyset(&ending.sa_mask);
   ending.sa_flags = SA_RESETHAND | SA_NODEFER;
   for (int signal : Ending_Signals) {
-    struct sigaction current {};
-    if (::sigaction(signal, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO) &&
-        current.sa_handler == SIG_DFL) {
-      ::sigaction(signal, &ending, nullptr);
-    }
+    if (at_default(signal)) ::sigaction(signal, &ending, nullptr);
   }
 }
 

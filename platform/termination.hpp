@@ -10,7 +10,9 @@
 // Install also makes the abnormal ends (abort, a fault, any other signal
 // whose default action ends the process and that nobody handles or ignores)
 // remove the files registered with Remove_At_End before the signal takes
-// effect, so that no socket file is left behind by a crash.
+// effect, so that no socket file is left behind by a crash. SIGXFSZ, at its
+// default, is ignored instead: a write past the file-size limit then fails
+// with EFBIG, which the writer handles (the log stops, the program runs on).
 #pragma once
 
 #include <string_view>

@@ -222,6 +222,16 @@ Handle Create_Held(std::string_view Name) {
   return Make_Handle(fd, true);
 }
 
+bool Denotes(std::string_view Name, const Handle& File) noexcept {
+  try {
+    if (!File.Is_Open()) return false;
+    const std::string name = Slashed(Name);
+    return !name.empty() && name.find('\0') == std::string::npos && Names_Open_File(name, Data_Of(File).Fd);
+  } catch (...) {
+    return false;
+  }
+}
+
 bool Delete_Unless_Held(std::string_view Name) noexcept {
   try {
     const std::string name = Slashed(Name);

@@ -60,6 +60,11 @@ Handle Create(std::string_view Name, bool New_Only, bool Share_Read, bool Owner_
 // Creation_Failure on failure.
 Handle Create_Held(std::string_view Name);
 
+// Whether Name (as written, not followed through a symbolic link) denotes
+// the very file that File has open: not deleted, renamed away or replaced
+// since. False for a handle of no file. Never raises.
+bool Denotes(std::string_view Name, const Handle& File) noexcept;
+
 // Deletes the regular file Name (as written) unless an open file holds its
 // lock (Create_Held) or the name comes to denote another file meanwhile; any
 // other kind of file is left. True when it is gone (or was never there).

@@ -163,6 +163,40 @@ TEST_F(Log_File, RollsOverAtTheLimitWithTwoNoticeLines) {
   EXPECT_EQ(Texts(Lines("logs.d/x.log")), (std::vector<std::string>{notices[0], notices[1], "s3"}));
 }
 
+// A roll-over moves only the file the log holds. Its name deleted under it
+// and taken by another holder: that file is left whole and the log goes on
+// beside it; deleted and left free: the log takes the name anew.
+TEST_F(Log_File, ARollOverMovesOnlyTheFileTheLogHolds) {
+  Configure(Path("x.log"), "\"Log Limit\"=dword:00000003\r\n");
+  Log::Open(false, "two");
+  Log::Write("r1");  // header 2 + 1: the file is full
+  fs::remove(Path("x.log"));
+  Windows::Files::IO::Handle other = Windows::Files::IO::Create_Held(Path("x.log"));
+  ASSERT_TRUE(other.Is_Open());
+  Windows::Files::IO::Put_Line(other, "the other's record");
+  Windows::Files::IO::Flush(other);
+  Log::Write("r2");
+  Log::Write("r3");
+  Log::Write("r4");  // the file beside is full: it moves to its own overflow name
+  Log::Close();
+  EXPECT_EQ(Lines("x.log"), std::vector<std::string>{"the other's record"});
+  EXPECT_FALSE(fs::exists(Path("x_2.log")));
+  EXPECT_EQ(Texts(Lines("x_2-two.log")),
+            (std::vector<std::string>{"The log file " + Path("x.log") + " is written by another process: this one writes here",
+                                      "r2", "r3"}));
+  EXPECT_EQ(Texts(Lines("x-two.log")).back(), "r4");
+  Windows::Files::IO::Close(other);
+
+  fs::remove(Path("x.log"));
+  Log::Open(false, "two");
+  Log::Write("s1");
+  fs::remove(Path("x.log"));
+  Log::Write("s2");
+  Log::Close();
+  EXPECT_EQ(Texts(Lines("x.log")), std::vector<std::string>{"s2"});
+  EXPECT_FALSE(fs::exists(Path("x_2.log")));
+}
+
 TEST_F(Log_File, BackslashesInTheLogPathAreSeparators) {
   fs::create_directories(Path("sub.d"));
   std::string log = Path("sub.d\\y.log");

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "kit/log_capture.hpp"
+#include "platform/windows-files-io.hpp"
 #include "server_process.hpp"
 #include "test_client.hpp"
 
@@ -353,6 +354,83 @@ TEST(Two_Servers, OneRegistrysLogIsNeverWreckedByASecondServer) {
   EXPECT_EQ(Count(Anew, "Pipe_Name=Three"), 1);
   EXPECT_EQ(Count(Anew, "<-E 3"), 0);
   EXPECT_FALSE(std::filesystem::exists(One.Directory() + "/server-Three.log"));
+}
+
+// A log deleted under a running server, its name then taken by a second
+// server of the same registry: at a roll-over each server moves only the
+// file it holds. With a 20-record limit the newest records of both stay in
+// their files (the first goes on in the file beside, named after its pipe).
+TEST(Two_Servers, ALogDeletedUnderARunningServerLosesNoRecordOfEither) {
+  char Template[] = "/tmp/ada95-two-logs-XXXXXX";
+  ASSERT_NE(::mkdtemp(Template), nullptr);
+  const std::string Folder = Template;
+  std::filesystem::create_directory(Folder + "/registry");
+  {
+    std::ofstream Reg(Folder + "/registry/user.reg", std::ios::binary);
+    Reg << "Windows Registry Editor Version 5.00\r\n";
+    for (const char* Key : {"Ada95 Server", "ada95-server"}) {
+      Reg << "\r\n[HKEY_CURRENT_USER\\Software\\Quillmoor\\" << Key << "]\r\n"
+          << "\"Log\"=\"" << Folder << "/server.log\"\r\n\"Log Limit\"=dword:00000014\r\n";
+    }
+  }
+  const std::string Registry = "QUILLMOOR_REGISTRY_DIR=" + Folder + "/registry";
+  {
+    Server_Process One({"One"}, {Registry});
+    One.Use_Pipe_Directory();
+    Client To_One("One");
+    ASSERT_EQ(To_One.Request("Zone-start"), Unknown);
+    std::filesystem::remove(Folder + "/server.log");
+    Server_Process Two({"Two"}, {Registry, "QUILLMOOR_PIPE_DIR=" + One.Pipe_Directory()});
+    Client To_Two("Two");
+    // Each request logs the request and the lines of its reply: a
+    // roll-over every seven requests of a server.
+    for (int I = 0; I < 40; ++I) {
+      ASSERT_EQ(To_One.Request("Zone-" + std::to_string(I)), Unknown);
+      ASSERT_EQ(To_Two.Request("Ztwo-" + std::to_string(I)), Unknown);
+    }
+    EXPECT_EQ(To_One.Request("T 0"), End);
+    EXPECT_EQ(To_Two.Request("T 0"), End);
+    To_One.Close();
+    To_Two.Close();
+    EXPECT_EQ(One.Wait(), 0);
+    EXPECT_EQ(Two.Wait(), 0);
+  }
+  // Every file the two logs left; the last five requests of each server are
+  // in them, once.
+  std::vector<std::string> Records;
+  for (const auto& Entry : std::filesystem::directory_iterator(Folder)) {
+    if (Entry.path().extension() != ".log") continue;
+    for (auto& R : Kit::Record_Texts(Entry.path().string())) Records.push_back(std::move(R));
+  }
+  for (const char* Server : {"one", "two"}) {
+    for (int I = 35; I < 40; ++I) {
+      const std::string Request = std::string("<-Z ") + Server + "-" + std::to_string(I);
+      EXPECT_EQ(std::count(Records.begin(), Records.end(), Request), 1) << Request;
+    }
+  }
+  std::filesystem::remove_all(Folder);
+}
+
+// Under a file-size limit (ulimit -f) the log stops at the write that the
+// limit refuses; the server answers every request and ends as asked.
+TEST(File_Size_Limit, TheLogStopsAndEveryRequestIsAnswered) {
+  constexpr unsigned long Limit = 4096;
+  Server_Process Server({"Limited"}, {}, {}, false, Limit);
+  Server.Use_Pipe_Directory();
+  {
+    Client C("Limited");
+    try {
+      for (int I = 0; I < 300; ++I) ASSERT_EQ(C.Request("Zrequest-" + std::to_string(I)), Unknown) << I;
+      EXPECT_EQ(C.Request("T 0"), End);
+    } catch (const std::exception& X) {
+      FAIL() << "the server went away: " << X.what() << "; exit status " << Server.Wait();
+    }
+  }
+  EXPECT_EQ(Server.Wait(), 0);
+  const auto Size = std::filesystem::file_size(Server.Directory() + "/server.log");
+  EXPECT_GT(Size, Limit - Windows::Files::IO::Buffer_Size);
+  EXPECT_LE(Size, Limit);
+  EXPECT_EQ(Server.Standard_Error(), "");
 }
 
 // A client that goes away before its reply is sent, or that sends bytes that

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,7 +33,7 @@ void Write_File(const std::string& Path, const std::string& Text) {
 }  // namespace
 
 Server_Process::Server_Process(std::vector<std::string> Arguments, std::vector<std::string> Extra,
-                               std::string Program, bool In_Own_Directory) {
+                               std::string Program, bool In_Own_Directory, unsigned long File_Size_Limit) {
   char Template[] = "/tmp/ada95-server-test-XXXXXX";
   if (mkdtemp(Template) == nullptr) throw std::runtime_error("mkdtemp failed");
   Directory_ = Template;
@@ -86,6 +87,22 @@ Server_Process::Server_Process(std::vector<std::string> Arguments, std::vector<s
   // Standard error goes to a file of the directory, so that tests can read
   // what the server says there.
   Error_File_ = Directory_ + "/stderr.txt";
+  if (File_Size_Limit != 0) {
+    // A limit of the child's own: no spawn attribute sets one, so the child
+    // sets it between fork and exec (only system calls there).
+    const rlimit Limit{File_Size_Limit, File_Size_Limit};
+    Pid_ = fork();
+    if (Pid_ < 0) throw std::runtime_error("cannot fork for " + Program);
+    if (Pid_ == 0) {
+      const int Error = open(Error_File_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (Error < 0 || dup2(Error, 2) < 0) _exit(126);
+      if (In_Own_Directory && chdir(Directory_.c_str()) != 0) _exit(126);
+      if (setrlimit(RLIMIT_FSIZE, &Limit) != 0) _exit(126);
+      execve(Program.c_str(), Argv.data(), Envp.data());
+      _exit(127);
+    }
+    return;
+  }
   posix_spawn_file_actions_t Actions;
   posix_spawn_file_actions_init(&Actions);
   posix_spawn_file_actions_addopen(&Actions, 2, Error_File_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);

@@ -19,9 +19,12 @@ class Server_Process {
   // registry, and with it the log file that the log queries read); Program
   // is the server's file (empty: the one of the build). In_Own_Directory:
   // the server's working directory is its private directory (Directory),
-  // else the test's.
+  // else the test's. File_Size_Limit: when not 0, the server runs under that
+  // limit of the bytes a file may have (RLIMIT_FSIZE, as "ulimit -f" sets
+  // it), set by the child process before it becomes the server.
   explicit Server_Process(std::vector<std::string> Arguments, std::vector<std::string> Environment = {},
-                          std::string Program = {}, bool In_Own_Directory = false);
+                          std::string Program = {}, bool In_Own_Directory = false,
+                          unsigned long File_Size_Limit = 0);
   // Kills a server that is still running and removes the directory.
   ~Server_Process();
   Server_Process(const Server_Process&) = delete;
