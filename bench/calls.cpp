@@ -3,7 +3,11 @@
 // deep is read as a name. Every homograph of every level is tried, but an
 // actual already read with a type expected is not read again, so the
 // readings grow with D, not as H^D; the counter "advances per level"
-// stands beside the time per name (range 0: H, range 1: D).
+// stands beside the time per name (range 0: H, range 1: D). Range 2 the
+// form: 0 the calls of F; the predefined "+" called by its name,
+// "+" ("+" (... "+" (X, 1) ..., 1), 1), as an expression of type I (1),
+// qualified, I'(...) (2), and as the actual of a call of a unit off the
+// path, Nowhere.P (...) (3), where H does not count.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -45,23 +49,39 @@ void Declare_F(Data::Unit_Type* Region, Data_Type* Parameter, Data_Type* Result)
   Data::Add_Overloadable(F->Name, Region, F);
 }
 
-// "F (" x Depth, "X", ")" x Depth, ";".
-std::string Nested_Call(int Depth) {
+// The nested call of Form, Depth deep, and ";".
+std::string Nested_Call(int Depth, int Form) {
   std::string Text;
+  if (Form == 0) {
+    for (int I = 0; I < Depth; ++I) {
+      Text += "F (";
+    }
+    Text += "X";
+    Text += std::string(static_cast<std::size_t>(Depth), ')');
+    return Text + " ;\n";
+  }
   for (int I = 0; I < Depth; ++I) {
-    Text += "F (";
+    Text += "\"+\" (";
   }
   Text += "X";
-  Text += std::string(static_cast<std::size_t>(Depth), ')');
+  for (int I = 0; I < Depth; ++I) {
+    Text += ", 1)";
+  }
+  if (Form == 2) {
+    Text = "I'(" + Text + ")";
+  } else if (Form == 3) {
+    Text = "Nowhere.P (" + Text + ")";
+  }
   return Text + " ;\n";
 }
 
 void BM_Nested_Overloaded_Calls(benchmark::State& State) {
   const int Homographs = static_cast<int>(State.range(0));
   const int Depth = static_cast<int>(State.range(1));
+  const int Form = static_cast<int>(State.range(2));
   Bench::Fresh_Tables();
   Data::Reset_Predefined();
-  Ada_95::Source::Buffer::Set_Text(Nested_Call(Depth));
+  Ada_95::Source::Buffer::Set_Text(Nested_Call(Depth, Form));
   const auto Source = Ada_95::Source::Buffer::Create("calls.adb");
   const Ada_95::Token::Token_List List = Ada_95::Lexer::Tokens_For(*Source);
   auto* Entry = Storage::New<Data::Library::Library_Entry>(Pools::Object_Pool);
@@ -83,10 +103,18 @@ void BM_Nested_Overloaded_Calls(benchmark::State& State) {
   bool Resolved = false;
   std::int64_t Advances = 0;
   for (auto _ : State) {
+    Resolved = false;
     Parser::Testing::Run(Unit, 0, [&](Parser::Rules& P) {
       P.Begin_Unit();
-      Parser::Expression_Context Context{Unit, nullptr};
-      Resolved = P.Parse_Name(Context, false, false) == I;
+      if (Form == 0) {
+        Parser::Expression_Context Context{Unit, nullptr};
+        Resolved = P.Parse_Name(Context, false, false) == I;
+      } else {
+        // Read to its end, the type of an assignment's target expected.
+        Parser::Expression_Context Context{Unit, I};
+        P.Parse_Expression(Context);
+        Resolved = P.Current_Is(Lexeme_Kind::SEMICOLON);
+      }
       P.Advance();
       Advances = P.Advances();
     });
@@ -96,6 +124,7 @@ void BM_Nested_Overloaded_Calls(benchmark::State& State) {
   }
   State.counters["advances per level"] = static_cast<double>(Advances) / Depth;
 }
-BENCHMARK(BM_Nested_Overloaded_Calls)->ArgsProduct({{2, 3, 4}, {1, 8, 16, 32, 64}});
+BENCHMARK(BM_Nested_Overloaded_Calls)->ArgsProduct({{2, 3, 4}, {1, 8, 16, 32, 64}, {0}});
+BENCHMARK(BM_Nested_Overloaded_Calls)->ArgsProduct({{1}, {1, 8, 16, 24, 32, 64}, {1, 2, 3}});
 
 }  // namespace

@@ -536,7 +536,8 @@ Data_Type* Rules::Read_Actual(Data_Type* Region, Data_Type* Expected, bool* Deno
 
 // ---------------------------------------------------------------------------
 //   "(" [ selector "=>" ] expression [ ".." expression ] { "," ... } ")"
-// The values after a name read without expected types. Returns the type
+// The values after a name read without expected types, each as an actual
+// is (Read_Actual: kept while a call is resolved). Returns the type
 // from which the first value type that has one inherits its operations
 // (Parent_Type_Of), cleared by each range; Value_List_Result := the type of
 // the last value whose type is known. Without "(" nothing is read: null.
@@ -559,7 +560,7 @@ Data_Type* Rules::Parse_Value_List(Data_Type* Region) {
     } else if (!Positional_Allowed) {
       Syntax_Error();
     }
-    Data_Type* const T = Read_Expression(*this, Region, nullptr);
+    Data_Type* const T = Read_Actual(Region, nullptr);
     if (T != nullptr) {
       Value_List_Result = T;
       if (Found_Type == nullptr) {
@@ -680,8 +681,9 @@ bool Fit_Alike(const Homograph_Fit& A, const Homograph_Fit& B) {
 
 }  // namespace
 
-// The outermost call being resolved keeps the readings of actuals
-// (Read_Actual) until it is resolved.
+// The outermost call being resolved (Resolve_Overloaded_Call, or the search
+// for an inherited operation) keeps the readings of actuals (Read_Actual)
+// until it is resolved.
 class Rules::Call_Reading {
  public:
   explicit Call_Reading(Rules& P) : P_(P) { ++P_.Call_Depth_; }
@@ -1341,7 +1343,11 @@ Data_Type* Rules::Chosen_Subprogram_Actual(const Subprogram_Actual& Name, const 
 // first actual's type), and the homographs found there are tried against
 // the actual parameter part, an actual of a derived type fitting a formal of
 // the ancestor type. Last, an operator symbol with a parenthesised list is a
-// call of a predefined operator.
+// call of a predefined operator. The search keeps its readings as a call's
+// resolution does: the list, its values read without expected types, and
+// the operands of a predefined operator are each read once per expected
+// type, so such calls nested in each other's operands cost in proportion
+// to their depth.
 
 namespace {
 
@@ -1454,7 +1460,7 @@ class Inherited_Search {
     if (P_.Look_Ahead_For(Kind::ASSOCIATION)) {
       P_.Advance();
     }
-    Last_Operand_Type = Read_Expression(P_, Name_.Context.Region, P_.Value_List_Result);
+    Last_Operand_Type = P_.Read_Actual(Name_.Context.Region, P_.Value_List_Result);
   }
 
   Rules& P_;
@@ -1478,6 +1484,7 @@ bool Rules::Resolve_Inherited_Operation(Name_State& Name) {
     return false;
   }
   const Nesting Level(*this);
+  const Call_Reading Reading(*this);
   Inherited_Search Search(*this, Name, Last_Token);
   Search.Search_Type = Parent_Type_Of(Name.Expected_Type);
   if (Search.Search_Type != nullptr && Search.Search_Type_Regions(true)) {

@@ -39,7 +39,9 @@ struct Pass_State {
 // ")"; NOT_IMPLEMENTED "RECORD ELEMENT in Name_Of" after "." behind a record
 // when neither an identifier nor "all" follows; END_OF_FILE_ERROR when the
 // list ends where a suffix is looked for. A suffix that resolves to nothing
-// is no error: the result becomes null.
+// is no error: the result becomes null. A subprogram or entry whose profile
+// is not known (a library subprogram's own name inside its profile)
+// denotes nothing.
 //
 // The loop: each pass runs the arm of the kind of what the name denotes so
 // far. A pass either consumes a suffix or replaces the result by what the
@@ -75,6 +77,16 @@ void Rules::Name_Of(Name_State& Name, Data_Type* Expected_Type) {
 
 Rules::Name_Step Rules::Name_Of_Pass(Name_State& Name) {
   Data_Type*& Result = Name.Result;
+  // A subprogram or entry whose profile is not known cannot be called: a
+  // library subprogram's own name inside its profile, where the declaration
+  // is still hidden from all visibility (RM 8.3(16)), or a unit whose
+  // profile could not be read. Its name denotes nothing, like an unresolved
+  // one.
+  if (Data::Is_Subprogram_Like(Result) && Data::Profile_Of(Result) == nullptr) {
+    Result = nullptr;
+    Name.Denotes_Nothing = true;
+    return Name_Step::End;
+  }
   switch (Data::Kind_Of(Result)) {
     case Data::Kinds::End_Identifier:
     case Data::Kinds::Accept_Declaration:

@@ -1116,8 +1116,9 @@ class Rules : public Parse_State, public Cursor<Rules> {
   };
   std::unordered_map<Reading_Key, Kept_Reading, Reading_Hash> Kept_Readings_;
   std::vector<std::pair<Identifier*, Data_Type*>> Kept_Links_;
-  // The calls being resolved (Resolve_Overloaded_Call) around Current; the
-  // outermost one's Call_Reading drops the kept readings when it ends.
+  // The calls being resolved (Resolve_Overloaded_Call,
+  // Resolve_Inherited_Operation) around Current; the outermost one's
+  // Call_Reading drops the kept readings when it ends.
   int Call_Depth_ = 0;
   class Call_Reading;
 };

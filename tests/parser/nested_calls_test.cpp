@@ -1,10 +1,11 @@
-// Calls of overloaded functions nested in each other's actuals, parsed as
-// the server parses a file: every homograph of each level is tried, but what
-// the reading of an actual found is kept, so each actual is read once for
-// each type a homograph expects of it and the readings grow with the depth,
-// not with the number of homographs to the power of the depth. Each file
-// parses clean within a reading budget a few dozen readings per token wide
-// (the real one allows a thousand).
+// Calls of overloaded functions nested in each other's actuals (and of a
+// predefined operator called by its name), parsed as the server parses a
+// file: every homograph of each level is tried, but what the reading of an
+// actual found is kept, so each actual is read once for each type a
+// homograph expects of it and the readings grow with the depth, not with
+// the number of homographs to the power of the depth. Each file parses
+// clean within a reading budget a few dozen readings per token wide (the
+// real one allows a thousand).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -87,6 +88,11 @@ TEST_F(Nested_Calls, EachLevelIsReadOnceForEachExpectedType) {
       // Each homograph seen through the instance expects a view of the
       // generic's type made anew: the same type through the same instance.
       {"through an instance", Instance, "A := " + Nested(30, "F", "Zt", ", True") + ";"},
+      // No "+" is declared: the predefined operator called by its name.
+      {"a predefined operator", "", "Z := " + Nested(60, "\"+\"", "1", ", 1") + ";"},
+      {"a predefined operator qualified", "", "Z := Integer'(" + Nested(60, "\"+\"", "1", ", 1") + ");"},
+      {"a predefined operator inside a call of a unit off the path", "",
+       "Missing.Put (" + Nested(60, "\"+\"", "Z", ", 1") + ");"},
   };
   for (const Row& Each : Rows) {
     Parser::Testing::Limit_Reading_Budget(20'000);
