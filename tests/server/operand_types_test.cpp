@@ -428,6 +428,50 @@ TEST_F(Operand_Types_Test, ARangeReadAheadMarksNothing) {
   EXPECT_EQ(L(C, {"ends.ads", 4, "L"}), std::vector<std::string>{});
 }
 
+// No aggregate holds one positional association: a list whose only
+// association begins with "(" is a parenthesised expression of the type
+// its operators give, and a call takes it for that type, not for an array
+// or a record type whose aggregate it is not. A list of two associations
+// so begun stays an aggregate.
+TEST_F(Operand_Types_Test, AParenthesisedExpressionThatBeginsWithAParenthesis) {
+  Put("app.adb",
+      "with Ada.Strings.Unbounded; use Ada.Strings.Unbounded;\n"   // 1
+      "procedure App is\n"                                         // 2
+      "   type Pair is record\n"                                   // 3
+      "      A, B : Integer;\n"                                    // 4
+      "   end record;\n"                                           // 5
+      "   procedure Show (P : Pair) is\n"                          // 6
+      "   begin\n"                                                 // 7
+      "      null;\n"                                              // 8
+      "   end Show;\n"                                             // 9
+      "   procedure Show (N : Integer) is\n"                       // 10
+      "   begin\n"                                                 // 11
+      "      null;\n"                                              // 12
+      "   end Show;\n"                                             // 13
+      "   U : Unbounded_String;\n"                                 // 14
+      "   N : Integer := 1;\n"                                     // 15
+      "begin\n"                                                    // 16
+      "   Append (U, ((To_Unbounded_String (\"ab\") & \"cd\") & 'e'));\n"  // 17
+      "   Append (U, ((U) & 'e'));\n"                              // 18
+      "   Append (U, (((U & \"cd\") & U)));\n"                     // 19
+      "   Append (U, ((\"ab\") & \"cd\"));\n"                      // 20
+      "   Show (((N) + 1));\n"                                     // 21
+      "   Show (((N), 1));\n"                                      // 22
+      "end App;\n");
+  const std::string Unbounded = ADA95_SOURCE_DIR "/predefined/ada-strings-unbounded.ads";
+  const std::string Of_Unbounded = Served_Tree::At(Unbounded, 22, 14);
+  const std::string Of_String = Served_Tree::At(Unbounded, 25, 14);
+  Client C("OperandTypes");
+  Use_Root_And_Predefined(C, Root);
+  EXPECT_EQ(First_Line(C, Path("app.adb")), "No errors found");
+  for (const auto& [Line, Declared] : std::vector<std::pair<int, std::string>>{
+           {17, Of_Unbounded}, {18, Of_Unbounded}, {19, Of_Unbounded}, {20, Of_String}}) {
+    EXPECT_EQ(R(C, Path("app.adb"), Line, 4), Declared) << "Append on line " << Line;
+  }
+  EXPECT_EQ(R(C, Path("app.adb"), 21, 4), Location({"app.adb", 10, "Show"})) << "an Integer";
+  EXPECT_EQ(R(C, Path("app.adb"), 22, 4), Location({"app.adb", 6, "Show"})) << "a Pair's aggregate";
+}
+
 // A range that holds calls is not read ahead for the left operand's type:
 // read with no type expected, its calls would choose a homograph (the
 // newest) and mark it used, though the range read after the left operand
