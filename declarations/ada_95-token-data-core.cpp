@@ -239,13 +239,60 @@ Data_Type* Completed_Declaration_Of(const Data_Type* Item) {
   return nullptr;
 }
 
-void Set_Used(Data_Type* Item) {
-  if (Declaration_Type* D = As<Declaration_Type>(Item)) {
+namespace {
+
+// The declarations marked anew while a Marks_Journal is open, in the order
+// marked, and the journals open (none while a barrier stands).
+struct Journals {
+  std::vector<Declaration_Type*> Noted;
+  std::int32_t Open = 0;
+};
+thread_local Journals Marks_Noted;
+
+void Mark(Declaration_Type* D) {
+  if (!D->Used) {
     D->Used = true;
-    if (auto* Completed = As<Declaration_Type>(Completed_Declaration_Of(D))) {
-      Completed->Used = true;
+    if (Marks_Noted.Open > 0) {
+      Marks_Noted.Noted.push_back(D);
     }
   }
+}
+
+}  // namespace
+
+void Set_Used(Data_Type* Item) {
+  if (Declaration_Type* D = As<Declaration_Type>(Item)) {
+    Mark(D);
+    if (auto* Completed = As<Declaration_Type>(Completed_Declaration_Of(D))) {
+      Mark(Completed);
+    }
+  }
+}
+
+Marks_Journal::Marks_Journal() : First_(Marks_Noted.Noted.size()) { ++Marks_Noted.Open; }
+
+Marks_Journal::~Marks_Journal() {
+  if (--Marks_Noted.Open == 0) {
+    Marks_Noted.Noted.clear();
+  }
+}
+
+void Marks_Journal::Take_Back() {
+  std::vector<Declaration_Type*>& Noted = Marks_Noted.Noted;
+  for (std::size_t I = First_; I < Noted.size(); ++I) {
+    Noted[I]->Used = false;
+  }
+  Noted.resize(First_);
+}
+
+Marks_Barrier::Marks_Barrier() : Noted_(std::move(Marks_Noted.Noted)), Open_(Marks_Noted.Open) {
+  Marks_Noted.Noted.clear();
+  Marks_Noted.Open = 0;
+}
+
+Marks_Barrier::~Marks_Barrier() {
+  Marks_Noted.Noted = std::move(Noted_);
+  Marks_Noted.Open = Open_;
 }
 
 void Set_Used_All(const List& Items) {

@@ -993,6 +993,35 @@ Data_Type* Completed_Declaration_Of(const Data_Type* Item);
 void Set_Used(Data_Type* Item);
 // Set_Used on every element, in list order.
 void Set_Used_All(const List& Items);
+
+// Marks that a reading may take back. While a journal is open, each
+// declaration that Set_Used marks anew (it was unmarked) is noted;
+// Take_Back unmarks those noted since the journal opened. Journals nest:
+// what an inner one notes and keeps is its outer one's too. A barrier hides
+// the open journals for its extent: a unit parsed meanwhile (a with-ed unit
+// loaded on first use) keeps its marks.
+class Marks_Journal {
+ public:
+  Marks_Journal();
+  Marks_Journal(const Marks_Journal&) = delete;
+  Marks_Journal& operator=(const Marks_Journal&) = delete;
+  ~Marks_Journal();
+  void Take_Back();
+
+ private:
+  std::size_t First_;
+};
+class Marks_Barrier {
+ public:
+  Marks_Barrier();
+  Marks_Barrier(const Marks_Barrier&) = delete;
+  Marks_Barrier& operator=(const Marks_Barrier&) = delete;
+  ~Marks_Barrier();
+
+ private:
+  std::vector<Declaration_Type*> Noted_;
+  std::int32_t Open_;
+};
 // Name has the identity of Declaration's name; Constraint_Error when
 // Declaration is null or nameless.
 bool Same_Name(Compound_Names::Name Name, const Data_Type* Declaration);

@@ -37,15 +37,6 @@ bool Begins_Parenthesized_Expression(Kind K) {
   }
 }
 
-// Whether Inner, the first token inside a "(", is a "(" whose matching ")"
-// closes that outer list at once: ((...)) is a parenthesised expression,
-// never an aggregate (no aggregate has a single positional association).
-bool Encloses_One_Parenthesized(const Lexical_Object* Inner) {
-  const Lexical_Object* const Close = Matching_Parenthesis(Inner, [](const Lexical_Object*, std::int64_t) { return true; });
-  const Lexical_Object* const After = Close == nullptr ? nullptr : Next_Lexical(Close);
-  return After != nullptr && After->Kind == Kind::RIGHT_PARENTHESIS;
-}
-
 // Whether a character literal followed by the token After stands alone as
 // an element ("," or ")" next) or as a choice ("=>" or "|" next); any other
 // token after it continues an expression that the literal begins.
@@ -192,10 +183,11 @@ bool Full_View_Visible(const Data_Type* Private, const Data_Type* Region) {
 // ---------------------------------------------------------------------------
 //   primary ::= "(" expression ")" | aggregate
 //   aggregate ::= record_aggregate | extension_aggregate | array_aggregate
-// A parenthesised expression is tried first where the list begins as an
-// expression does and holds one positional association only (a token scan
-// to the matching ")", First_Association_End), or is one parenthesised primary
-// itself ("((...))").
+// A parenthesised expression is tried first where the list holds one
+// positional association only (a token scan to the matching ")",
+// First_Association_End) that begins as an expression does; one that begins
+// with "(" ("((...))", "((A & B) & C)") is read as a parenthesised
+// expression alone.
 // The result is the expression's type for a parenthesised expression, else
 // the caller's expected type itself (not the reduced one), except where the
 // untyped reader replaces it or a record component without a type clears it.
@@ -212,16 +204,21 @@ Data_Type* Rules::Parse_Parenthesized_Primary(Expression_Context& Context) {
   if (!Data::Is<Data::Type_Declaration>(Expected) && !Data::Is<Data::Instantiated_Type>(Expected)) {
     Parse_Untyped_Aggregate(Reading);
   } else {
-    // ((...)) can only be a parenthesised expression: it is read once, as
-    // such, whatever type it has (read again as an aggregate, each level of
-    // nesting would double the readings of the levels inside it).
-    const bool Begins_Expression = Begins_Parenthesized_Expression(Direct_Kind());
-    const bool Only_Expression = !Begins_Expression && Encloses_One_Parenthesized(Current);
-    const Lexical_Object* const End = Begins_Expression ? First_Association_End(Open) : nullptr;
+    // No aggregate holds a single positional association (RM 4.3.1,
+    // 4.3.3): a list whose only association begins with "(", as
+    // ((...)) or ((A & B) & C) does, is a parenthesised expression, read
+    // once, as such, whatever type it has (read again as an aggregate, each
+    // level of nesting would double the readings of the levels inside it).
+    const Kind First_Kind = Direct_Kind();
+    const bool Begins_Expression = Begins_Parenthesized_Expression(First_Kind);
+    const bool Begins_Parenthesized = First_Kind == Kind::LEFT_PARENTHESIS;
+    const Lexical_Object* const End =
+        Begins_Expression || Begins_Parenthesized ? First_Association_End(Open) : nullptr;
+    const bool Only_Expression = Begins_Parenthesized && End != nullptr && End->Kind == Kind::RIGHT_PARENTHESIS;
     if (Only_Expression || (Begins_Expression && (End == nullptr || End->Kind == Kind::RIGHT_PARENTHESIS))) {
       Lexical_Object* const Noted = Current;
       Data_Type* const T = Parse_Expression(Context);
-      if (Only_Expression || (T != nullptr && Current_Is(Kind::RIGHT_PARENTHESIS))) {
+      if ((Only_Expression || T != nullptr) && Current_Is(Kind::RIGHT_PARENTHESIS)) {
         Expect_And_Advance(Kind::RIGHT_PARENTHESIS);
         return T;
       }

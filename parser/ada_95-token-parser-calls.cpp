@@ -534,6 +534,17 @@ Data_Type* Rules::Read_Actual(Data_Type* Region, Data_Type* Expected, bool* Deno
   return T;
 }
 
+// The readings kept since a tentative reading began are the last ones kept
+// (the list of links only grows while a call is resolved, and a reading
+// that began outside every call ends outside them, when none is kept).
+void Rules::Tentative_Reading::Take_Back() {
+  Journal_.Take_Back();
+  std::erase_if(P_.Kept_Readings_, [&](const auto& Each) { return Each.second.Links_First >= Kept_Links_; });
+  if (P_.Kept_Links_.size() > Kept_Links_) {
+    P_.Kept_Links_.resize(Kept_Links_);
+  }
+}
+
 // ---------------------------------------------------------------------------
 //   "(" [ selector "=>" ] expression [ ".." expression ] { "," ... } ")"
 // The values after a name read without expected types, each as an actual

@@ -10,6 +10,8 @@
 #include <array>
 #include <compare>
 #include <cstdint>
+#include <tuple>
+#include <utility>
 
 #include "parser/ada_95-token-parser.hpp"
 
@@ -471,10 +473,17 @@ Data_Type* Rules::Read_Operand_Again(Data_Type* Region, Lexical_Object* Start, D
 // operator the left operand is read with none expected, before "in" with
 // the type of the range or subtype mark after it (read first, with none
 // expected, then again once the left operand is read), none when that is
-// unknown or a universal type. A left operand without a type, before a
-// right operand with one, is read a second time from its first token
-// expecting the right operand's type; the cursor then returns behind the
-// right operand. Nothing of the first reading is undone.
+// unknown or a universal type. The right operand of a relational operator
+// expects the left one's type. The operands decide each other (RM 4.5.2,
+// 8.6): where the right operand's type does not match the type the left
+// one gave (a literal is of a type of its class, RM 4.2), the operator is
+// not the one of the left operand's type: the relation is read again from
+// its first token, the left operand expecting the right one's type, and the
+// marks of the first reading are taken back (Relation_Operands_Again). A
+// left operand without a type, before a right operand with one, is read a
+// second time from its first token expecting the right operand's type;
+// the cursor then returns behind the right operand, and nothing of the
+// first reading is undone.
 // Errors: SYNTAX_ERROR at the token after "not" when it is no "in";
 // END_OF_FILE_ERROR when the list ends there; those of the range read
 // first come before the left operand's.
@@ -486,14 +495,20 @@ Data_Type* Rules::Parse_Relation(Expression_Context& Context) {
     Operands.Expected_Type = Membership_Type(Context.Region, Next_Lexical(Operator));
   }
   Expression_Context& Left = Operator != nullptr ? Operands : Context;
+  Tentative_Reading Reading(*this);
   Data_Type* Result = Parse_Simple_Expression(Left);
   const Kind K = Direct_Kind();
   if (Is_Relational_Operator(K)) {
+    Lexical_Object* const Between = Current;
     Advance();
     Data_Type* Right_Type = nullptr;
     if (Result != nullptr) {
       Expression_Context Right{Context.Region, Result};
       Right_Type = Last_Operand_Type = Parse_Simple_Expression(Right);
+      if (Right_Type != nullptr && !Data::Types_Match(Result, Right_Type, nullptr)) {
+        Reading.Take_Back();
+        std::tie(Result, Right_Type) = Relation_Operands_Again(Left, First, Between, Right_Type);
+      }
     } else if (Right_Type = Parse_Simple_Expression(Left); Right_Type != nullptr) {
       Result = Read_Operand_Again(Context.Region, First, Right_Type);
     }
@@ -515,11 +530,37 @@ Data_Type* Rules::Parse_Relation(Expression_Context& Context) {
   return Data::Boolean_Type();
 }
 
+std::pair<Data_Type*, Data_Type*> Rules::Relation_Operands_Again(Expression_Context& Left, Lexical_Object* First,
+                                                                 Lexical_Object* Operator, Data_Type* Right) {
+  Data_Type* const Region = Left.Region;
+  {
+    Tentative_Reading Again(*this);
+    Current = First;
+    Expression_Context Typed{Region, Right};
+    Data_Type* const Left_Type = Parse_Simple_Expression(Typed);
+    if (Current == Operator && Data::Types_Match(Left_Type, Right, nullptr)) {
+      Advance();
+      Expression_Context Right_Operand{Region, Left_Type};
+      Last_Operand_Type = Parse_Simple_Expression(Right_Operand);
+      return {Left_Type, Last_Operand_Type};
+    }
+    Again.Take_Back();
+  }
+  // No type of the left operand matches the right one's (an operator of the
+  // user's on two types, say): the first reading stands.
+  Current = First;
+  Data_Type* const Left_Type = Parse_Simple_Expression(Left);
+  Current = Operator;
+  Advance();
+  Expression_Context Right_Operand{Region, Left_Type};
+  Last_Operand_Type = Parse_Simple_Expression(Right_Operand);
+  return {Left_Type, Last_Operand_Type};
+}
+
 // Whether the range or subtype mark that begins at Start holds no "(" before
 // its end (a "then", "loop", ";", ")", ",", "and", "or", "=>" or any other
 // word that no range holds): no call or index whose reading without an
-// expected type could choose among homographs, and mark one used that the
-// reading after the left operand does not take.
+// expected type could choose among homographs.
 bool Rules::Reads_No_Call(const Lexical_Object* Start) {
   for (const Lexical_Object* Each = Start; Each != nullptr; Each = Next_Lexical(Each)) {
     switch (Each->Kind) {
@@ -554,7 +595,9 @@ bool Rules::Reads_No_Call(const Lexical_Object* Start) {
 }
 
 // The type of the range or subtype mark of a membership test that begins at
-// Start, read with none expected (the cursor then returns where it was);
+// Start, read with none expected (the cursor then returns where it was, and
+// what the reading marked is taken back: functions without parameters of
+// several results, L .. R, are taken by the reading after the left operand);
 // null when it has none or a universal one (a range of literals alone),
 // when the list ends before it, when it holds a call or an index
 // (Reads_No_Call: the left operand is then read with none expected, and the
@@ -567,11 +610,13 @@ Data_Type* Rules::Membership_Type(Data_Type* Region, Lexical_Object* Start) {
     return nullptr;
   }
   const Scoped_Value<bool> Ahead(In_Membership_Range, true);
+  Tentative_Reading Ahead_Reading(*this);
   Data_Type* const Type = Restoring_Look_Ahead([&] {
     Current = Start;
     Expression_Context Untyped{Region, nullptr};
     return Parse_Discrete_Range(Untyped);
   });
+  Ahead_Reading.Take_Back();
   return Data::Is<Data::Root_Type>(Type) ? nullptr : Type;
 }
 

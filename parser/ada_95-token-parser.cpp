@@ -58,8 +58,11 @@ std::int64_t Lexical_Count(const Data::Library::Library_Entry& Entry) {
 
 // The guarded part of a parse: Rule, then END_OF_FILE_EXPECTED at a token
 // left after it. A reported error ends the parse quietly; any other failure
-// is logged, except an allocation failure, which fails the request.
+// is logged, except an allocation failure, which fails the request. A parse
+// nested in another's reading keeps its marks whatever that reading takes
+// back.
 void Guarded_Parse(Data::Unit_Type* Unit, Language_Mode Mode, const std::function<void(Rules&)>& Rule) {
+  const Data::Marks_Barrier Own_Marks;
   try {
     Rules Parser(Unit, Mode);
     const Reading_Record Record{Parser};

@@ -45,6 +45,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "declarations/ada_95-token-data.hpp"
@@ -1004,6 +1005,13 @@ class Rules : public Parse_State, public Cursor<Rules> {
   Data_Type* Operator_Result(Expression_Context& Context, Lexeme_Kind K, Data_Type* Left, Data_Type* Right);
   // The operand at Start read again expecting Expected; the cursor returns.
   Data_Type* Read_Operand_Again(Data_Type* Region, Lexical_Object* Start, Data_Type* Expected);
+  // A relation's operands read again from First, the left operand expecting
+  // the right operand's type Right and the right one the left's type so
+  // read, when that matches Right; otherwise read again as they were first
+  // (Left expected of the left operand, then its type of the right one).
+  // Operator: the relational operator between them. The operands' types.
+  std::pair<Data_Type*, Data_Type*> Relation_Operands_Again(Expression_Context& Left, Lexical_Object* First,
+                                                            Lexical_Object* Operator, Data_Type* Right);
   // The type of a membership test's range or subtype mark at Start, read
   // ahead with none expected; null when unknown or universal.
   Data_Type* Membership_Type(Data_Type* Region, Lexical_Object* Start);
@@ -1121,6 +1129,19 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // Call_Reading drops the kept readings when it ends.
   int Call_Depth_ = 0;
   class Call_Reading;
+  // A reading whose marks may be taken back (a read-ahead, a try): Take_Back
+  // unmarks what it marked anew (Data::Marks_Journal) and drops the readings
+  // of actuals kept since it began, whose marks that took back.
+  class Tentative_Reading {
+   public:
+    explicit Tentative_Reading(Rules& P) : P_(P), Kept_Links_(P.Kept_Links_.size()) {}
+    void Take_Back();
+
+   private:
+    Rules& P_;
+    Data::Marks_Journal Journal_;
+    std::size_t Kept_Links_;
+  };
 };
 
 // ---------------------------------------------------------------------------

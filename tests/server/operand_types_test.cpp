@@ -4,7 +4,9 @@
 // under S, and R at each call answers the homograph the compiler chooses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "served_tree.hpp"
@@ -278,6 +280,196 @@ TEST_F(Operand_Types_Test, AMembershipsLeftOperandIsOfItsRangesType) {
   EXPECT_EQ(Unused(C, "tests.adb"), Sorted_Locations({{"recs.ads", 8, "A"},
                                                       {"recs.ads", 14, "Func"},
                                                       {"recs.ads", 16, "Pick"}}));
+}
+
+// The operands of a relation decide each other: of homographs that differ
+// only in their result, the one whose result makes the relation legal is
+// called, on either side of the operator, against a string, character,
+// integer or real literal, "null", or an object of a known type, wherever a
+// relation stands (an initial value, a default, a return, an assignment, a
+// qualified expression, a condition of an if, a while or an exit, an
+// actual positional and named, beside "and" and "or else", a membership's
+// left operand). The homographs only tried are never marked used: A lists
+// them all, and an object named in such a relation inside the actual of
+// homographs is used.
+TEST_F(Operand_Types_Test, TheOperandsOfARelationDecideEachOther) {
+  Put("rel.ads",
+      "package Rel is\n"                                                    // 1
+      "   type List is private;\n"                                          // 2
+      "   type Cell is access Integer;\n"                                   // 3
+      "   function Get_Element (L : List; Index : Positive) return String;\n"  // 4
+      "   function Get_Element (L : List; Index : Positive) return List;\n"    // 5
+      "   function Get return Integer;\n"                                   // 6
+      "   function Get return Float;\n"                                     // 7
+      "   function Val return Float;\n"                                     // 8
+      "   function Val return Integer;\n"                                   // 9
+      "   function Ch return Character;\n"                                  // 10
+      "   function Ch return Integer;\n"                                    // 11
+      "   function Ptr return Cell;\n"                                      // 12
+      "   function Ptr return Integer;\n"                                   // 13
+      "private\n"                                                           // 14
+      "   type List is null record;\n"                                      // 15
+      "end Rel;\n");
+  Put("rel_use.adb",
+      "with Rel; use Rel;\n"                                                  // 1
+      "procedure Rel_Use is\n"                                                // 2
+      "   A : List;\n"                                                        // 3
+      "   I : Integer := 0;\n"                                                // 4
+      "   X : Float := 0.0;\n"                                                // 5
+      "   B : Boolean := Get_Element (A, 1) = \"use\";\n"                     // 6
+      "   procedure Take (Flag : Boolean) is\n"                               // 7
+      "   begin\n"                                                            // 8
+      "      B := Flag;\n"                                                    // 9
+      "   end Take;\n"                                                        // 10
+      "   procedure Take (N : Integer) is\n"                                  // 11
+      "   begin\n"                                                            // 12
+      "      B := N > 0;\n"                                                   // 13
+      "   end Take;\n"                                                        // 14
+      "   Only : List;\n"                                                     // 15
+      "   procedure Dflt (Flag : Boolean := Ch = 'x') is\n"                   // 16
+      "   begin\n"                                                            // 17
+      "      B := Flag;\n"                                                    // 18
+      "   end Dflt;\n"                                                        // 19
+      "   function Ret return Boolean is\n"                                   // 20
+      "   begin\n"                                                            // 21
+      "      return Ptr = null;\n"                                            // 22
+      "   end Ret;\n"                                                         // 23
+      "begin\n"                                                               // 24
+      "   B := Get > 2;\n"                                                    // 25
+      "   B := 2.5 < Val;\n"                                                  // 26
+      "   B := Rel.Get_Element (A, 1) /= \"use\";\n"                          // 27
+      "   if Get > 2 then\n"                                                  // 28
+      "      null;\n"                                                         // 29
+      "   end if;\n"                                                          // 30
+      "   while Val <= 2.5 loop\n"                                            // 31
+      "      exit when Ch = 'x';\n"                                           // 32
+      "      exit when null = Ptr;\n"                                         // 33
+      "   end loop;\n"                                                        // 34
+      "   Take (Get >= I);\n"                                                 // 35
+      "   Take (Flag => X < Val);\n"                                          // 36
+      "   Take (Get_Element (A, 1) = \"use\" and I = Get);\n"                 // 37
+      "   Take (Ch = 'x' or else X /= Val);\n"                                // 38
+      "   B := I = Get;\n"                                                    // 39
+      "   B := Boolean'(Val = X);\n"                                          // 40
+      "   B := Get in 0 .. I;\n"                                              // 41
+      "   B := Val not in Float;\n"                                           // 42
+      "   Take (Get_Element (Only, 1) = \"use\");\n"                          // 43
+      "end Rel_Use;\n");                                                      // 44
+  const Place String_Element{"rel.ads", 4, "Get_Element"};
+  const Place Integer_Get{"rel.ads", 6, "Get"};
+  const Place Float_Val{"rel.ads", 8, "Val"};
+  const Place Character_Ch{"rel.ads", 10, "Ch"};
+  const Place Cell_Ptr{"rel.ads", 12, "Ptr"};
+  Client C("OperandTypes");
+  Check_Choices(
+      C, {"rel_use.adb"},
+      {{{"rel_use.adb", 6, "Get_Element"}, String_Element, "left of a string literal, an initial value"},
+       {{"rel_use.adb", 16, "Ch"}, Character_Ch, "left of a character literal, a default"},
+       {{"rel_use.adb", 22, "Ptr"}, Cell_Ptr, "left of null, a return"},
+       {{"rel_use.adb", 25, "Get"}, Integer_Get, "left of an integer literal, an assignment"},
+       {{"rel_use.adb", 26, "Val"}, Float_Val, "right of a real literal"},
+       {{"rel_use.adb", 27, "Get_Element"}, String_Element, "a selected name, /="},
+       {{"rel_use.adb", 28, "Get"}, Integer_Get, "an if's condition"},
+       {{"rel_use.adb", 31, "Val"}, Float_Val, "a while's condition, <="},
+       {{"rel_use.adb", 32, "Ch"}, Character_Ch, "an exit's condition"},
+       {{"rel_use.adb", 33, "Ptr"}, Cell_Ptr, "right of null"},
+       {{"rel_use.adb", 35, "Get"}, Integer_Get, "left of an Integer object, a positional actual"},
+       {{"rel_use.adb", 36, "Val"}, Float_Val, "right of a Float object, a named actual"},
+       {{"rel_use.adb", 37, "Get_Element"}, String_Element, "before \"and\""},
+       {{"rel_use.adb", 37, "Get"}, Integer_Get, "after \"and\", right of an Integer object"},
+       {{"rel_use.adb", 38, "Ch"}, Character_Ch, "before \"or else\""},
+       {{"rel_use.adb", 38, "Val"}, Float_Val, "after \"or else\", /="},
+       {{"rel_use.adb", 39, "Get"}, Integer_Get, "right of an Integer object"},
+       {{"rel_use.adb", 40, "Val"}, Float_Val, "left of a Float object, a qualified expression"},
+       {{"rel_use.adb", 41, "Get"}, Integer_Get, "a membership's left operand, an Integer range"},
+       {{"rel_use.adb", 42, "Val"}, Float_Val, "a membership's left operand, a subtype mark"},
+       {{"rel_use.adb", 43, "Get_Element"}, String_Element, "the actual of homographs"}});
+  const std::vector<std::string> Unused_Lines = Unused(C, "rel_use.adb");
+  for (const Place& Tried : std::vector<Place>{{"rel.ads", 5, "Get_Element"},
+                                               {"rel.ads", 7, "Get"},
+                                               {"rel.ads", 9, "Val"},
+                                               {"rel.ads", 11, "Ch"},
+                                               {"rel.ads", 13, "Ptr"}}) {
+    EXPECT_EQ(std::count(Unused_Lines.begin(), Unused_Lines.end(), Location(Tried)), 1)
+        << "A lists " << Tried.Word << " of line " << Tried.Line;
+  }
+  // Only is named in no reading but those of the actual of line 43.
+  Expect_Unlisted(C, "rel_use.adb",
+                  {String_Element, Integer_Get, Float_Val, Character_Ch, Cell_Ptr, {"rel_use.adb", 15, "Only"}});
+}
+
+// A membership's range of functions without parameters is read ahead with
+// no type expected, for the left operand's type; that reading marks
+// nothing: the range read after the left operand takes the homographs of
+// its type, and A lists the others (ACATS c87b34b).
+TEST_F(Operand_Types_Test, ARangeReadAheadMarksNothing) {
+  Put("ends.ads",
+      "package Ends is\n"                                        // 1
+      "   function L return Float;\n"                            // 2
+      "   function R return Float;\n"                            // 3
+      "   function L return Character;\n"                        // 4
+      "   function R return Character;\n"                        // 5
+      "end Ends;\n");
+  Put("mem.adb",
+      "with Ends; use Ends;\n"                                   // 1
+      "procedure Mem (Y : Float; B : out Boolean) is\n"          // 2
+      "begin\n"                                                  // 3
+      "   if Y in L .. R then\n"                                 // 4
+      "      B := Y not in L .. R;\n"                            // 5
+      "   end if;\n"                                             // 6
+      "end Mem;\n");
+  Client C("OperandTypes");
+  Check_Choices(C, {"mem.adb"},
+                {{{"mem.adb", 4, "L"}, {"ends.ads", 2, "L"}, "a condition"},
+                 {{"mem.adb", 4, "R"}, {"ends.ads", 3, "R"}, "a condition"},
+                 {{"mem.adb", 5, "L"}, {"ends.ads", 2, "L"}, "not in, an assignment"},
+                 {{"mem.adb", 5, "R"}, {"ends.ads", 3, "R"}, "not in, an assignment"}});
+  EXPECT_EQ(Unused(C, "mem.adb"), Sorted_Locations({{"ends.ads", 4, "L"}, {"ends.ads", 5, "R"}}));
+  EXPECT_EQ(L(C, {"ends.ads", 4, "L"}), std::vector<std::string>{});
+}
+
+// No aggregate holds one positional association: a list whose only
+// association begins with "(" is a parenthesised expression of the type
+// its operators give, and a call takes it for that type, not for an array
+// or a record type whose aggregate it is not. A list of two associations
+// so begun stays an aggregate.
+TEST_F(Operand_Types_Test, AParenthesisedExpressionThatBeginsWithAParenthesis) {
+  Put("app.adb",
+      "with Ada.Strings.Unbounded; use Ada.Strings.Unbounded;\n"   // 1
+      "procedure App is\n"                                         // 2
+      "   type Pair is record\n"                                   // 3
+      "      A, B : Integer;\n"                                    // 4
+      "   end record;\n"                                           // 5
+      "   procedure Show (P : Pair) is\n"                          // 6
+      "   begin\n"                                                 // 7
+      "      null;\n"                                              // 8
+      "   end Show;\n"                                             // 9
+      "   procedure Show (N : Integer) is\n"                       // 10
+      "   begin\n"                                                 // 11
+      "      null;\n"                                              // 12
+      "   end Show;\n"                                             // 13
+      "   U : Unbounded_String;\n"                                 // 14
+      "   N : Integer := 1;\n"                                     // 15
+      "begin\n"                                                    // 16
+      "   Append (U, ((To_Unbounded_String (\"ab\") & \"cd\") & 'e'));\n"  // 17
+      "   Append (U, ((U) & 'e'));\n"                              // 18
+      "   Append (U, (((U & \"cd\") & U)));\n"                     // 19
+      "   Append (U, ((\"ab\") & \"cd\"));\n"                      // 20
+      "   Show (((N) + 1));\n"                                     // 21
+      "   Show (((N), 1));\n"                                      // 22
+      "end App;\n");
+  const std::string Unbounded = ADA95_SOURCE_DIR "/predefined/ada-strings-unbounded.ads";
+  const std::string Of_Unbounded = Served_Tree::At(Unbounded, 22, 14);
+  const std::string Of_String = Served_Tree::At(Unbounded, 25, 14);
+  Client C("OperandTypes");
+  Use_Root_And_Predefined(C, Root);
+  EXPECT_EQ(First_Line(C, Path("app.adb")), "No errors found");
+  for (const auto& [Line, Declared] : std::vector<std::pair<int, std::string>>{
+           {17, Of_Unbounded}, {18, Of_Unbounded}, {19, Of_Unbounded}, {20, Of_String}}) {
+    EXPECT_EQ(R(C, Path("app.adb"), Line, 4), Declared) << "Append on line " << Line;
+  }
+  EXPECT_EQ(R(C, Path("app.adb"), 21, 4), Location({"app.adb", 10, "Show"})) << "an Integer";
+  EXPECT_EQ(R(C, Path("app.adb"), 22, 4), Location({"app.adb", 6, "Show"})) << "a Pair's aggregate";
 }
 
 // A range that holds calls is not read ahead for the left operand's type:
