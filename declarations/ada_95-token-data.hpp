@@ -1758,8 +1758,8 @@ Data_Type* Formal_Type_At(std::int32_t Position, const Formal_Block* Formal_Part
 // generic specification's for a package or subprogram body; else null.
 Formal_Block* Generic_Declaration_Of(const Data_Type* Unit);
 
-// The formal part of the generic package whose body encloses Unit (Unit
-// itself included, along Parent), or null.
+// The formal part of the generic package whose declaration or body
+// encloses Unit (Unit itself included, along Parent), or null.
 Formal_Block* Enclosing_Generic_Package(const Data_Type* Unit);
 
 // The actual that Instance (a package instantiation) supplies for Formal:
