@@ -240,6 +240,9 @@ Data_Type* Completed_Declaration_Of(const Data_Type* Item) {
 }
 
 void Set_Used(Data_Type* Item) {
+  if (Is<Used_Subprogram>(Item)) {
+    Item = Denoted_By_Name(Item);  // a use-clause view stands for its subprogram
+  }
   if (Declaration_Type* D = As<Declaration_Type>(Item)) {
     D->Used = true;
     if (auto* Completed = As<Declaration_Type>(Completed_Declaration_Of(D))) {

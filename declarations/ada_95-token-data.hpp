@@ -987,9 +987,9 @@ Formal_Block* New_Formal_Block(Unit_Type* Parent);
 // constant's deferred constant, a full type's private or incomplete view.
 // Null when Item completes nothing (and for null).
 Data_Type* Completed_Declaration_Of(const Data_Type* Item);
-// Marks Item used when it is a declaration, and the declaration it completes
-// (Completed_Declaration_Of): a use of a completion is a use of what it
-// completes. Other objects stay as they are.
+// Marks Item used when it is a declaration (a use-clause view: its subprogram)
+// and the declaration it completes (Completed_Declaration_Of): a use of a
+// completion is a use of what it completes. Other objects stay as they are.
 void Set_Used(Data_Type* Item);
 // Set_Used on every element, in list order.
 void Set_Used_All(const List& Items);
