@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "declarations/ada_95-token-data-cycle_guard.hpp"
 #include "declarations/ada_95-token-data-internal.hpp"
 #include "declarations/ada_95-token-data-library.hpp"
 #include "platform/log.hpp"
@@ -218,6 +219,17 @@ void New_Used_Subprogram(Data_Type* Item, Unit_Type* Scope, Data_Type* Instance)
     Direct = Declaration_Outside(Name, Scope);
   }
   if (Direct != nullptr && !Is_Overloadable(Direct)) {
+    return;
+  }
+  // A package used again where it is used already (twice in one region, in
+  // a body and in its specification, in an enclosing region) makes nothing
+  // more visible (RM 8.4(8)): a second view of Item would be a homograph of
+  // the first, and a call could not choose between the two.
+  if (Direct != nullptr && Is_Subprogram_Like(Direct) &&
+      Cycle_Guard::First_Along("New_Used_Subprogram", "overload", Direct, Overload_Of, [&](Data_Type* Each) {
+        const auto* const Other = As<Used_Subprogram>(Each);
+        return Other != nullptr && Other->Name == Name && Other->Instance == Instance;
+      }) != nullptr) {
     return;
   }
   Used_Subprogram* View;

@@ -261,6 +261,9 @@ void Mark(Declaration_Type* D) {
 }  // namespace
 
 void Set_Used(Data_Type* Item) {
+  if (Is<Used_Subprogram>(Item)) {
+    Item = Denoted_By_Name(Item);  // a use-clause view stands for its subprogram
+  }
   if (Declaration_Type* D = As<Declaration_Type>(Item)) {
     Mark(D);
     if (auto* Completed = As<Declaration_Type>(Completed_Declaration_Of(D))) {

@@ -132,6 +132,9 @@ Formal_Block* Generic_Declaration_Of(const Data_Type* Unit) {
 
 Formal_Block* Enclosing_Generic_Package(const Data_Type* Unit) {
   for (const Data_Type* X = Unit; X != nullptr;) {
+    if (const auto* G = As<Generic_Package_Declaration>(X)) {
+      return G->Formal_Part;
+    }
     if (const Unit_Body* B = As<Unit_Body>(X)) {
       if (const auto* S = As<Generic_Package_Declaration>(B->Specification)) {
         return S->Formal_Part;

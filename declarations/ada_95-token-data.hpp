@@ -987,9 +987,9 @@ Formal_Block* New_Formal_Block(Unit_Type* Parent);
 // constant's deferred constant, a full type's private or incomplete view.
 // Null when Item completes nothing (and for null).
 Data_Type* Completed_Declaration_Of(const Data_Type* Item);
-// Marks Item used when it is a declaration, and the declaration it completes
-// (Completed_Declaration_Of): a use of a completion is a use of what it
-// completes. Other objects stay as they are.
+// Marks Item used when it is a declaration (a use-clause view: its subprogram)
+// and the declaration it completes (Completed_Declaration_Of): a use of a
+// completion is a use of what it completes. Other objects stay as they are.
 void Set_Used(Data_Type* Item);
 // Set_Used on every element, in list order.
 void Set_Used_All(const List& Items);
@@ -1787,8 +1787,8 @@ Data_Type* Formal_Type_At(std::int32_t Position, const Formal_Block* Formal_Part
 // generic specification's for a package or subprogram body; else null.
 Formal_Block* Generic_Declaration_Of(const Data_Type* Unit);
 
-// The formal part of the generic package whose body encloses Unit (Unit
-// itself included, along Parent), or null.
+// The formal part of the generic package whose declaration or body
+// encloses Unit (Unit itself included, along Parent), or null.
 Formal_Block* Enclosing_Generic_Package(const Data_Type* Unit);
 
 // The actual that Instance (a package instantiation) supplies for Formal:

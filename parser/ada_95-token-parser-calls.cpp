@@ -595,10 +595,10 @@ Data_Type* Rules::Parse_Value_List(Data_Type* Region) {
 
 // ---------------------------------------------------------------------------
 // Overload resolution of a call of a subprogram or entry name: every
-// homograph along the chain (newest first, eligible or not) and every formal
-// subprogram of that name of the enclosing generic package has its actual
-// parameter part read from the same token, and what the reading found is
-// recorded (Homograph_Fit); one order (Chosen_Before) then picks the callee:
+// homograph along the chain (newest first, eligible or not) and, for a
+// direct name, every formal subprogram of that name of the generic package
+// the call stands in has its actual parameter part read from the same
+// token, and what the reading found is recorded (Homograph_Fit); one order (Chosen_Before) then picks the callee:
 //   1. how its result meets the call's place (Call_Choice_Of): a procedure
 //      or entry from a call statement, a function of the expected result
 //      type from any other name (the whole actual for a formal written
@@ -826,9 +826,12 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
                    Data::Is<Data::Used_Subprogram>(Each) ? View::Use_Clause : View::Direct);
       }) != nullptr;
 
-  // Formal subprograms of the enclosing generic package.
-  if (!Settled) {
-    if (Data::Formal_Block* G = Data::Enclosing_Generic_Package(Own_Body)) {
+  // Formal subprograms of the generic package the call stands in, for a
+  // direct name: a formal's scope is the whole generic (RM 8.2), whatever
+  // the name's chain begins with (a use-clause view, a declaration around
+  // the generic).
+  if (!Settled && Name.First == Token) {
+    if (Data::Formal_Block* G = Data::Enclosing_Generic_Package(Name.Context.Region)) {
       Data_Type* const F = G->Find_Visible(Token->Name);
       if (Data::Is<Data::Formal_Subprogram>(F)) {
         Data::Cycle_Guard::First_Along("Resolve_Overloaded_Call", "overload", F, Formal_Overload_Of,

@@ -134,9 +134,12 @@ Data_Type* Rules::Parse_Name(Expression_Context& Context, bool In_Statement, boo
     }
     Name.Result = Found;
     if (Data::Is<Data::Used_Subprogram>(Found)) {
-      // A subprogram made visible by a use clause counts only before its
-      // actuals; otherwise its own declaration is found further on.
-      if (Direct_Kind() != Kind::LEFT_PARENTHESIS) {
+      // The region's chain holds the views of every package used there,
+      // whatever the order of the use clauses (RM 8.4(8)): the call, with
+      // or without actuals, chooses among them all. A unit or an enclosing
+      // package named like them hides them (RM 8.3(16)).
+      if (Direct_Kind() != Kind::LEFT_PARENTHESIS && Only_Use_Visible(Found) &&
+          Enclosing_Name_Hides_Used(Name.Name_Token, Name.Region)) {
         Name.Result = nullptr;
       }
     } else if (Data::Is<Data::Subprogram_Declaration>(Found)) {

@@ -111,6 +111,8 @@ TEST_F(Generics, TheFormalPartThatAppliesToAUnitOrItsBody) {
   Block* Deep = New_Block(nullptr, New_Block(nullptr, Inner_Body));
   EXPECT_EQ(Enclosing_Generic_Package(Deep), Generic_Package->Formal_Part);
   EXPECT_EQ(Enclosing_Generic_Package(Generic_Package_Body), Generic_Package->Formal_Part);
+  EXPECT_EQ(Enclosing_Generic_Package(New_Block(nullptr, Generic_Package)), Generic_Package->Formal_Part)
+      << "inside the generic package's declaration";
   EXPECT_EQ(Enclosing_Generic_Package(New_Block(nullptr, Package_Body_Object)), nullptr);
   EXPECT_EQ(Enclosing_Generic_Package(Body), nullptr) << "a generic subprogram's body";
 }

@@ -150,7 +150,7 @@ TEST_F(Parse_Dump, ANameThroughAUseClauseShowsTheMarkOfItsSubprogram) {
   const std::string Lib = Root + "/lib.ads:";
   const auto Main = Section_Of(Output, Root + "/main.adb");
   EXPECT_TRUE(Has_In_Order(Main, {"3:19 F Used_Subprogram 12 " + Lib + "4:13 used",
-                                  "5:4 Called Subprogram_Declaration 8 " + Lib + "2:14 used",
+                                  "5:4 Called Used_Subprogram 12 " + Lib + "2:14 used",
                                   "6:4 Called Used_Subprogram 12 " + Lib + "3:14 used"}))
       << Joined(Main);
   const auto Loaded = Section_Of(Output, Root + "/lib.ads (loaded)");
