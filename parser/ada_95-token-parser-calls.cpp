@@ -663,6 +663,19 @@ bool Chosen_Before(const Homograph_Fit& A, const Homograph_Fit& B) {
   if (A.Unknown != B.Unknown) {
     return B.Unknown;
   }
+  if (A.Fit == Result_Fit::Other) {
+    // Functions of another result than the one wanted stand for the
+    // operation the expected type inherits: its parent's overriding one,
+    // never one it overrides (RM 3.4(17), 8.3(15)).
+    const Data_Type* const Declared_A = Data::Denoted_By_Name(A.Candidate);
+    const Data_Type* const Declared_B = Data::Denoted_By_Name(B.Candidate);
+    if (Data::Overrides(Declared_A, Declared_B)) {
+      return true;
+    }
+    if (Data::Overrides(Declared_B, Declared_A)) {
+      return false;
+    }
+  }
   if (A.Where != B.Where) {
     return A.Where < B.Where;
   }
@@ -670,6 +683,15 @@ bool Chosen_Before(const Homograph_Fit& A, const Homograph_Fit& B) {
   // wanted, the last in the chain.
   const bool Last_First = A.Where == View::Use_Clause || A.Fit == Result_Fit::Other;
   return Last_First ? A.Order > B.Order : A.Order < B.Order;
+}
+
+// A name selected from a package (Token after a period) sees only the
+// package's own declarations and the operations its types inherit: a
+// homograph along the chain from an enclosing package that a declaration of
+// the package overrides is no candidate (Data::Overridden_Along).
+bool Hidden_By_Overriding(const Identifier* Token, const Data_Type* First, const Data_Type* Candidate) {
+  const Lexical_Object* const Before = Token == nullptr ? nullptr : Previous_Lexical(Token);
+  return Before != nullptr && Before->Kind == Kind::PERIOD && Data::Overridden_Along(First, Candidate);
 }
 
 // Only where the homographs are visible and their places in the chain
@@ -808,6 +830,9 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
         Data::Profile* const P = Data::Profile_Of(Each);
         if (P == nullptr) {
           Internal_Failure(Rule, "a homograph without a profile");
+        }
+        if (Hidden_By_Overriding(Token, First, Each)) {
+          return false;
         }
         return Try(Each, P, Instance_Of(Each, Name.Suffix.Instance),
                    Data::Is<Data::Used_Subprogram>(Each) ? View::Use_Clause : View::Direct);
@@ -1286,6 +1311,9 @@ Data_Type* Rules::Chosen_Subprogram_Actual(const Subprogram_Actual& Name, const 
     return nullptr;
   };
   const auto Fits = [&](const Data_Type* Candidate, Data::Formal_Fit How) {
+    if (Hidden_By_Overriding(Name.Token, Name.First, Candidate)) {
+      return false;
+    }
     const Data::Profile* const P = Candidate_Profile(Candidate);
     return (How == Data::Formal_Fit::Own && Data::Profiles_Match(Formal.Profile, P, Name.Instance)) ||
            Data::Fits_Formal(Formal, P, Given, Name.Instance, How, Through);
