@@ -586,7 +586,9 @@ Data_Type* Rules::Parse_Value_List(Data_Type* Region) {
 // homograph along the chain (newest first, eligible or not) and every formal
 // subprogram of that name of the enclosing generic package has its actual
 // parameter part read from the same token, and what the reading found is
-// recorded (Homograph_Fit); one order (Chosen_Before) then picks the callee:
+// recorded (Homograph_Fit) (a homograph that a declaration of the package a
+// name is selected from overrides is none: Hidden_By_Overriding); one
+// order (Chosen_Before) then picks the callee:
 //   1. how its result meets the call's place (Call_Choice_Of): a procedure
 //      or entry from a call statement, a function of the expected result
 //      type from any other name (the whole actual for a formal written
@@ -605,7 +607,9 @@ Data_Type* Rules::Parse_Value_List(Data_Type* Region) {
 //      actual's type, and that is the result step 1 weighs;
 //   3. actuals that all fit by their types before an actual that fits only
 //      as a name denoting nothing (read against another formal, the same
-//      name may have denoted an inherited function or a literal);
+//      name may have denoted an inherited function or a literal); among
+//      homographs of another result than the one wanted, an overriding one
+//      before the one it overrides (Data::Overrides);
 //   4. a direct homograph, then a formal subprogram of the enclosing
 //      generic package, then a use-clause view;
 //   5. among direct homographs (and formals) the first in chain order,
