@@ -376,6 +376,84 @@ bool Is_Inherited_Profile(const Profile* Inherited, const Profile* Declared, con
 
 namespace {
 
+// The package a declaration is declared in, its private part counting as
+// the package.
+const Data_Type* Package_Region_Of(const Data_Type* Item) {
+  const auto* const Declaration = As<Declaration_Type>(Item);
+  const Unit_Type* const Region = Declaration == nullptr ? nullptr : Declaration->Parent;
+  if (const auto* const Private_Part = As<Private_Block>(Region)) {
+    return Private_Part->Parent;
+  }
+  return Region;
+}
+
+// The type a private type's full declaration completes it with, else Type.
+const Data_Type* Full_View_Of(const Data_Type* Type) {
+  const Data_Type* const Full = Full_Type_Of(Type);
+  if (Is<Private_Type>(Full) || Is<Private_Extension_Type>(Full)) {
+    if (const Data_Type* const Completed = Denoted_By_Name(Full); Is<Type_Declaration>(Completed)) {
+      return Completed;
+    }
+  }
+  return Full;
+}
+
+}  // namespace
+
+bool Overrides(const Data_Type* Explicit, const Data_Type* Inherited) {
+  const Profile* const Own = Profile_Of(Explicit);
+  const Profile* const Parents = Profile_Of(Inherited);
+  const Data_Type* const Region = Package_Region_Of(Explicit);
+  const Data_Type* const Ancestors_Region = Package_Region_Of(Inherited);
+  if (Own == nullptr || Parents == nullptr || Own->Count != Parents->Count || !Is<Unit_Type>(Region) ||
+      Region == Ancestors_Region || Ancestors_Region == nullptr) {
+    return false;
+  }
+  for (int I = 0; I <= Own->Count; ++I) {
+    const Data_Type* Derived = I == 0 ? Own->Result : Type_Of(Own->Parameter(I));
+    if (Is_Exactly<Access_Type>(Derived) && Derived->Name == nullptr) {
+      Derived = static_cast<const Access_Type*>(Derived)->Parent_Type;  // an access parameter's
+    }
+    // A type declared beside Explicit: Explicit is its primitive.
+    if (Derived == nullptr || Package_Region_Of(Full_Type_Of(Derived)) != Region) {
+      continue;
+    }
+    const Data_Type* Ancestor = Inherited_Parent_Of(Full_View_Of(Derived), nullptr);
+    Chain_Guard Guard(Ancestor);
+    while (Ancestor != nullptr) {
+      // Inherited is a primitive of Ancestor that Derived inherits.
+      if (Package_Region_Of(Full_Type_Of(Ancestor)) == Ancestors_Region &&
+          Is_Inherited_Profile(Own, Parents, Derived, Ancestor)) {
+        return true;
+      }
+      Ancestor = Inherited_Parent_Of(Full_View_Of(Ancestor), nullptr);
+      if (Ancestor != nullptr && !Guard.Step(Ancestor)) {
+        break;
+      }
+    }
+  }
+  return false;
+}
+
+bool Overridden_Along(const Data_Type* First, const Data_Type* Candidate) {
+  const Data_Type* const Region = Package_Region_Of(First);
+  if (Candidate == First || Region == nullptr || Package_Region_Of(Candidate) == Region) {
+    return false;
+  }
+  Chain_Guard Guard(First);
+  for (const Data_Type* Each = First; Each != nullptr && Each != Candidate; Each = Overload_Of(Each)) {
+    if (Package_Region_Of(Each) == Region && Overrides(Each, Candidate)) {
+      return true;
+    }
+    if (Each != First && !Guard.Step(Each)) {
+      break;
+    }
+  }
+  return false;
+}
+
+namespace {
+
 // A child unit declared "private": its visible part sees its parent's
 // private part.
 bool Is_Private_Child(const Unit_Type* Unit) {

@@ -1294,6 +1294,22 @@ bool Is_Equivalent(const Profile* Left, const Profile* Right);
 bool Is_Inherited_Profile(const Profile* Inherited, const Profile* Declared, const Data_Type* Derived,
                           const Data_Type* Ancestor, const Data_Type* Instance = nullptr);
 
+// Whether Explicit, a subprogram declared in a package beside a type of its
+// profile (its primitive), overrides the operation that type inherits from
+// Inherited, a primitive of one of its ancestors declared in another
+// package: Inherited's profile with that type for the ancestor
+// (Is_Inherited_Profile) is Explicit's (RM 8.3(9-13)). The overridden
+// operation is hidden from all visibility within the scope of Explicit
+// (RM 8.3(15)). False for null and for what has no profile.
+bool Overrides(const Data_Type* Explicit, const Data_Type* Inherited);
+
+// Whether Candidate, a homograph along First's overload chain declared
+// outside First's package, is overridden by a homograph of that package
+// before it on the chain (Overrides). Where a name is selected from that
+// package, such a homograph is there only as the operation a type of the
+// package inherits, and so is no candidate (RM 4.1.3(13), 8.3(15)).
+bool Overridden_Along(const Data_Type* First, const Data_Type* Candidate);
+
 // Declaring subprogram-like units -----------------------------------------
 
 // The nearest homograph of Name outside the region Start: enclosing package

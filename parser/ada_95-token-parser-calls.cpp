@@ -598,7 +598,10 @@ Data_Type* Rules::Parse_Value_List(Data_Type* Region) {
 // homograph along the chain (newest first, eligible or not) and, for a
 // direct name, every formal subprogram of that name of the generic package
 // the call stands in has its actual parameter part read from the same
-// token, and what the reading found is recorded (Homograph_Fit); one order (Chosen_Before) then picks the callee:
+// token, and what the reading found is recorded (Homograph_Fit) (a
+// homograph that a declaration of the package a name is selected from
+// overrides is none: Hidden_By_Overriding); one order (Chosen_Before) then
+// picks the callee:
 //   1. how its result meets the call's place (Call_Choice_Of): a procedure
 //      or entry from a call statement, a function of the expected result
 //      type from any other name (the whole actual for a formal written
@@ -617,7 +620,9 @@ Data_Type* Rules::Parse_Value_List(Data_Type* Region) {
 //      actual's type, and that is the result step 1 weighs;
 //   3. actuals that all fit by their types before an actual that fits only
 //      as a name denoting nothing (read against another formal, the same
-//      name may have denoted an inherited function or a literal);
+//      name may have denoted an inherited function or a literal); among
+//      homographs of another result than the one wanted, an overriding one
+//      before the one it overrides (Data::Overrides);
 //   4. a direct homograph, then a formal subprogram of the enclosing
 //      generic package, then a use-clause view;
 //   5. among direct homographs (and formals) the first in chain order,
@@ -675,6 +680,19 @@ bool Chosen_Before(const Homograph_Fit& A, const Homograph_Fit& B) {
   if (A.Unknown != B.Unknown) {
     return B.Unknown;
   }
+  if (A.Fit == Result_Fit::Other) {
+    // Functions of another result than the one wanted stand for the
+    // operation the expected type inherits: its parent's overriding one,
+    // never one it overrides (RM 3.4(17), 8.3(15)).
+    const Data_Type* const Declared_A = Data::Denoted_By_Name(A.Candidate);
+    const Data_Type* const Declared_B = Data::Denoted_By_Name(B.Candidate);
+    if (Data::Overrides(Declared_A, Declared_B)) {
+      return true;
+    }
+    if (Data::Overrides(Declared_B, Declared_A)) {
+      return false;
+    }
+  }
   if (A.Where != B.Where) {
     return A.Where < B.Where;
   }
@@ -682,6 +700,15 @@ bool Chosen_Before(const Homograph_Fit& A, const Homograph_Fit& B) {
   // wanted, the last in the chain.
   const bool Last_First = A.Where == View::Use_Clause || A.Fit == Result_Fit::Other;
   return Last_First ? A.Order > B.Order : A.Order < B.Order;
+}
+
+// A name selected from a package (Token after a period) sees only the
+// package's own declarations and the operations its types inherit: a
+// homograph along the chain from an enclosing package that a declaration of
+// the package overrides is no candidate (Data::Overridden_Along).
+bool Hidden_By_Overriding(const Identifier* Token, const Data_Type* First, const Data_Type* Candidate) {
+  const Lexical_Object* const Before = Token == nullptr ? nullptr : Previous_Lexical(Token);
+  return Before != nullptr && Before->Kind == Kind::PERIOD && Data::Overridden_Along(First, Candidate);
 }
 
 // Only where the homographs are visible and their places in the chain
@@ -821,6 +848,9 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
         Data::Profile* const P = Data::Profile_Of(Each);
         if (P == nullptr) {
           Internal_Failure(Rule, "a homograph without a profile");
+        }
+        if (Hidden_By_Overriding(Token, First, Each)) {
+          return false;
         }
         return Try(Each, P, Instance_Of(Each, Name.Suffix.Instance),
                    Data::Is<Data::Used_Subprogram>(Each) ? View::Use_Clause : View::Direct);
@@ -1317,6 +1347,9 @@ Data_Type* Rules::Chosen_Subprogram_Actual(const Subprogram_Actual& Name, const 
     return nullptr;
   };
   const auto Fits = [&](const Data_Type* Candidate, Data::Formal_Fit How) {
+    if (Hidden_By_Overriding(Name.Token, Name.First, Candidate)) {
+      return false;
+    }
     const Data::Profile* const P = Candidate_Profile(Candidate);
     return (How == Data::Formal_Fit::Own && Data::Profiles_Match(Formal.Profile, P, Name.Instance)) ||
            Data::Fits_Formal(Formal, P, Given, Name.Instance, How, Through);

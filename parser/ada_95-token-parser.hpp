@@ -836,7 +836,9 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // generic's; else the first that an actual of a type derived from the
   // homograph's inherits; else the only one that fits where the formal's
   // parameters of types the model did not read fit any; else the predefined
-  // operator for an operator symbol (Token), null for an identifier.
+  // operator for an operator symbol (Token), null for an identifier. A
+  // homograph that a declaration of the package the name is selected from
+  // overrides is none of them (Data::Overridden_Along).
   static Data_Type* Chosen_Subprogram_Actual(const Subprogram_Actual& Name, const Data::Instance_Actuals* Actuals,
                                              const Data_Type* Through);
   // Whether Name has a candidate besides First.

@@ -230,6 +230,157 @@ TEST_F(Overriding_Calls_Test, APrivateOverridingInAChildLeavesTheParentsCalls) {
   Expect_Unused(C, "base2-multi.adb", {}, {Parents_Open});
 }
 
+// An explicit overriding hides the operation it overrides: a name selected
+// from the derived type's package (a child of the root's) denotes that
+// package's own function, never the root's homograph along the chain,
+// wherever a class-wide value is wanted, with the root's function abstract
+// or not, and as a generic's actual. In the child's body, where the root's
+// function is visible by its own name, a value of the root's type calls it.
+TEST_F(Overriding_Calls_Test, AnOverriddenOperationIsNoCandidate) {
+  Put("shapes.ads",
+      "package Shapes is\n"                                              // 1
+      "   type Shape is tagged record\n"                                 // 2
+      "      X : Integer := 0;\n"                                        // 3
+      "   end record;\n"                                                 // 4
+      "   function Create (Side : Float) return Shape;\n"                // 5
+      "   procedure Show (S : Shape'Class);\n"                           // 6
+      "end Shapes;\n");
+  Put("shapes-circles.ads",
+      "package Shapes.Circles is\n"                                      // 1
+      "   type Circle is new Shape with record\n"                        // 2
+      "      R : Float := 1.0;\n"                                        // 3
+      "   end record;\n"                                                 // 4
+      "   function Create (Side : Float) return Circle;\n"               // 5
+      "end Shapes.Circles;\n");
+  Put("shapes-circles.adb",
+      "package body Shapes.Circles is\n"                                 // 1
+      "   function Create (Side : Float) return Circle is\n"             // 2
+      "      S : Shape := Create (Side);\n"                              // 3
+      "   begin\n"                                                       // 4
+      "      return (S with R => Side);\n"                               // 5
+      "   end Create;\n"                                                 // 6
+      "end Shapes.Circles;\n");
+  Put("events.ads",
+      "package Events is\n"                                              // 1
+      "   type Event is abstract tagged null record;\n"                  // 2
+      "   function Create (Side : Float) return Event is abstract;\n"    // 3
+      "end Events;\n");
+  Put("events-ticks.ads",
+      "package Events.Ticks is\n"                                        // 1
+      "   type Tick is new Event with null record;\n"                    // 2
+      "   function Create (Side : Float) return Tick;\n"                 // 3
+      "end Events.Ticks;\n");
+  Put("base.ads",
+      "package Base is\n"                                                // 1
+      "   type Root is abstract tagged null record;\n"                   // 2
+      "   function Length (C : Root) return Natural is abstract;\n"      // 3
+      "end Base;\n");
+  Put("base-single.ads",
+      "package Base.Single is\n"                                         // 1
+      "   type Unc is new Root with null record;\n"                      // 2
+      "   function Length (C : Unc) return Natural;\n"                   // 3
+      "end Base.Single;\n");
+  Put("base-sort.ads",
+      "generic\n"                                                        // 1
+      "   type Container is new Root with private;\n"                    // 2
+      "   with function Length (C : Container) return Natural is <>;\n"  // 3
+      "package Base.Sort is\n"                                           // 4
+      "end Base.Sort;\n");
+  Put("main_cw.adb",
+      "with Shapes.Circles, Events.Ticks, Base.Single, Base.Sort;\n"     // 1
+      "procedure Main_Cw is\n"                                           // 2
+      "   Any : Shapes.Shape'Class := Shapes.Circles.Create (2.0);\n"    // 3
+      "   Ev : Events.Event'Class := Events.Ticks.Create (2.0);\n"       // 4
+      "   C : Shapes.Circles.Circle;\n"                                  // 5
+      "   use type Shapes.Circles.Circle;\n"                             // 6
+      "   function Make return Shapes.Shape'Class is\n"                  // 7
+      "   begin\n"                                                       // 8
+      "      return Shapes.Circles.Create (3.0);\n"                      // 9
+      "   end Make;\n"                                                   // 10
+      "   function Make return Events.Event'Class is\n"                  // 11
+      "   begin\n"                                                       // 12
+      "      return Events.Ticks.Create (3.0);\n"                        // 13
+      "   end Make;\n"                                                   // 14
+      "   procedure Take (S : Shapes.Shape'Class := Shapes.Circles.Create (4.0)) is\n"  // 15
+      "   begin\n"                                                       // 16
+      "      null;\n"                                                    // 17
+      "   end Take;\n"                                                   // 18
+      "   package Sorted is new Base.Sort (Container => Base.Single.Unc, Length => Base.Single.Length);\n"  // 19
+      "begin\n"                                                          // 20
+      "   Any := Shapes.Circles.Create (5.0);\n"                         // 21
+      "   Ev := Events.Ticks.Create (5.0);\n"                            // 22
+      "   C := Shapes.Circles.Circle'(Shapes.Circles.Create (6.0));\n"   // 23
+      "   Any := Shapes.Shape'Class (Shapes.Circles.Create (7.0));\n"    // 24
+      "   Shapes.Show (Shapes.Circles.Create (8.0));\n"                  // 25
+      "   Shapes.Show (S => Shapes.Circles.Create (9.0));\n"             // 26
+      "   if Shapes.Circles.Create (1.0) = C then\n"                     // 27
+      "      Take;\n"                                                    // 28
+      "   end if;\n"                                                     // 29
+      "end Main_Cw;\n");
+  Client C("OverridingCalls");
+  const Place Circles{"shapes-circles.ads", 5, "Create"};
+  const Place Ticks{"events-ticks.ads", 3, "Create"};
+  Check_Choices(C, {"shapes-circles.adb", "main_cw.adb"},
+                {{{"main_cw.adb", 3, "Create"}, Circles, "an initial value"},
+                 {{"main_cw.adb", 4, "Create"}, Ticks, "an initial value, the root's abstract"},
+                 {{"main_cw.adb", 9, "Create"}, Circles, "a return"},
+                 {{"main_cw.adb", 13, "Create"}, Ticks, "a return, the root's abstract"},
+                 {{"main_cw.adb", 15, "Create"}, Circles, "a default"},
+                 {{"main_cw.adb", 19, "Length", 2}, {"base-single.ads", 3, "Length"}, "a generic actual"},
+                 {{"main_cw.adb", 21, "Create"}, Circles, "an assignment"},
+                 {{"main_cw.adb", 22, "Create"}, Ticks, "an assignment, the root's abstract"},
+                 {{"main_cw.adb", 23, "Create"}, Circles, "a qualified expression"},
+                 {{"main_cw.adb", 24, "Create"}, Circles, "a conversion"},
+                 {{"main_cw.adb", 25, "Create"}, Circles, "a positional actual"},
+                 {{"main_cw.adb", 26, "Create"}, Circles, "a named actual"},
+                 {{"main_cw.adb", 27, "Create"}, Circles, "an operand of a relation"},
+                 {{"shapes-circles.adb", 3, "Create"}, {"shapes.ads", 5, "Create"}, "the root's own, by its name"}});
+}
+
+// A type derived, outside its parent's package, from a private type whose
+// full view is derived inherits the parent's operation as the parent has
+// it: the overriding one, not the one it overrides (both are homographs
+// along the chain of a grandchild package): in an initial value, a default,
+// an assignment and actuals positional and named.
+TEST_F(Overriding_Calls_Test, ADerivedTypeInheritsTheOverridingOperation) {
+  Put("p.ads",
+      "package P is\n"                                                   // 1
+      "   type T is range 1 .. 100;\n"                                   // 2
+      "   function F return T;\n"                                        // 3
+      "end P;\n");
+  Put("p-q.ads",
+      "package P.Q is\n"                                                 // 1
+      "   type QT is private;\n"                                         // 2
+      "   function F return QT;\n"                                       // 3
+      "private\n"                                                        // 4
+      "   type QT is new T;\n"                                           // 5
+      "end P.Q;\n");
+  Put("p-q-r.ads",
+      "package P.Q.R is\n"                                               // 1
+      "   type RT is new QT;\n"                                          // 2
+      "   Z : RT := F;\n"                                                // 3
+      "   procedure Take (X : RT := F);\n"                               // 4
+      "end P.Q.R;\n");
+  Put("p-q-r.adb",
+      "package body P.Q.R is\n"                                          // 1
+      "   procedure Take (X : RT := F) is\n"                             // 2
+      "      Y : RT;\n"                                                  // 3
+      "   begin\n"                                                       // 4
+      "      Y := F;\n"                                                  // 5
+      "      Take (F);\n"                                                // 6
+      "      Take (X => F);\n"                                           // 7
+      "   end Take;\n"                                                   // 8
+      "end P.Q.R;\n");
+  Client C("OverridingCalls");
+  const Place Overriding{"p-q.ads", 3, "F"};
+  Check_Choices(C, {"p-q-r.adb"},
+                {{{"p-q-r.ads", 3, "F"}, Overriding, "an initial value"},
+                 {{"p-q-r.ads", 4, "F"}, Overriding, "a default"},
+                 {{"p-q-r.adb", 5, "F"}, Overriding, "an assignment"},
+                 {{"p-q-r.adb", 6, "F"}, Overriding, "a positional actual"},
+                 {{"p-q-r.adb", 7, "F"}, Overriding, "a named actual"}});
+}
+
 // A call chosen as the nearest fit of an actual of a derived type: the
 // names among its actuals denote what the chosen homograph's formals take,
 // not what the homograph read last took (a literal of two enumeration

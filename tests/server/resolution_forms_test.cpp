@@ -124,10 +124,11 @@ TEST_F(Resolution_Forms_Test, UseClauseAndInstanceFormalOfAnOuterType) {
 }
 
 // A renaming of an operation that a type extension inherits: of a parent
-// type declared in a package, or in a generic whose instance the type
-// extends, renamed by a direct name beside another homograph of it or
-// selected from an instance of a generic that declares the extension. The
-// renamed name denotes the parent's operation, which A then does not list.
+// type declared in a package (beside a homograph of as many parameters of
+// another type), or in a generic whose instance the type extends, renamed
+// by a direct name beside another homograph of it or selected from an
+// instance of a generic that declares the extension. The renamed name
+// denotes the parent's operation, which A then does not list.
 TEST_F(Resolution_Forms_Test, RenamingOfAnInheritedOperation) {
   Put("plain.ads",
       "package Plain is\n"                                           // 1
@@ -135,7 +136,8 @@ TEST_F(Resolution_Forms_Test, RenamingOfAnInheritedOperation) {
       "      Count : Natural := 0;\n"                                // 3
       "   end record;\n"                                             // 4
       "   procedure Free (S : in out Counted_Ptr);\n"                // 5
-      "   function Size (S : access Counted_Ptr) return Natural;\n"  // 6
+      "   procedure Free (S : in out Integer);\n"                    // 6
+      "   function Size (S : access Counted_Ptr) return Natural;\n"  // 7
       "end Plain;\n");
   Put("base.ads",
       "generic\n"                                                    // 1
@@ -176,13 +178,13 @@ TEST_F(Resolution_Forms_Test, RenamingOfAnInheritedOperation) {
       "end Wrap;\n");
   Check({"user.ads", "managed.ads", "wrap.ads"},
         {{{"user.ads", 4, "Free"}, {"plain.ads", 5, "Free"}, "Managed_Ptr inherits Free"},
-         {{"user.ads", 5, "Size"}, {"plain.ads", 6, "Size"}, "an access parameter of the parent type"},
+         {{"user.ads", 5, "Size"}, {"plain.ads", 7, "Size"}, "an access parameter of the parent type"},
          {{"managed.ads", 7, "Free"}, {"base.ads", 7, "Free"}, "inherited from an instance's type"},
          {{"managed.ads", 8, "Get"}, {"base.ads", 8, "Get"}, "the instance's Element is the generic's"},
          {{"wrap.ads", 4, "Free", 2}, {"base.ads", 7, "Free"}, "the instance's own Free"},
          {{"wrap.ads", 6, "Free"}, {"base.ads", 7, "Free"}, "Wrap.Free is of the parent type"},
          {{"wrap.ads", 8, "Free", 2}, {"base.ads", 7, "Free"}, "M.Managed_Ptr inherits Free"}});
-  Check_Used("user.ads", {{"plain.ads", 5, "Free"}, {"plain.ads", 6, "Size"}});
+  Check_Used("user.ads", {{"plain.ads", 5, "Free"}, {"plain.ads", 7, "Size"}});
 }
 
 // No aggregate is of a scalar type: a list with named associations, several
