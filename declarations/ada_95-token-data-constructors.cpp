@@ -437,7 +437,10 @@ Derived_Type* New_Derived_Type(Identifier* Name, Unit_Type* Scope, Data_Type* Pa
     // operations and its objects resolve.
     Trace("%%% new Derived_Type (FROM NULL)" + (Name == nullptr ? std::string() : Name->Image()));
   }
-  if (Is<Enumeration_Type>(Parent_Type)) {
+  // A type derived from an enumeration type, at any depth of derivation and
+  // through subtypes, is an enumeration type with its parent's literals (RM
+  // 3.4(7)).
+  if (Is<Enumeration_Type>(Full_Type_Of(Parent_Type))) {
     return New_Type<Derived_Enumeration_Type>(Name, Scope, Parent_Type);
   }
   return New_Type<Derived_Type>(Name, Scope, Parent_Type);

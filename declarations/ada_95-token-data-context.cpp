@@ -608,19 +608,23 @@ Data_Type* Resolve_Selected_Name(List& Prefixes, const Context* Context, Identif
 
 namespace {
 
-// The literal named Name of the enumeration type Declaration declares
-// (through the parent of a derived enumeration type, and the generic's type
-// of an instance view), or null.
+// The literal named Name of the enumeration type Declaration declares, or
+// null: a derived enumeration type has its parent's literals at any depth
+// of derivation (RM 3.4(7)), through the subtypes it is derived from and the
+// generic's type of an instance view.
 Data_Type* Literal_Declared_By(Compound_Names::Name Name, const Data_Type* Declaration) {
   const Data_Type* Type = Declaration;
-  if (const auto* View = As<Instantiated_Type>(Type)) {
-    Type = View->Item;
-  }
-  if (const auto* Derived = As<Derived_Enumeration_Type>(Type)) {
-    Type = Derived->Parent_Type;
-  }
-  if (const auto* View = As<Instantiated_Type>(Type)) {
-    Type = View->Item;
+  if (Is<Instantiated_Type>(Type) || Is<Derived_Enumeration_Type>(Type)) {
+    Type = Cycle_Guard::Walk("Literal_Declared_By", Type, [](const Data_Type* X) {
+      if (const auto* View = As<Instantiated_Type>(X)) {
+        return View->Item == nullptr ? Cycle_Guard::Answer(nullptr) : Cycle_Guard::Next(View->Item);
+      }
+      if (Is<Derived_Enumeration_Type>(X)) {
+        const Data_Type* const Root = Full_Type_Of(X);
+        return Root == nullptr ? Cycle_Guard::Answer(nullptr) : Cycle_Guard::Next(Root);
+      }
+      return Cycle_Guard::Answer(X);
+    });
   }
   const auto* Enumeration = As<Enumeration_Type>(Type);
   return Enumeration == nullptr ? nullptr : Declaration_Trees::Find_Declaration(Name, Enumeration->Literals);
@@ -668,6 +672,20 @@ Data_Type* Literal_Of_Type(Compound_Names::Name Name, const Data_Type* Type) {
   }
   const Data_Type* const Full = Full_Type_Of(Type);
   return Full == Type ? nullptr : Literal_Declared_By(Name, Full);
+}
+
+void Note_Object_Named_Like_Literal(const Identifier* Name, const Data_Type* Type) {
+  if (Name == nullptr || Name->Name == nullptr) {
+    return;
+  }
+  if (auto* Literal = As<Enumeration_Value>(Literal_Of_Type(Name->Name, Type))) {
+    Literal->Named_By_Object = true;
+  }
+}
+
+bool Is_Named_By_Object(const Data_Type* Literal) {
+  const auto* const Value = As<Enumeration_Value>(Literal);
+  return Value != nullptr && Value->Named_By_Object;
 }
 
 bool Link_Renamed_Literal(const Profile* Profile, Identifier* Token) {

@@ -376,6 +376,8 @@ Cache Standard_String;
 Cache Standard_Wide_String;
 Cache Tag;
 Cache Exception_Occurrence;
+Cache Exception_Id;
+Cache Task_Id;
 Cache Address;
 
 Data_Type* The_Pragma = nullptr;
@@ -437,6 +439,8 @@ void Forget_Standard() {
 void Clear_Predefined_Cache() {
   Tag.Forget();
   Exception_Occurrence.Forget();
+  Exception_Id.Forget();
+  Task_Id.Forget();
   Address.Forget();
 }
 
@@ -462,7 +466,8 @@ void Reset_Predefined() {
 }
 
 void Forget_Unit(const Unit_Type* Unit) {
-  for (Cache* Entry : {&Boolean, &Standard_String, &Standard_Wide_String, &Tag, &Exception_Occurrence, &Address}) {
+  for (Cache* Entry : {&Boolean, &Standard_String, &Standard_Wide_String, &Tag, &Exception_Occurrence, &Exception_Id,
+                                     &Task_Id, &Address}) {
     if (Entry->Unit == Unit) {
       Entry->Forget();
     }
@@ -470,7 +475,8 @@ void Forget_Unit(const Unit_Type* Unit) {
 }
 
 bool Lends_Predefined(const Unit_Type* Unit) {
-  for (const Cache* Entry : {&Boolean, &Standard_String, &Standard_Wide_String, &Tag, &Exception_Occurrence, &Address}) {
+  for (const Cache* Entry : {&Boolean, &Standard_String, &Standard_Wide_String, &Tag, &Exception_Occurrence, &Exception_Id,
+                                     &Task_Id, &Address}) {
     if (Unit != nullptr && Entry->Unit == Unit) {
       return true;
     }
@@ -506,6 +512,10 @@ Data_Type* Tag_Type() { return Lazily(Tag, Library::Ada_Tags_Unit, "Tag", false)
 Data_Type* Exception_Occurrence_Type() {
   return Lazily(Exception_Occurrence, Library::Ada_Exceptions_Unit, "Exception_Occurrence", true);
 }
+
+Data_Type* Exception_Id_Type() { return Lazily(Exception_Id, Library::Ada_Exceptions_Unit, "Exception_Id", false); }
+
+Data_Type* Task_Id_Type() { return Lazily(Task_Id, Library::Ada_Task_Identification_Unit, "Task_Id", false); }
 
 Data_Type* Address_Type() { return Lazily(Address, Library::System_Unit, "Address", false); }
 

@@ -49,5 +49,6 @@ Data::Unit_Type* Standard_Unit() { return Predefined("Standard"); }
 Data::Unit_Type* System_Unit() { return Predefined("System"); }
 Data::Unit_Type* Ada_Tags_Unit() { return Predefined("Ada.Tags"); }
 Data::Unit_Type* Ada_Exceptions_Unit() { return Predefined("Ada.Exceptions"); }
+Data::Unit_Type* Ada_Task_Identification_Unit() { return Predefined("Ada.Task_Identification"); }
 
 }  // namespace Ada_95::Token::Data::Library

@@ -104,11 +104,13 @@ Data::Unit_Type* Unit_For(const Compound_Names::Name_Array& Name);
 // Raises only an allocation failure.
 Data::Unit_Type* Spec_Unit_For(const Compound_Names::Name_Array& Name);
 
-// Unit_For of "Standard", "System", "Ada.Tags" and "Ada.Exceptions". Nothing
-// is cached: every call asks Unit_For again.
+// Unit_For of "Standard", "System", "Ada.Tags", "Ada.Exceptions" and
+// "Ada.Task_Identification". Nothing is cached: every call asks Unit_For
+// again.
 Data::Unit_Type* Standard_Unit();
 Data::Unit_Type* System_Unit();
 Data::Unit_Type* Ada_Tags_Unit();
 Data::Unit_Type* Ada_Exceptions_Unit();
+Data::Unit_Type* Ada_Task_Identification_Unit();
 
 }  // namespace Ada_95::Token::Data::Library

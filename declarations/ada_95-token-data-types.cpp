@@ -350,6 +350,48 @@ Data_Type* Discriminant_Type_At(std::int32_t Position, const Data_Type* Type) {
   return Type_Of(D);
 }
 
+Data_Type* Index_Type_At(std::int32_t Position, const Data_Type* Type) {
+  const auto* const Array = As<Array_Type>(Derivation_Root_Of(Type));
+  if (Array == nullptr || Array->Definition == nullptr || Position < 1 || Position > Array->Definition->Count) {
+    return nullptr;
+  }
+  return Array->Definition->Parameter(Position);
+}
+
+namespace {
+
+// Type past its subtypes (a subtype's type is its parent's), or null.
+const Data_Type* Type_Of_Subtype(const Data_Type* Type) {
+  if (Type == nullptr) {
+    return nullptr;
+  }
+  return Cycle_Guard::Walk("Type_Of_Subtype", Type, [](const Data_Type* X) {
+    if (!Is<Sub_Type>(X)) {
+      return Cycle_Guard::Answer(X);
+    }
+    const Data_Type* const Parent = Parent_Type_Of(X);
+    return Parent == nullptr ? Cycle_Guard::Answer(nullptr) : Cycle_Guard::Next(Parent);
+  });
+}
+
+bool Is_Enumeration_Declaration(const Data_Type* Type) {
+  return Is<Enumeration_Type>(Type) || Is<Derived_Enumeration_Type>(Type);
+}
+
+}  // namespace
+
+Data_Type* Result_Type_Of(const Data_Type* Mark) {
+  const Data_Type* const Type = Type_Of_Subtype(Mark);
+  return Is<Derived_Enumeration_Type>(Type) ? const_cast<Data_Type*>(Type) : Full_Type_Of(Mark);
+}
+
+bool Are_Distinct_Enumerations(const Data_Type* Left, const Data_Type* Right) {
+  const Data_Type* const L = Type_Of_Subtype(Left);
+  const Data_Type* const R = Type_Of_Subtype(Right);
+  return L != R && Is_Enumeration_Declaration(L) && Is_Enumeration_Declaration(R) &&
+         (Is<Derived_Enumeration_Type>(L) || Is<Derived_Enumeration_Type>(R));
+}
+
 Data_Type* Find_In_Specification(const Identifier* Name, const Data_Type* Body) {
   const Unit_Body* B = As<Unit_Body>(Body);
   if (B == nullptr || B->Specification == nullptr) {

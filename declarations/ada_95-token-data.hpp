@@ -385,6 +385,7 @@ class Enumeration_Value : public Declaration_Type {
   ADA95_DATA_CONCRETE(Enumeration_Value, Declaration_Type)
   Data_Type* Type = nullptr;   // its Enumeration_Type
   std::int32_t Position = 0;   // 1 for the first literal
+  bool Named_By_Object = false;  // an object of its type bears its name
 };
 
 class Exception_Object : public Declaration_Type {
@@ -1132,7 +1133,7 @@ void Reset_Predefined();
 // Makes the seven singletons anew, in the current bucket of the object pool.
 void Create_Predefined();
 
-// Tag, Exception_Occurrence and Address := null.
+// Tag, Exception_Occurrence, Exception_Id, Task_Id and Address := null.
 void Clear_Predefined_Cache();
 
 // Forgets the caches taken from Unit (Boolean when Unit is Standard, and so
@@ -1143,7 +1144,7 @@ void Forget_Unit(const Unit_Type* Unit);
 // analysed since may then refer to Unit's storage without importing it.
 bool Lends_Predefined(const Unit_Type* Unit);
 
-// Forgets the six caches and the seven singletons: called when the pools are
+// Forgets the eight caches and the seven singletons: called when the pools are
 // reset (the library is cleared).
 void Release_Predefined();
 
@@ -1159,13 +1160,16 @@ Data_Type* String_Type();
 Data_Type* Wide_String_Type();
 
 // The lazily cached declarations Ada.Tags.Tag, Ada.Exceptions.
-// Exception_Occurrence and System.Address: null when the unit lacks the
-// declaration (asked again next time). When the library cannot supply the
-// unit or it is not a package specification, Tag and Address are null too
-// (an attribute whose type is unknown, the analysis goes on), while
+// Exception_Occurrence and Exception_Id, Ada.Task_Identification.Task_Id
+// and System.Address: null when the unit lacks the declaration (asked again
+// next time). When the library cannot supply the unit or it is not a
+// package specification, all but Exception_Occurrence are null too (an
+// attribute whose type is unknown, the analysis goes on), while
 // Exception_Occurrence raises Constraint_Error.
 Data_Type* Tag_Type();
 Data_Type* Exception_Occurrence_Type();
+Data_Type* Exception_Id_Type();
+Data_Type* Task_Id_Type();
 Data_Type* Address_Type();
 
 // The singletons; Constraint_Error while they are not made.
@@ -1508,8 +1512,8 @@ Protected_Subprogram_Access_Type* New_Protected_Subprogram_Access_Type(Identifie
                                                                        Profile* Profile);
 Access_Type* New_Access_Type(Identifier* Name, Unit_Type* Scope, Data_Type* Designated);
 Class_Access_Type* New_Class_Access_Type(Identifier* Name, Unit_Type* Scope, Data_Type* Designated);
-// A derived enumeration type when Parent_Type is an enumeration type, else a
-// derived type. A null Parent_Type (the parent's name did not resolve) makes
+// A derived enumeration type when Parent_Type is an enumeration type (a
+// derived one or a subtype of one included), else a derived type. A null Parent_Type (the parent's name did not resolve) makes
 // a derived type of no parent, declared all the same, and a trace record.
 Derived_Type* New_Derived_Type(Identifier* Name, Unit_Type* Scope, Data_Type* Parent_Type);
 Private_Extension_Type* New_Private_Extension_Type(Identifier* Name, bool Is_Abstract,
@@ -1650,6 +1654,21 @@ Data_Type* Resolve_Discriminant(Identifier* Name, const Data_Type* Type);
 // which is marked used; null for any other Type, a position past the list,
 // or a discriminant that is no object. Nothing is linked.
 Data_Type* Discriminant_Type_At(std::int32_t Position, const Data_Type* Type);
+
+// The index subtype at Position of an array Type (through its subtypes and
+// derivations): the type the bounds of an index constraint are of (RM
+// 3.6.1(4)); null for any other Type or a position past its indexes.
+Data_Type* Index_Type_At(std::int32_t Position, const Data_Type* Type);
+
+// The type of a function's result of the subtype Mark: Full_Type_Of (Mark),
+// but a derived enumeration type past Mark's subtypes stays, a type of its
+// own (RM 3.4(1)).
+Data_Type* Result_Type_Of(const Data_Type* Mark);
+
+// Whether Left and Right, past their subtypes, are two enumeration types of
+// which one at least is derived: distinct types (RM 3.4(1)) that
+// Types_Match takes as one when they come from one parent.
+bool Are_Distinct_Enumerations(const Data_Type* Left, const Data_Type* Right);
 
 // Name as seen from outside the specification of Body (for a task or
 // protected type, in the declaration made with the type); null when Body is
@@ -2002,9 +2021,19 @@ void Find_Literal(const Identifier* Name, const Data_Type* Unit, bool Inside, Da
                   Literal_Search& Search);
 
 // The enumeration literal named Name of Type's enumeration type (through
-// subtypes, derived enumeration types and an instance's view of a type), or
-// null.
+// subtypes, derived enumeration types at any depth of derivation and an
+// instance's view of a type), or null.
 Data_Type* Literal_Of_Type(Compound_Names::Name Name, const Data_Type* Type);
+
+// An object Name of Type (a renaming of the literal, a constant) named like
+// a literal of Type: the literal is marked Named_By_Object, so that where
+// Type is expected the visible declarations of the name are looked at
+// before the literal is taken. Nothing for a null Name or a Type without
+// such a literal.
+void Note_Object_Named_Like_Literal(const Identifier* Name, const Data_Type* Type);
+
+// Whether Literal is an enumeration literal marked Named_By_Object.
+bool Is_Named_By_Object(const Data_Type* Literal);
 
 // The renamed name Token of a subprogram renaming of Profile as a literal:
 // when Profile is that of a function without parameters whose result type

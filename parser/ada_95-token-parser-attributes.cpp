@@ -28,6 +28,40 @@ Data_Type* Or_Root_String(Data_Type* Declared) {
   return Declared != nullptr ? Declared : Data::Root_String_Type();
 }
 
+// The homograph along First's chain that a name without actuals calls: the
+// first whose every formal has a default; First when none has.
+Data_Type* Called_Without_Actuals(Data_Type* First) {
+  Data_Type* const Called = Data::Cycle_Guard::First_Along(
+      "Parse_Attribute_Reference", "overload", First, [](const Data_Type* Item) { return Data::Overload_Of(Item); },
+      [](Data_Type* Candidate) {
+        const Data::Profile* const P = Data::Profile_Of(Candidate);
+        if (P == nullptr) {
+          return false;
+        }
+        for (std::int32_t I = 1; I <= P->Count; ++I) {
+          if (!Data::Has_Default_At(P, I)) {
+            return false;
+          }
+        }
+        return true;
+      });
+  return Called != nullptr ? Called : First;
+}
+
+// The type of T'Identity (RM 11.4.1, C.7.1): Ada.Exceptions.Exception_Id
+// for an exception, Ada.Task_Identification.Task_Id for a task; Prefix
+// unchanged for anything else.
+Data_Type* Identity_Type(Data_Type* Prefix) {
+  if (Data::Is<Data::Exception_Object>(Prefix)) {
+    return Data::Exception_Id_Type();
+  }
+  if (Data::Is<Data::Task_Declaration>(Prefix) || Data::Is<Data::Task_Type>(Prefix) ||
+      Data::Is<Data::Task_Body>(Prefix)) {
+    return Data::Task_Id_Type();
+  }
+  return Prefix;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -112,6 +146,15 @@ void Rules::Parse_Attribute_Reference(Name_State& Name, Expression_Context& Cont
     Result = T;
     Name.Is_Value = true;
   };
+  // The attribute of a value: a function prefix is the call of it without
+  // actuals (F'Img, F'Valid), and its name denotes that function.
+  auto Link_Called_Prefix = [&]() {
+    if (Of_Subprogram) {
+      Data_Type* const Called = Called_Without_Actuals(Prefix);
+      Subprogram_Token()->Data = Called;
+      Data::Set_Used(Called);
+    }
+  };
 
   switch (D) {
     case A::IS_RANGE:
@@ -135,9 +178,11 @@ void Rules::Parse_Attribute_Reference(Name_State& Name, Expression_Context& Cont
       break;
     case A::IS_IMAGE:
     case A::IS_IMG:
+      Link_Called_Prefix();
       Result = Or_Root_String(Data::String_Type());
       break;
     case A::IS_WIDE_IMAGE:
+      Link_Called_Prefix();
       Result = Or_Root_String(Data::Wide_String_Type());
       break;
     case A::IS_EXTERNAL_TAG:
@@ -172,7 +217,38 @@ void Rules::Parse_Attribute_Reference(Name_State& Name, Expression_Context& Cont
     case A::IS_MAX_SIZE_IN_STORAGE_ELEMENTS:
     case A::IS_FIRST_BIT:
     case A::IS_LAST_BIT:
+    case A::IS_MODULUS:
+    case A::IS_EXPONENT:
+    case A::IS_SCALE:
+    case A::IS_EMAX:
+    case A::IS_MANTISSA:
+    case A::IS_SAFE_EMAX:
+    case A::IS_MACHINE_EMAX:
+    case A::IS_MACHINE_EMIN:
+    case A::IS_MACHINE_MANTISSA:
+    case A::IS_MACHINE_RADIX:
+    case A::IS_MODEL_EMIN:
+    case A::IS_MODEL_MANTISSA:
+    case A::IS_PARTITION_ID:
+    case A::IS_OBJECT_SIZE:
+    case A::IS_VALUE_SIZE:
+    case A::IS_MACHINE_SIZE:
+    case A::IS_ENUM_REP:
+    case A::IS_BIT:
+    case A::IS_BIT_POSITION:
+    case A::IS_RANGE_LENGTH:
       Value_Of_Used_Prefix(Data::Root_Integer_Type());
+      break;
+    case A::IS_DELTA:
+    case A::IS_SMALL:
+    case A::IS_LARGE:
+    case A::IS_EPSILON:
+    case A::IS_SAFE_LARGE:
+    case A::IS_SAFE_FIRST:
+    case A::IS_SAFE_LAST:
+    case A::IS_MODEL_EPSILON:
+    case A::IS_MODEL_SMALL:
+      Value_Of_Used_Prefix(Data::Root_Real_Type());
       break;
     case A::IS_ADDRESS:
       if (Of_Subprogram) {
@@ -189,7 +265,19 @@ void Rules::Parse_Attribute_Reference(Name_State& Name, Expression_Context& Cont
     case A::IS_VALID:
     case A::IS_CONSTRAINED:
     case A::IS_DEFINITE:
+    case A::IS_DENORM:
+    case A::IS_MACHINE_OVERFLOWS:
+    case A::IS_MACHINE_ROUNDS:
+    case A::IS_SIGNED_ZEROS:
+      Link_Called_Prefix();
       Result = Data::Boolean_Type();
+      break;
+    case A::IS_IDENTITY:
+      Link_Called_Prefix();
+      Result = Identity_Type(Result);
+      break;
+    case A::IS_CALLER:
+      Result = Data::Task_Id_Type();
       break;
     default:
       if (Of_Subprogram) {
@@ -209,11 +297,19 @@ void Rules::Parse_Attribute_Reference(Name_State& Name, Expression_Context& Cont
 // type has (seen through an instance view, subtypes and derivations) is
 // linked to the subprogram token and marked used, and Result := the
 // universal access type; no expected type or no match: Result := null.
+// The prefix is a name like any other (RM 3.10.2(2)): a name with one
+// declaration denotes it whatever the call around it, so a single homograph
+// is linked and used also where no access type is expected (an actual of a
+// call that is not resolved) or the expected one's profile is not its own.
 void Rules::Resolve_Subprogram_Access(Name_State& Name) {
   Data_Type* T = Name.Suffix.Expected_Type;
   if (auto* View = Data::As<Data::Instantiated_Item>(T)) {
     Name.Suffix.Instance = View->Instance;
     T = View->Item;
+  }
+  if (Data::Overload_Of(Name.Result) == nullptr && Name.Suffix.Subprogram_Token != nullptr) {
+    Name.Suffix.Subprogram_Token->Data = Name.Result;
+    Data::Set_Used(Name.Result);
   }
   const Data::Profile* Wanted = T == nullptr ? nullptr : Data::Profile_Of(Data::Derivation_Root_Of(T));
   if (Wanted == nullptr) {

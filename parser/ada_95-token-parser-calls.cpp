@@ -611,7 +611,9 @@ Data_Type* Rules::Parse_Value_List(Data_Type* Region) {
 //      other that fits;
 //      last the single homograph of a name without overloads whose actuals
 //      did not fit (read leniently, it is always chosen when nothing else
-//      is);
+//      is); of the expected type, a result of that very type before one of
+//      another enumeration type derived from the same parent (RM 3.4(1):
+//      NDay1 and NDay2, both new Day, are two types);
 //   2. the actuals of the formals' own types (distance 0) before actuals
 //      that fit only as types derived from their formals' types, the
 //      nearest first (Data::Acceptance_Distance summed): a derived type's
@@ -668,11 +670,15 @@ struct Homograph_Fit {
   std::int32_t Order = 0;  // its place along the chain
   bool Unknown = false;    // an actual denoted nothing
   bool Lenient = false;    // read leniently: the name's single homograph
+  bool Sibling = false;    // expected, but of a sibling enumeration type
 };
 
 bool Chosen_Before(const Homograph_Fit& A, const Homograph_Fit& B) {
   if (A.Fit != B.Fit) {
     return A.Fit < B.Fit;
+  }
+  if (A.Sibling != B.Sibling) {
+    return B.Sibling;
   }
   if (A.Distance != B.Distance) {
     return A.Distance < B.Distance;
@@ -714,7 +720,7 @@ bool Hidden_By_Overriding(const Identifier* Token, const Data_Type* First, const
 // Only where the homographs are visible and their places in the chain
 // set A and B apart.
 bool Fit_Alike(const Homograph_Fit& A, const Homograph_Fit& B) {
-  return A.Fit == B.Fit && A.Distance == B.Distance && A.Unknown == B.Unknown;
+  return A.Fit == B.Fit && A.Sibling == B.Sibling && A.Distance == B.Distance && A.Unknown == B.Unknown;
 }
 
 }  // namespace
@@ -826,6 +832,11 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
         }
       }
     }
+    // A literal of the parent read as an actual is of the parent's type:
+    // the declared result tells the sibling too.
+    This.Sibling = This.Fit == Result_Fit::Expected &&
+                   Data::Are_Distinct_Enumerations(This.Result, Name.Suffix.Expected_Type) &&
+                   Data::Are_Distinct_Enumerations(P->Result, Name.Suffix.Expected_Type);
     // A formal subprogram of the enclosing generic is called only where its
     // result is wanted.
     if (Where == View::Generic_Formal && This.Fit != Result_Fit::Expected &&
@@ -839,8 +850,8 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
     } else if (Fit_Alike(This, Best)) {
       Tied = true;
     }
-    return This.Fit == Result_Fit::Expected && This.Distance == 0 && Where == View::Direct && !This.Unknown &&
-           !By_Actuals_Alone;
+    return This.Fit == Result_Fit::Expected && !This.Sibling && This.Distance == 0 && Where == View::Direct &&
+           !This.Unknown && !By_Actuals_Alone;
   };
 
   const bool Settled =

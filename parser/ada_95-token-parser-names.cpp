@@ -146,8 +146,8 @@ Data_Type* Rules::Parse_Name(Expression_Context& Context, bool In_Statement, boo
       Data::Add_Overload(Found);
     }
     Identifier* const First = Name.Name_Token;
-    if (Name.Result == nullptr && !Resolve_Literal_Or_Component(Name) && !Resolve_In_Enclosing_Regions(Name) &&
-        !Resolve_Through_Use_Clauses(Name)) {
+    if (Name.Result == nullptr && !Resolve_Object_Named_Like_Literal(Name) && !Resolve_Literal_Or_Component(Name) &&
+        !Resolve_In_Enclosing_Regions(Name) && !Resolve_Through_Use_Clauses(Name)) {
       Name.Result = nullptr;
       Name.Unknown_Direct_Name = Name.Name_Token == First;
       Name.Denotes_Nothing = true;
@@ -288,6 +288,46 @@ bool Rules::Resolve_Library_Name(Name_State& Name) {
     return false;
   }
   return Resolve_With_At_Region_Level(Name);
+}
+
+// Where the expected type's literal of the name is also the name of an
+// object of that type (Data::Note_Object_Named_Like_Literal), the object that
+// the enclosing regions, then the use clauses, make visible is what the name
+// denotes (RM 8.3, 8.5.1: Left renaming Ada.Strings.Left in a used package
+// Edit is Edit.Left, where the literal itself is not visible); the first
+// declaration of the name found decides, and one that is no object leaves
+// the name to the literal. Linked and marked used.
+bool Rules::Resolve_Object_Named_Like_Literal(Name_State& Name) {
+  const Data_Type* const T = Name.Expected_Type;
+  if (T == nullptr || Current_Is(Kind::LEFT_PARENTHESIS) ||
+      !Data::Is_Named_By_Object(Data::Literal_Of_Type(Name.Name_Token->Name, T))) {
+    return false;
+  }
+  Data_Type* Found = nullptr;
+  Data_Type* Through = nullptr;
+  for (Data_Type* R = Parent_Of(Name.Region); R != nullptr && Found == nullptr; R = Parent_Of(R)) {
+    if (!Data::Is<Data::Package_Instantiation>(R)) {
+      Found = Data::Find_Inside(Name.Name_Token, R);
+    }
+  }
+  for (Data_Type* R = Name.Context.Region; R != nullptr && Found == nullptr; R = Parent_Of(R)) {
+    auto* const Unit = Data::As<Data::Unit_Type>(R);
+    if (Unit != nullptr && Unit->Uses != nullptr) {
+      Found = Data::Resolve_Selected_Name(*Unit->Uses, Context_Of(Entry), Name.Name_Token);
+      const auto* const View = Data::As<Data::Instantiated_Item>(Data::List::Current(*Unit->Uses));
+      if (Found != nullptr && View != nullptr) {
+        Through = View->Instance;
+      }
+    }
+  }
+  if (!Data::Is<Data::Object>(Found)) {
+    return false;
+  }
+  Name.Name_Token->Data = Found;
+  Data::Set_Used(Found);
+  Name.Result = Found;
+  Name.Use_Instance = Through;
+  return true;
 }
 
 // An enumeration literal of the expected type (a derived enumeration type's

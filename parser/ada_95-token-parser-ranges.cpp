@@ -206,7 +206,8 @@ bool Rules::Parse_Discrete_Choice_List(Expression_Context& Context) {
 // Reads nothing when no constraint follows. Named associations resolve their
 // discriminant against the expected type (the constrained type); positional
 // ones take the discriminant at their position (only a positional
-// association followed by "," counts one).
+// association followed by "," counts one), or for an array type the index
+// subtype at their position, the type of the bounds.
 // Errors: SYNTAX_ERROR at a named association's first token that is no
 // identifier, after a "|" list that does not end with "=>", and where ")" is
 // expected; NOT_IMPLEMENTED "Conditional_Constraint (unknown)" after an
@@ -248,7 +249,14 @@ void Rules::Conditional_Constraint(Expression_Context& Context) {
       }
     } else {
       Discriminant_Type = Data::Discriminant_Type_At(Position, Context.Expected_Type);
-      if (Discriminant_Type == nullptr) {
+      // The bounds of an index constraint are of the index subtype's type
+      // (RM 3.6.1(4)), read with it expected.
+      Data_Type* const Index = Discriminant_Type == nullptr ? Data::Index_Type_At(Position, Context.Expected_Type)
+                                                            : nullptr;
+      if (Index != nullptr) {
+        Expression_Context Indexed{Context.Region, Index};
+        Last_Operand_Type = Parse_Discrete_Range(Indexed);
+      } else if (Discriminant_Type == nullptr) {
         Last_Operand_Type = Parse_Discrete_Range(Context);
       } else {
         Expression_Context Typed{Context.Region, Discriminant_Type};

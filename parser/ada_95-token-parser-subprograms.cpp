@@ -123,7 +123,7 @@ Data::Profile* Rules::Parse_Parameter_And_Result_Profile(Data_Type* Region, bool
     return Data::To_Profile(Parameters);
   }
   Expect_And_Advance(Kind::IS_RETURN);
-  return Data::To_Function_Profile(Parameters, Data::Full_Type_Of(Parse_Subtype_Mark(Region)));
+  return Data::To_Function_Profile(Parameters, Data::Result_Type_Of(Parse_Subtype_Mark(Region)));
 }
 
 // ---------------------------------------------------------------------------

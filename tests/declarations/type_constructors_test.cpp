@@ -127,10 +127,12 @@ TEST_F(Type_Constructors, DerivedTypes) {
   Data_Type* Integer = Integer_Named("Integer", Spec);
   Derived_Type* From_Enumeration = New_Derived_Type(Ident("Shade"), Spec, Enumeration);
   EXPECT_TRUE(Is_Exactly<Derived_Enumeration_Type>(From_Enumeration));
-  EXPECT_TRUE(Is_Exactly<Derived_Type>(New_Derived_Type(Ident("Tint"), Spec, From_Enumeration)));
+  // Derived again, or from a subtype, it is still an enumeration type with
+  // the literals (RM 3.4(7)).
+  EXPECT_TRUE(Is_Exactly<Derived_Enumeration_Type>(New_Derived_Type(Ident("Tint"), Spec, From_Enumeration)));
   Identifier* Sub_Name = Ident("Primary");
   New_Sub_Type(Sub_Name, Spec, Enumeration, false);
-  EXPECT_TRUE(Is_Exactly<Derived_Type>(New_Derived_Type(Ident("Hue"), Spec, Sub_Name->Data)));
+  EXPECT_TRUE(Is_Exactly<Derived_Enumeration_Type>(New_Derived_Type(Ident("Hue"), Spec, Sub_Name->Data)));
   Derived_Type* Count = New_Derived_Type(Ident("Count"), Spec, Integer);
   EXPECT_TRUE(Is_Exactly<Derived_Type>(Count));
   EXPECT_EQ(Count->Parent_Type, Integer);
