@@ -4,6 +4,8 @@
 
 #include "declarations/ada_95-token-data.hpp"
 
+#include <array>
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <vector>
@@ -239,14 +241,86 @@ Data_Type* Completed_Declaration_Of(const Data_Type* Item) {
   return nullptr;
 }
 
+namespace {
+
+// The reading under way, and the declarations of other units that readings
+// noted lately, with the number of the reading (a direct-mapped table by
+// address; a reading's number is never given again, so an entry answers
+// only for its own reading), so that a declaration used again and again is
+// mostly noted once.
+Library::Library_Entry* Reading_Under_Way = nullptr;
+struct Recent_Note {
+  const Declaration_Type* Declaration = nullptr;
+  std::uint64_t Reading = 0;
+};
+constexpr std::size_t Recent_Notes = 512;
+std::array<Recent_Note, Recent_Notes> Noted_Lately{};
+
+std::size_t Slot_Of(const Declaration_Type* D) {
+  const auto Address = reinterpret_cast<std::uintptr_t>(D);
+  return static_cast<std::size_t>((Address >> 4) ^ (Address >> 13)) % Recent_Notes;
+}
+
+}  // namespace
+
+void Mark_Used(Declaration_Type* D) {
+  if (D == nullptr || D->Used) return;
+  Library::Library_Entry* const Reader = Reading_Under_Way;
+  if (Reader == nullptr || Reader->Reading == 0) {
+    D->Used = true;
+    return;
+  }
+  Recent_Note& Recent = Noted_Lately[Slot_Of(D)];
+  if (Recent.Declaration == D && Recent.Reading == Reader->Reading) return;
+  const Unit_Type* const Home = Enclosing_Library_Unit_Of(D);
+  const Library::Library_Entry* const Home_Entry = Home == nullptr ? nullptr : Library_Entry_Of(Home);
+  // A declaration of the reading's own unit, or of none that a load made
+  // (the predefined environment), keeps its mark; so does one marked while
+  // the reading's bucket is not current (no note can be made there).
+  if (Home_Entry == nullptr || Home_Entry == Reader || Home_Entry->Reading == 0 ||
+      Pools::Current_Bucket() != Reader->Storage_Mark) {
+    D->Used = true;
+    return;
+  }
+  auto* Note = Storage::New<Library::Mark_Note>(Pools::Object_Pool);
+  Note->Declaration = D;
+  Note->Home = Home;
+  Note->Home_Reading = Home_Entry->Reading;
+  Note->Next = Reader->Marks;
+  Reader->Marks = Note;
+  ++D->Used_Elsewhere;
+  Recent = {D, Reader->Reading};
+}
+
 void Set_Used(Data_Type* Item) {
   if (Declaration_Type* D = As<Declaration_Type>(Item)) {
-    D->Used = true;
-    if (auto* Completed = As<Declaration_Type>(Completed_Declaration_Of(D))) {
-      Completed->Used = true;
-    }
+    Mark_Used(D);
+    Mark_Used(As<Declaration_Type>(Completed_Declaration_Of(D)));
   }
 }
+
+namespace Library {
+
+Library_Entry* Set_Marking_Reading(Library_Entry* Reading) {
+  Library_Entry* const Previous = Reading_Under_Way;
+  Reading_Under_Way = Reading;
+  return Previous;
+}
+
+Library_Entry* Marking_Reading() { return Reading_Under_Way; }
+
+void Take_Back_Marks(Library_Entry& Entry, Reading_Test Is_Live) {
+  for (const Mark_Note* Note = Entry.Marks; Note != nullptr; Note = Note->Next) {
+    if (Is_Live(Note->Home, Note->Home_Reading) && Note->Declaration->Used_Elsewhere > 0) {
+      --Note->Declaration->Used_Elsewhere;
+    }
+  }
+  Entry.Marks = nullptr;
+  // A reading taken back while it goes on notes its marks afresh.
+  if (&Entry == Reading_Under_Way) Noted_Lately.fill({});
+}
+
+}  // namespace Library
 
 void Set_Used_All(const List& Items) {
   const List_Node* N = Items.First;

@@ -375,7 +375,14 @@ class Instantiated_Type : public Instantiated_Item {
 
 class Declaration_Type : public Model_Object {
   ADA95_DATA_ABSTRACT(Declaration_Type, Model_Object)
+  // Marked used by the analysis of its own library unit, or born so: the
+  // mark stays while the declaration exists. Is_Marked tells whether it is
+  // used at all.
   bool Used = false;
+  // The marks that other units' analyses still loaded set on it (their
+  // notes, Library::Mark_Note): each analysis that is released takes its
+  // marks back (Library::Take_Back_Marks).
+  std::uint32_t Used_Elsewhere = 0;
   // The enclosing unit or region; for a library unit its parent unit
   // (Standard for a root unit); null for Standard itself.
   Unit_Type* Parent = nullptr;
@@ -987,6 +994,15 @@ Formal_Block* New_Formal_Block(Unit_Type* Parent);
 // constant's deferred constant, a full type's private or incomplete view.
 // Null when Item completes nothing (and for null).
 Data_Type* Completed_Declaration_Of(const Data_Type* Item);
+// Marks D used (null: nothing): for the reading under way
+// (Library::Marking_Reading), a declaration of another library unit is
+// noted in the reading's entry and counts in D's Used_Elsewhere until the
+// reading is released; any other mark sets D's Used. Every mark of use goes
+// through here.
+void Mark_Used(Declaration_Type* D);
+// D is used: marked by its own unit's analysis (or born so), or by another
+// unit's analysis that is still loaded.
+inline bool Is_Marked(const Declaration_Type& D) { return D.Used || D.Used_Elsewhere > 0; }
 // Marks Item used when it is a declaration, and the declaration it completes
 // (Completed_Declaration_Of): a use of a completion is a use of what it
 // completes. Other objects stay as they are.
