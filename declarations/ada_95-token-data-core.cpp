@@ -255,6 +255,23 @@ struct Recent_Note {
 };
 constexpr std::size_t Recent_Notes = 512;
 std::array<Recent_Note, Recent_Notes> Noted_Lately{};
+// The region whose library unit the last note looked for, and that unit:
+// the declarations a reading uses come mostly from a few regions. Forgotten
+// whenever the reading under way changes (units are released only between
+// loads).
+const Unit_Type* Last_Region = nullptr;
+const Unit_Type* Last_Home = nullptr;
+
+// Enclosing_Library_Unit_Of (D), through the last region's answer.
+const Unit_Type* Home_Of(const Declaration_Type* D) {
+  if (Is<Unit_Type>(D) && Is_Library_Unit(D)) return static_cast<const Unit_Type*>(D);
+  if (D->Parent == nullptr) return nullptr;
+  if (D->Parent != Last_Region) {
+    Last_Region = D->Parent;
+    Last_Home = Enclosing_Library_Unit_Of(D->Parent);
+  }
+  return Last_Home;
+}
 
 std::size_t Slot_Of(const Declaration_Type* D) {
   const auto Address = reinterpret_cast<std::uintptr_t>(D);
@@ -272,7 +289,7 @@ void Mark_Used(Declaration_Type* D) {
   }
   Recent_Note& Recent = Noted_Lately[Slot_Of(D)];
   if (Recent.Declaration == D && Recent.Reading == Reader->Reading) return;
-  const Unit_Type* const Home = Enclosing_Library_Unit_Of(D);
+  const Unit_Type* const Home = Home_Of(D);
   const Library::Library_Entry* const Home_Entry = Home == nullptr ? nullptr : Library_Entry_Of(Home);
   // A declaration of the reading's own unit, or of none that a load made
   // (the predefined environment), keeps its mark; so does one marked while
@@ -304,16 +321,25 @@ namespace Library {
 Library_Entry* Set_Marking_Reading(Library_Entry* Reading) {
   Library_Entry* const Previous = Reading_Under_Way;
   Reading_Under_Way = Reading;
+  Last_Region = nullptr;
+  Last_Home = nullptr;
   return Previous;
 }
 
 Library_Entry* Marking_Reading() { return Reading_Under_Way; }
 
 void Take_Back_Marks(Library_Entry& Entry, Reading_Test Is_Live) {
+  // Notes of one unit come in runs: its liveness is asked once a run.
+  const Unit_Type* Home = nullptr;
+  std::uint64_t Home_Reading = 0;
+  bool Live = false;
   for (const Mark_Note* Note = Entry.Marks; Note != nullptr; Note = Note->Next) {
-    if (Is_Live(Note->Home, Note->Home_Reading) && Note->Declaration->Used_Elsewhere > 0) {
-      --Note->Declaration->Used_Elsewhere;
+    if (Note->Home != Home || Note->Home_Reading != Home_Reading) {
+      Home = Note->Home;
+      Home_Reading = Note->Home_Reading;
+      Live = Is_Live(Home, Home_Reading);
     }
+    if (Live && Note->Declaration->Used_Elsewhere > 0) --Note->Declaration->Used_Elsewhere;
   }
   Entry.Marks = nullptr;
   // A reading taken back while it goes on notes its marks afresh.
