@@ -280,6 +280,41 @@ BENCHMARK(BM_Units_That_With_An_Edited_Unit)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// S on main.adb after each edit of it (its write time moved on, untimed): a
+// main that calls every one of range 0 procedures of a package Lib (warm:
+// Lib and the main are loaded before the timing starts). Each read of the
+// main marks range 0 declarations of Lib, and the read that replaces it
+// takes those marks back: the time follows the calls, as reading the main
+// does.
+void BM_Edits_Of_A_Unit_That_Uses_Many(benchmark::State& State) {
+  Pipe_Directory Directory;
+  const std::string Source = Source_With_Standard(Directory);
+  const std::int64_t Calls = State.range(0);
+  {
+    std::ofstream Lib(Source + "/lib.ads");
+    Lib << "package Lib is\n";
+    for (std::int64_t I = 0; I < Calls; ++I) Lib << "   procedure P" << I << ";\n";
+    Lib << "end Lib;\n";
+    std::ofstream Main(Source + "/main.adb");
+    Main << "with Lib;\nprocedure Main is\nbegin\n";
+    for (std::int64_t I = 0; I < Calls; ++I) Main << "   Lib.P" << I << ";\n";
+    Main << "end Main;\n";
+  }
+  With_Server(State, "1024", [&](Windows::Pipe::Client::Session& Client, pid_t) {
+    Client.Ask("P " + Source);
+    Client.Ask("S " + Source + "/main.adb");
+    Ask_S_Afresh(State, Client, Source + "/main.adb");
+  });
+  State.SetComplexityN(Calls);
+}
+BENCHMARK(BM_Edits_Of_A_Unit_That_Uses_Many)
+    ->ArgName("calls")
+    ->Arg(2'000)
+    ->Arg(8'000)
+    ->Arg(32'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // A on a unit that withs a package of a tagged type T0000 and range 0
 // derivations, Tk new Tk-1 with a procedure Op (X : Tk) each (warm: the
 // package is loaded before the timing starts). Each Op overrides its

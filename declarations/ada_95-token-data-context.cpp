@@ -438,7 +438,7 @@ With_Declaration* Mark(Declaration_Trees::Tree Tree, Compound_Names::Name Key, I
   if (W == nullptr) {
     return nullptr;
   }
-  W->Used = true;
+  Mark_Used(W);
   if (Name != nullptr) {
     Name->Data = W;
   }
@@ -578,9 +578,9 @@ Data_Type* Resolve_Selected_Name(List& Prefixes, const Context* Context, Identif
       }
       if (W != nullptr) {
         if (With_Declaration* Child = Resolve_Child_With(W, Name)) {
-          W->Used = true;
+          Mark_Used(W);
           if (Parent_With != nullptr) {
-            Parent_With->Used = true;
+            Mark_Used(Parent_With);
           }
           return Child;
         }
@@ -593,7 +593,7 @@ Data_Type* Resolve_Selected_Name(List& Prefixes, const Context* Context, Identif
           Declaration_Trees::Find(Name_Of_Token(Package->Name), Context->Level(1).Renamed_Parents) != nullptr) {
         if (const With_Declaration* Through = Search_In(*Roots, Package, Key)) {
           if (With_Declaration* Child = Resolve_Child_With(Through, Name)) {
-            Original_Of(const_cast<With_Declaration*>(Through))->Used = true;
+            Mark_Used(Original_Of(const_cast<With_Declaration*>(Through)));
             return Child;
           }
         }

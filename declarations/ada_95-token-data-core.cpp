@@ -4,6 +4,8 @@
 
 #include "declarations/ada_95-token-data.hpp"
 
+#include <array>
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <vector>
@@ -241,6 +243,41 @@ Data_Type* Completed_Declaration_Of(const Data_Type* Item) {
 
 namespace {
 
+// The reading under way, and the declarations of other units that readings
+// noted lately, with the number of the reading (a direct-mapped table by
+// address; a reading's number is never given again, so an entry answers
+// only for its own reading), so that a declaration used again and again is
+// mostly noted once.
+Library::Library_Entry* Reading_Under_Way = nullptr;
+struct Recent_Note {
+  const Declaration_Type* Declaration = nullptr;
+  std::uint64_t Reading = 0;
+};
+constexpr std::size_t Recent_Notes = 512;
+std::array<Recent_Note, Recent_Notes> Noted_Lately{};
+// The region whose library unit the last note looked for, and that unit:
+// the declarations a reading uses come mostly from a few regions. Forgotten
+// whenever the reading under way changes (units are released only between
+// loads).
+const Unit_Type* Last_Region = nullptr;
+const Unit_Type* Last_Home = nullptr;
+
+// Enclosing_Library_Unit_Of (D), through the last region's answer.
+const Unit_Type* Home_Of(const Declaration_Type* D) {
+  if (Is<Unit_Type>(D) && Is_Library_Unit(D)) return static_cast<const Unit_Type*>(D);
+  if (D->Parent == nullptr) return nullptr;
+  if (D->Parent != Last_Region) {
+    Last_Region = D->Parent;
+    Last_Home = Enclosing_Library_Unit_Of(D->Parent);
+  }
+  return Last_Home;
+}
+
+std::size_t Slot_Of(const Declaration_Type* D) {
+  const auto Address = reinterpret_cast<std::uintptr_t>(D);
+  return static_cast<std::size_t>((Address >> 4) ^ (Address >> 13)) % Recent_Notes;
+}
+
 // The declarations marked anew while a Marks_Journal is open, in the order
 // marked, and the journals open (none while a barrier stands).
 struct Journals {
@@ -249,30 +286,93 @@ struct Journals {
 };
 thread_local Journals Marks_Noted;
 
-void Mark(Declaration_Type* D) {
-  if (!D->Used) {
-    D->Used = true;
-    if (Marks_Noted.Open > 0) {
-      Marks_Noted.Noted.push_back(D);
-    }
+// Sets D's own mark, noted for the journals open.
+void Set_Own_Mark(Declaration_Type* D) {
+  D->Used = true;
+  if (Marks_Noted.Open > 0) {
+    Marks_Noted.Noted.push_back(D);
   }
 }
 
 }  // namespace
+
+void Mark_Used(Declaration_Type* D) {
+  if (D == nullptr || D->Used) return;
+  Library::Library_Entry* const Reader = Reading_Under_Way;
+  if (Reader == nullptr || Reader->Reading == 0) {
+    Set_Own_Mark(D);
+    return;
+  }
+  Recent_Note& Recent = Noted_Lately[Slot_Of(D)];
+  if (Recent.Declaration == D && Recent.Reading == Reader->Reading) return;
+  const Unit_Type* const Home = Home_Of(D);
+  const Library::Library_Entry* const Home_Entry = Home == nullptr ? nullptr : Library_Entry_Of(Home);
+  // A declaration of the reading's own unit, or of none that a load made
+  // (the predefined environment), keeps its mark; so does one marked while
+  // the reading's bucket is not current (no note can be made there).
+  if (Home_Entry == nullptr || Home_Entry == Reader || Home_Entry->Reading == 0 ||
+      Pools::Current_Bucket() != Reader->Storage_Mark) {
+    Set_Own_Mark(D);
+    return;
+  }
+  auto* Note = Storage::New<Library::Mark_Note>(Pools::Object_Pool);
+  Note->Declaration = D;
+  Note->Home = Home;
+  Note->Home_Reading = Home_Entry->Reading;
+  Note->Next = Reader->Marks;
+  Reader->Marks = Note;
+  ++D->Used_Elsewhere;
+  Recent = {D, Reader->Reading};
+}
 
 void Set_Used(Data_Type* Item) {
   if (Is<Used_Subprogram>(Item)) {
     Item = Denoted_By_Name(Item);  // a use-clause view stands for its subprogram
   }
   if (Declaration_Type* D = As<Declaration_Type>(Item)) {
-    Mark(D);
-    if (auto* Completed = As<Declaration_Type>(Completed_Declaration_Of(D))) {
-      Mark(Completed);
-    }
+    Mark_Used(D);
+    Mark_Used(As<Declaration_Type>(Completed_Declaration_Of(D)));
   }
 }
 
-Marks_Journal::Marks_Journal() : First_(Marks_Noted.Noted.size()) { ++Marks_Noted.Open; }
+namespace Library {
+
+Library_Entry* Set_Marking_Reading(Library_Entry* Reading) {
+  Library_Entry* const Previous = Reading_Under_Way;
+  Reading_Under_Way = Reading;
+  Last_Region = nullptr;
+  Last_Home = nullptr;
+  return Previous;
+}
+
+Library_Entry* Marking_Reading() { return Reading_Under_Way; }
+
+void Take_Back_Marks(Library_Entry& Entry, Reading_Test Is_Live) {
+  // Notes of one unit come in runs: its liveness is asked once a run.
+  const Unit_Type* Home = nullptr;
+  std::uint64_t Home_Reading = 0;
+  bool Live = false;
+  for (const Mark_Note* Note = Entry.Marks; Note != nullptr; Note = Note->Next) {
+    if (Note->Home != Home || Note->Home_Reading != Home_Reading) {
+      Home = Note->Home;
+      Home_Reading = Note->Home_Reading;
+      Live = Is_Live(Home, Home_Reading);
+    }
+    if (Live && Note->Declaration->Used_Elsewhere > 0) --Note->Declaration->Used_Elsewhere;
+  }
+  Entry.Marks = nullptr;
+  // A reading taken back while it goes on notes its marks afresh.
+  if (&Entry == Reading_Under_Way) Noted_Lately.fill({});
+}
+
+}  // namespace Library
+
+Marks_Journal::Marks_Journal()
+    : First_(Marks_Noted.Noted.size()),
+      Reader_(Reading_Under_Way),
+      First_Note_(Reading_Under_Way == nullptr ? nullptr : Reading_Under_Way->Marks) {
+  ++Marks_Noted.Open;
+}
 
 Marks_Journal::~Marks_Journal() {
   if (--Marks_Noted.Open == 0) {
@@ -286,6 +386,17 @@ void Marks_Journal::Take_Back() {
     Noted[I]->Used = false;
   }
   Noted.resize(First_);
+  // The notes made on other units' declarations since: the newest first in
+  // the reading's list (a barrier keeps other readings' notes out).
+  if (Reader_ != nullptr && Reader_ == Reading_Under_Way) {
+    while (Reader_->Marks != nullptr && Reader_->Marks != First_Note_) {
+      Library::Mark_Note* const Note = Reader_->Marks;
+      if (Note->Declaration->Used_Elsewhere > 0) --Note->Declaration->Used_Elsewhere;
+      Recent_Note& Recent = Noted_Lately[Slot_Of(Note->Declaration)];
+      if (Recent.Declaration == Note->Declaration) Recent = {};
+      Reader_->Marks = Note->Next;
+    }
+  }
 }
 
 Marks_Barrier::Marks_Barrier() : Noted_(std::move(Marks_Noted.Noted)), Open_(Marks_Noted.Open) {

@@ -76,7 +76,7 @@ std::int32_t Resolve_Formal(Identifier* Name, const Formal_Block* Formal_Part) {
     return 0;
   }
   Name->Data = F;
-  F->Used = true;
+  Mark_Used(F);
   return F->Position;
 }
 
@@ -92,7 +92,7 @@ Data_Type* Formal_Type_At(std::int32_t Position, const Formal_Block* Formal_Part
         break;
       }
       if (F->Position == Position) {
-        F->Used = true;
+        Mark_Used(F);
         Result = F->Entity;
         return true;
       }

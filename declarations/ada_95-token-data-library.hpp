@@ -29,6 +29,7 @@ class Line_Object;
 class Error_Object;
 namespace Data {
 class Unit_Type;
+class Declaration_Type;
 struct Library_Node;
 struct Context;
 namespace Unit_Trees {
@@ -67,7 +68,43 @@ struct Library_Entry {
   // 1 of the file. It stands in no list (only its Previous, the File_Begin,
   // is set), so the file's own errors stay none. Null otherwise.
   Ada_95::Token::Error_Object* No_Unit = nullptr;
+  // The reading that this entry records, numbered by the library from 1 on,
+  // never twice; 0 for an entry that no library load made (then the marks
+  // of its unit's analysis stay, as with no reading under way).
+  std::uint64_t Reading = 0;
+  // The marks that this unit's analysis set on declarations of other
+  // library units (Mark_Note); taken back when the unit is released.
+  struct Mark_Note* Marks = nullptr;
 };
+
+// A mark of use that one unit's analysis (the marking reading) set on a
+// declaration of another library unit, Home: one note per declaration and
+// reading, mostly (a note may repeat; each counts once). Made in the marking
+// reading's bucket, so it goes with that reading; it counts in the
+// declaration's Used_Elsewhere until the library takes it back, when the
+// marking reading is released (Take_Back_Marks).
+struct Mark_Note {
+  Data::Declaration_Type* Declaration = nullptr;
+  const Data::Unit_Type* Home = nullptr;  // the library unit holding Declaration
+  std::uint64_t Home_Reading = 0;         // Home's entry's Reading at the mark
+  Mark_Note* Next = nullptr;
+};
+
+// The reading whose analysis is under way (the library's innermost load,
+// whose bucket is current), or null: the marks that the analysis sets on
+// declarations of other library units are noted in its entry. With none (no
+// load under way, or the model's tests), and for a declaration of the
+// reading's own unit or of no library unit that a load made, a mark stays
+// while the declaration exists. Returns the reading it replaces.
+Library_Entry* Set_Marking_Reading(Library_Entry* Reading);
+Library_Entry* Marking_Reading();
+
+// Takes back the notes of Entry's reading: each counts no more in its
+// declaration's Used_Elsewhere, when Is_Live (Home, Home_Reading) says that
+// the declaration's unit still holds its storage (a note of a unit since
+// released is passed over). Entry keeps no note afterwards.
+using Reading_Test = bool (*)(const Data::Unit_Type* Home, std::uint64_t Home_Reading);
+void Take_Back_Marks(Library_Entry& Entry, Reading_Test Is_Live);
 
 // The entry's token list as the token operations take it.
 inline Ada_95::Token::Token_List Tokens_Of(const Library_Entry& Entry) {

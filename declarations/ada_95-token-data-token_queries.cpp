@@ -32,13 +32,13 @@ Identifier* Defining_Token_Of(const Object* T) {
 bool Is_Used(const Object* T) {
   const Identifier* Id = As_Identifier(T);
   const auto* D = Id == nullptr ? nullptr : Data::As<Data::Declaration_Type>(Id->Data);
-  return D != nullptr && D->Used;
+  return D != nullptr && Data::Is_Marked(*D);
 }
 
 bool Is_Unused_Declaration(const Object* T) {
   const Identifier* Id = As_Identifier(T);
   const auto* D = Id == nullptr ? nullptr : Data::As<Data::Declaration_Type>(Id->Data);
-  return D != nullptr && D->Name == Id && !D->Used;
+  return D != nullptr && D->Name == Id && !Data::Is_Marked(*D);
 }
 
 Identifier* Declaration_Token_Of(const Object* T) {

@@ -62,6 +62,7 @@ namespace Ada_95::Token::Data::Library {
 // The unit library's record of one loaded unit
 // (declarations/ada_95-token-data-library.hpp).
 struct Library_Entry;
+struct Mark_Note;
 }  // namespace Ada_95::Token::Data::Library
 
 namespace Ada_95::Token::Data {
@@ -375,7 +376,14 @@ class Instantiated_Type : public Instantiated_Item {
 
 class Declaration_Type : public Model_Object {
   ADA95_DATA_ABSTRACT(Declaration_Type, Model_Object)
+  // Marked used by the analysis of its own library unit, or born so: the
+  // mark stays while the declaration exists. Is_Marked tells whether it is
+  // used at all.
   bool Used = false;
+  // The marks that other units' analyses still loaded set on it (their
+  // notes, Library::Mark_Note): each analysis that is released takes its
+  // marks back (Library::Take_Back_Marks).
+  std::uint32_t Used_Elsewhere = 0;
   // The enclosing unit or region; for a library unit its parent unit
   // (Standard for a root unit); null for Standard itself.
   Unit_Type* Parent = nullptr;
@@ -988,16 +996,28 @@ Formal_Block* New_Formal_Block(Unit_Type* Parent);
 // constant's deferred constant, a full type's private or incomplete view.
 // Null when Item completes nothing (and for null).
 Data_Type* Completed_Declaration_Of(const Data_Type* Item);
-// Marks Item used when it is a declaration (a use-clause view: its subprogram)
-// and the declaration it completes (Completed_Declaration_Of): a use of a
-// completion is a use of what it completes. Other objects stay as they are.
+// Marks D used (null: nothing): for the reading under way
+// (Library::Marking_Reading), a declaration of another library unit is
+// noted in the reading's entry and counts in D's Used_Elsewhere until the
+// reading is released; any other mark sets D's Used. Every mark of use goes
+// through here.
+void Mark_Used(Declaration_Type* D);
+// D is used: marked by its own unit's analysis (or born so), or by another
+// unit's analysis that is still loaded.
+inline bool Is_Marked(const Declaration_Type& D) { return D.Used || D.Used_Elsewhere > 0; }
+// Marks Item used when it is a declaration (a use-clause view: its
+// subprogram) and the declaration it completes (Completed_Declaration_Of): a
+// use of a completion is a use of what it completes. Other objects stay as
+// they are.
 void Set_Used(Data_Type* Item);
 // Set_Used on every element, in list order.
 void Set_Used_All(const List& Items);
 
 // Marks that a reading may take back. While a journal is open, each
-// declaration that Set_Used marks anew (it was unmarked) is noted;
-// Take_Back unmarks those noted since the journal opened. Journals nest:
+// declaration that Mark_Used marks anew (it was unmarked) is noted, and the
+// marking reading's notes on other units' declarations are kept in order;
+// Take_Back unmarks those noted since the journal opened and takes back
+// those notes. Journals nest:
 // what an inner one notes and keeps is its outer one's too. A barrier hides
 // the open journals for its extent: a unit parsed meanwhile (a with-ed unit
 // loaded on first use) keeps its marks.
@@ -1011,6 +1031,8 @@ class Marks_Journal {
 
  private:
   std::size_t First_;
+  Library::Library_Entry* Reader_;     // the marking reading at the opening
+  Library::Mark_Note* First_Note_;     // its newest note then
 };
 class Marks_Barrier {
  public:

@@ -27,7 +27,9 @@
 // writes every file's valid text, then sends the same requests to the
 // server and to a fresh one started for it: S at every file (dependencies
 // first) to read them all, then, compared, S at every file again, R at
-// every identifier of every file, and O with N to the end of each file.
+// every identifier of every file, A at every file (the unused declarations:
+// no use that an edit took away may count), and O with N to the end of each
+// file.
 // Any difference fails. So do a malformed reply, a server that
 // ended or stopped answering, and a report of AddressSanitizer or
 // LeakSanitizer (their log_path is set to the work folder); the sanitizer
@@ -668,6 +670,7 @@ class Run {
                            std::to_string(Column) + ">");
       }
     }
+    for (const Unit_File& F : Tree_Files()) Requests.push_back("A " + Tree() + "/" + F.Name);
     const std::string Fresh_Pipe = "EditSoakFresh" + std::to_string(Counted.Checkpoints);
     Start(Fresh_Pipe);
     Session Fresh(Fresh_Pipe, Patience);

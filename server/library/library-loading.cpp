@@ -54,6 +54,18 @@ class Bucket_Keeper {
   Storage::Bucket Saved_;
 };
 
+// Makes a load's reading the one whose marks are noted, for its lifetime.
+class Marking_Keeper {
+ public:
+  explicit Marking_Keeper(Library_Entry* Reading) : Saved_(Data::Library::Set_Marking_Reading(Reading)) {}
+  ~Marking_Keeper() { Data::Library::Set_Marking_Reading(Saved_); }
+  Marking_Keeper(const Marking_Keeper&) = delete;
+  Marking_Keeper& operator=(const Marking_Keeper&) = delete;
+
+ private:
+  Library_Entry* Saved_;
+};
+
 // Registers a load in progress for its lifetime.
 class Load_Registration {
  public:
@@ -105,6 +117,7 @@ Data::Unit_Type* Parse_Unit(const Compound_Names::Name_Array& Names,
       Entry->Path_Index = Location.Path_Index;
       Entry->Version = Location.Version;
       Entry->Storage_Mark = Bucket;
+      Entry->Reading = ++Readings;
       // The file is read through the search's source; the entry keeps a
       // closed copy of it in the unit's bucket.
       Set_Tokens(*Entry, Ada_95::Lexer::Tokens_For(*Location.Source));
@@ -115,6 +128,7 @@ Data::Unit_Type* Parse_Unit(const Compound_Names::Name_Array& Names,
       throw;
     }
 
+    const Marking_Keeper Marking(Entry);
     const std::uint64_t Lookups_Before = Lookups;
     const Analysis::Pre_Parse_Result Pre_Parse = Analysis::Pre_Parse(*Entry);
     if (Pre_Parse.Unit == nullptr) {

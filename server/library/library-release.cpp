@@ -10,10 +10,14 @@
 // a body is taken as linked to the specification that holds it; and every
 // unit may refer to a unit that lent a predefined declaration (Boolean,
 // String, Wide_String, Tag, Exception_Occurrence, Address) without
-// importing it. Units dropped
+// importing it. The notes of the marks a unit's analysis set on other
+// units' declarations (Data::Library::Mark_Note) are links of the same
+// kind: a reading marks only what it reaches through the links above.
+// Units dropped
 // while a load is under way are detached at once (no lookup finds them)
 // and released, with what links into them then, when the next request
-// begins.
+// begins. A detached unit's marks count no more: Detach takes its notes
+// back, before any bucket of a release goes.
 //
 // So a specification read again drops its body, its children and its
 // importers in turn; a changed body drops its importers (a main body's); a
@@ -95,9 +99,18 @@ std::vector<Data::Unit_Type*> With_Importers(const std::vector<Data::Unit_Type*>
   return Closure;
 }
 
+// Home, a unit that some reading marked a declaration of, still holds the
+// storage of its reading numbered Reading.
+bool Is_Live_Reading(const Data::Unit_Type* Home, std::uint64_t Reading) {
+  auto* const Unit = const_cast<Data::Unit_Type*>(Home);
+  return Loaded.contains(Unit) && Entry_Of(Unit)->Reading == Reading;
+}
+
 // Nothing finds Unit any more: not its node, not its specification, not the
-// placeholders or the units without a context. Its storage stays.
+// placeholders or the units without a context; and the marks its reading
+// set on other units' declarations count no more. Its storage stays.
 void Detach(Data::Unit_Type* Unit) {
+  Data::Library::Take_Back_Marks(*Entry_Of(Unit), Is_Live_Reading);
   if (auto* Body = Data::As<Data::Unit_Body>(Unit)) {
     if (auto* Spec = Data::As<Data::Unit_Declaration>(Body->Specification); Spec != nullptr && Spec->Body == Body) {
       Spec->Body = nullptr;

@@ -48,6 +48,10 @@ inline std::vector<Active_Load> Active;
 // file may still hold storage that other units refer to.
 inline std::unordered_map<Data::Unit_Type*, Storage::Bucket> Loaded;
 
+// Numbers the readings (Library_Entry::Reading): the last one given; never
+// reset, so a number names one reading of one file for the server's life.
+inline std::uint64_t Readings = 0;
+
 // Counts requests (Begin_Request): a unit left without a context by a load of
 // the present request is not read again for it.
 inline std::uint64_t Generation = 0;
