@@ -52,6 +52,9 @@ Package_Body* New_Package_Body(Identifier* Name, Unit_Type* Parent) {
   }
   auto* Body = Make<Package_Body>(Name, Parent);  // born used
   Link_Body(Name, Parent, Body);
+  if (Body->Specification != nullptr) {
+    Inherit_Uses(Body, Body->Specification);
+  }
   return Body;
 }
 
@@ -454,13 +457,6 @@ bool Overridden_Along(const Data_Type* First, const Data_Type* Candidate) {
 
 namespace {
 
-// A child unit declared "private": its visible part sees its parent's
-// private part.
-bool Is_Private_Child(const Unit_Type* Unit) {
-  const auto* Package = As<Library_Package_Specification>(Unit);
-  return Package != nullptr && Package->Is_Private;
-}
-
 // The walk of Outer_Homograph: the first declaration of Name outside the
 // region Start that is subprogram-like, or of any kind when Any_Kind. With
 // Public, Start lies in a public child's visible part (or a region in it):
@@ -484,7 +480,7 @@ Data_Type* Walk_Outward(const Identifier* Name, const Unit_Type* Start, bool Any
       Found = const_cast<Unit_Type*>(S);
     } else {
       const Unit_Type* const From = S;
-      Public = Public && !Is<Unit_Body>(From) && !Is<Private_Block>(From) && !Is_Private_Child(From);
+      Public = Public && Keeps_Public_View(From);
       S = S->Parent;
       if (S == nullptr) {
         return nullptr;
@@ -517,6 +513,13 @@ Data_Type* Nearest_Outside(const Identifier* Name, const Unit_Type* Scope, bool 
 }
 
 }  // namespace
+
+bool Keeps_Public_View(const Data_Type* From) {
+  // A child unit declared "private": its visible part sees its parent's
+  // private part.
+  const auto* Package = As<Library_Package_Specification>(From);
+  return !Is<Unit_Body>(From) && !Is<Private_Block>(From) && (Package == nullptr || !Package->Is_Private);
+}
 
 Unit_Type* Outer_Homograph(const Identifier* Name, const Unit_Type* Start, const Data_Type* Exclude) {
   Data_Type* const Found = Walk_Outward(Name, Start, false);

@@ -142,12 +142,7 @@ void Prepare_Body(Context& Table, Unit_Body* Unit, Unit_Declaration* S) {
     }
     Table.Level(Table.Depth).Unit = Unit;
   }
-  Append_Uses(S->Uses, Unit);
-  if (const Package_Specification* P = As<Package_Specification>(S)) {
-    if (P->Private_Part != nullptr) {
-      Append_Uses(P->Private_Part->Uses, Unit);
-    }
-  }
+  Inherit_Uses(Unit, S);
 }
 
 // Component I (1-based) of a with'ed name; Constraint_Error for a token that
@@ -390,6 +385,18 @@ void Use_Package(Data_Type* Package, Unit_Type* Unit) {
     }
     return false;
   });
+}
+
+void Inherit_Uses(Unit_Body* Body, const Unit_Type* Specification) {
+  if (Body == nullptr || Specification == nullptr) {
+    throw Constraint_Error("Inherit_Uses: null argument");
+  }
+  Append_Uses(Specification->Uses, Body);
+  if (const Package_Specification* P = As<Package_Specification>(Specification)) {
+    if (P->Private_Part != nullptr) {
+      Append_Uses(P->Private_Part->Uses, Body);
+    }
+  }
 }
 
 void Add_Import(const Data_Type* Imported, Data_Type* Into) {

@@ -1358,6 +1358,14 @@ Data_Type* Homograph_Outside(const Identifier* Name, const Unit_Type* Scope, con
 // there is none.
 Data_Type* Declaration_Outside(const Identifier* Name, const Unit_Type* Scope);
 
+// Whether a walk outward that has stayed in the visible part of a public
+// child unit (or a region in it) still does past the region From: not past
+// a body, a private part or the declaration of a private child. While it
+// does, the parent unit is seen as far as its visible part only (RM 8.2,
+// 10.1.1: the private part of a parent is not visible in the visible part
+// of a public child). False for null.
+bool Keeps_Public_View(const Data_Type* From);
+
 // Declares Item (a subprogram, generic subprogram or entry declaration, a
 // subprogram body, renaming or entry body, fully built) named by Name in
 // Scope: enters it in Scope's region, links Name to it, chains homographs,
@@ -1955,6 +1963,12 @@ void Import(Token_Array Names, Unit_Type* Unit);
 // Unit when Unit has a region of its own; units without one (subprogram
 // declarations, instantiations, renamings) record the package only.
 void Use_Package(Data_Type* Package, Unit_Type* Unit);
+
+// Body's used packages gain those of the use clauses of its declaration
+// Specification, its private part's included: the scope of a use clause
+// extends to the end of its declarative region, the body included
+// (RM 8.4(7), 8.2). For library and nested bodies alike.
+void Inherit_Uses(Unit_Body* Body, const Unit_Type* Specification);
 
 // A copy of the library node of Imported enters Into's dependencies.
 // Constraint_Error when either is no library unit or Imported has no node.

@@ -112,7 +112,9 @@ const Data::Context* Context_Of(const Data::Library::Library_Entry* Entry) {
 // still unresolved after Name_Of may be an enumeration literal where no type
 // is expected (Resolve_Untyped_Literal); so may a subprogram's name that no
 // homograph can be without actuals (Resolve_Literal_Beside_Subprogram, in
-// the subprogram arm of Name_Of).
+// the subprogram arm of Name_Of). A name that denotes an object of a type
+// the model does not know is resolved, with no type: the rest of it is
+// skipped, and no other declaration of its name is looked for.
 
 Data_Type* Rules::Parse_Name(Expression_Context& Context, bool In_Statement, bool Quiet) {
   const Nesting Level(*this);
@@ -156,7 +158,15 @@ Data_Type* Rules::Parse_Name(Expression_Context& Context, bool In_Statement, boo
   if (Name.Result != nullptr) {
     Name_Of(Name, Name.Expected_Type);
   }
-  if (Name.Result == nullptr && !Resolve_Literal_Or_Component(Name) && !Resolve_Untyped_Literal(Name)) {
+  if (Name.Of_Unknown_Type) {
+    // An object of a type the model does not know is still that object
+    // (RM 4.1): its name followed by "(" is an indexed component or a
+    // slice, read as values, never a call of a subprogram named like it
+    // that the object hides (RM 8.3, 8.4(10)).
+    if (!Quiet) {
+      Skip_Name(Context.Region);
+    }
+  } else if (Name.Result == nullptr && !Resolve_Literal_Or_Component(Name) && !Resolve_Untyped_Literal(Name)) {
     if (!Resolve_Inherited_Operation(Name)) {
       if (!Quiet) {
         Skip_Name(Context.Region);
@@ -511,12 +521,16 @@ bool Rules::Resolve_In_Enclosing_Regions(Name_State& Name) {
   Data_Type* const Start = Name.Region;
   std::int32_t Depth = 1;
   Data_Type* R = nullptr;
+  // Whether the walk is still in a public child's visible part: from
+  // there its parent unit is looked in as far as its visible part.
+  bool Public = true;
   // Outward until a region has the name, or a region's lookup finds it.
   for (;;) {
     R = Name.Region;
     if (Region_Has_Own_Name(Name, R)) {
       break;
     }
+    Public = Public && Data::Keeps_Public_View(R);
     Name.Region = Parent_Of(R);
     if (Name.Region == nullptr) {
       Name.Region = Start;
@@ -524,7 +538,10 @@ bool Rules::Resolve_In_Enclosing_Regions(Name_State& Name) {
       return Resolve_With_At_Any_Level(Name);
     }
     ++Depth;
-    Data_Type* const Found = Find_In_Region(Name, Name.Region);
+    Data_Type* const Found = Public && Data::Library_Entry_Of(R) != nullptr &&
+                                     Data::Is<Data::Package_Specification>(Name.Region)
+                                 ? Data::Find_Visible(Name.Name_Token, Name.Region)
+                                 : Find_In_Region(Name, Name.Region);
     if (Only_Use_Visible(Found) && Enclosing_Name_Hides_Used(Name.Name_Token, Name.Region)) {
       Name.Use_Instance = nullptr;
       continue;  // the enclosing unit's name is found on the way out

@@ -218,11 +218,19 @@ Rules::Name_Step Rules::Active_Type_Arm(Name_State& Name) {
 // where the suffix reads through it. An access to a class-wide type before
 // a selector stays for the next arm to read through; ".all" yields the
 // designated type, so that a call with V.all reaches that type's own
-// primitives first.
+// primitives first. An object whose type, or whose access type's
+// designated type, the model does not know ends the name with no result
+// (Of_Unknown_Type): it is still that object, and what follows it is its
+// index, slice or selector (RM 4.1.1, 4.1.2, 4.1.3).
 Rules::Name_Step Rules::Object_Arm(Name_State& Name) {
   Name.Is_Value = true;
   Name.Result = Needed<Data::Object>(Name.Result, "Name_Of").Type;
+  const auto Designated = [&Name] {
+    Name.Result = Parent_Type(Name.Result);
+    Name.Of_Unknown_Type = Name.Result == nullptr;
+  };
   if (!Data::Is<Data::Access_Type>(Name.Result)) {
+    Name.Of_Unknown_Type = Name.Result == nullptr;
     return Name_Step::Continue;
   }
   switch (Direct_Kind()) {
@@ -234,7 +242,7 @@ Rules::Name_Step Rules::Object_Arm(Name_State& Name) {
       if (Data::Is<Data::Subprogram_Access_Type>(Name.Result)) {
         Parse_Profile_Call(Name);
       } else if (Explicit || !Data::Is<Data::Class_Access_Type>(Name.Result)) {
-        Name.Result = Parent_Type(Name.Result);
+        Designated();
       }
       break;
     }
@@ -242,11 +250,11 @@ Rules::Name_Step Rules::Object_Arm(Name_State& Name) {
       if (Data::Is<Data::Subprogram_Access_Type>(Name.Result)) {
         Parse_Profile_Call(Name);
       } else {
-        Name.Result = Parent_Type(Name.Result);
+        Designated();
       }
       break;
     case Kind::APOSTROPHE:
-      Name.Result = Parent_Type(Name.Result);
+      Designated();
       break;
     default:
       break;

@@ -370,6 +370,10 @@ class Rules : public Parse_State, public Cursor<Rules> {
     // The name's first identifier has no declaration, or the name goes
     // through a unit read into none: it denotes nothing at all.
     bool Denotes_Nothing = false;
+    // The name denotes an object (or what an access value of it designates)
+    // whose type the model does not know (Object_Arm): Result is null, but
+    // the name is that object's, not one to look for elsewhere.
+    bool Of_Unknown_Type = false;
     // The name's first token.
     const Lexical_Object* First = nullptr;
     // The package instance whose use clause made Result (a declaration of

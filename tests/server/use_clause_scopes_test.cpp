@@ -1,0 +1,110 @@
+// Where a use clause and a parent's private part reach, end to end
+// (ada95-server as a child process): the scope of a use clause in a nested
+// package's declaration goes on in that package's body (RM 8.4(7), 8.2),
+// and a parent's private declarations are not visible in the visible part
+// of a public child, so a use clause gives the name there (RM 8.2, 10.1.1).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "served_tree.hpp"
+
+namespace {
+
+using Testing::Client;
+using Testing::Place;
+
+class Use_Clause_Scopes_Test : public Testing::Placed_Tree {
+ protected:
+  Use_Clause_Scopes_Test() : Placed_Tree("Use_Clause_Scopes") {}
+  // S finds each of Clean clean; R at each use answers its declaration.
+  void Check(Client& C, const std::vector<std::string>& Clean,
+             const std::vector<std::pair<Place, Place>>& Uses) const {
+    Connect(C, Clean);
+    for (const auto& [Use, Declaration] : Uses) {
+      EXPECT_EQ(Served_Tree::R(C, Path(Use.File), Use.Line, Column(Use)), Location(Declaration))
+          << Use.Word << " (" << Use.Nth << ") on line " << Use.Line << " of " << Use.File;
+    }
+  }
+};
+
+// Cal's declaration uses Defs: its body sees Num, so the body of Split
+// completes Split's declaration, and the call through Cal answers it.
+TEST_F(Use_Clause_Scopes_Test, AUseClauseInANestedPackagesDeclarationReachesItsBody) {
+  Put("q8.ads",
+      "package Q8 is\n"
+      "   package Defs is\n"
+      "      subtype Num is Integer range 0 .. 9;\n"
+      "   end Defs;\n"
+      "   package Cal is\n"
+      "      use Defs;\n"
+      "      procedure Split (Date : Integer; Year : out Num);\n"
+      "   end Cal;\n"
+      "end Q8;\n");
+  Put("q8.adb",
+      "package body Q8 is\n"
+      "   package body Cal is\n"
+      "      procedure Split (Date : Integer; Year : out Num) is\n"
+      "      begin\n"
+      "         Year := Num (Date mod 10);\n"
+      "      end Split;\n"
+      "   end Cal;\n"
+      "   procedure Run is\n"
+      "      Y : Defs.Num;\n"
+      "   begin\n"
+      "      Cal.Split (1999, Y);\n"
+      "   end Run;\n"
+      "begin\n"
+      "   Run;\n"
+      "end Q8;\n");
+  Client C("Use_Clause_Scopes");
+  const Place Num{"q8.ads", 3, "Num"};
+  const Place Split{"q8.ads", 7, "Split"};
+  Check(C, {"q8.adb"},
+        {{{"q8.adb", 3, "Num"}, Num},
+         {{"q8.adb", 5, "Num"}, Num},
+         {{"q8.adb", 3, "Split"}, Split},
+         {Split, {"q8.adb", 3, "Split"}},
+         {{"q8.adb", 11, "Split"}, Split}});
+  Expect_Unlisted(C, "q8.adb", {Split, Num});
+}
+
+// Units declares Current in its private part, Units.Base in its visible
+// part. In the visible part of the public child Units.Constants, also in a
+// package nested there, Current is Units.Base's through the use clause; in
+// the child's private part Units' own private Current hides it.
+TEST_F(Use_Clause_Scopes_Test, AParentsPrivateDeclarationIsNotSeenInAPublicChildsVisiblePart) {
+  Put("units.ads",
+      "package Units is\n"
+      "   type Unit is private;\n"
+      "private\n"
+      "   type Unit is new Integer;\n"
+      "   Current : constant := 1;\n"
+      "end Units;\n");
+  Put("units-base.ads",
+      "package Units.Base is\n"
+      "   Current : constant Unit;\n"
+      "private\n"
+      "   Current : constant Unit := 2;\n"
+      "end Units.Base;\n");
+  Put("units-constants.ads",
+      "with Units.Base; use Units.Base;\n"
+      "package Units.Constants is\n"
+      "   Ampere : constant Unit := Current;\n"
+      "   package Inner is\n"
+      "      Volt : constant Unit := Current;\n"
+      "   end Inner;\n"
+      "private\n"
+      "   Ohm : constant Unit := Current;\n"
+      "end Units.Constants;\n");
+  Client C("Use_Clause_Scopes");
+  const Place Base_Current{"units-base.ads", 2, "Current"};
+  Check(C, {"units-constants.ads"},
+        {{{"units-constants.ads", 3, "Current"}, Base_Current},
+         {{"units-constants.ads", 5, "Current"}, Base_Current},
+         {{"units-constants.ads", 8, "Current"}, {"units.ads", 5, "Current"}}});
+  Expect_Unlisted(C, "units-constants.ads", {Base_Current});
+}
+
+}  // namespace
