@@ -10,7 +10,7 @@
 #include <array>
 #include <compare>
 #include <cstdint>
-#include <utility>
+#include <tuple>
 
 #include "parser/ada_95-token-parser.hpp"
 
@@ -653,10 +653,12 @@ Data_Type* Rules::Unary_Operator_Result(Expression_Context& Context, Kind K, Dat
   const bool Predefined =
       K == Kind::IS_NOT ? Data::Is_Compatible(Operand, Data::Boolean_Type()) : Is_Numeric(Operand);
   Data_Type* const Expected = Context.Expected_Type;
-  // A result of the expected type first, then the nearest operand, then
-  // the first in chain order.
+  // As for a binary operator: one that takes the operand only as a type
+  // derived from its parameter's specific type after every other; then a
+  // result of the expected type first, then the nearest operand, then the
+  // first in chain order.
   Data_Type* Chosen = nullptr;
-  std::pair<bool, std::int32_t> Chosen_Rank{};
+  std::tuple<bool, bool, std::int32_t> Chosen_Rank{};
   Data::Cycle_Guard::First_Along(
       "Unary_Operator_Result", "overload", First, Operator_Overload, [&](Data_Type* Candidate) {
         const Data::Profile* const P = Operator_Profile(Candidate);
@@ -667,15 +669,16 @@ Data_Type* Rules::Unary_Operator_Result(Expression_Context& Context, Kind K, Dat
         if (Distance < 0) {
           return false;
         }
-        const std::pair<bool, std::int32_t> Each{
-            Expected == nullptr || !Data::Types_Match(P->Result, Expected, nullptr), Distance};
+        const bool Other_Result = Expected == nullptr || !Data::Types_Match(P->Result, Expected, nullptr);
+        const std::tuple<bool, bool, std::int32_t> Each{Distance > 0 && !Data::Is_Class_Wide_At(P, 1),
+                                                        Other_Result, Distance};
         if (Chosen == nullptr || Each < Chosen_Rank) {
           Chosen = Candidate;
           Chosen_Rank = Each;
         }
-        return Distance == 0 && !Each.first;
+        return Distance == 0 && !Other_Result;
       });
-  if (Chosen == nullptr || (Chosen_Rank.first && Predefined)) {
+  if (Chosen == nullptr || (std::get<1>(Chosen_Rank) && Predefined)) {
     return nullptr;
   }
   Data::Set_Used(Data::Is<Data::Used_Subprogram>(Chosen) || Formal ? Data::Denoted_By_Name(Chosen) : Chosen);
