@@ -584,8 +584,8 @@ Data_Type* Rules::Parse_Value_List(Data_Type* Region) {
 // ---------------------------------------------------------------------------
 // Overload resolution of a call of a subprogram or entry name: every
 // homograph along the chain (newest first, eligible or not) and every formal
-// subprogram of that name of the enclosing generic package has its actual
-// parameter part read from the same token, and what the reading found is
+// subprogram of that name of a generic unit around the call (of the callee's
+// generic package, for an expanded name) has its actual parameter part read from the same token, and what the reading found is
 // recorded (Homograph_Fit); one order (Chosen_Before) then picks the callee:
 //   1. how its result meets the call's place (Call_Choice_Of): a procedure
 //      or entry from a call statement, a function of the expected result
@@ -832,7 +832,7 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
                    Data::Is<Data::Used_Subprogram>(Each) ? View::Use_Clause : View::Direct);
       }) != nullptr;
 
-  // Formal subprograms of the enclosing generic package.
+  // The formal subprograms of that name, after the direct homographs.
   if (!Settled && Formal != nullptr) {
     Data::Cycle_Guard::First_Along("Resolve_Overloaded_Call", "overload", Formal, Formal_Overload_Of,
                                    [&](Data_Type* Each) {
