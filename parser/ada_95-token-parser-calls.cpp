@@ -595,13 +595,13 @@ Data_Type* Rules::Parse_Value_List(Data_Type* Region) {
 
 // ---------------------------------------------------------------------------
 // Overload resolution of a call of a subprogram or entry name: every
-// homograph along the chain (newest first, eligible or not) and, for a
-// direct name, every formal subprogram of that name of the generic package
-// the call stands in has its actual parameter part read from the same
-// token, and what the reading found is recorded (Homograph_Fit) (a
-// homograph that a declaration of the package a name is selected from
-// overrides is none: Hidden_By_Overriding); one order (Chosen_Before) then
-// picks the callee:
+// homograph along the chain (newest first, eligible or not) and every formal
+// subprogram of that name of a generic unit around the call (of the callee's
+// generic package, for an expanded name) has its actual parameter part read
+// from the same token, and what the reading found is recorded
+// (Homograph_Fit) (a homograph that a declaration of the package a name is
+// selected from overrides is none: Hidden_By_Overriding); one order
+// (Chosen_Before) then picks the callee:
 //   1. how its result meets the call's place (Call_Choice_Of): a procedure
 //      or entry from a call statement, a function of the expected result
 //      type from any other name (the whole actual for a formal written
@@ -771,7 +771,26 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
     return true;
   }
   const Call_Reading Reading(*this);
-  const bool Lenient = Data::Overload_Of(First) == nullptr;
+  // A generic's formal subprograms are declared in its region (RM 12.1,
+  // 12.6): for a direct name, the formals so named of the generic units
+  // around the call (the innermost that has one) are among its homographs
+  // wherever the generic's own subprograms and their bodies stand, and the
+  // actuals choose between them (RM 8.6); the name is then no single
+  // homograph. An expanded name reaches the formals of the callee's generic.
+  Data::Formal_Subprogram* Formal = nullptr;
+  if (Name.First == Token) {
+    for (const Data_Type* Around = Name.Context.Region; Around != nullptr && Formal == nullptr;
+         Around = Data::Is<Data::Declaration_Type>(Around)
+                      ? static_cast<const Data::Declaration_Type*>(Around)->Parent
+                      : nullptr) {
+      if (const Data::Formal_Block* G = Data::Generic_Declaration_Of(Around)) {
+        Formal = Data::As<Data::Formal_Subprogram>(G->Find_Visible(Token->Name));
+      }
+    }
+  } else if (const Data::Formal_Block* G = Data::Enclosing_Generic_Package(Own_Body)) {
+    Formal = Data::As<Data::Formal_Subprogram>(G->Find_Visible(Token->Name));
+  }
+  const bool Lenient = Data::Overload_Of(First) == nullptr && Formal == nullptr;
   if (Lenient) {
     Name.Suffix.Expected_Type = nullptr;
   }
@@ -867,25 +886,17 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
                    Data::Is<Data::Used_Subprogram>(Each) ? View::Use_Clause : View::Direct);
       }) != nullptr;
 
-  // Formal subprograms of the generic package the call stands in, for a
-  // direct name: a formal's scope is the whole generic (RM 8.2), whatever
-  // the name's chain begins with (a use-clause view, a declaration around
-  // the generic).
-  if (!Settled && Name.First == Token) {
-    if (Data::Formal_Block* G = Data::Enclosing_Generic_Package(Name.Context.Region)) {
-      Data_Type* const F = G->Find_Visible(Token->Name);
-      if (Data::Is<Data::Formal_Subprogram>(F)) {
-        Data::Cycle_Guard::First_Along("Resolve_Overloaded_Call", "overload", F, Formal_Overload_Of,
-                                       [&](Data_Type* Each) {
-                                         auto* const Formal = Data::As<Data::Formal_Subprogram>(Each);
-                                         if (Formal == nullptr || Formal->Profile == nullptr) {
-                                           Internal_Failure(Rule, "a formal subprogram without a profile");
-                                         }
-                                         Try(Formal, Formal->Profile, nullptr, View::Generic_Formal);
-                                         return false;
-                                       });
-      }
-    }
+  // The formal subprograms of that name, after the direct homographs.
+  if (!Settled && Formal != nullptr) {
+    Data::Cycle_Guard::First_Along("Resolve_Overloaded_Call", "overload", Formal, Formal_Overload_Of,
+                                   [&](Data_Type* Each) {
+                                     auto* const Each_Formal = Data::As<Data::Formal_Subprogram>(Each);
+                                     if (Each_Formal == nullptr || Each_Formal->Profile == nullptr) {
+                                       Internal_Failure(Rule, "a formal subprogram without a profile");
+                                     }
+                                     Try(Each_Formal, Each_Formal->Profile, nullptr, View::Generic_Formal);
+                                     return false;
+                                   });
   }
 
   if (!Have_Best || (Tied && (By_Actuals_Alone || Best.Unknown))) {

@@ -202,6 +202,10 @@ const char* Designator_Of(Kind K) {
       return "/\"";
     case Kind::IS_MOD:
       return "mod\"";
+    case Kind::IS_ABS:
+      return "abs\"";
+    case Kind::IS_NOT:
+      return "not\"";
     default:
       return "rem\"";
   }
@@ -211,7 +215,9 @@ const char* Designator_Of(Kind K) {
 // user's give them, beside the working type: a value per factor, per term
 // (factors joined by multiplying operators) and for the sum of the terms,
 // with the binary operator that waits for its right operand at each level.
-// A unary operator and "**" leave the factor its first primary's type.
+// A unary operator of the user's gives its operand its result ("abs" and
+// "not" the primary after them, a leading sign the first term); "**" leaves
+// the factor its first primary's type.
 struct Operand_Typing {
   struct Value {
     Data_Type* Type = nullptr;
@@ -222,6 +228,8 @@ struct Operand_Typing {
   Value Factor;
   Kind Adding = Kind::ERROR;       // none pending: ERROR
   Kind Multiplying = Kind::ERROR;  // none pending: ERROR
+  Kind Unary = Kind::ERROR;        // "abs" or "not" before the primary
+  Kind Sign = Kind::ERROR;         // the leading sign of the first term
   bool In_Exponent = false;        // after "**": the primary is the exponent
 };
 
@@ -355,14 +363,34 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
     }
     return {Predefined_Result(Left.Type, Right.Type), false};
   };
+  // A unary operator Op applied to Operand.
+  auto Apply = [&](Kind Op, const Value& Operand) -> Value {
+    if (Data_Type* const By_User = Unary_Operator_Result(Context, Op, Operand.Type)) {
+      return {By_User, true};
+    }
+    return Operand;
+  };
   auto Close_Term = [&] {
     Typing.Term = Combine(Typing.Multiplying, Typing.Term, Typing.Factor);
     Typing.Multiplying = Kind::ERROR;
     Typing.In_Exponent = false;
   };
+  // The term before a binary adding operator or the end: a leading sign
+  // applies to the whole first term.
+  auto Close_Adding_Operand = [&] {
+    Close_Term();
+    if (Typing.Sign != Kind::ERROR) {
+      Typing.Term = Apply(Typing.Sign, Typing.Term);
+      Typing.Sign = Kind::ERROR;
+    }
+  };
   auto Operand = [&](Data_Type* Type) {
     if (!Typing.In_Exponent) {
       Typing.Factor = {Type, false};
+      if (Typing.Unary != Kind::ERROR) {
+        Typing.Factor = Apply(Typing.Unary, Typing.Factor);
+        Typing.Unary = Kind::ERROR;
+      }
     }
   };
   int State = 0;
@@ -402,10 +430,15 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
           case Group::Sign:
           case Group::Concatenation:
             if (Before != 0) {  // a binary adding operator, not a leading sign
-              Close_Term();
+              Close_Adding_Operand();
               Typing.Sum = Combine(Typing.Adding, Typing.Sum, Typing.Term);
               Typing.Adding = K;
+            } else if (K != Kind::AMPERSAND) {
+              Typing.Sign = K;
             }
+            break;
+          case Group::Unary:
+            Typing.Unary = K;
             break;
           case Group::Power:
             Typing.In_Exponent = true;
@@ -445,7 +478,7 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
       case Action::Return: {
         // An operator of the user's that joins the outermost operands types
         // the whole; otherwise the working type stands.
-        Close_Term();
+        Close_Adding_Operand();
         const Value Whole = Combine(Typing.Adding, Typing.Sum, Typing.Term);
         return Whole.By_User ? Whole.Type : Result;
       }
@@ -646,6 +679,54 @@ Data_Type* Rules::Operator_Result(Expression_Context& Context, Kind K, Data_Type
   Data_Type* const Chosen =
       Infix_Operator(Context.Region, K, Left, Right, Context.Expected_Type, !Predefined_Takes(K, Left, Right));
   return Chosen == nullptr ? nullptr : Operator_Profile(Chosen)->Result;
+}
+
+Data_Type* Rules::Unary_Operator_Result(Expression_Context& Context, Kind K, Data_Type* Operand) {
+  // A unary operator calls a function of its designator with one parameter
+  // (RM 4.5, 6.6), a generic's formal one among them (RM 12.6); the
+  // predefined operators take numeric operands ("not": Boolean ones).
+  if (Context.Region == nullptr || Operand == nullptr) {
+    return nullptr;
+  }
+  Operator_Symbol Symbol(Compound_Names::Name_Of(Designator_Of(K)), 0);
+  Data_Type* const First = Visible_Operator(Context.Region, Symbol);
+  const bool Formal = Data::Is<Data::Formal_Subprogram>(First);
+  if (First == nullptr || (!Formal && !Data::Is_Subprogram_Like(First))) {
+    return nullptr;
+  }
+  const bool Predefined =
+      K == Kind::IS_NOT ? Data::Is_Compatible(Operand, Data::Boolean_Type()) : Is_Numeric(Operand);
+  Data_Type* const Expected = Context.Expected_Type;
+  // As for a binary operator: one that takes the operand only as a type
+  // derived from its parameter's specific type after every other; then a
+  // result of the expected type first, then the nearest operand, then the
+  // first in chain order.
+  Data_Type* Chosen = nullptr;
+  std::tuple<bool, bool, std::int32_t> Chosen_Rank{};
+  Data::Cycle_Guard::First_Along(
+      "Unary_Operator_Result", "overload", First, Operator_Overload, [&](Data_Type* Candidate) {
+        const Data::Profile* const P = Operator_Profile(Candidate);
+        if (P == nullptr || P->Count != 1 || P->Result == nullptr) {
+          return false;
+        }
+        const std::int32_t Distance = Data::Acceptance_Distance(Operand, Data::Parameter_At(P, 1), nullptr);
+        if (Distance < 0) {
+          return false;
+        }
+        const bool Other_Result = Expected == nullptr || !Data::Types_Match(P->Result, Expected, nullptr);
+        const std::tuple<bool, bool, std::int32_t> Each{Distance > 0 && !Data::Is_Class_Wide_At(P, 1),
+                                                        Other_Result, Distance};
+        if (Chosen == nullptr || Each < Chosen_Rank) {
+          Chosen = Candidate;
+          Chosen_Rank = Each;
+        }
+        return Distance == 0 && !Other_Result;
+      });
+  if (Chosen == nullptr || (std::get<1>(Chosen_Rank) && Predefined)) {
+    return nullptr;
+  }
+  Data::Set_Used(Data::Is<Data::Used_Subprogram>(Chosen) || Formal ? Data::Denoted_By_Name(Chosen) : Chosen);
+  return Operator_Profile(Chosen)->Result;
 }
 
 Data_Type* Rules::Infix_Operator(Data_Type* Region, Kind K, Data_Type* Left, Data_Type* Right, Data_Type* Expected,

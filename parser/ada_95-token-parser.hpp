@@ -1012,6 +1012,15 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // predefined operator takes the operands too and no such function has the
   // expected result.
   Data_Type* Operator_Result(Expression_Context& Context, Lexeme_Kind K, Data_Type* Left, Data_Type* Right);
+  // The result type of the function of the user's that a unary operator K
+  // ("+", "-", "abs", "not") calls in Context on an operand of the type
+  // Operand (null: unknown, and then none): among the visible functions of
+  // K's designator with one parameter that takes it, one whose result
+  // matches the expected type first, then the nearest, then the first in
+  // chain order; marked used. Null when none, or when the one so chosen has
+  // another result than the expected one and the predefined operator takes
+  // the operand.
+  Data_Type* Unary_Operator_Result(Expression_Context& Context, Lexeme_Kind K, Data_Type* Operand);
   // The operand at Start read again expecting Expected; the cursor returns.
   Data_Type* Read_Operand_Again(Data_Type* Region, Lexical_Object* Start, Data_Type* Expected);
   // A relation's operands read again from First, the left operand expecting

@@ -1,0 +1,172 @@
+// Calls of a generic's formal subprograms in its body, through the real
+// server: an operator called in infix or prefix form, unary or binary, in a
+// library generic subprogram, a generic package and a generic subprogram
+// nested in a package; and a formal subprogram beside the generic's own
+// homograph, whose actuals choose between them wherever the own one's body
+// stands. Each answer is the compiler's.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "served_tree.hpp"
+
+namespace {
+
+using Testing::Client;
+using Testing::Place;
+
+class Generic_Formal_Calls : public Testing::Placed_Tree {
+ protected:
+  Generic_Formal_Calls() : Placed_Tree("FormalCalls") {}
+};
+
+TEST_F(Generic_Formal_Calls, FormalOperatorsUsedInTheBodyAreNotListed) {
+  Put("neg.ads",
+      "generic\n"                                                       // 1
+      "   type Item is private;\n"                                      // 2
+      "   with function \"abs\" (X : Item) return Item is <>;\n"        // 3
+      "   with function \"-\" (X : Item) return Item is <>;\n"          // 4
+      "   with function \"+\" (L, R : Item) return Item is <>;\n"       // 5
+      "function Neg (X : Item) return Item;\n");                        // 6
+  Put("neg.adb",
+      "function Neg (X : Item) return Item is\n"                        // 1
+      "   Y : Item := -X;\n"                                            // 2
+      "begin\n"                                                         // 3
+      "   Y := abs Y + Y;\n"                                           // 4
+      "   return -(abs X) + Y;\n"                                       // 5
+      "end Neg;\n");                                                    // 6
+  Put("ops.ads",
+      "generic\n"                                                       // 1
+      "   type Item is private;\n"                                      // 2
+      "   with function \"abs\" (X : Item) return Item is <>;\n"        // 3
+      "   with function \"-\" (X : Item) return Item is <>;\n"          // 4
+      "package Ops is\n"                                                // 5
+      "   function Neg (X : Item) return Item;\n"                       // 6
+      "end Ops;\n");                                                    // 7
+  Put("ops.adb",
+      "package body Ops is\n"                                           // 1
+      "   function Neg (X : Item) return Item is\n"                     // 2
+      "   begin\n"                                                      // 3
+      "      return \"-\" (abs X);\n"                                 // 4
+      "   end Neg;\n"                                                   // 5
+      "end Ops;\n");                                                    // 6
+  Put("outer.ads",
+      "package Outer is\n"                                              // 1
+      "   generic\n"                                                    // 2
+      "      type Item is private;\n"                                   // 3
+      "      with function \"abs\" (X : Item) return Item is <>;\n"     // 4
+      "      with function \"-\" (X : Item) return Item is <>;\n"       // 5
+      "   function Neg (X : Item) return Item;\n"                       // 6
+      "end Outer;\n");                                                  // 7
+  Put("outer.adb",
+      "package body Outer is\n"                                         // 1
+      "   function Neg (X : Item) return Item is\n"                     // 2
+      "   begin\n"                                                      // 3
+      "      return -(abs X);\n"                                        // 4
+      "   end Neg;\n"                                                   // 5
+      "end Outer;\n");                                                  // 6
+  Client C("FormalCalls");
+  Connect(C, {"neg.adb", "ops.adb", "outer.adb"});
+  // A on the specification lists none of the formals the body calls.
+  Expect_Unlisted(C, "neg.ads", {{"neg.ads", 3, "\"abs\""}, {"neg.ads", 4, "\"-\""}, {"neg.ads", 5, "\"+\""}});
+  Expect_Unlisted(C, "ops.ads", {{"ops.ads", 3, "\"abs\""}, {"ops.ads", 4, "\"-\""}});
+  Expect_Unlisted(C, "outer.ads", {{"outer.ads", 4, "\"abs\""}, {"outer.ads", 5, "\"-\""}});
+}
+
+TEST_F(Generic_Formal_Calls, TheActualsChooseBetweenAFormalAndTheGenericsOwnHomograph) {
+  Put("lists.ads",
+      "generic\n"                                                       // 1
+      "   type Item is private;\n"                                      // 2
+      "   with function Equal (X, Y : Item) return Boolean;\n"          // 3
+      "package Lists is\n"                                              // 4
+      "   type List is private;\n"                                      // 5
+      "   function Equal (L1, L2 : List) return Boolean;\n"             // 6
+      "   function Has (L : List; X : Item) return Boolean;\n"          // 7
+      "private\n"                                                       // 8
+      "   type List is record\n"                                        // 9
+      "      Head : Item;\n"                                            // 10
+      "   end record;\n"                                                // 11
+      "end Lists;\n");                                                  // 12
+  // The own Equal's body stands below the calls of the formal.
+  Put("lists.adb",
+      "package body Lists is\n"                                         // 1
+      "   function Has (L : List; X : Item) return Boolean is\n"        // 2
+      "      Same : Boolean := Equal (L.Head, X);\n"                    // 3
+      "   begin\n"                                                      // 4
+      "      if Equal (X, L.Head) then\n"                               // 5
+      "         return Same;\n"                                         // 6
+      "      end if;\n"                                                 // 7
+      "      return Equal (X => X, Y => L.Head);\n"                     // 8
+      "   end Has;\n"                                                   // 9
+      "\n"                                                              // 10
+      "   function Equal (L1, L2 : List) return Boolean is\n"           // 11
+      "   begin\n"                                                      // 12
+      "      return Equal (L1.Head, L2.Head);\n"                        // 13
+      "   end Equal;\n"                                                 // 14
+      "end Lists;\n");                                                  // 15
+  const Place Formal{"lists.ads", 3, "Equal"};
+  Client C("FormalCalls");
+  Check_Choices(C, {"lists.adb"},
+                {{{"lists.adb", 3, "Equal"}, Formal, "an initial value"},
+                 {{"lists.adb", 5, "Equal"}, Formal, "a condition"},
+                 {{"lists.adb", 8, "Equal"}, Formal, "a return, named actuals"},
+                 {{"lists.adb", 13, "Equal"}, Formal, "in the own Equal's body"}});
+  EXPECT_EQ(L(C, Formal), Sorted_Locations({{"lists.adb", 3, "Equal"},
+                                            {"lists.adb", 5, "Equal"},
+                                            {"lists.adb", 8, "Equal"},
+                                            {"lists.adb", 13, "Equal"}}));
+}
+
+TEST_F(Generic_Formal_Calls, AChildGenericsFormalBesideItsOwnAndItsParentsHomographs) {
+  Put("stacks.ads",
+      "generic\n"                                                       // 1
+      "   type Item is private;\n"                                      // 2
+      "package Stacks is\n"                                             // 3
+      "   type Stack is tagged record\n"                                // 4
+      "      Top : Natural := 0;\n"                                     // 5
+      "   end record;\n"                                                // 6
+      "   procedure Pop (Container : in out Stack'Class);\n"            // 7
+      "end Stacks;\n");                                                 // 8
+  Put("stacks.adb",
+      "package body Stacks is\n"                                        // 1
+      "   procedure Pop (Container : in out Stack'Class) is\n"          // 2
+      "   begin\n"                                                      // 3
+      "      Container.Top := Container.Top - 1;\n"                     // 4
+      "   end Pop;\n"                                                   // 5
+      "end Stacks;\n");                                                 // 6
+  Put("stacks-wrapped.ads",
+      "generic\n"                                                       // 1
+      "   type Raw_Stack is private;\n"                                 // 2
+      "   with procedure Pop (S : in out Raw_Stack);\n"                 // 3
+      "package Stacks.Wrapped is\n"                                     // 4
+      "   type Box is new Stack with record\n"                          // 5
+      "      Raw : Raw_Stack;\n"                                        // 6
+      "   end record;\n"                                                // 7
+      "   procedure Drop (Container : in out Box);\n"                   // 8
+      "   procedure Pop (Container : in out Box);\n"                    // 9
+      "end Stacks.Wrapped;\n");                                         // 10
+  // The own Pop's body stands below the first calls.
+  Put("stacks-wrapped.adb",
+      "package body Stacks.Wrapped is\n"                                // 1
+      "   procedure Drop (Container : in out Box) is\n"                 // 2
+      "   begin\n"                                                      // 3
+      "      Pop (Container.Raw);\n"                                    // 4
+      "      Pop (Stack'Class (Container));\n"                          // 5
+      "   end Drop;\n"                                                  // 6
+      "\n"                                                              // 7
+      "   procedure Pop (Container : in out Box) is\n"                  // 8
+      "   begin\n"                                                      // 9
+      "      Pop (S => Container.Raw);\n"                               // 10
+      "   end Pop;\n"                                                   // 11
+      "end Stacks.Wrapped;\n");                                         // 12
+  const Place Formal{"stacks-wrapped.ads", 3, "Pop"};
+  Client C("FormalCalls");
+  Check_Choices(C, {"stacks-wrapped.adb"},
+                {{{"stacks-wrapped.adb", 4, "Pop"}, Formal, "the formal's own type"},
+                 {{"stacks-wrapped.adb", 5, "Pop"}, {"stacks.ads", 7, "Pop"}, "the parent's, class-wide"},
+                 {{"stacks-wrapped.adb", 10, "Pop"}, Formal, "named, in the own Pop's body"}});
+  EXPECT_EQ(L(C, Formal), Sorted_Locations({{"stacks-wrapped.adb", 4, "Pop"}, {"stacks-wrapped.adb", 10, "Pop"}}));
+}
+
+}  // namespace
