@@ -54,4 +54,64 @@ TEST_F(Unused_Partial_Parts_Test, LibrarySubprogramParametersUsedInTheBody) {
   Expect_Unlisted(C, "swap2.adb", {{"swap2.ads", 1, "X"}, {"swap2.ads", 1, "Y"}});
 }
 
+// A discriminant of a partial view (a private extension, a private type, an
+// incomplete type completed in the same part or in the body) is the one its
+// full view repeats: a use of the full view's is a use of it.
+TEST_F(Unused_Partial_Parts_Test, PartialViewDiscriminantsUsedThroughTheFullView) {
+  Put("queues.ads",
+      "with Ada.Finalization;\n"                                                                   // 1
+      "package Queues is\n"                                                                        // 2
+      "   type FIFO (Size : Positive) is new Ada.Finalization.Limited_Controlled with private;\n"  // 3
+      "   function Capacity (Q : FIFO) return Natural;\n"                                          // 4
+      "   type Plain (Size : Positive) is private;\n"                                              // 5
+      "   function Length (P : Plain) return Natural;\n"                                           // 6
+      "   type Entry_Kind is (Leaf, Node);\n"                                                      // 7
+      "   type Table_Entry (ID : Entry_Kind);\n"                                                   // 8
+      "   type Entry_Access is access Table_Entry;\n"                                              // 9
+      "   type Table_Entry (ID : Entry_Kind) is record\n"                                          // 10
+      "      Next : Entry_Access;\n"                                                               // 11
+      "   end record;\n"                                                                           // 12
+      "   function Kind (E : Table_Entry) return Entry_Kind;\n"                                    // 13
+      "private\n"                                                                                  // 14
+      "   type FIFO (Size : Positive) is new Ada.Finalization.Limited_Controlled with record\n"    // 15
+      "      Count : Natural := 0;\n"                                                              // 16
+      "   end record;\n"                                                                           // 17
+      "   type Plain (Size : Positive) is record\n"                                                // 18
+      "      Count : Natural := 0;\n"                                                              // 19
+      "   end record;\n"                                                                           // 20
+      "   type Hidden (Tag : Entry_Kind);\n"                                                       // 21
+      "   type Hidden_Access is access Hidden;\n"                                                  // 22
+      "end Queues;\n");
+  Put("queues.adb",
+      "package body Queues is\n"                                  // 1
+      "   type Hidden (Tag : Entry_Kind) is record\n"             // 2
+      "      Next : Hidden_Access;\n"                             // 3
+      "   end record;\n"                                          // 4
+      "   function Capacity (Q : FIFO) return Natural is\n"       // 5
+      "   begin\n"                                                // 6
+      "      return Q.Size;\n"                                    // 7
+      "   end Capacity;\n"                                        // 8
+      "   function Length (P : Plain) return Natural is\n"        // 9
+      "   begin\n"                                                // 10
+      "      return P.Size;\n"                                    // 11
+      "   end Length;\n"                                          // 12
+      "   function Kind (E : Table_Entry) return Entry_Kind is\n"  // 13
+      "      H : Hidden (E.ID);\n"                                // 14
+      "   begin\n"                                                // 15
+      "      return H.Tag;\n"                                     // 16
+      "   end Kind;\n"                                            // 17
+      "end Queues;\n");
+  Client C("Partial_Parts");
+  Connect(C, {"queues.adb"});
+  Expect_Unlisted(C, "queues.adb",
+                  {{"queues.ads", 3, "Size"},
+                   {"queues.ads", 15, "Size"},
+                   {"queues.ads", 5, "Size"},
+                   {"queues.ads", 18, "Size"},
+                   {"queues.ads", 8, "ID"},
+                   {"queues.ads", 10, "ID"},
+                   {"queues.ads", 21, "Tag"},
+                   {"queues.adb", 2, "Tag"}});
+}
+
 }  // namespace
