@@ -114,4 +114,32 @@ TEST_F(Unused_Partial_Parts_Test, PartialViewDiscriminantsUsedThroughTheFullView
                    {"queues.adb", 2, "Tag"}});
 }
 
+// A child unit's name names its parent (and a grandchild's its parent's
+// parent): once a child is read, A lists no ancestor, whether asked on the
+// parent, the child, its body or the grandchild.
+TEST_F(Unused_Partial_Parts_Test, ParentNamedByItsChild) {
+  Put("terrain.ads", "package Terrain is\n   Height : Integer := 0;\nend Terrain;\n");
+  Put("terrain-simple.ads", "package Terrain.Simple is\n   Flat : Integer := Height;\n   procedure Level;\nend Terrain.Simple;\n");
+  Put("terrain-simple.adb",
+      "package body Terrain.Simple is\n"
+      "   procedure Level is\n"
+      "   begin\n"
+      "      Flat := Height;\n"
+      "   end Level;\n"
+      "end Terrain.Simple;\n");
+  Put("terrain-simple-grid.ads",
+      "package Terrain.Simple.Grid is\n   Cells : Integer := Flat;\nend Terrain.Simple.Grid;\n");
+  Client C("Partial_Parts");
+  Connect(C, {"terrain-simple.ads"});
+  const Place Parent{"terrain.ads", 1, "Terrain"};
+  const Place Child{"terrain-simple.ads", 1, "Simple"};
+  Expect_Unlisted(C, "terrain.ads", {Parent});
+  Expect_Unlisted(C, "terrain-simple.ads", {Parent});
+  Expect_Unlisted(C, "terrain-simple.adb", {Parent});
+  EXPECT_EQ(C.Request("S " + Path("terrain-simple-grid.ads")), (std::vector<std::string>{"No errors found", "."}));
+  Expect_Unlisted(C, "terrain-simple-grid.ads", {Parent, Child});
+  // R at the parent's name in the child answers the parent.
+  EXPECT_EQ(Ask_At(C, "R", {"terrain-simple.ads", 1, "Terrain"}), (std::vector<std::string>{Location(Parent), "."}));
+}
+
 }  // namespace
