@@ -100,7 +100,7 @@ Unit_Type* Parent_Unit_Of(Token_Array Name) {
       throw Unusable_Unit(Component, Each, "the parent " + Component->Image() + " of " + Dotted_Image(Name) +
                                          " holds no unit");
     }
-    // A child's name names its ancestors (RM 10.1.1(3)): a use of each.
+    // A child's name names its ancestors (RM 10.1.1): a use of each.
     Component->Data = Each;
     Set_Used(Each);
     Each = Each->Parent;

@@ -2,7 +2,7 @@
 // to end (ada95-server as a child process): a library subprogram's
 // specification and its body (one profile, RM 6.3(4), 6.1), a partial view
 // and its full view (one discriminant part, RM 3.7(7), 7.3(4), 3.10.1), a
-// parent and the child units that name it (RM 10.1.1(3)). A lists none of
+// parent and the child units that name it (RM 10.1.1). A lists none of
 // them when the other part is used.
 #include <gtest/gtest.h>
 
