@@ -315,8 +315,35 @@ bool Is_String_Like(const Array_Definition* Definition) {
          Chain_End_Of(Definition->Result) == Root_Character_Type();
 }
 
+// A partial view's discriminant part is completed by the full view's,
+// which conforms to it (RM 3.7(7), 3.10.1(4), 7.3(4)): they declare one
+// discriminant each, and names resolve to the full view's, so the partial
+// view's count as used, as the partial view itself does. A private type
+// keeps its list; an incomplete type and a private extension keep none, and
+// theirs are the defining names of the parenthesized part after the name.
+void Set_Discriminants_Used(const Data_Type* Partial) {
+  if (const auto* Private = As<Private_Type>(Partial)) {
+    Set_Used_All(Private->Discriminants);
+    return;
+  }
+  const Lexical_Object* T = Next_Lexical(Partial->Name);
+  if (T == nullptr || T->Kind != Lexeme_Kind::LEFT_PARENTHESIS) {
+    return;
+  }
+  for (int Depth = 0; T != nullptr; T = Next_Lexical(T)) {
+    if (T->Kind == Lexeme_Kind::LEFT_PARENTHESIS) {
+      ++Depth;
+    } else if (T->Kind == Lexeme_Kind::RIGHT_PARENTHESIS) {
+      if (--Depth == 0) return;
+    } else if (const auto* Id = Token::As<Identifier>(T);
+               Id != nullptr && Id->Data != nullptr && Id->Data->Name == Id && Is<Object>(Id->Data)) {
+      Set_Used(Id->Data);
+    }
+  }
+}
+
 // The token of Partial's defining name denotes Full, Name (Full's) denotes
-// Partial, and both are used.
+// Partial, and both are used, with Partial's discriminants.
 void Cross_Link(Identifier* Name, Data_Type* Partial, Data_Type* Full) {
   if (Partial->Name != nullptr) {
     Partial->Name->Data = Full;
@@ -324,6 +351,7 @@ void Cross_Link(Identifier* Name, Data_Type* Partial, Data_Type* Full) {
   Set_Used(Full);
   Name->Data = Partial;
   Set_Used(Partial);
+  Set_Discriminants_Used(Partial);
 }
 
 void Insert_Discriminants(const List& Discriminants, Declaration_Trees::Tree& Region) {
@@ -496,12 +524,6 @@ void Complete_Private_Type(Identifier* Name, Private_Block* Private_Part, Data_T
   if (Partial != nullptr && Partial != Full &&
       (Is<Private_Type>(Partial) || Is<Private_Extension_Type>(Partial))) {
     Cross_Link(Name, Partial, Full);
-    // The partial view's discriminant part is completed by the full view's,
-    // whose discriminants the names resolve to: the partial view's count as
-    // used, as the partial view itself does.
-    if (const auto* Private = As<Private_Type>(Partial)) {
-      Set_Used_All(Private->Discriminants);
-    }
   }
 }
 
@@ -514,6 +536,7 @@ void Complete_Spec_Incomplete_Type(Identifier* Name, Unit_Type* Scope) {
   if (Is<Incomplete_Type>(Partial)) {
     Name->Data = Partial;
     Set_Used(Partial);
+    Set_Discriminants_Used(Partial);
   }
 }
 

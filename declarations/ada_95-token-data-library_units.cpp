@@ -100,7 +100,9 @@ Unit_Type* Parent_Unit_Of(Token_Array Name) {
       throw Unusable_Unit(Component, Each, "the parent " + Component->Image() + " of " + Dotted_Image(Name) +
                                          " holds no unit");
     }
+    // A child's name names its ancestors (RM 10.1.1): a use of each.
     Component->Data = Each;
+    Set_Used(Each);
     Each = Each->Parent;
   }
   return Parent;
@@ -174,9 +176,13 @@ void Add_Generic_Library_Package_Declaration(Data_Type* Unit, Formal_Block* Form
 
 void Add_Library_Package_Body(Data_Type* Unit) { Link_Name(Unit_As<Library_Package_Body>(Unit)); }
 
+// A library subprogram's declaration and its body have one profile (RM 6.1,
+// 6.3(4)): the body's parameters are its own declarations, so uses there
+// mark only those. The declaration's parameters are used at once, as a
+// declaration's in a package specification are.
 void Add_Library_Subprogram_Declaration(Data_Type* Unit, Profile* Profile) {
   auto& U = Unit_As<Library_Subprogram_Declaration>(Unit);
-  U.Profile = Profile;
+  U.Profile = Profile_Used(Profile);
   Link_Name(U);
 }
 
@@ -184,7 +190,7 @@ void Add_Generic_Library_Subprogram_Declaration(Data_Type* Unit, Formal_Block* F
                                                 Profile* Profile) {
   auto& U = Unit_As<Generic_Library_Subprogram_Declaration>(Unit);
   U.Formal_Part = Formal_Part;
-  U.Profile = Profile;
+  U.Profile = Profile_Used(Profile);
   Link_Name(U);
 }
 

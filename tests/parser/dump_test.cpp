@@ -102,10 +102,10 @@ TEST_F(Parse_Dump, LinksErrorsRecordsAndLoadedUnits) {
   };
   const Row Rows[] = {
       // The parent is loaded by the constructor, Standard by the parent's;
-      // the prefix is linked to the parent's defining name.
+      // the prefix is linked to the parent's defining name, which it uses.
       {Root + "/a-b.ads",
-       {"unit Library_Package_Specification 2 A.B", "1:6 A Library_Package_Specification 2 " + Loaded + "/a.ads:1:9 unused",
-        "2:9 A Library_Package_Specification 2 " + Loaded + "/a.ads:1:9 unused",
+       {"unit Library_Package_Specification 2 A.B", "1:6 A Library_Package_Specification 2 " + Loaded + "/a.ads:1:9 used",
+        "2:9 A Library_Package_Specification 2 " + Loaded + "/a.ads:1:9 used",
         "2:11 B Library_Package_Specification 2 " + Root + "/a-b.ads:2:11 unused",
         "log *** new Library_Package_Specification A.B", "log *** new Library_Package_Specification A",
         "log *** new Library_Package_Specification Standard"}},
