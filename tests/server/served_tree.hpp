@@ -259,6 +259,15 @@ class Placed_Tree : public Served_Tree {
           << "A on " << File << " lists " << Each.Word << " of line " << Each.Line << " of " << Each.File;
     }
   }
+  // Connect (C, Clean); R at each use answers its declaration.
+  void Check_Uses(Client& C, const std::vector<std::string>& Clean,
+                  const std::vector<std::pair<Place, Place>>& Uses) const {
+    Connect(C, Clean);
+    for (const auto& [Use, Declaration] : Uses) {
+      EXPECT_EQ(Served_Tree::R(C, Path(Use.File), Use.Line, Column(Use)), Location(Declaration))
+          << Use.Word << " (" << Use.Nth << ") on line " << Use.Line << " of " << Use.File;
+    }
+  }
   // With C on Root and predefined/: S finds each of Clean clean, and R at
   // each call answers its choice.
   void Check_Choices(Client& C, const std::vector<std::string>& Clean, const std::vector<Choice>& Choices) const {

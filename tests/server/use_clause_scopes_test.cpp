@@ -18,15 +18,6 @@ using Testing::Place;
 class Use_Clause_Scopes_Test : public Testing::Placed_Tree {
  protected:
   Use_Clause_Scopes_Test() : Placed_Tree("Use_Clause_Scopes") {}
-  // S finds each of Clean clean; R at each use answers its declaration.
-  void Check(Client& C, const std::vector<std::string>& Clean,
-             const std::vector<std::pair<Place, Place>>& Uses) const {
-    Connect(C, Clean);
-    for (const auto& [Use, Declaration] : Uses) {
-      EXPECT_EQ(Served_Tree::R(C, Path(Use.File), Use.Line, Column(Use)), Location(Declaration))
-          << Use.Word << " (" << Use.Nth << ") on line " << Use.Line << " of " << Use.File;
-    }
-  }
 };
 
 // Cal's declaration uses Defs: its body sees Num, so the body of Split
@@ -61,12 +52,12 @@ TEST_F(Use_Clause_Scopes_Test, AUseClauseInANestedPackagesDeclarationReachesItsB
   Client C("Use_Clause_Scopes");
   const Place Num{"q8.ads", 3, "Num"};
   const Place Split{"q8.ads", 7, "Split"};
-  Check(C, {"q8.adb"},
-        {{{"q8.adb", 3, "Num"}, Num},
-         {{"q8.adb", 5, "Num"}, Num},
-         {{"q8.adb", 3, "Split"}, Split},
-         {Split, {"q8.adb", 3, "Split"}},
-         {{"q8.adb", 11, "Split"}, Split}});
+  Check_Uses(C, {"q8.adb"},
+             {{{"q8.adb", 3, "Num"}, Num},
+              {{"q8.adb", 5, "Num"}, Num},
+              {{"q8.adb", 3, "Split"}, Split},
+              {Split, {"q8.adb", 3, "Split"}},
+              {{"q8.adb", 11, "Split"}, Split}});
   Expect_Unlisted(C, "q8.adb", {Split, Num});
 }
 
@@ -100,10 +91,10 @@ TEST_F(Use_Clause_Scopes_Test, AParentsPrivateDeclarationIsNotSeenInAPublicChild
       "end Units.Constants;\n");
   Client C("Use_Clause_Scopes");
   const Place Base_Current{"units-base.ads", 2, "Current"};
-  Check(C, {"units-constants.ads"},
-        {{{"units-constants.ads", 3, "Current"}, Base_Current},
-         {{"units-constants.ads", 5, "Current"}, Base_Current},
-         {{"units-constants.ads", 8, "Current"}, {"units.ads", 5, "Current"}}});
+  Check_Uses(C, {"units-constants.ads"},
+             {{{"units-constants.ads", 3, "Current"}, Base_Current},
+              {{"units-constants.ads", 5, "Current"}, Base_Current},
+              {{"units-constants.ads", 8, "Current"}, {"units.ads", 5, "Current"}}});
   Expect_Unlisted(C, "units-constants.ads", {Base_Current});
 }
 

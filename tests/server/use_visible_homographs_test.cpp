@@ -22,15 +22,6 @@ using Replies = std::vector<std::string>;
 class Use_Visible_Homographs_Test : public Testing::Placed_Tree {
  protected:
   Use_Visible_Homographs_Test() : Placed_Tree("Use_Visible_Homographs") {}
-  // S finds each of Clean clean; R at each use answers its declaration.
-  void Check(Client& C, const std::vector<std::string>& Clean,
-             const std::vector<std::pair<Place, Place>>& Uses) const {
-    Connect(C, Clean);
-    for (const auto& [Use, Declaration] : Uses) {
-      EXPECT_EQ(Served_Tree::R(C, Path(Use.File), Use.Line, Column(Use)), Location(Declaration))
-          << Use.Word << " (" << Use.Nth << ") on line " << Use.Line << " of " << Use.File;
-    }
-  }
 };
 
 // A package whose declaration declares Mode and Count beside a body that
@@ -62,14 +53,14 @@ TEST_F(Use_Visible_Homographs_Test, ThePackagesOwnDeclarationsHideUsedSubprogram
     Client C("Use_Visible_Homographs");
     const Place Mode{"app.ads", 2, "Mode"};
     const Place Run{"app.ads", 4, "Run"};
-    Check(C, {"app.adb"},
-          {{{"app.adb", 3, "Mode"}, Mode},
-           {{"app.adb", 4, "Mode"}, Mode},
-           {{"app.adb", 7, "Mode"}, Mode},
-           {{"app.adb", 6, "Count"}, {"app.ads", 3, "Count"}},
-           {{"app.adb", 6, "Count", 2}, {"app.ads", 3, "Count"}},
-           {{"app.adb", 3, "Run"}, Run},
-           {Run, {"app.adb", 3, "Run"}}});
+    Check_Uses(C, {"app.adb"},
+               {{{"app.adb", 3, "Mode"}, Mode},
+                {{"app.adb", 4, "Mode"}, Mode},
+                {{"app.adb", 7, "Mode"}, Mode},
+                {{"app.adb", 6, "Count"}, {"app.ads", 3, "Count"}},
+                {{"app.adb", 6, "Count", 2}, {"app.ads", 3, "Count"}},
+                {{"app.adb", 3, "Run"}, Run},
+                {Run, {"app.adb", 3, "Run"}}});
     // A on the body, its lines of the two files: only what nothing calls.
     Replies Own;
     for (const std::string& Line : Unused(C, "app.adb")) {
@@ -119,18 +110,18 @@ TEST_F(Use_Visible_Homographs_Test, AChildsAndItsParentsDeclarationsHideUsedSubp
   Client C("Use_Visible_Homographs");
   const Place Keyboard{"top-dev.ads", 2, "Keyboard"};
   const Place Count{"top-dev.ads", 3, "Count"};
-  Check(C, {"top-dev.adb"},
-        {{{"top-dev.adb", 3, "Keyboard"}, Keyboard},
-         {{"top-dev.adb", 3, "Press"}, {"top-dev.ads", 5, "Press"}},
-         {{"top-dev.adb", 4, "Keyboard"}, Keyboard},
-         {{"top-dev.adb", 5, "Keyboard"}, Keyboard},
-         {{"top-dev.adb", 6, "Keyboard"}, Keyboard},
-         {{"top-dev.adb", 7, "Pointer"}, {"top.ads", 2, "Pointer"}},
-         {{"top-dev.adb", 10, "Count"}, Count},
-         {{"top-dev.adb", 10, "Count", 2}, Count},
-         {{"top-dev.adb", 10, "Count", 3}, Count},
-         {{"top-dev.adb", 10, "Count", 4}, Count},
-         {{"top-dev.adb", 10, "Keyboard"}, {"top-win.ads", 3, "Keyboard"}}});
+  Check_Uses(C, {"top-dev.adb"},
+             {{{"top-dev.adb", 3, "Keyboard"}, Keyboard},
+              {{"top-dev.adb", 3, "Press"}, {"top-dev.ads", 5, "Press"}},
+              {{"top-dev.adb", 4, "Keyboard"}, Keyboard},
+              {{"top-dev.adb", 5, "Keyboard"}, Keyboard},
+              {{"top-dev.adb", 6, "Keyboard"}, Keyboard},
+              {{"top-dev.adb", 7, "Pointer"}, {"top.ads", 2, "Pointer"}},
+              {{"top-dev.adb", 10, "Count"}, Count},
+              {{"top-dev.adb", 10, "Count", 2}, Count},
+              {{"top-dev.adb", 10, "Count", 3}, Count},
+              {{"top-dev.adb", 10, "Count", 4}, Count},
+              {{"top-dev.adb", 10, "Keyboard"}, {"top-win.ads", 3, "Keyboard"}}});
 }
 
 // Beside a package of homographs used by the body: a subprogram of the
@@ -208,22 +199,22 @@ TEST_F(Use_Visible_Homographs_Test, NeighboursOfTheHiddenUsedSubprograms) {
   const Place Depth{"app2.adb", 21, "Depth"};
   const Place Mode{"gen.ads", 4, "Mode"};
   const Place Col{"gen.ads", 2, "Col"};
-  Check(C, {"app2.adb", "gen.adb"},
-        {{{"app2.adb", 5, "Level"}, Level},
-         {{"app2.adb", 7, "Show"}, {"lib.ads", 3, "Show"}},
-         {{"app2.adb", 8, "Show"}, {"app2.ads", 2, "Show"}},
-         {{"app2.adb", 9, "Reset"}, {"app2.ads", 3, "Reset"}},
-         {{"app2.adb", 10, "Level"}, Level},
-         {{"app2.adb", 28, "Depth"}, Depth},
-         {{"app2.adb", 28, "Depth", 2}, Depth},
-         {{"app2.adb", 28, "Depth", 3}, {"lib.ads", 6, "Depth"}},
-         {{"gen.adb", 3, "Go"}, {"gen.ads", 5, "Go"}},
-         {{"gen.adb", 3, "Mode"}, Mode},
-         {{"gen.adb", 3, "Col"}, Col},
-         {{"gen.adb", 4, "Col"}, Col},
-         {{"gen.adb", 5, "Mode"}, Mode},
-         {{"gen.adb", 7, "Mode"}, Mode},
-         {{"gen.adb", 7, "Col"}, Col}});
+  Check_Uses(C, {"app2.adb", "gen.adb"},
+             {{{"app2.adb", 5, "Level"}, Level},
+              {{"app2.adb", 7, "Show"}, {"lib.ads", 3, "Show"}},
+              {{"app2.adb", 8, "Show"}, {"app2.ads", 2, "Show"}},
+              {{"app2.adb", 9, "Reset"}, {"app2.ads", 3, "Reset"}},
+              {{"app2.adb", 10, "Level"}, Level},
+              {{"app2.adb", 28, "Depth"}, Depth},
+              {{"app2.adb", 28, "Depth", 2}, Depth},
+              {{"app2.adb", 28, "Depth", 3}, {"lib.ads", 6, "Depth"}},
+              {{"gen.adb", 3, "Go"}, {"gen.ads", 5, "Go"}},
+              {{"gen.adb", 3, "Mode"}, Mode},
+              {{"gen.adb", 3, "Col"}, Col},
+              {{"gen.adb", 4, "Col"}, Col},
+              {{"gen.adb", 5, "Mode"}, Mode},
+              {{"gen.adb", 7, "Mode"}, Mode},
+              {{"gen.adb", 7, "Col"}, Col}});
   EXPECT_EQ(L(C, Level), Sorted_Locations({{"app2.adb", 5, "Level"}, {"app2.adb", 10, "Level"}}));
 }
 
@@ -244,7 +235,7 @@ TEST_F(Use_Visible_Homographs_Test, AFormalSubprogramOverloadsUsedSubprograms) {
       "   Z : Integer := Fm (2);\n"
       "end Gen;\n");
   Client C("Use_Visible_Homographs");
-  Check(C, {"gen.ads"}, {{{"gen.ads", 6, "Fm"}, {"p.ads", 2, "Fm"}}});
+  Check_Uses(C, {"gen.ads"}, {{{"gen.ads", 6, "Fm"}, {"p.ads", 2, "Fm"}}});
 }
 
 // The same package used in children of a parent declaring an object Fm in
@@ -275,8 +266,8 @@ TEST_F(Use_Visible_Homographs_Test, AParentsPrivateDeclarationHidesUsedSubprogra
       "   W : Integer := Fm;\n"
       "end Par.C;\n");
   Client C("Use_Visible_Homographs");
-  Check(C, {"par-b.ads", "par-c.ads"},
-        {{{"par-b.ads", 4, "Fm"}, {"p.ads", 2, "Fm"}}, {{"par-c.ads", 4, "Fm"}, {"par.ads", 4, "Fm"}}});
+  Check_Uses(C, {"par-b.ads", "par-c.ads"},
+             {{{"par-b.ads", 4, "Fm"}, {"p.ads", 2, "Fm"}}, {{"par-c.ads", 4, "Fm"}, {"par.ads", 4, "Fm"}}});
 }
 
 }  // namespace
