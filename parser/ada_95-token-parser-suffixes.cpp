@@ -81,12 +81,15 @@ Rules::Name_Step Rules::Name_Of_Pass(Name_State& Name) {
   // library subprogram's own name inside its profile, where the declaration
   // is still hidden from all visibility (RM 8.3(16)), or a unit whose
   // profile could not be read. Its name denotes nothing, like an unresolved
-  // one.
-  if (Data::Is_Subprogram_Like(Result) && Data::Profile_Of(Result) == nullptr) {
+  // one. Asked in the arms of those kinds only.
+  const auto Without_Profile = [&] {
+    if (Data::Profile_Of(Result) != nullptr) {
+      return false;
+    }
     Result = nullptr;
     Name.Denotes_Nothing = true;
-    return Name_Step::End;
-  }
+    return true;
+  };
   switch (Data::Kind_Of(Result)) {
     case Data::Kinds::End_Identifier:
     case Data::Kinds::Accept_Declaration:
@@ -127,7 +130,7 @@ Rules::Name_Step Rules::Name_Of_Pass(Name_State& Name) {
     case Data::Kinds::Subprogram_Renaming:
     case Data::Kinds::Used_Subprogram:
     case Data::Kinds::Used_Generic_Subprogram:
-      return Subprogram_Arm(Name);
+      return Without_Profile() ? Name_Step::End : Subprogram_Arm(Name);
     case Data::Kinds::Generic_Subprogram_Renaming:
       if (Generic_Renaming == nullptr) {
         Generic_Renaming = Result;
@@ -158,7 +161,7 @@ Rules::Name_Step Rules::Name_Of_Pass(Name_State& Name) {
       return Formal_Type_Arm(Name);
     case Data::Kinds::Entry_Declaration:
     case Data::Kinds::Entry_Body:
-      return Entry_Arm(Name);
+      return Without_Profile() ? Name_Step::End : Entry_Arm(Name);
     case Data::Kinds::Enumeration_Value:
       Result = Needed<Data::Enumeration_Value>(Result, "Name_Of").Type;
       return Name_Step::Continue;
