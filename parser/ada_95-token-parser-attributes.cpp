@@ -35,15 +35,7 @@ Data_Type* Called_Without_Actuals(Data_Type* First) {
       "Parse_Attribute_Reference", "overload", First, [](const Data_Type* Item) { return Data::Overload_Of(Item); },
       [](Data_Type* Candidate) {
         const Data::Profile* const P = Data::Profile_Of(Candidate);
-        if (P == nullptr) {
-          return false;
-        }
-        for (std::int32_t I = 1; I <= P->Count; ++I) {
-          if (!Data::Has_Default_At(P, I)) {
-            return false;
-          }
-        }
-        return true;
+        return P != nullptr && Callable_Without_Actuals(P);
       });
   return Called != nullptr ? Called : First;
 }

@@ -260,16 +260,6 @@ Data_Type* Completed_Declaration_Of(Data_Type* Item) {
   return Body->Specification;
 }
 
-// Whether a call of Profile's subprogram may leave out every actual.
-bool Callable_Without_Actuals(const Data::Profile* Profile) {
-  for (std::int32_t I = 1; I <= Profile->Count; ++I) {
-    if (!Data::Has_Default_At(Profile, I)) {
-      return false;
-    }
-  }
-  return true;
-}
-
 // Whether a homograph along First's chain may be what a name without
 // actuals denotes (After: the token after it): one whose every formal has
 // a default and that May_Call takes. A homograph without a profile may be.
@@ -284,6 +274,15 @@ bool Called_Without_Actuals(Data_Type* First, bool In_Statement, const Data_Type
 }
 
 }  // namespace
+
+bool Callable_Without_Actuals(const Data::Profile* Profile) {
+  for (std::int32_t I = 1; I <= Profile->Count; ++I) {
+    if (!Data::Has_Default_At(Profile, I)) {
+      return false;
+    }
+  }
+  return true;
+}
 
 // ---------------------------------------------------------------------------
 //   actual_parameter_part ::= "(" parameter_association { "," parameter_association } ")"

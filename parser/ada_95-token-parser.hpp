@@ -69,6 +69,10 @@ extern Data_Type* Last_Operand_Type;
 // storage, so the variable never refers into a freed bucket.
 void Forget_Operand_Type() noexcept;
 
+// Whether a call of Profile's subprogram may leave out every actual: each
+// formal has a default.
+bool Callable_Without_Actuals(const Data::Profile* Profile);
+
 // ---------------------------------------------------------------------------
 // Guards
 
