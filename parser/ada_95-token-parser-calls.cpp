@@ -1001,8 +1001,11 @@ void Rules::Parse_Overloaded_Call(Name_State& Name) {
 // A call of a formal subprogram (Name.Result; Last_Identifier its name in
 // the call): the formal and its homographs, then the formals of that name in
 // the regions further out; Result := the result type of the first eligible
-// one that fits (May_Call), which is marked used. When none fits, the list
-// is read as a value list and its result stands.
+// one that fits (May_Call), which is marked used. Where the walk outward
+// meets a subprogram of that name, its homographs and the formals of the
+// generic units around the call are weighed together
+// (Resolve_Overloaded_Call). When none fits, the list is read as a value
+// list and its result stands.
 // Errors: those of the lists. A Result that is no formal subprogram, or a
 // formal without a profile, is an internal failure.
 void Rules::Parse_Formal_Subprogram_Call(Name_State& Name) {
@@ -1051,6 +1054,18 @@ void Rules::Parse_Formal_Subprogram_Call(Name_State& Name) {
     Bind_Found_Declaration(Call_Name, Found);
     Name.Result = Found;
     if (!Data::Is<Data::Formal_Subprogram>(Found)) {
+      // A formal is one declaration of the generic's region: the
+      // subprograms of its name further out, of other profiles, stay
+      // visible beside it (RM 8.3, 12.6), and the actuals choose among them
+      // and the formals (RM 8.6). (An entry, whose family index would come
+      // first, is left as it was.)
+      if (Data::Is_Subprogram_Like(Found) && !Data::Is<Data::Entry_Declaration>(Found) &&
+          !Data::Is<Data::Entry_Body>(Found) && Data::Profile_Of(Found) != nullptr) {
+        Name.Suffix.Subprogram_Token = Call_Name;
+        if (Resolve_Overloaded_Call(Name)) {
+          return;
+        }
+      }
       break;
     }
     Call_Name->Data = Found;

@@ -3,7 +3,8 @@
 // library generic subprogram, a generic package and a generic subprogram
 // nested in a package; and a formal subprogram beside the generic's own
 // homograph, whose actuals choose between them wherever the own one's body
-// stands. Each answer is the compiler's.
+// stands, and beside a parent generic's homographs of other profiles. Each
+// answer is the compiler's.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -167,6 +168,59 @@ TEST_F(Generic_Formal_Calls, AChildGenericsFormalBesideItsOwnAndItsParentsHomogr
                  {{"stacks-wrapped.adb", 5, "Pop"}, {"stacks.ads", 7, "Pop"}, "the parent's, class-wide"},
                  {{"stacks-wrapped.adb", 10, "Pop"}, Formal, "named, in the own Pop's body"}});
   EXPECT_EQ(L(C, Formal), Sorted_Locations({{"stacks-wrapped.adb", 4, "Pop"}, {"stacks-wrapped.adb", 10, "Pop"}}));
+}
+
+// A child generic with no homograph of its own: the formals' profiles do
+// not take a value of the parent's tagged type, the parent's class-wide Pop
+// does; a formal is chosen only where the actuals fit it.
+TEST_F(Generic_Formal_Calls, AChildGenericsFormalsBesideItsParentsHomographsOfOtherProfiles) {
+  Put("piles.ads",
+      "generic\n"                                                       // 1
+      "   type Item is private;\n"                                      // 2
+      "package Piles is\n"                                              // 3
+      "   type Pile is tagged record\n"                                 // 4
+      "      Top : Natural := 0;\n"                                     // 5
+      "   end record;\n"                                                // 6
+      "   procedure Pop (Container : in out Pile'Class);\n"             // 7
+      "   function Pop (Container : Pile'Class) return Integer;\n"      // 8
+      "end Piles;\n");                                                  // 9
+  Put("piles-boxes.ads",
+      "generic\n"                                                       // 1
+      "   type Raw_Pile is private;\n"                                  // 2
+      "   with procedure Pop (S : in out Raw_Pile);\n"                  // 3
+      "   with function Pop (S : Raw_Pile) return Integer;\n"           // 4
+      "package Piles.Boxes is\n"                                        // 5
+      "   type Box is new Pile with record\n"                           // 6
+      "      Raw : Raw_Pile;\n"                                         // 7
+      "   end record;\n"                                                // 8
+      "   procedure Drop (Container : in out Box);\n"                   // 9
+      "end Piles.Boxes;\n");                                            // 10
+  Put("piles-boxes.adb",
+      "package body Piles.Boxes is\n"                                   // 1
+      "   procedure Drop (Container : in out Box) is\n"                 // 2
+      "      N : Integer := Pop (Container);\n"                         // 3
+      "   begin\n"                                                      // 4
+      "      Pop (Container);\n"                                        // 5
+      "      Pop (Container => Container);\n"                           // 6
+      "      Pop (Container.Raw);\n"                                    // 7
+      "      N := Pop (Container.Raw) + Pop (Container => Container);\n"  // 8
+      "      if Pop (Container) > N then\n"                             // 9
+      "         null;\n"                                                // 10
+      "      end if;\n"                                                 // 11
+      "   end Drop;\n"                                                  // 12
+      "end Piles.Boxes;\n");                                            // 13
+  const Place Parent_Procedure{"piles.ads", 7, "Pop"};
+  const Place Parent_Function{"piles.ads", 8, "Pop"};
+  Client C("FormalCalls");
+  Check_Choices(C, {"piles-boxes.adb"},
+                {{{"piles-boxes.adb", 3, "Pop"}, Parent_Function, "an initial value"},
+                 {{"piles-boxes.adb", 5, "Pop"}, Parent_Procedure, "a call statement"},
+                 {{"piles-boxes.adb", 6, "Pop"}, Parent_Procedure, "a call statement, named"},
+                 {{"piles-boxes.adb", 7, "Pop"}, {"piles-boxes.ads", 3, "Pop"}, "the formal's own type"},
+                 {{"piles-boxes.adb", 8, "Pop", 1}, {"piles-boxes.ads", 4, "Pop"}, "the formal function"},
+                 {{"piles-boxes.adb", 8, "Pop", 2}, Parent_Function, "an operand, named"},
+                 {{"piles-boxes.adb", 9, "Pop"}, Parent_Function, "an operand of a relation"}});
+  EXPECT_EQ(L(C, {"piles-boxes.ads", 3, "Pop"}), Sorted_Locations({{"piles-boxes.adb", 7, "Pop"}}));
 }
 
 }  // namespace
