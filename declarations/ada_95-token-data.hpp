@@ -1770,8 +1770,8 @@ bool Profiles_Match(const Profile* Left, const Profile* Right, const Data_Type* 
 // subtypes and derivations, not from an access type to its designated type)
 // fits it too: the operation the actual's type inherits, "+" (A, B : T) for
 // the actual D of "type D is new T". With Unread, a parameter of Formal
-// whose type the model did not read (null: a formal derived type declares
-// nothing) fits a parameter of any type. A formal type of another formal
+// whose type the model did not read (null: a mark that names nothing, a
+// type of a unit off the path) fits a parameter of any type. A formal type of another formal
 // part (the parent generic's, for a generic child named through an instance
 // of its parent: Con.Graph) is the actual that Through, or an instance it
 // was named through, gives for it.

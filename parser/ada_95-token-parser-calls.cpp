@@ -17,6 +17,7 @@
 // once: a chain that comes back on itself (mistakes in the source can make
 // one) ends as at its end, with one "??? <walk> - overload cycle at <name>"
 // (or "instance cycle") record.
+#include <algorithm>
 #include <vector>
 
 #include "parser/ada_95-token-parser.hpp"
@@ -771,25 +772,31 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   }
   const Call_Reading Reading(*this);
   // A generic's formal subprograms are declared in its region (RM 12.1,
-  // 12.6): for a direct name, the formals so named of the generic units
-  // around the call (the innermost that has one) are among its homographs
-  // wherever the generic's own subprograms and their bodies stand, and the
-  // actuals choose between them (RM 8.6); the name is then no single
-  // homograph. An expanded name reaches the formals of the callee's generic.
-  Data::Formal_Subprogram* Formal = nullptr;
+  // 12.6): for a direct name, the formals so named of every generic unit
+  // around the call (innermost first; a region encloses the regions nested
+  // in it, RM 8.1, 8.2) are among its homographs wherever the generic's own
+  // subprograms and their bodies stand, and the actuals choose between them
+  // (RM 8.6); the name is then no single homograph. An expanded name
+  // reaches the formals of the callee's generic.
+  std::vector<Data::Formal_Subprogram*> Formals;  // each generic's first formal so named
   if (Name.First == Token) {
-    for (const Data_Type* Around = Name.Context.Region; Around != nullptr && Formal == nullptr;
+    for (const Data_Type* Around = Name.Context.Region; Around != nullptr;
          Around = Data::Is<Data::Declaration_Type>(Around)
                       ? static_cast<const Data::Declaration_Type*>(Around)->Parent
                       : nullptr) {
       if (const Data::Formal_Block* G = Data::Generic_Declaration_Of(Around)) {
-        Formal = Data::As<Data::Formal_Subprogram>(G->Find_Visible(Token->Name));
+        auto* const F = Data::As<Data::Formal_Subprogram>(G->Find_Visible(Token->Name));
+        if (F != nullptr && std::find(Formals.begin(), Formals.end(), F) == Formals.end()) {
+          Formals.push_back(F);
+        }
       }
     }
   } else if (const Data::Formal_Block* G = Data::Enclosing_Generic_Package(Own_Body)) {
-    Formal = Data::As<Data::Formal_Subprogram>(G->Find_Visible(Token->Name));
+    if (auto* const F = Data::As<Data::Formal_Subprogram>(G->Find_Visible(Token->Name))) {
+      Formals.push_back(F);
+    }
   }
-  const bool Lenient = Data::Overload_Of(First) == nullptr && Formal == nullptr;
+  const bool Lenient = Data::Overload_Of(First) == nullptr && Formals.empty();
   if (Lenient) {
     Name.Suffix.Expected_Type = nullptr;
   }
@@ -885,17 +892,27 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
                    Data::Is<Data::Used_Subprogram>(Each) ? View::Use_Clause : View::Direct);
       }) != nullptr;
 
-  // The formal subprograms of that name, after the direct homographs.
-  if (!Settled && Formal != nullptr) {
-    Data::Cycle_Guard::First_Along("Resolve_Overloaded_Call", "overload", Formal, Formal_Overload_Of,
-                                   [&](Data_Type* Each) {
-                                     auto* const Each_Formal = Data::As<Data::Formal_Subprogram>(Each);
-                                     if (Each_Formal == nullptr || Each_Formal->Profile == nullptr) {
-                                       Internal_Failure(Rule, "a formal subprogram without a profile");
-                                     }
-                                     Try(Each_Formal, Each_Formal->Profile, nullptr, View::Generic_Formal);
-                                     return false;
-                                   });
+  // The formal subprograms of that name, after the direct homographs; an
+  // outer generic's formal is hidden by an inner one of its profile (RM
+  // 8.3(15)).
+  std::vector<const Data::Profile*> Inner;
+  for (std::size_t G = 0; G < Formals.size() && !Settled; ++G) {
+    const std::size_t Inner_Count = Inner.size();
+    Data::Cycle_Guard::First_Along(
+        "Resolve_Overloaded_Call", "overload", Formals[G], Formal_Overload_Of, [&](Data_Type* Each) {
+          auto* const Each_Formal = Data::As<Data::Formal_Subprogram>(Each);
+          if (Each_Formal == nullptr || Each_Formal->Profile == nullptr) {
+            Internal_Failure(Rule, "a formal subprogram without a profile");
+          }
+          Inner.push_back(Each_Formal->Profile);
+          if (std::none_of(Inner.begin(), Inner.begin() + static_cast<std::ptrdiff_t>(Inner_Count),
+                           [&](const Data::Profile* Hiding) {
+                             return Data::Profiles_Match(Hiding, Each_Formal->Profile, nullptr);
+                           })) {
+            Try(Each_Formal, Each_Formal->Profile, nullptr, View::Generic_Formal);
+          }
+          return false;
+        });
   }
 
   if (!Have_Best || (Tied && (By_Actuals_Alone || Best.Unknown))) {
@@ -1001,8 +1018,11 @@ void Rules::Parse_Overloaded_Call(Name_State& Name) {
 // A call of a formal subprogram (Name.Result; Last_Identifier its name in
 // the call): the formal and its homographs, then the formals of that name in
 // the regions further out; Result := the result type of the first eligible
-// one that fits (May_Call), which is marked used. When none fits, the list
-// is read as a value list and its result stands.
+// one that fits (May_Call), which is marked used. Where the walk outward
+// meets a subprogram of that name, its homographs and the formals of the
+// generic units around the call are weighed together
+// (Resolve_Overloaded_Call). When none fits, the list is read as a value
+// list and its result stands.
 // Errors: those of the lists. A Result that is no formal subprogram, or a
 // formal without a profile, is an internal failure.
 void Rules::Parse_Formal_Subprogram_Call(Name_State& Name) {
@@ -1051,6 +1071,18 @@ void Rules::Parse_Formal_Subprogram_Call(Name_State& Name) {
     Bind_Found_Declaration(Call_Name, Found);
     Name.Result = Found;
     if (!Data::Is<Data::Formal_Subprogram>(Found)) {
+      // A formal is one declaration of the generic's region: the
+      // subprograms of its name further out, of other profiles, stay
+      // visible beside it (RM 8.3, 12.6), and the actuals choose among them
+      // and the formals (RM 8.6). (An entry, whose family index would come
+      // first, is left as it was.)
+      if (Data::Is_Subprogram_Like(Found) && !Data::Is<Data::Entry_Declaration>(Found) &&
+          !Data::Is<Data::Entry_Body>(Found) && Data::Profile_Of(Found) != nullptr) {
+        Name.Suffix.Subprogram_Token = Call_Name;
+        if (Resolve_Overloaded_Call(Name)) {
+          return;
+        }
+      }
       break;
     }
     Call_Name->Data = Found;

@@ -121,7 +121,7 @@ void Rules::Parse_Formal_Object_Declaration(Data::Formal_Block* Formal_Part) {
 // and nothing records "tagged", "limited" or "abstract". A discriminant part
 // is read (its names linked to their objects) and attached to nothing. The
 // derived forms are traced, leave the parent's type in Last_Operand_Type
-// and declare nothing: no Position is taken and the name stays unlinked.
+// and give that private type too (the parent is not recorded).
 //
 // Errors: SYNTAX_ERROR at a name that is no identifier, at a missing "is",
 // "<>", ")" or ";", at "private" missing after "limited" or after "with" of
@@ -154,7 +154,7 @@ void Rules::Parse_Formal_Type_Declaration(Data::Formal_Block* Formal_Part) {
       switch (Direct_Kind()) {
         case Kind::IS_NEW:
           Trace("%%% formal parameter 'abstract new'");
-          Parse_Formal_Derived_Type(Formal_Part);
+          Parse_Formal_Derived_Type(Name, Formal_Part);
           break;
         case Kind::IS_TAGGED:
           Advance();
@@ -167,7 +167,7 @@ void Rules::Parse_Formal_Type_Declaration(Data::Formal_Block* Formal_Part) {
       break;
     case Kind::IS_NEW:
       Trace("%%% formal parameter 'new'");
-      Parse_Formal_Derived_Type(Formal_Part);
+      Parse_Formal_Derived_Type(Name, Formal_Part);
       break;
     case Kind::LEFT_PARENTHESIS:
       Advance();
@@ -241,14 +241,20 @@ void Rules::Parse_Formal_Tagged_Private(Identifier* Name, Data::Formal_Block* Fo
 }
 
 // From "new": the parent's mark (its type left in Last_Operand_Type), then
-// an optional "with private". Declares nothing.
-void Rules::Parse_Formal_Derived_Type(Data::Formal_Block* Formal_Part) {
+// an optional "with private". A formal derived type is a formal like the
+// others (RM 12.5.1): it takes its position among the formals, and its name
+// denotes it, so that an instantiation's actual for it, positional or named,
+// is read as the subtype mark of that formal and stands for it in the
+// formals' profiles (RM 12.3). As for the private forms, the model records
+// neither the parent nor "tagged": the formal is a private type.
+void Rules::Parse_Formal_Derived_Type(Identifier* Name, Data::Formal_Block* Formal_Part) {
   Advance();
   Last_Operand_Type = Parse_Subtype_Mark(Formal_Part);
   if (Current_Is(Kind::IS_WITH)) {
     Advance();
     Expect_And_Advance(Kind::IS_PRIVATE);
   }
+  Data::New_Formal_Private_Type(Name, Formal_Part);
 }
 
 // From the designated subtype's mark (after "access" and an optional

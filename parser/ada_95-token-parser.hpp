@@ -945,8 +945,8 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // Words), else NOT_IMPLEMENTED What.
   void Parse_Formal_Tagged_Private(Identifier* Name, Data::Formal_Block* Formal_Part, std::string_view Words,
                                    std::string_view What);
-  // From "new" of a formal derived type; declares nothing.
-  void Parse_Formal_Derived_Type(Data::Formal_Block* Formal_Part);
+  // From "new" of a formal derived type; declares it as a private type.
+  void Parse_Formal_Derived_Type(Identifier* Name, Data::Formal_Block* Formal_Part);
   // From the designated mark of a formal access-to-object type.
   void Parse_Formal_Access_Type(Identifier* Name, Data::Formal_Block* Formal_Part);
   // From "renames" of a generic subprogram renaming: the renamed unit (its

@@ -294,15 +294,15 @@ TEST_F(Generics_Test, InstantiationsRecordTheirActuals) {
 
 struct Formal_Type_Case {
   const char* Definition;  // after "type T"
-  const char* Entity;      // T's dump line after "position 1 entity ", or its whole line
+  const char* Entity;      // T's dump line after "position 1 entity "
   const char* Error;       // "none", or "Kind Words LINE/COLUMN"
   const char* Record;      // a log record of its analysis, or ""
 };
 
 // One generic package per form, "generic type T ...; X : T; package G is
 // end G;" in a package of its own: the class of T's Entity, the traces, and
-// the first error. The derived forms declare nothing: T stays unlinked and X
-// takes Position 1.
+// the first error. The derived forms declare a formal like the private ones
+// (its parent is not recorded): X takes Position 2.
 TEST_F(Generics_Test, FormalTypesByForm) {
   const Formal_Type_Case Cases[] = {
       {" is private", "Private_Type:F1.T", "none", ""},
@@ -323,8 +323,8 @@ TEST_F(Generics_Test, FormalTypesByForm) {
       {" is array (Integer range <>) of Integer", "Array_Type:F15.T", "none", ""},
       {" is access Integer", "Access_Type:F16.T", "none", ""},
       {" is access all Integer", "Access_Type:F17.T", "none", ""},
-      {" is new Integer", "- - - -", "none", "%%% formal parameter 'new'"},
-      {" is abstract new Integer with private", "- - - -", "none", "%%% formal parameter 'abstract new'"},
+      {" is new Integer", "Private_Type:F18.T", "none", "%%% formal parameter 'new'"},
+      {" is abstract new Integer with private", "Private_Type:F19.T", "none", "%%% formal parameter 'abstract new'"},
       {" is tagged record", "", "Not Implemented 3/24", "!!! Generic_Formal_Part (tagged)"},
       {" is abstract tagged null record", "", "Not Implemented 3/33", "!!! Generic_Formal_Part (abstract tagged)"},
       {" is abstract private", "", "Not Implemented 3/26", "!!! Generic_Formal_Part (abstract)"},
@@ -360,9 +360,6 @@ TEST_F(Generics_Test, FormalTypesByForm) {
     const std::string X = Denotes(Output, File_Name, "4:7 X");
     if (std::string(Case.Error) != "none") {
       EXPECT_EQ(X, "- - - -") << "nothing read after the error";
-    } else if (std::string(Case.Entity) == "- - - -") {
-      EXPECT_EQ(T, Case.Entity);
-      EXPECT_EQ(X, "Formal_Object 21 " + File_Name + ":4:7 unused position 1 entity -");
     } else {
       EXPECT_EQ(T, "Formal_Type 24 " + File_Name + ":3:12 used position 1 entity " + Case.Entity);
       EXPECT_EQ(X, "Formal_Object 21 " + File_Name + ":4:7 unused position 2 entity Formal_Type:" +

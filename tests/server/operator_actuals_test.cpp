@@ -312,11 +312,11 @@ TEST_F(Operator_Actuals_Test, AnActualFitsAParentGenericsFormalTypeThroughTheIns
                 {{"top-child.ads", 6, "Hash_Item"}});
 }
 
-// A formal derived type declares nothing the profile could read: its
-// parameter fits any type, and the homographs of the formal's number of
-// parameters decide when one alone fits so (CB.Length); where two do
-// (CC.Length of Coll and of Item), none is answered rather than a guess.
-TEST_F(Operator_Actuals_Test, AFormalDerivedTypeInAFormalsProfileFitsAnyType) {
+// The actual for a formal derived type stands for it in a formal
+// subprogram's profile: among homographs of the formal's number of
+// parameters, the one of that type (CB.Length; CC.Length of Coll, not of
+// Integer).
+TEST_F(Operator_Actuals_Test, AFormalDerivedTypesActualInAFormalsProfile) {
   Put("base.ads",
       "package Base is\n"                                               // 1
       "   type Root is abstract tagged null record;\n"                  // 2
@@ -351,8 +351,9 @@ TEST_F(Operator_Actuals_Test, AFormalDerivedTypeInAFormalsProfileFitsAnyType) {
   Client C("OperatorActuals");
   Connect(C, {"sorts.ads"});
   EXPECT_EQ(R(C, {"sorts.ads", 3, "Length", 2}), Location({"cb.ads", 5, "Length"}));
-  EXPECT_EQ(R(C, {"sorts.ads", 4, "Length", 2}), ".");
-  Expect_Unused(C, "sorts.ads", {{"cb.ads", 4, "Length"}, {"cb.ads", 6, "Length"}}, {{"cb.ads", 5, "Length"}});
+  EXPECT_EQ(R(C, {"sorts.ads", 4, "Length", 2}), Location({"cc.ads", 4, "Length"}));
+  Expect_Unused(C, "sorts.ads", {{"cb.ads", 4, "Length"}, {"cb.ads", 6, "Length"}, {"cc.ads", 5, "Length"}},
+                {{"cb.ads", 5, "Length"}, {"cc.ads", 4, "Length"}});
 }
 
 // Inside a generic, the generic's own formal subprograms are homographs of
