@@ -581,8 +581,8 @@ Data_Type* Rules::Read_Actual(Data_Type* Region, Data_Type* Expected, bool* Deno
     return K.Type;
   }
   const auto [T, Nothing, Sliced] = Read();
-  Kept_Reading K{T,       Current, Last_Identifier,    Value_List_Result, Last_Operand_Type, Is_Class_Wide,
-                 No_Name_Seen, Nothing, Sliced, Kept_Links_.size(), 0};
+  Kept_Reading K{T,       Current,          Last_Identifier,    Value_List_Result, Last_Operand_Type,
+                 Is_Class_Wide, No_Name_Seen, Nothing, Sliced, Kept_Links_.size(), 0};
   for (Lexical_Object* Each = Start; Each != nullptr && Each != Current; Each = Next_Lexical(Each)) {
     if (auto* const Name = Token::As<Identifier>(static_cast<Token::Object*>(Each))) {
       Kept_Links_.emplace_back(Name, Name->Data);

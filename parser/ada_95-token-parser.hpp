@@ -623,9 +623,10 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // Distance, how far the fitting actuals' types are from the formals'
   // (Data::Acceptance_Distance, summed); Unknown, an actual that is a name
   // denoting nothing (it fits any formal) or a slice of a type the model
-  // does not know (it fits any one-dimensional array); Controlling, the type of the
-  // first actual of a type derived from its formal's type where that type
-  // is the profile's result (the inherited function returns it), else null.
+  // does not know (it fits any one-dimensional array); Controlling, the
+  // type of the first actual of a type derived from its formal's type where
+  // that type is the profile's result (the inherited function returns it),
+  // else null.
   struct Actuals_Fit {
     std::int32_t Distance = 0;
     bool Unknown = false;
