@@ -18,6 +18,7 @@
 // one) ends as at its end, with one "??? <walk> - overload cycle at <name>"
 // (or "instance cycle") record.
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "parser/ada_95-token-parser.hpp"
@@ -84,6 +85,44 @@ bool Is_Discrete_Range_List(const Lexical_Object* First) {
     }
   });
   return Close != nullptr && Range_Seen;
+}
+
+// Whether the tokens from First to before End (a name) end in a slice: the
+// last parenthesised list at their top level closes right before End and
+// is one discrete range (an index of one value is no slice).
+bool Ends_In_Slice(const Lexical_Object* First, const Lexical_Object* End) {
+  const Lexical_Object* Last_List = nullptr;
+  const Lexical_Object* Last_Close = nullptr;
+  std::int64_t Depth = 0;
+  for (const Lexical_Object* Each = First; Each != nullptr && Each != End; Each = Next_Lexical(Each)) {
+    if (Each->Kind == Kind::LEFT_PARENTHESIS) {
+      if (Depth++ == 0) {
+        Last_List = Each;
+      }
+    } else if (Each->Kind == Kind::RIGHT_PARENTHESIS && --Depth == 0) {
+      Last_Close = Each;
+    }
+  }
+  return Last_List != nullptr && Last_Close != nullptr && Next_Lexical(Last_Close) == End &&
+         Is_Discrete_Range_List(Last_List);
+}
+
+// Whether Type (seen through Instance, or null) is a one-dimensional array
+// type, through subtypes, derivations, views of an instance and formal
+// array types: the types a slice may be of (RM 4.1.2(7)).
+bool Is_One_Dimensional_Array(const Data_Type* Type, const Data_Type* Instance) {
+  if (const auto* const View = Data::As<Data::Instantiated_Type>(Type)) {
+    Type = View->Item;
+    Instance = View->Instance;
+  }
+  const Data_Type* Root = Data::Derivation_Root_Of(Type);
+  if (const auto* const Formal = Data::As<Data::Formal_Type>(Root)) {
+    const Data_Type* const Actual = Instance == nullptr ? nullptr : Data::Actual_Type_Of(Formal, Instance);
+    Root = Data::Derivation_Root_Of(Actual != nullptr ? Actual : Formal->Entity);
+  }
+  const auto* const Array = Data::As<Data::Array_Type>(Root);
+  return Array != nullptr &&
+         (Data::Is<Data::Root_String>(Array) || (Array->Definition != nullptr && Array->Definition->Count == 1));
 }
 
 // Whether a callee whose result type is Result (null: a procedure or an
@@ -330,7 +369,9 @@ bool Rules::Parse_Actual_Parameter_Part(Data_Type* Region, Data::Profile* Profil
 
   // The actual at Current for the formal at Position: True when it fits,
   // its distance added to Found's. An actual that is a name denoting
-  // nothing fits any formal.
+  // nothing fits any formal; one whose type is unknown but that ends in a
+  // slice is of some one-dimensional array type (RM 4.1.2(7)) and fits a
+  // formal of such a type only, whatever it denotes.
   auto Actual_Fits = [&](Data::Object* Formal) {
     Lexical_Object* const Start = Current;
     if (Formal == nullptr || Formal->Type == nullptr) {
@@ -346,10 +387,13 @@ bool Rules::Parse_Actual_Parameter_Part(Data_Type* Region, Data::Profile* Profil
     std::int32_t Distance = -1;
     Data_Type* Actual = nullptr;
     bool Denotes_Nothing = false;
+    bool Slice = false;
+    bool Slice_Fits = false;
     const Data_Type* Fit_Instance = Instance;
     if (Instance == nullptr) {
-      Actual = Read_Actual(Region, Formal->Type, &Denotes_Nothing);
+      Actual = Read_Actual(Region, Formal->Type, &Denotes_Nothing, &Slice);
       Distance = Data::Acceptance_Distance(Actual, Formal, nullptr);
+      Slice_Fits = Slice && Is_One_Dimensional_Array(Formal->Type, nullptr);
     } else {
       // Read again under each instance along Through until it fits.
       Data::Cycle_Guard::First_Along(
@@ -361,11 +405,16 @@ bool Rules::Parse_Actual_Parameter_Part(Data_Type* Region, Data::Profile* Profil
             } else {
               Expected = Data::New_Instantiated_Item(Expected, Inst);
             }
-            Actual = Read_Actual(Region, Expected, &Denotes_Nothing);
+            Actual = Read_Actual(Region, Expected, &Denotes_Nothing, &Slice);
             Distance = Data::Acceptance_Distance(Actual, Formal, Inst);
+            Slice_Fits = Slice && Is_One_Dimensional_Array(Expected, Inst);
             Fit_Instance = Inst;
-            return Distance >= 0;
+            return Distance >= 0 || Slice_Fits;
           });
+    }
+    if (Distance < 0 && Slice) {
+      Found.Unknown = Found.Unknown || Slice_Fits;
+      return Slice_Fits;
     }
     if (Distance < 0 && Denotes_Nothing) {
       Found.Unknown = true;
@@ -469,22 +518,30 @@ bool Rules::Parse_Actual_Parameter_Part(Data_Type* Region, Data::Profile* Profil
   return All_Match;
 }
 
-Data_Type* Rules::Read_Actual(Data_Type* Region, Data_Type* Expected, bool* Denotes_Nothing) {
+Data_Type* Rules::Read_Actual(Data_Type* Region, Data_Type* Expected, bool* Denotes_Nothing, bool* Slice) {
   Lexical_Object* const Start = Current;
   auto Read = [&] {
     Unknown_Name_First = nullptr;
+    Untyped_Name_First = nullptr;
     Data_Type* const T = Read_Expression(*this, Region, Expected);
     // The whole actual is a name that denotes nothing at all (a unit off
     // the path, a name no declaration has): not a known declaration whose
     // type the model cannot tell, nor a literal of another type.
     const bool Nothing = T == nullptr && Unknown_Name_First == Start && Unknown_Name_End == Current;
+    // The whole actual is a name of a type the model does not know that
+    // ends in a slice.
+    const bool Sliced = T == nullptr && Untyped_Name_First == Start && Untyped_Name_End == Current &&
+                        Ends_In_Slice(Start, Current);
     if (Denotes_Nothing != nullptr) {
       *Denotes_Nothing = Nothing;
     }
-    return std::pair{T, Nothing};
+    if (Slice != nullptr) {
+      *Slice = Sliced;
+    }
+    return std::tuple{T, Nothing, Sliced};
   };
   if (Call_Depth_ == 0 || Start == nullptr) {
-    return Read().first;
+    return std::get<0>(Read());
   }
   // A view of a declaration seen through an instance is made anew for each
   // reading: the same declaration through the same instance is the same
@@ -519,11 +576,14 @@ Data_Type* Rules::Read_Actual(Data_Type* Region, Data_Type* Expected, bool* Deno
     if (Denotes_Nothing != nullptr) {
       *Denotes_Nothing = K.Denotes_Nothing;
     }
+    if (Slice != nullptr) {
+      *Slice = K.Slice;
+    }
     return K.Type;
   }
-  const auto [T, Nothing] = Read();
-  Kept_Reading K{T,         Current,       Last_Identifier, Value_List_Result, Last_Operand_Type, Is_Class_Wide,
-                 No_Name_Seen, Nothing, Kept_Links_.size(), 0};
+  const auto [T, Nothing, Sliced] = Read();
+  Kept_Reading K{T,       Current,          Last_Identifier,    Value_List_Result, Last_Operand_Type,
+                 Is_Class_Wide, No_Name_Seen, Nothing, Sliced, Kept_Links_.size(), 0};
   for (Lexical_Object* Each = Start; Each != nullptr && Each != Current; Each = Next_Lexical(Each)) {
     if (auto* const Name = Token::As<Identifier>(static_cast<Token::Object*>(Each))) {
       Kept_Links_.emplace_back(Name, Name->Data);
@@ -546,11 +606,12 @@ void Rules::Tentative_Reading::Take_Back() {
 }
 
 // ---------------------------------------------------------------------------
-//   "(" [ selector "=>" ] expression [ ".." expression ] { "," ... } ")"
+//   "(" [ selector "=>" ] expression [ ".." expression | range_constraint ] { "," ... } ")"
 // The values after a name read without expected types, each as an actual
 // is (Read_Actual: kept while a call is resolved). Returns the type
 // from which the first value type that has one inherits its operations
-// (Parent_Type_Of), cleared by each range; Value_List_Result := the type of
+// (Parent_Type_Of), cleared by each range (a subtype mark's range
+// constraint among them); Value_List_Result := the type of
 // the last value whose type is known. Without "(" nothing is read: null.
 // Errors: SYNTAX_ERROR at a positional value after a named one and at a
 // missing ")"; END_OF_FILE_ERROR when the list runs out.
@@ -581,6 +642,12 @@ Data_Type* Rules::Parse_Value_List(Data_Type* Region) {
     if (Current_Is(Kind::RANGE_DELIMITER)) {
       Advance();
       Last_Operand_Type = Read_Expression(*this, Region, T);
+      Found_Type = nullptr;
+    } else if (Current_Is(Kind::IS_RANGE)) {
+      // A subtype mark with its range constraint, the discrete range of a
+      // slice (RM 3.6.1, 4.1.2): S (Positive range 1 .. 2).
+      Expression_Context Constrained{Region, nullptr};
+      Mark_Constraint(Constrained, T);
       Found_Type = nullptr;
     }
   };

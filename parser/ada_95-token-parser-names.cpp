@@ -186,6 +186,10 @@ Data_Type* Rules::Parse_Name(Expression_Context& Context, bool In_Statement, boo
     Unknown_Name_First = Name_First;
     Unknown_Name_End = Current;
   }
+  if (Name.Result == nullptr && !Quiet) {
+    Untyped_Name_First = Name_First;
+    Untyped_Name_End = Current;
+  }
   No_Name_Seen = Name.Is_Value;
   return Name.Result;
 }

@@ -157,6 +157,12 @@ struct Parse_State {
   // fits any formal.
   const Lexical_Object* Unknown_Name_First = nullptr;
   const Lexical_Object* Unknown_Name_End = nullptr;
+  // The first and the end token of the last name whose type the model does
+  // not know (denoting nothing, or an object of a type it does not know):
+  // an actual that is that name alone and ends in a slice is of some
+  // one-dimensional array type.
+  const Lexical_Object* Untyped_Name_First = nullptr;
+  const Lexical_Object* Untyped_Name_End = nullptr;
   // The first token of the actual being read for a formal written T'Class:
   // the name that begins there may call a function of any type derived
   // from T.
@@ -616,9 +622,11 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // How the actuals of a call fit one profile, beside whether they do:
   // Distance, how far the fitting actuals' types are from the formals'
   // (Data::Acceptance_Distance, summed); Unknown, an actual that is a name
-  // denoting nothing (it fits any formal); Controlling, the type of the
-  // first actual of a type derived from its formal's type where that type
-  // is the profile's result (the inherited function returns it), else null.
+  // denoting nothing (it fits any formal) or a slice of a type the model
+  // does not know (it fits any one-dimensional array); Controlling, the
+  // type of the first actual of a type derived from its formal's type where
+  // that type is the profile's result (the inherited function returns it),
+  // else null.
   struct Actuals_Fit {
     std::int32_t Distance = 0;
     bool Unknown = false;
@@ -633,8 +641,11 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // reading found is kept: the same actual read again with the same
   // expected type is not read again, its end, its type and the links its
   // reading left in its tokens are put back (Kept_Readings_). Denotes_Nothing
-  // (when given): the actual is a name alone that denoted nothing.
-  Data_Type* Read_Actual(Data_Type* Region, Data_Type* Expected, bool* Denotes_Nothing = nullptr);
+  // (when given): the actual is a name alone that denoted nothing. Slice
+  // (when given): the actual is a name alone of a type the model does not
+  // know, ending in a slice.
+  Data_Type* Read_Actual(Data_Type* Region, Data_Type* Expected, bool* Denotes_Nothing = nullptr,
+                         bool* Slice = nullptr);
   Data_Type* Parse_Value_List(Data_Type* Region);
 
   // -- Calls and attributes in names ------------------------------------------
@@ -1141,6 +1152,7 @@ class Rules : public Parse_State, public Cursor<Rules> {
     bool Is_Class_Wide;
     bool No_Name_Seen;
     bool Denotes_Nothing;
+    bool Slice;
     std::size_t Links_First;
     std::size_t Links_Count;
   };

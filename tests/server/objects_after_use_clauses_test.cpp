@@ -116,6 +116,9 @@ TEST_F(Objects_After_Use_Clauses_Test, AnObjectHidesUsedSubprogramsOfItsNameWhat
       EXPECT_EQ(R(C, Path("srcs-pats.adb"), 17, 7),
                 At(ADA95_SOURCE_DIR "/predefined/ada-text_io.ads", 139, 14));
     }
+    // The slice of Line after it is of some one-dimensional array type:
+    // Text_IO's Put of a String again.
+    EXPECT_EQ(R(C, Path("srcs-pats.adb"), 18, 7), At(ADA95_SOURCE_DIR "/predefined/ada-text_io.ads", 139, 14));
   }
 }
 
