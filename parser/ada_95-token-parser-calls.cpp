@@ -846,8 +846,10 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
             // a type derived from T is of the expected class.
             This.Fit = Result_Fit::Expected;
           } else if (!Continues_Name(Current) && Name.Suffix.Expected_Type != nullptr &&
+                     This.Result != Name.Suffix.Expected_Type && Data::Is_Tagged(This.Result) &&
                      Data::Is_Ancestor_Of(Name.Suffix.Expected_Type, This.Result)) {
-            // Of a type covered by the expected type's class: the only
+            // Of a tagged type derived from the expected one, so covered
+            // by the expected type's class (RM 3.4.1(3)): the only
             // result that can be legal where the expected type is
             // class-wide (an initial value, a return, an assignment of
             // T'Class), before functions of unrelated types.
