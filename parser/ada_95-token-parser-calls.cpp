@@ -607,8 +607,8 @@ Data_Type* Rules::Parse_Value_List(Data_Type* Region) {
 //      T'Class: of any type derived from T), or one whose access result
 //      dereferenced has it; then a function whose result has the selected
 //      component but of another type than the expected one; then a
-//      function whose result is of a type derived from the expected one
-//      (acceptable where T'Class is expected, RM 8.6(25), which the
+//      function whose result is of a tagged type derived from the expected
+//      one (acceptable where T'Class is expected, RM 8.6(25), which the
 //      expected type does not tell); then any other that fits;
 //      last the single homograph of a name without overloads whose actuals
 //      did not fit (read leniently, it is always chosen when nothing else
