@@ -674,8 +674,10 @@ Data_Type* Rules::Parse_Value_List(Data_Type* Region) {
 //      type from any other name (the whole actual for a formal written
 //      T'Class: of any type derived from T), or one whose access result
 //      dereferenced has it; then a function whose result has the selected
-//      component but of another type than the expected one; then any
-//      other that fits;
+//      component but of another type than the expected one; then a
+//      function whose result is of a tagged type derived from the expected
+//      one (acceptable where T'Class is expected, RM 8.6(25), which the
+//      expected type does not tell); then any other that fits;
 //      last the single homograph of a name without overloads whose actuals
 //      did not fit (read leniently, it is always chosen when nothing else
 //      is); of the expected type, a result of that very type before one of
@@ -719,7 +721,7 @@ Data_Type* Rules::Parse_Value_List(Data_Type* Region) {
 namespace {
 
 // How a homograph's result meets the place of the call, best first.
-enum class Result_Fit { Expected, Other_Component, Other, Not_Fitting };
+enum class Result_Fit { Expected, Other_Component, Covered, Other, Not_Fitting };
 
 // How the homograph is visible, first first.
 enum class View { Direct, Generic_Formal, Use_Clause };
@@ -753,7 +755,7 @@ bool Chosen_Before(const Homograph_Fit& A, const Homograph_Fit& B) {
   if (A.Unknown != B.Unknown) {
     return B.Unknown;
   }
-  if (A.Fit == Result_Fit::Other) {
+  if (A.Fit == Result_Fit::Covered || A.Fit == Result_Fit::Other) {
     // Functions of another result than the one wanted stand for the
     // operation the expected type inherits: its parent's overriding one,
     // never one it overrides (RM 3.4(17), 8.3(15)).
@@ -771,7 +773,7 @@ bool Chosen_Before(const Homograph_Fit& A, const Homograph_Fit& B) {
   }
   // A use-clause view, or a homograph of another result than the one
   // wanted, the last in the chain.
-  const bool Last_First = A.Where == View::Use_Clause || A.Fit == Result_Fit::Other;
+  const bool Last_First = A.Where == View::Use_Clause || A.Fit == Result_Fit::Covered || A.Fit == Result_Fit::Other;
   return Last_First ? A.Order > B.Order : A.Order < B.Order;
 }
 
@@ -917,6 +919,15 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
             // The whole actual for a formal written T'Class: a function of
             // a type derived from T is of the expected class.
             This.Fit = Result_Fit::Expected;
+          } else if (!Continues_Name(Current) && Name.Suffix.Expected_Type != nullptr &&
+                     This.Result != Name.Suffix.Expected_Type && Data::Is_Tagged(This.Result) &&
+                     Data::Is_Ancestor_Of(Name.Suffix.Expected_Type, This.Result)) {
+            // Of a tagged type derived from the expected one, so covered
+            // by the expected type's class (RM 3.4.1(3)): the only
+            // result that can be legal where the expected type is
+            // class-wide (an initial value, a return, an assignment of
+            // T'Class), before functions of unrelated types.
+            This.Fit = Result_Fit::Covered;
           } else {
             This.Fit = Result_Fit::Other;
           }

@@ -516,7 +516,11 @@ Data_Type* Rules::Read_Operand_Again(Data_Type* Region, Lexical_Object* Start, D
 // left operand without a type, before a right operand with one, is read a
 // second time from its first token expecting the right operand's type;
 // the cursor then returns behind the right operand, and nothing of the
-// first reading is undone.
+// first reading is undone. So for a membership test (RM 4.5.2(3)): where
+// the range read after the left operand is not of the left operand's type
+// (a range of character literals beside a function of several results),
+// the test is read again, the left operand expecting the range's type
+// (Membership_Operands_Again).
 // Errors: SYNTAX_ERROR at the token after "not" when it is no "in";
 // END_OF_FILE_ERROR when the list ends there; those of the range read
 // first come before the left operand's.
@@ -557,10 +561,39 @@ Data_Type* Rules::Parse_Relation(Expression_Context& Context) {
   if (Result == nullptr) {
     Last_Operand_Type = Parse_Discrete_Range(Left);
   } else {
+    Lexical_Object* const Range_First = Current;
     Expression_Context Range{Context.Region, Result};
-    Last_Operand_Type = Parse_Discrete_Range(Range);
+    Data_Type* const Range_Type = Last_Operand_Type = Parse_Discrete_Range(Range);
+    if (Range_Type != nullptr && !Data::Types_Match(Result, Range_Type, nullptr)) {
+      Reading.Take_Back();
+      Membership_Operands_Again(Left, First, Range_First, Range_Type);
+    }
   }
   return Data::Boolean_Type();
+}
+
+void Rules::Membership_Operands_Again(Expression_Context& Left, Lexical_Object* First, Lexical_Object* Range_First,
+                                      Data_Type* Range_Type) {
+  Data_Type* const Region = Left.Region;
+  auto Read_Range = [&](Data_Type* Left_Type) {
+    Current = Range_First;
+    Expression_Context Range{Region, Left_Type};
+    Last_Operand_Type = Parse_Discrete_Range(Range);
+  };
+  {
+    Tentative_Reading Again(*this);
+    Current = First;
+    Expression_Context Typed{Region, Range_Type};
+    Data_Type* const Left_Type = Parse_Simple_Expression(Typed);
+    if (Left_Type != nullptr && Data::Types_Match(Left_Type, Range_Type, nullptr)) {
+      Read_Range(Left_Type);
+      return;
+    }
+    Again.Take_Back();
+  }
+  // No type of the left operand is the range's: the first reading stands.
+  Current = First;
+  Read_Range(Parse_Simple_Expression(Left));
 }
 
 std::pair<Data_Type*, Data_Type*> Rules::Relation_Operands_Again(Expression_Context& Left, Lexical_Object* First,

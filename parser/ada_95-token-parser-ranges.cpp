@@ -259,8 +259,10 @@ void Rules::Conditional_Constraint(Expression_Context& Context) {
       } else if (Discriminant_Type == nullptr) {
         Last_Operand_Type = Parse_Discrete_Range(Context);
       } else {
+        // A discriminant association's value is an expression (RM 3.7.1),
+        // a relation among others.
         Expression_Context Typed{Context.Region, Discriminant_Type};
-        Last_Operand_Type = Parse_Discrete_Range(Typed);
+        Last_Operand_Type = Parse_Expression(Typed);
       }
     }
     switch (Direct_Kind()) {

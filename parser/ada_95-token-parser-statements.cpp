@@ -370,7 +370,9 @@ void Rules::Parse_Condition(Data::Unit_Type* Region) {
 //   case_statement_alternative ::= "when" discrete_choice_list "=>"
 //                                  sequence_of_statements
 //
-// The choices are read expecting the selector's type; nothing checks their
+// The selector is read with none expected, and again expecting the first
+// choice's type where that is another (RM 5.4(4)). The choices are read
+// expecting the selector's type; nothing checks their
 // cover, overlap or staticness. No alternative is read after one whose
 // choices hold "others". The statements are read in Region. Pragmas may
 // stand before the first alternative (the later ones are statements of the
@@ -382,8 +384,40 @@ void Rules::Parse_Condition(Data::Unit_Type* Region) {
 
 void Rules::Parse_Case_Statement(Data::Unit_Type* Region) {
   Advance();
+  Lexical_Object* const Selector_First = Current;
   Expression_Context Selector_Context{Region, nullptr};
-  Data_Type* const Selector = Parse_Expression(Selector_Context);
+  Tentative_Reading Reading(*this);
+  Data_Type* Selector = Parse_Expression(Selector_Context);
+  if (Selector != nullptr && Current_Is(Kind::IS_IS) && Next_Is(Kind::IS_WHEN)) {
+    // The selector is of the choices' type (RM 5.4(4), 8.6): where the
+    // first choice, read ahead with none expected (its marks taken back),
+    // is of another type, the selector is read again expecting that type
+    // (functions of several results), and stands as first read when no
+    // type of it matches.
+    Lexical_Object* const Selector_End = Current;
+    Tentative_Reading Ahead(*this);
+    Data_Type* const Choice = Restoring_Look_Ahead([&] {
+      Advance();
+      Advance();
+      Expression_Context Untyped{Region, nullptr};
+      return Current_Is(Kind::IS_OTHERS) ? nullptr : Parse_Simple_Expression(Untyped);
+    });
+    Ahead.Take_Back();
+    if (Choice != nullptr && !Data::Types_Match(Selector, Choice, nullptr)) {
+      Reading.Take_Back();
+      Tentative_Reading Again(*this);
+      Current = Selector_First;
+      Expression_Context Typed{Region, Choice};
+      Data_Type* const Typed_Selector = Parse_Expression(Typed);
+      if (Current == Selector_End && Data::Types_Match(Typed_Selector, Choice, nullptr)) {
+        Selector = Typed_Selector;
+      } else {
+        Again.Take_Back();
+        Current = Selector_First;
+        Selector = Parse_Expression(Selector_Context);
+      }
+    }
+  }
   Expect_And_Advance(Kind::IS_IS);
   Parse_Pragmas(Region);
   Expect_And_Advance(Kind::IS_WHEN);

@@ -1045,6 +1045,13 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // Operator: the relational operator between them. The operands' types.
   std::pair<Data_Type*, Data_Type*> Relation_Operands_Again(Expression_Context& Left, Lexical_Object* First,
                                                             Lexical_Object* Operator, Data_Type* Right);
+  // A membership test's operands read again from First, the left operand
+  // expecting Range_Type, the type of the range or subtype mark at
+  // Range_First, and the range the left operand's type so read, when that
+  // matches Range_Type; otherwise read again as they were first (Left
+  // expected of the left operand, then its type of the range).
+  void Membership_Operands_Again(Expression_Context& Left, Lexical_Object* First, Lexical_Object* Range_First,
+                                 Data_Type* Range_Type);
   // The type of a membership test's range or subtype mark at Start, read
   // ahead with none expected; null when unknown or universal.
   Data_Type* Membership_Type(Data_Type* Region, Lexical_Object* Start);

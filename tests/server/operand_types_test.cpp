@@ -398,6 +398,55 @@ TEST_F(Operand_Types_Test, TheOperandsOfARelationDecideEachOther) {
                   {String_Element, Integer_Get, Float_Val, Character_Ch, Cell_Ptr, {"rel_use.adb", 15, "Only"}});
 }
 
+// A membership test's left operand is of its range's type (RM 4.5.2): of
+// homographs that differ only in their result, a range of character
+// literals takes the Character one, in an assignment and an exit's
+// condition, with "not in"; a range holding a call takes the one of the
+// call's type. A discriminant constraint's value is an expression, a
+// relation or a membership test among others, read with the
+// discriminant's type expected, positional or named.
+TEST_F(Operand_Types_Test, AMembershipsRangeAndADiscriminantDecideTheOperands) {
+  Put("marks.ads",
+      "package Marks is\n"                                       // 1
+      "   function Ch return Character;\n"                       // 2
+      "   function Ch return Integer;\n"                         // 3
+      "   function Get return Integer;\n"                        // 4
+      "   function Get return Float;\n"                          // 5
+      "   type Flagged (On : Boolean) is null record;\n"         // 6
+      "end Marks;\n");
+  Put("marks_use.adb",
+      "with Marks; use Marks;\n"                                 // 1
+      "procedure Marks_Use (B : out Boolean) is\n"               // 2
+      "begin\n"                                                  // 3
+      "   B := Ch in 'a' .. 'z';\n"                              // 4
+      "   loop\n"                                                // 5
+      "      exit when Ch not in 'a' .. 'z';\n"                  // 6
+      "   end loop;\n"                                           // 7
+      "   B := Get in 0 .. Integer'Last;\n"                      // 8
+      "   B := Get not in Float'(0.0) .. 1.0;\n"                 // 9
+      "end Marks_Use;\n");
+  Put("flags_use.adb",
+      "with Marks; use Marks;\n"                                 // 1
+      "procedure Flags_Use is\n"                                 // 2
+      "   X : Flagged (Ch = 'x');\n"                             // 3
+      "   Y : Flagged (On => Get > 2);\n"                        // 4
+      "   Z : Flagged (Get in 1 .. Integer'(3));\n"              // 5
+      "begin\n"                                                  // 6
+      "   null;\n"                                               // 7
+      "end Flags_Use;\n");
+  const Place Character_Ch{"marks.ads", 2, "Ch"};
+  const Place Integer_Get{"marks.ads", 4, "Get"};
+  Client C("OperandTypes");
+  Check_Choices(C, {"marks_use.adb", "flags_use.adb"},
+                {{{"marks_use.adb", 4, "Ch"}, Character_Ch, "a range of character literals, an assignment"},
+                 {{"marks_use.adb", 6, "Ch"}, Character_Ch, "not in, an exit's condition"},
+                 {{"marks_use.adb", 8, "Get"}, Integer_Get, "an Integer range"},
+                 {{"marks_use.adb", 9, "Get"}, {"marks.ads", 5, "Get"}, "a Float range, not in"},
+                 {{"flags_use.adb", 3, "Ch"}, Character_Ch, "a positional discriminant"},
+                 {{"flags_use.adb", 4, "Get"}, Integer_Get, "a named discriminant"},
+                 {{"flags_use.adb", 5, "Get"}, Integer_Get, "a membership as a discriminant"}});
+}
+
 // A membership's range of functions without parameters is read ahead with
 // no type expected, for the left operand's type; that reading marks
 // nothing: the range read after the left operand takes the homographs of

@@ -337,6 +337,79 @@ TEST_F(Overriding_Calls_Test, AnOverriddenOperationIsNoCandidate) {
                  {{"shapes-circles.adb", 3, "Create"}, {"shapes.ads", 5, "Create"}, "the root's own, by its name"}});
 }
 
+// Two packages used, each with an overriding Create of a type derived from
+// another root (one root's Create abstract): where a root's class is
+// expected, the function whose result that class covers is called, not the
+// other, whichever use clause comes first: an initial value, a default, a
+// return, a generic actual positional and named, an assignment; beside
+// them the whole actual for a class-wide formal.
+TEST_F(Overriding_Calls_Test, TheClassExpectedChoosesAmongUsedOverridings) {
+  Put("shapes.ads",
+      "package Shapes is\n"                                              // 1
+      "   type Shape is tagged null record;\n"                           // 2
+      "   function Create (Side : Float) return Shape;\n"                // 3
+      "end Shapes;\n");
+  Put("shapes-circles.ads",
+      "package Shapes.Circles is\n"                                      // 1
+      "   type Circle is new Shape with null record;\n"                  // 2
+      "   function Create (Side : Float) return Circle;\n"               // 3
+      "end Shapes.Circles;\n");
+  Put("events.ads",
+      "package Events is\n"                                              // 1
+      "   type Event is abstract tagged null record;\n"                  // 2
+      "   function Create (Side : Float) return Event is abstract;\n"    // 3
+      "end Events;\n");
+  Put("events-ticks.ads",
+      "package Events.Ticks is\n"                                        // 1
+      "   type Tick is new Event with null record;\n"                    // 2
+      "   function Create (Side : Float) return Tick;\n"                 // 3
+      "end Events.Ticks;\n");
+  Put("events-hold.ads",
+      "generic\n"                                                        // 1
+      "   O : Event'Class;\n"                                            // 2
+      "package Events.Hold is\n"                                         // 3
+      "end Events.Hold;\n");
+  const std::string Body =
+      "   Ev : Events.Event'Class := Create (2.0);\n"                    // 4
+      "   Sh : Shapes.Shape'Class := Create (2.0);\n"                    // 5
+      "   procedure Take (E : Events.Event'Class := Create (4.0)) is\n"  // 6
+      "   begin\n"                                                       // 7
+      "      null;\n"                                                    // 8
+      "   end Take;\n"                                                   // 9
+      "   function Make return Events.Event'Class is\n"                  // 10
+      "   begin\n"                                                       // 11
+      "      return Create (3.0);\n"                                     // 12
+      "   end Make;\n"                                                   // 13
+      "   package G is new Events.Hold (Create (1.0));\n"                // 14
+      "   package H is new Events.Hold (O => Create (1.0));\n"           // 15
+      "begin\n"                                                          // 16
+      "   Ev := Create (5.0);\n"                                         // 17
+      "   Take (Create (6.0));\n"                                        // 18
+      "end ";
+  const std::string Uses_Shapes = "with Shapes.Circles; use Shapes.Circles;\n";
+  const std::string Uses_Events = "with Events.Ticks, Events.Hold; use Events.Ticks;\n";
+  Put("shapes_first.adb", Uses_Shapes + Uses_Events + "procedure Shapes_First is\n" + Body + "Shapes_First;\n");
+  Put("events_first.adb", Uses_Events + Uses_Shapes + "procedure Events_First is\n" + Body + "Events_First;\n");
+  const Place Ticks{"events-ticks.ads", 3, "Create"};
+  Client C("OverridingCalls");
+  Check_Choices(C, {"shapes_first.adb", "events_first.adb"}, {});
+  for (const std::string File : {"shapes_first.adb", "events_first.adb"}) {
+    SCOPED_TRACE(File);
+    for (const Choice& Each : std::vector<Choice>{{{File, 4, "Create"}, Ticks, "an initial value"},
+                                                  {{File, 5, "Create"}, {"shapes-circles.ads", 3, "Create"},
+                                                   "an initial value of the other class"},
+                                                  {{File, 6, "Create"}, Ticks, "a default"},
+                                                  {{File, 12, "Create"}, Ticks, "a return"},
+                                                  {{File, 14, "Create"}, Ticks, "a generic actual"},
+                                                  {{File, 15, "Create"}, Ticks, "a named generic actual"},
+                                                  {{File, 17, "Create"}, Ticks, "an assignment"},
+                                                  {{File, 18, "Create"}, Ticks, "a class-wide formal's actual"}}) {
+      EXPECT_EQ(R(C, Path(File), Each.Call.Line, Column(Each.Call)), Location(Each.Declared))
+          << Each.Call.Word << " on line " << Each.Call.Line << ": " << Each.Why;
+    }
+  }
+}
+
 // A type derived, outside its parent's package, from a private type whose
 // full view is derived inherits the parent's operation as the parent has
 // it: the overriding one, not the one it overrides (both are homographs

@@ -106,7 +106,8 @@ TEST_F(Used_Homographs_Test, TheTextPackageAndAUsersPackageInEitherOrder) {
 
 // Packages of the user's own, each used in either order: a procedure and a
 // function Get, functions Size of two result types, a procedure and a
-// function Show (Show (Show) calls the one with the other).
+// function Show (Show (Show) calls the one with the other). A membership's
+// range and a case's choices tell the Size of their type.
 TEST_F(Used_Homographs_Test, UsersPackagesInEitherOrder) {
   Put("p1.ads", "package P1 is\n   procedure Get (X : out Integer);\nend P1;\n");
   Put("p2.ads", "package P2 is\n   function Get return Integer;\nend P2;\n");
@@ -138,6 +139,13 @@ TEST_F(Used_Homographs_Test, UsersPackagesInEitherOrder) {
       "   if N = Show then\n"                                                 // 22
       "      Show (X => Get);\n"                                              // 23
       "   end if;\n"                                                          // 24
+      "   if Size in 0.0 .. Float'(1.0) then\n"                               // 25
+      "      null;\n"                                                         // 26
+      "   end if;\n"                                                          // 27
+      "   case Size is\n"                                                     // 28
+      "      when 0 => null;\n"                                               // 29
+      "      when others => null;\n"                                          // 30
+      "   end case;\n"                                                        // 31
       "end ";
   Put("forward.adb", "with P1, P2, Qa, Qb, Qc;\nuse P1, P2;\nprocedure Forward is\n   use Qa; use Qb; use Qc;\n" +
                          Body + "Forward;\n");
@@ -169,7 +177,9 @@ TEST_F(Used_Homographs_Test, UsersPackagesInEitherOrder) {
                              {{File, 21, "Size"}, Float_Size, "an assignment"},
                              {{File, 22, "Show"}, Function_Show, "an operand of a relation"},
                              {{File, 23, "Show"}, Procedure_Show, "a call statement with a named actual"},
-                             {{File, 23, "Get"}, Function_Get, "a named actual"}}) {
+                             {{File, 23, "Get"}, Function_Get, "a named actual"},
+                             {{File, 25, "Size"}, Float_Size, "a membership's left operand"},
+                             {{File, 28, "Size"}, Integer_Size, "a case selector"}}) {
       EXPECT_EQ(R(C, Path(File), Each.Call.Line, Column(Each.Call)), Location(Each.Declared))
           << Each.Call.Word << " (" << Each.Call.Nth << ") on line " << Each.Call.Line << ": " << Each.Why;
     }
