@@ -689,7 +689,7 @@ Data_Type* Literal_Of_Type(Compound_Names::Name Name, const Data_Type* Type) {
 }
 
 void Note_Object_Named_Like_Literal(const Identifier* Name, const Data_Type* Type) {
-  if (Name == nullptr || Name->Name == nullptr || Type == nullptr) {
+  if (Name == nullptr || Name->Name == nullptr || Type == nullptr || !Literal_Names().contains(Name->Name->Id)) {
     return;
   }
   if (Literal_Of_Type(Name->Name, Type) != nullptr) {
