@@ -144,10 +144,12 @@ const Data::Context* Context_Of(const Data::Library::Library_Entry* Entry) {
 // The lookup, for a name seen in region R0: inside a record's definition,
 // the record's own discriminants (they hide every outer declaration of
 // their names); R0's own lookup (private part, formal part, the
-// specification of a body); an enumeration literal of the expected type;
-// region by region outward, the own name of the region left
-// and the lookup of the next one (Standard last; a private part's name is
-// its package's, found one step out; a lookup that finds only
+// specification of a body); an enumeration literal of the expected type,
+// or the object named like it that hides it
+// (Resolve_Object_Named_Like_Literal); region by region outward, the own
+// name of the region left and the lookup of the next one (Standard last; a
+// private part's name is its package's, found one step out; a lookup that
+// finds only
 // subprograms that use clauses make visible is passed over when a package
 // from there outward has the name, and a selector of an enclosing region's
 // name is looked for in that region alone, a generic library package's
