@@ -557,6 +557,7 @@ List New_Listed(Name_Array Names, Data_Type* Type, bool Is_Class_Wide, bool Has_
     Item->Is_Class_Wide = Is_Class_Wide;
     Item->Has_Default = Has_Default;
     Name->Data = Item;
+    Note_Object_Named_Like_Literal(Name, Type);
     List::Append(Item, Result);
   }
   return Result;
@@ -569,6 +570,7 @@ C* Make_Object(Identifier* Name, Data_Type* Type, bool Is_Class_Wide, bool Has_D
   Item->Type = Type;
   Item->Is_Class_Wide = Is_Class_Wide;
   Item->Has_Default = Has_Default;
+  Note_Object_Named_Like_Literal(Name, Type);
   return Item;
 }
 
@@ -846,6 +848,7 @@ void New_Formal_Objects(Name_Array Names, Data_Type* Type, bool Has_Default, For
     auto* F = Make<Formal_Object>(Name, Block);
     F->Entity = Type;
     F->Has_Default = Has_Default;
+    Note_Object_Named_Like_Literal(Name, Type);
     Declare_Formal(Name, F, Block);
   }
 }

@@ -644,6 +644,13 @@ std::unordered_set<std::int32_t>& Literal_Names() {
   return Names;
 }
 
+// Note_Object_Named_Like_Literal's table (the general heap, as
+// Literal_Names, and forgotten with it).
+std::unordered_set<std::int32_t>& Object_Literal_Names() {
+  static std::unordered_set<std::int32_t> Names;
+  return Names;
+}
+
 // Internal::Note_Literal_Name's and Note_Literal_Declaration's count.
 std::uint64_t& Literal_Declarations_Count() {
   static std::uint64_t Count = 0;
@@ -682,17 +689,16 @@ Data_Type* Literal_Of_Type(Compound_Names::Name Name, const Data_Type* Type) {
 }
 
 void Note_Object_Named_Like_Literal(const Identifier* Name, const Data_Type* Type) {
-  if (Name == nullptr || Name->Name == nullptr) {
+  if (Name == nullptr || Name->Name == nullptr || Type == nullptr || !Literal_Names().contains(Name->Name->Id)) {
     return;
   }
-  if (auto* Literal = As<Enumeration_Value>(Literal_Of_Type(Name->Name, Type))) {
-    Literal->Named_By_Object = true;
+  if (Literal_Of_Type(Name->Name, Type) != nullptr) {
+    Object_Literal_Names().insert(Name->Name->Id);
   }
 }
 
-bool Is_Named_By_Object(const Data_Type* Literal) {
-  const auto* const Value = As<Enumeration_Value>(Literal);
-  return Value != nullptr && Value->Named_By_Object;
+bool May_Name_Object_Like_Literal(Compound_Names::Name Name) {
+  return Name != nullptr && !Object_Literal_Names().empty() && Object_Literal_Names().contains(Name->Id);
 }
 
 bool Link_Renamed_Literal(const Profile* Profile, Identifier* Token) {
@@ -722,7 +728,10 @@ void Internal::Note_Literal_Declaration(const Data_Type* Declaration) {
 
 std::uint64_t Literal_Declarations() { return Literal_Declarations_Count(); }
 
-void Internal::Forget_Literal_Names() { Literal_Names().clear(); }
+void Internal::Forget_Literal_Names() {
+  Literal_Names().clear();
+  Object_Literal_Names().clear();
+}
 
 void Find_Literal(const Identifier* Name, const Data_Type* Unit, bool Inside, Data_Type* Instance,
                   Literal_Search& Search) {

@@ -27,7 +27,8 @@ inline const Unit_Type& Unit_Of(const Data_Type* Unit) { return To<Unit_Type>(Un
 // a released unit's stay). Find_Literal walks declarations only for such a
 // name, so a name that no literal has costs no walk of the visible
 // declarations. Noted by the constructor of literals; forgotten by
-// Reset_Predefined and Release_Predefined, when no unit is loaded.
+// Reset_Predefined and Release_Predefined, when no unit is loaded, with the
+// names of objects named like literals (Note_Object_Named_Like_Literal).
 void Note_Literal_Name(Compound_Names::Name Name);
 void Forget_Literal_Names();
 

@@ -393,7 +393,6 @@ class Enumeration_Value : public Declaration_Type {
   ADA95_DATA_CONCRETE(Enumeration_Value, Declaration_Type)
   Data_Type* Type = nullptr;   // its Enumeration_Type
   std::int32_t Position = 0;   // 1 for the first literal
-  bool Named_By_Object = false;  // an object of its type bears its name
 };
 
 class Exception_Object : public Declaration_Type {
@@ -2061,15 +2060,18 @@ void Find_Literal(const Identifier* Name, const Data_Type* Unit, bool Inside, Da
 // instance's view of a type), or null.
 Data_Type* Literal_Of_Type(Compound_Names::Name Name, const Data_Type* Type);
 
-// An object Name of Type (a renaming of the literal, a constant) named like
-// a literal of Type: the literal is marked Named_By_Object, so that where
-// Type is expected the visible declarations of the name are looked at
-// before the literal is taken. Nothing for a null Name or a Type without
-// such a literal.
+// An object Name of Type (an object, a constant, a renaming, a parameter,
+// a component or discriminant, a loop parameter, a formal object) named
+// like a literal of Type: Name is noted, so that where a name like a
+// literal is read the declarations visible there are looked at for an
+// object first (an object is not overloadable and hides the literal, RM
+// 8.3, 8.4). Called by the constructors of those declarations. Nothing for
+// a null Name or a Type without such a literal.
 void Note_Object_Named_Like_Literal(const Identifier* Name, const Data_Type* Type);
 
-// Whether Literal is an enumeration literal marked Named_By_Object.
-bool Is_Named_By_Object(const Data_Type* Literal);
+// Whether an object named Name like a literal of its type has been made
+// since the library was last cleared (a released unit's stay noted).
+bool May_Name_Object_Like_Literal(Compound_Names::Name Name);
 
 // The renamed name Token of a subprogram renaming of Profile as a literal:
 // when Profile is that of a function without parameters whose result type

@@ -1290,18 +1290,25 @@ bool Rules::Resolve_Formal_Subprogram_Actual(Name_State& Name) {
 }
 
 // A literal is never called, indexed or selected from, never begins a
-// statement and is no pragma's argument: in those places, and where a
-// homograph may be called without actuals, the subprogram stands. Otherwise
-// the literal of the expected type, else the one literal of that name that
-// the name (a selector: its unit) sees, whatever type is expected but a
-// tagged one (the other bound of a range may settle it); its result stays
-// as the literal rules gave it, outside any instance of the name's.
+// statement and is no pragma's argument: in those places the subprogram
+// stands. Elsewhere an object named like a literal that hides the
+// subprograms found, use-visible ones (RM 8.4(8)), is what the name denotes
+// (Resolve_Object_Named_Like_Literal); where a homograph may be called
+// without actuals, the subprogram stands. Otherwise the literal of the
+// expected type, else the one literal of that name that the name (a
+// selector: its unit) sees, whatever type is expected but a tagged one (the
+// other bound of a range may settle it); its result stays as the literal
+// rules gave it, outside any instance of the name's.
 bool Rules::Resolve_Literal_Beside_Subprogram(Name_State& Name) {
   const Lexeme_Kind Next = Direct_Kind();
   Identifier* const Token = Name.Suffix.Subprogram_Token;
   if (Name.In_Statement || Name.Pragma_Argument || Next == Kind::LEFT_PARENTHESIS || Next == Kind::PERIOD ||
       Token == nullptr || Token != Name.Name_Token) {
     return false;
+  }
+  if (Resolve_Object_Named_Like_Literal(Name, Name.Expected_Type)) {
+    Name.Suffix.Instance = nullptr;
+    return true;
   }
   Data_Type* const Own_Declaration = Completed_Declaration_Of(Name.Result);
   if (Called_Without_Actuals(Own_Declaration != nullptr ? Own_Declaration : Name.Result, false, Name.Expected_Type,

@@ -361,7 +361,6 @@ void Rules::Parse_Object_Declaration(Data::Unit_Type* Region) {
         Expression_Context Renamed{Region, Type};
         Last_Operand_Type = Parse_Name(Renamed, false, false);
         Data::New_Objects(Names, Type, Class_Wide, false, Region);
-        Note_Objects_Named_Like_Literals(Names, Type);
         Expect_And_Advance(Kind::SEMICOLON);
         return;
       }
@@ -381,19 +380,7 @@ void Rules::Parse_Object_Declaration(Data::Unit_Type* Region) {
   } else {
     Data::New_Objects(Names, Type, Class_Wide, Has_Default, Region);
   }
-  Note_Objects_Named_Like_Literals(Names, Type);
   Expect_And_Advance(Kind::SEMICOLON);
-}
-
-// An object named like a literal of its type (Left : Alignment renames
-// Ada.Strings.Left) is what the name denotes where it is visible (RM 8.3,
-// 8.5.1), not the literal: the literal is marked so that a name that might
-// be it looks at the visible declarations first
-// (Resolve_Object_Named_Like_Literal).
-void Rules::Note_Objects_Named_Like_Literals(const Identifier_Array& Names, const Data_Type* Type) {
-  for (const Identifier* Name : Names) {
-    Data::Note_Object_Named_Like_Literal(Name, Type);
-  }
 }
 
 // The type of a number whose expression has type Value: the first type

@@ -56,6 +56,53 @@ bool Enclosing_Name_Hides_Used(const Identifier* Token, const Data_Type* Region)
   return false;
 }
 
+// The type of an object declaration (an object, a constant, a renaming, a
+// parameter, a component, a formal object); null for any other declaration
+// and for an object of a type the model does not know.
+Data_Type* Object_Type_Of(const Data_Type* Declaration) {
+  if (const auto* O = Data::As<Data::Object>(Declaration)) {
+    return O->Type;
+  }
+  if (const auto* F = Data::As<Data::Formal_Object>(Declaration)) {
+    return F->Entity;
+  }
+  return nullptr;
+}
+
+// The region that declares the literals of Type's enumeration type: where
+// that type is declared (a derived one's own, RM 3.4(7)), through subtypes
+// and a private type's full view; null for any other type.
+const Data_Type* Literals_Home(const Data_Type* Type) {
+  if (Type == nullptr) {
+    return nullptr;
+  }
+  for (const Data_Type* T : {Type, static_cast<const Data_Type*>(Data::Full_Type_Of(Type))}) {
+    if (Data::Is<Data::Enumeration_Type>(T) || Data::Is<Data::Derived_Enumeration_Type>(T)) {
+      return Parent_Of(T);
+    }
+  }
+  return nullptr;
+}
+
+// Whether the declarations of region Home (a literals' home, or null) are
+// those of region R: R itself, the package whose private part either is, or
+// the specification that R completes.
+bool Declares_Literals_Of(const Data_Type* R, const Data_Type* Home) {
+  if (Home == nullptr || R == nullptr) {
+    return false;
+  }
+  const auto Own = [](const Data_Type* X) {
+    if (Data::Is<Data::Private_Block>(X)) {
+      X = Parent_Of(X);
+    }
+    if (const auto* Body = Data::As<Data::Unit_Body>(X); Body != nullptr && Body->Specification != nullptr) {
+      X = Body->Specification;
+    }
+    return X;
+  };
+  return Own(R) == Own(Home);
+}
+
 // A generic library package's formal part is linked to the package once
 // its formals are read: while they are, the selector of the package's name
 // (Stacks.Element among the formals of Stacks) is looked for in the formal
@@ -97,10 +144,12 @@ const Data::Context* Context_Of(const Data::Library::Library_Entry* Entry) {
 // The lookup, for a name seen in region R0: inside a record's definition,
 // the record's own discriminants (they hide every outer declaration of
 // their names); R0's own lookup (private part, formal part, the
-// specification of a body); an enumeration literal of the expected type;
-// region by region outward, the own name of the region left
-// and the lookup of the next one (Standard last; a private part's name is
-// its package's, found one step out; a lookup that finds only
+// specification of a body); an enumeration literal of the expected type,
+// or the object named like it that hides it
+// (Resolve_Object_Named_Like_Literal); region by region outward, the own
+// name of the region left and the lookup of the next one (Standard last; a
+// private part's name is its package's, found one step out; a lookup that
+// finds only
 // subprograms that use clauses make visible is passed over when a package
 // from there outward has the name, and a selector of an enclosing region's
 // name is looked for in that region alone, a generic library package's
@@ -148,7 +197,7 @@ Data_Type* Rules::Parse_Name(Expression_Context& Context, bool In_Statement, boo
       Data::Add_Overload(Found);
     }
     Identifier* const First = Name.Name_Token;
-    if (Name.Result == nullptr && !Resolve_Object_Named_Like_Literal(Name) && !Resolve_Literal_Or_Component(Name) &&
+    if (Name.Result == nullptr && !Resolve_Literal_Or_Component(Name) &&
         !Resolve_In_Enclosing_Regions(Name) && !Resolve_Through_Use_Clauses(Name)) {
       Name.Result = nullptr;
       Name.Unknown_Direct_Name = Name.Name_Token == First;
@@ -304,43 +353,112 @@ bool Rules::Resolve_Library_Name(Name_State& Name) {
   return Resolve_With_At_Region_Level(Name);
 }
 
-// Where the expected type's literal of the name is also the name of an
-// object of that type (Data::Note_Object_Named_Like_Literal), the object that
-// the enclosing regions, then the use clauses, make visible is what the name
-// denotes (RM 8.3, 8.5.1: Left renaming Ada.Strings.Left in a used package
-// Edit is Edit.Left, where the literal itself is not visible); the first
-// declaration of the name found decides, and one that is no object leaves
-// the name to the literal. Linked and marked used.
-bool Rules::Resolve_Object_Named_Like_Literal(Name_State& Name) {
-  const Data_Type* const T = Name.Expected_Type;
-  if (T == nullptr || Current_Is(Kind::LEFT_PARENTHESIS) ||
-      !Data::Is_Named_By_Object(Data::Literal_Of_Type(Name.Name_Token->Name, T))) {
+// A name like an enumeration literal may denote an object instead: an
+// object is not overloadable (RM 8.3(8)), so one named like a literal hides
+// it, and is hidden by it, as any two homographs do (RM 8.3(15-17), 8.4(8-
+// 11)). The object (an object, a constant, a renaming, a parameter, a loop
+// parameter, a discriminant or a protected unit's component where it is
+// directly visible, a formal object) that the direct name Name.Name_Token
+// denotes is, from the name's region outward: the first declaration of the
+// name that a region declares, when it is such an object and no region
+// passed on the way declares the literals of its type or of Literal_Type
+// (those literals are the nearer homographs); the subprograms that use
+// clauses make visible there are passed over, the object hides them (RM
+// 8.4(8)); another declaration found first leaves the name to it. Then,
+// when no region out to Standard declares those literals, an object that a
+// use clause makes visible, innermost first (RM 8.4: Left renaming
+// Ada.Strings.Left in a used package Edit is Edit.Left, where the literal
+// itself is not visible). The object is linked and marked used, and the
+// result is its type (read through the instance whose use clause made it
+// visible). Only a name that some object named like a literal of its type
+// bears is looked for (Data::May_Name_Object_Like_Literal); a selector
+// never is. Asked by every rule that takes a name for a literal:
+// Resolve_Typed_Literal, Resolve_Untyped_Literal and, before a homograph is
+// called, Resolve_Literal_Beside_Subprogram.
+bool Rules::Resolve_Object_Named_Like_Literal(Name_State& Name, const Data_Type* Literal_Type) {
+  Identifier* const Token = Name.Name_Token;
+  if (Token == nullptr || !Data::May_Name_Object_Like_Literal(Token->Name)) {
     return false;
   }
+  const Lexical_Object* const Before = Previous_Lexical(Token);
+  if (Before != nullptr && Before->Kind == Kind::PERIOD) {
+    return false;
+  }
+  const Data_Type* const Home = Literal_Type != nullptr && Data::Literal_Of_Type(Token->Name, Literal_Type) != nullptr
+                                     ? Literals_Home(Literal_Type)
+                                     : nullptr;
+  // Whether a region from the name's outward, up to Last (null: all),
+  // declares the literals of Home or of the object's own type.
+  const auto Literal_Nearer = [&Name, Home](const Data_Type* Object_Home, const Data_Type* Last) {
+    for (const Data_Type* R = Name.Context.Region; R != nullptr; R = Parent_Of(R)) {
+      if (Declares_Literals_Of(R, Home) || Declares_Literals_Of(R, Object_Home)) {
+        return true;
+      }
+      if (R == Last) {
+        break;
+      }
+    }
+    return false;
+  };
   Data_Type* Found = nullptr;
   Data_Type* Through = nullptr;
-  for (Data_Type* R = Parent_Of(Name.Region); R != nullptr && Found == nullptr; R = Parent_Of(R)) {
-    if (!Data::Is<Data::Package_Instantiation>(R)) {
-      Found = Data::Find_Inside(Name.Name_Token, R);
+  // From a public child's visible part its parent is looked in as far as
+  // its visible part (RM 8.2(4)), as Resolve_In_Enclosing_Regions does.
+  bool Public = true;
+  for (Data_Type *R = Name.Context.Region, *Inner = nullptr; R != nullptr; Inner = R, R = Parent_Of(R)) {
+    if (Declares_Literals_Of(R, Home)) {
+      return false;
     }
+    bool Visible_Part_Only = false;
+    if (Inner != nullptr) {
+      Public = Public && Data::Keeps_Public_View(Inner);
+      Visible_Part_Only =
+          Public && Data::Library_Entry_Of(Inner) != nullptr && Data::Is<Data::Package_Specification>(R);
+    }
+    if (Data::Is<Data::Package_Instantiation>(R)) {
+      continue;
+    }
+    Data_Type* const Declared = Visible_Part_Only ? Data::Find_Visible(Token, R) : Data::Find_Inside(Token, R);
+    if (Declared == nullptr || Only_Use_Visible(Declared)) {
+      continue;
+    }
+    if (Object_Type_Of(Declared) == nullptr || Literal_Nearer(Literals_Home(Object_Type_Of(Declared)), R)) {
+      return false;
+    }
+    Found = Declared;
+    break;
   }
   for (Data_Type* R = Name.Context.Region; R != nullptr && Found == nullptr; R = Parent_Of(R)) {
-    auto* const Unit = Data::As<Data::Unit_Type>(R);
-    if (Unit != nullptr && Unit->Uses != nullptr) {
-      Found = Data::Resolve_Selected_Name(*Unit->Uses, Context_Of(Entry), Name.Name_Token);
-      const auto* const View = Data::As<Data::Instantiated_Item>(Data::List::Current(*Unit->Uses));
-      if (Found != nullptr && View != nullptr) {
-        Through = View->Instance;
+    const auto* const Unit = Data::As<Data::Unit_Type>(R);
+    if (Unit == nullptr || Unit->Uses == nullptr) {
+      continue;
+    }
+    const Data::List_Node* Node = Unit->Uses->First;
+    for (std::int32_t I = 0; I < Unit->Uses->Count && Node != nullptr && Found == nullptr; ++I, Node = Node->Next) {
+      const Data_Type* Package = Node->Element;
+      Data_Type* Instance = nullptr;
+      if (const auto* View = Data::As<Data::Instantiated_Item>(Package)) {
+        Package = View->Item;
+        Instance = View->Instance;
+      }
+      Data_Type* const Declared = Data::Is<Data::Unit_Type>(Package) ? Data::Find_Visible(Token, Package) : nullptr;
+      if (Object_Type_Of(Declared) != nullptr) {
+        if (Literal_Nearer(Literals_Home(Object_Type_Of(Declared)), nullptr)) {
+          return false;  // a literal directly visible hides it (RM 8.4(8))
+        }
+        Found = Declared;
+        Through = Instance;
       }
     }
   }
-  if (!Data::Is<Data::Object>(Found)) {
+  if (Found == nullptr) {
     return false;
   }
-  Name.Name_Token->Data = Found;
+  Token->Data = Found;
   Data::Set_Used(Found);
-  Name.Result = Found;
-  Name.Use_Instance = Through;
+  Data_Type* const Type = Object_Type_Of(Found);
+  Name.Result = Through == nullptr ? Type : Data::New_Instantiated_Item(Type, Through);
+  Name.Is_Value = true;
   return true;
 }
 
@@ -360,7 +478,9 @@ bool Rules::Resolve_Literal_Or_Component(Name_State& Name) {
 }
 
 // The enumeration literal of the expected type named like the name token,
-// not before "(": linked and marked used, the result the expected type.
+// not before "(": linked and marked used, the result the expected type;
+// unless the name denotes an object instead
+// (Resolve_Object_Named_Like_Literal).
 bool Rules::Resolve_Typed_Literal(Name_State& Name) {
   const Data_Type* const T = Name.Expected_Type;
   if (T == nullptr || Current_Is(Kind::LEFT_PARENTHESIS)) {
@@ -369,6 +489,9 @@ bool Rules::Resolve_Typed_Literal(Name_State& Name) {
   Data_Type* const Literal = Data::Literal_Of_Type(Name.Name_Token->Name, T);
   if (Literal == nullptr) {
     return false;
+  }
+  if (Resolve_Object_Named_Like_Literal(Name, T)) {
+    return true;
   }
   Name.Name_Token->Data = Literal;
   Data::Set_Used(Literal);
@@ -385,6 +508,8 @@ bool Rules::Resolve_Typed_Literal(Name_State& Name) {
 // name, the unit's visible declarations for a selector (P.Mon). The literal
 // and its type are marked used; the result is the type. Two types that
 // declare one give nothing: the other bound, or the context, may settle it.
+// A direct name may denote an object instead
+// (Resolve_Object_Named_Like_Literal).
 bool Rules::Resolve_Untyped_Literal(Name_State& Name) {
   const bool Selected = Name.Unknown_Selector_Of != nullptr;
   if (Name.Expected_Type != nullptr || !(Name.Unknown_Direct_Name || Selected) ||
@@ -430,6 +555,9 @@ bool Rules::Resolve_Untyped_Literal(Name_State& Name) {
   }
   if (Search.Literal == nullptr || Search.Ambiguous || Search.Exhausted) {
     return false;
+  }
+  if (!Selected && Resolve_Object_Named_Like_Literal(Name, Search.Instance == nullptr ? Search.Type : nullptr)) {
+    return true;
   }
   Name.Name_Token->Data = Search.Literal;
   Data::Set_Used(Search.Literal);

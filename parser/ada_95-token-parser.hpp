@@ -433,7 +433,10 @@ class Rules : public Parse_State, public Cursor<Rules> {
   bool Resolve_With_At_Any_Level(Name_State& Name);
   bool Resolve_With_At_Region_Level(Name_State& Name);
   bool Resolve_Library_Name(Name_State& Name);
-  bool Resolve_Object_Named_Like_Literal(Name_State& Name);
+  // Whether the direct name denotes an object named like a literal of
+  // Literal_Type (or null) rather than the literal: then linked, and the
+  // result is its type.
+  bool Resolve_Object_Named_Like_Literal(Name_State& Name, const Data_Type* Literal_Type);
   bool Resolve_Literal_Or_Component(Name_State& Name);
   bool Resolve_Typed_Literal(Name_State& Name);
   bool Resolve_Untyped_Literal(Name_State& Name);
@@ -942,8 +945,6 @@ class Rules : public Parse_State, public Cursor<Rules> {
   void Parse_Type_Bounds(Expression_Context& Context);
   // The type of a number whose expression has type Value.
   static Data_Type* Number_Type_Of(Data_Type* Value);
-  // Marks the literals of Type that objects of Names are named like.
-  static void Note_Objects_Named_Like_Literals(const Identifier_Array& Names, const Data_Type* Type);
   // What a name found as a subtype mark stands for: a type, or none.
   static Data_Type* Type_Denoted_By(Data_Type* Found);
   // Item is a type declaration, a formal type or a type seen through an
