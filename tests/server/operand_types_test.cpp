@@ -501,3 +501,58 @@ TEST_F(Operand_Types_Test, ARangeOfCallsMarksOnlyTheHomographsItTakes) {
 }
 
 }  // namespace
+
+// A membership test whose range is of literals alone: the range is of a
+// universal type, whose values every integer (real) type of the left
+// operand takes (RM 4.5.2, 4.6), a generic's formal integer and modular
+// types too (RM 12.5.2): the call on the left is chosen by its actuals like
+// any other, and R at each call in the generic's body answers the body
+// above it.
+TEST_F(Operand_Types_Test, ALiteralRangeLeavesTheLeftOperandToItsActuals) {
+  Put("gauges.ads",
+      "generic\n"                                                         // 1
+      "   type Level is range <>;\n"                                      // 2
+      "   type Word is mod <>;\n"                                         // 3
+      "package Gauges is\n"                                               // 4
+      "   function Read (Port : Integer) return Level;\n"                 // 5
+      "   function Read (Port : Boolean) return Float;\n"                 // 6
+      "   function Mask (Port : Integer) return Word;\n"                  // 7
+      "   function Mask (Port : Boolean) return Float;\n"                 // 8
+      "   function Safe (Port : Integer) return Boolean;\n"               // 9
+      "end Gauges;\n");
+  Put("gauges.adb",
+      "package body Gauges is\n"                                          // 1
+      "   function Read (Port : Integer) return Level is\n"               // 2
+      "   begin\n"                                                        // 3
+      "      return Level'First;\n"                                       // 4
+      "   end Read;\n"                                                    // 5
+      "   function Read (Port : Boolean) return Float is\n"               // 6
+      "   begin\n"                                                        // 7
+      "      return 0.0;\n"                                               // 8
+      "   end Read;\n"                                                    // 9
+      "   function Mask (Port : Integer) return Word is\n"                // 10
+      "   begin\n"                                                        // 11
+      "      return Word'Last;\n"                                         // 12
+      "   end Mask;\n"                                                    // 13
+      "   function Mask (Port : Boolean) return Float is\n"               // 14
+      "   begin\n"                                                        // 15
+      "      return 0.0;\n"                                               // 16
+      "   end Mask;\n"                                                    // 17
+      "   function Safe (Port : Integer) return Boolean is\n"             // 18
+      "      Low : constant Level := Read (Port);\n"                      // 19
+      "   begin\n"                                                        // 20
+      "      return Read (Port) in 1 .. 10\n"                             // 21
+      "        and then Read (Port) + Low not in 0 .. 1\n"                // 22
+      "        and then Mask (Port) in 1 .. 2 ** 4\n"                     // 23
+      "        and then Read (Port > 0) in 0.0 .. 1.0;\n"                 // 24
+      "   end Safe;\n"                                                    // 25
+      "end Gauges;\n");
+  const Place Read_Level{"gauges.adb", 2, "Read"};
+  const Place Read_Float{"gauges.adb", 6, "Read"};
+  Client C("OperandTypes");
+  Check_Choices(C, {"gauges.adb"},
+                {{{"gauges.adb", 21, "Read"}, Read_Level, "a call of the formal integer type's result"},
+                 {{"gauges.adb", 22, "Read"}, Read_Level, "an operand of \"+\", not in"},
+                 {{"gauges.adb", 23, "Mask"}, {"gauges.adb", 10, "Mask"}, "the formal modular type's result"},
+                 {{"gauges.adb", 24, "Read"}, Read_Float, "a Boolean actual, a range of real literals"}});
+}
