@@ -472,6 +472,54 @@ TEST_F(Operand_Types_Test, AParenthesisedExpressionThatBeginsWithAParenthesis) {
   EXPECT_EQ(R(C, Path("app.adb"), 22, 4), Location({"app.adb", 6, "Show"})) << "a Pair's aggregate";
 }
 
+// A call in parentheses is one positional association, so a parenthesised
+// expression, though its own actuals hold "," or "=>": it is of the type
+// wanted there (a record or an array type), and the homograph of that
+// result is called, not the one of the first component's type, in an
+// initial value, an assignment, a return, a qualified expression and an
+// actual. A list of two associations stays an aggregate.
+TEST_F(Operand_Types_Test, ACallInParenthesesWithActualsIsNoAggregate) {
+  Put("shapes.ads",
+      "package Shapes is\n"                                         // 1
+      "   type Point is record\n"                                   // 2
+      "      X : Integer;\n"                                        // 3
+      "   end record;\n"                                            // 4
+      "   type Pair is array (1 .. 2) of Integer;\n"                // 5
+      "   function Make (X, Y : Integer) return Point;\n"           // 6
+      "   function Make (X, Y : Integer) return Integer;\n"         // 7
+      "   function Both (X, Y : Integer) return Pair;\n"            // 8
+      "   function Both (X, Y : Integer) return Integer;\n"         // 9
+      "   procedure Show (P : Point);\n"                            // 10
+      "end Shapes;\n");
+  Put("draw.adb",
+      "with Shapes; use Shapes;\n"                                  // 1
+      "procedure Draw is\n"                                         // 2
+      "   P : Point := (Make (1, 2));\n"                            // 3
+      "   Q : Pair := (Both (X => 1, Y => 2));\n"                   // 4
+      "   function Twice return Pair is\n"                          // 5
+      "   begin\n"                                                  // 6
+      "      return (Both (3, 4));\n"                               // 7
+      "   end Twice;\n"                                             // 8
+      "begin\n"                                                     // 9
+      "   P := (Make (Y => 3, X => 4));\n"                          // 10
+      "   Q := Pair'(Both (5, 6));\n"                               // 11
+      "   Show ((Make (7, 8)));\n"                                  // 12
+      "   Q := (Both (1, 2), Make (3, 4));\n"                       // 13
+      "end Draw;\n");
+  const Place Make_Point{"shapes.ads", 6, "Make"};
+  const Place Both_Pair{"shapes.ads", 8, "Both"};
+  Client C("OperandTypes");
+  Check_Choices(C, {"draw.adb"},
+                {{{"draw.adb", 3, "Make"}, Make_Point, "a record's initial value"},
+                 {{"draw.adb", 4, "Both"}, Both_Pair, "an array's initial value, named actuals"},
+                 {{"draw.adb", 7, "Both"}, Both_Pair, "a return"},
+                 {{"draw.adb", 10, "Make"}, Make_Point, "an assignment, named actuals"},
+                 {{"draw.adb", 11, "Both"}, Both_Pair, "a qualified expression"},
+                 {{"draw.adb", 12, "Make"}, Make_Point, "an actual in parentheses"},
+                 {{"draw.adb", 13, "Both"}, {"shapes.ads", 9, "Both"}, "a component of an aggregate"},
+                 {{"draw.adb", 13, "Make"}, {"shapes.ads", 7, "Make"}, "a component of an aggregate"}});
+}
+
 // A range that holds calls is not read ahead for the left operand's type:
 // read with no type expected, its calls would choose a homograph (the
 // newest) and mark it used, though the range read after the left operand
