@@ -138,15 +138,112 @@ bool Stream_Profile_Fits(const Data_Type* Candidate, Stream_Attribute A, const D
   return Item == nullptr || (Parameter != nullptr && Data::Types_Match(Parameter->Type, Item, Instance));
 }
 
+// The type a subtype mark names: past its subtypes (not a class-wide one),
+// a partial view's full type, an incomplete type's completion; a derived
+// type is a type of its own (RM 3.4(1)), never its parent.
+const Data_Type* Named_Type(const Data_Type* Mark) {
+  return Data::Cycle_Guard::Walk("Stream_Subprogram_Name", Mark, [](const Data_Type* X) {
+    if (Data::Is<Data::Incomplete_Type>(X)) {
+      const Data_Type* const Completion = Data::Completion_Of(X);
+      return Completion == nullptr || Completion == X ? Data::Cycle_Guard::Answer(X)
+                                                      : Data::Cycle_Guard::Next(Completion);
+    }
+    const auto* const Sub = Data::As<Data::Sub_Type>(X);
+    if (Sub != nullptr && !Sub->Is_Class_Wide && Sub->Parent_Type != nullptr) {
+      return Data::Cycle_Guard::Next(Sub->Parent_Type);
+    }
+    return Data::Cycle_Guard::Answer(Data::Denoted_By_Name(X));
+  });
+}
+
+// The type the clause's prefix names (the subtype mark before the stream
+// attribute's "'", T or T'Class) and whether it is class-wide. The mark
+// denotes the type itself: no access value is dereferenced, and a task or
+// protected type is that type. Type null where the prefix is no such mark.
+struct Stream_Item {
+  const Data_Type* Type = nullptr;
+  bool Class_Wide = false;
+};
+
+Stream_Item Stream_Item_Before(const Lexical_Object* At) {
+  const auto Before = [](const Lexical_Object* Each, int Count) {
+    for (; Each != nullptr && Count > 0; --Count) {
+      Each = Previous_Lexical(Each);
+    }
+    return Each;
+  };
+  // prefix "'" attribute "use"
+  const Lexical_Object* Last = Before(At, 3);
+  Stream_Item Item;
+  const auto* const Class = Last == nullptr ? nullptr : Token::As<Attribute>(static_cast<const Token::Object*>(Last));
+  if (Class != nullptr && Class->Designator == Attribute_Kind::IS_CLASS) {
+    Item.Class_Wide = true;
+    Last = Before(Last, 2);
+  }
+  const auto* const Mark = Last == nullptr ? nullptr : Token::As<Identifier>(static_cast<const Token::Object*>(Last));
+  if (Mark != nullptr && Data::Is<Data::Type_Declaration>(Mark->Data)) {
+    Item.Type = Named_Type(Mark->Data);
+  }
+  return Item;
+}
+
+// Whether the function declared by Candidate's name token returns T'Class:
+// its result mark, after the "return" that follows its parameters, ends in
+// "'Class" (a profile keeps the mark's type only).
+bool Result_Is_Class_Wide(const Data_Type* Candidate) {
+  const Lexical_Object* Each = Candidate->Name;
+  std::int64_t Depth = 0;
+  for (; Each != nullptr; Each = Next_Lexical(Each)) {
+    if (Each->Kind == Lexeme_Kind::LEFT_PARENTHESIS) {
+      ++Depth;
+    } else if (Each->Kind == Lexeme_Kind::RIGHT_PARENTHESIS) {
+      --Depth;
+    } else if (Depth == 0 && Each->Kind == Lexeme_Kind::IS_RETURN) {
+      break;
+    } else if (Each->Kind == Lexeme_Kind::SEMICOLON && Depth == 0) {
+      return false;
+    }
+  }
+  //   return subtype_mark [ "'" "Class" ]
+  for (Each = Each == nullptr ? nullptr : Next_Lexical(Each); Each != nullptr; Each = Next_Lexical(Each)) {
+    if (Each->Kind == Lexeme_Kind::IDENTIFIER || Each->Kind == Lexeme_Kind::PERIOD) {
+      continue;
+    }
+    const Lexical_Object* const After = Each->Kind == Lexeme_Kind::APOSTROPHE ? Next_Lexical(Each) : nullptr;
+    const auto* const Designator =
+        After == nullptr ? nullptr : Token::As<Attribute>(static_cast<const Token::Object*>(After));
+    return Designator != nullptr && Designator->Designator == Attribute_Kind::IS_CLASS;
+  }
+  return false;
+}
+
+// Whether Candidate's item (Input's result, the second parameter otherwise)
+// is of the very type of the clause (RM 13.13.2(2-3, 9, 24-27): S'Write of
+// T takes an item of T, S'Class'Write one of T'Class), whether written
+// through a subtype of it or not.
+bool Stream_Item_Is(const Data_Type* Candidate, Stream_Attribute A, const Stream_Item& Item) {
+  const Data::Profile* const P = Data::Profile_Of(Candidate);
+  if (P == nullptr || Item.Type == nullptr || !Stream_Profile_Fits(Candidate, A, nullptr, nullptr)) {
+    return false;
+  }
+  if (A == Stream_Attribute::Input) {
+    return Result_Is_Class_Wide(Candidate) == Item.Class_Wide && Named_Type(P->Result) == Item.Type;
+  }
+  const auto* const Parameter = Data::As<Data::Object>(P->Parameter(2));
+  return Parameter != nullptr && Parameter->Is_Class_Wide == Item.Class_Wide &&
+         Named_Type(Parameter->Type) == Item.Type;
+}
+
 }  // namespace
 
 // After "use" of an attribute definition clause for a stream attribute: the
 // subprogram's name, read quietly; its designator denotes the homograph
-// whose profile is the attribute's for Entity's type (its item of that
-// type), else the only one of the attribute's form, else the only
-// homograph, marked used. False, with Current back after "use", for any
-// other clause, and where the name denotes no subprogram (it is then read
-// as an expression).
+// whose item is of the very type the prefix's subtype mark names (T or
+// T'Class, Stream_Item_Is), else one whose item matches Entity's type (an
+// instance's formal type, say), else the only one of the attribute's form,
+// else the only homograph, marked used. False, with Current back after
+// "use", for any other clause, and where the name denotes no subprogram (it
+// is then read as an expression).
 bool Rules::Stream_Subprogram_Name(Data_Type* Region, Data_Type* Entity) {
   const Stream_Attribute A = Stream_Attribute_Before(Previous_Lexical(Current));
   if (A == Stream_Attribute::None || Direct_Kind() != Lexeme_Kind::IDENTIFIER) {
@@ -166,7 +263,11 @@ bool Rules::Stream_Subprogram_Name(Data_Type* Region, Data_Type* Entity) {
     return Data::Cycle_Guard::First_Along("Stream_Subprogram_Name", "overload", First,
                                           [](const Data_Type* Item) { return Data::Overload_Of(Item); }, Fits);
   };
-  Data_Type* Chosen = Along([&](const Data_Type* C) { return Stream_Profile_Fits(C, A, Entity, Instance); });
+  const Stream_Item Item = Stream_Item_Before(Previous_Lexical(Start));
+  Data_Type* Chosen = Along([&](const Data_Type* C) { return Stream_Item_Is(C, A, Item); });
+  if (Chosen == nullptr) {
+    Chosen = Along([&](const Data_Type* C) { return Stream_Profile_Fits(C, A, Entity, Instance); });
+  }
   if (Chosen == nullptr) {
     Data_Type* Only = nullptr;
     const Data_Type* const Second = Along([&](Data_Type* C) {

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -299,6 +300,49 @@ TEST_F(Log_File, AFileThatAnotherProcessHoldsIsLeftToIt) {
   EXPECT_EQ(Texts(Lines("x.log")).back(), "r4");
   EXPECT_EQ(Lines("x.log").size(), 3u);
   EXPECT_TRUE(fs::exists(Path("x_2.log")));
+}
+
+// A file is taken only while its name still denotes it. Another process
+// rolls its log over again and again: it holds the file, renames it to its
+// overflow name and lets it go. A file opened by the name before such a
+// rename and locked after it is that process's overflow file: taken, it
+// would be emptied and written where no name leads, and the next roll-over
+// would replace it (both logs' records lost). Whenever Create_Held gives a
+// file, the name denotes it.
+TEST_F(Log_File, AFileRenamedAwayBeforeItIsLockedIsNotTaken) {
+  namespace IO = Windows::Files::IO;
+  const std::string name = Path("x.log");
+  const std::string overflow = Path("x_2.log");
+  std::atomic<bool> stop{false};
+  std::thread other([&] {
+    while (!stop) {
+      try {
+        IO::Handle full = IO::Create_Held(name);
+        if (!full.Is_Open()) continue;  // held here for the moment
+        IO::Put_Line(full, "the other's record");
+        IO::Flush(full);
+        std::error_code ignored;
+        fs::rename(name, overflow, ignored);
+        IO::Close(full);
+      } catch (const std::exception& X) {
+        ADD_FAILURE() << X.what();
+        return;
+      }
+    }
+  });
+  int taken = 0;
+  int elsewhere = 0;
+  for (int attempt = 0; attempt < 20000; ++attempt) {
+    IO::Handle file = IO::Create_Held(name);
+    if (!file.Is_Open()) continue;
+    ++taken;
+    if (!IO::Denotes(name, file)) ++elsewhere;
+    IO::Close(file);
+  }
+  stop = true;
+  other.join();
+  EXPECT_GT(taken, 0);
+  EXPECT_EQ(elsewhere, 0) << "of " << taken << " files taken";
 }
 
 // Only a regular file is deleted as a stale overflow file: whatever else

@@ -315,6 +315,56 @@ TEST_F(Literals_Beside_Subprograms_Test, AStreamAttributeClauseNamesTheSubprogra
   EXPECT_EQ(std::count(Listed.begin(), Listed.end(), Location({"streams.ads", 6, "Write"})), 1);
 }
 
+// The subprogram of a stream attribute clause is the homograph whose item
+// is of the very type the clause names (RM 13.13.2, 13.3(4)): T'Write's of
+// T, T'Class'Write's of T'Class (and so for Input's result); an access
+// type's own, not its designated type's; a task or protected type's own;
+// a derived enumeration type's own, not the one of its parent type that a
+// homograph declared after it takes.
+TEST_F(Literals_Beside_Subprograms_Test, AStreamAttributeClauseNamesTheSubprogramOfItsType) {
+  Put("channels.ads",
+      "with Ada.Streams; use Ada.Streams;\n"                                                            // 1
+      "package Channels is\n"                                                                           // 2
+      "   type Message is tagged null record;\n"                                                        // 3
+      "   type Level is (Low, High);\n"                                                                 // 4
+      "   task type Worker;\n"                                                                          // 5
+      "   protected type Gate is\n"                                                                     // 6
+      "      procedure Open;\n"                                                                         // 7
+      "   end Gate;\n"                                                                                  // 8
+      "   type Handle is access Integer;\n"                                                             // 9
+      "   procedure Write (S : access Root_Stream_Type'Class; Item : in Message);\n"                    // 10
+      "   procedure Write (S : access Root_Stream_Type'Class; Item : in Message'Class);\n"              // 11
+      "   procedure Write (S : access Root_Stream_Type'Class; Item : in Worker);\n"                     // 12
+      "   procedure Write (S : access Root_Stream_Type'Class; Item : in Gate);\n"                       // 13
+      "   procedure Write (S : access Root_Stream_Type'Class; Item : in Integer);\n"                    // 14
+      "   procedure Write (S : access Root_Stream_Type'Class; Item : in Handle);\n"                     // 15
+      "   function Input (S : access Root_Stream_Type'Class) return Message;\n"                         // 16
+      "   function Input (S : access Root_Stream_Type'Class) return Message'Class;\n"                   // 17
+      "   for Message'Write use Write;\n"                                                               // 18
+      "   for Message'Class'Write use Write;\n"                                                         // 19
+      "   for Worker'Write use Write;\n"                                                                // 20
+      "   for Gate'Write use Write;\n"                                                                  // 21
+      "   for Handle'Write use Write;\n"                                                                // 22
+      "   for Message'Input use Input;\n"                                                               // 23
+      "   for Message'Class'Input use Input;\n"                                                         // 24
+      "   type Shade is new Level;\n"                                                                   // 25
+      "   procedure Write (S : access Root_Stream_Type'Class; Item : in Shade);\n"                      // 26
+      "   procedure Write (S : access Root_Stream_Type'Class; Item : in Level);\n"                      // 27
+      "   for Shade'Write use Write;\n"                                                                 // 28
+      "end Channels;\n");                                                                               // 29
+  const auto Write = [](int Line) { return Place{"channels.ads", Line, "Write"}; };
+  Client C("LiteralsBesideSubprograms");
+  Check_Choices(C, {"channels.ads"},
+                {{{"channels.ads", 18, "Write", 2}, Write(10), "a tagged type's, not its class's"},
+                 {{"channels.ads", 19, "Write", 2}, Write(11), "T'Class'Write"},
+                 {{"channels.ads", 20, "Write", 2}, Write(12), "a task type's"},
+                 {{"channels.ads", 21, "Write", 2}, Write(13), "a protected type's"},
+                 {{"channels.ads", 22, "Write", 2}, Write(15), "an access type's, not its designated type's"},
+                 {{"channels.ads", 23, "Input", 2}, {"channels.ads", 16, "Input"}, "T'Input"},
+                 {{"channels.ads", 24, "Input", 2}, {"channels.ads", 17, "Input"}, "T'Class'Input"},
+                 {{"channels.ads", 28, "Write", 2}, Write(26), "a derived type's, not its parent's"}});
+}
+
 // A choice or a positional value of an aggregate is read once, as what it
 // is: a choice that resolves to a function (G of the index type) or a
 // positional value that does, marks no literal of another type used, so A

@@ -521,6 +521,54 @@ TEST_F(Operand_Types_Test, AParenthesisedExpressionThatBeginsWithAParenthesis) {
   EXPECT_EQ(R(C, Path("app.adb"), 22, 4), Location({"app.adb", 6, "Show"})) << "a Pair's aggregate";
 }
 
+// A call in parentheses is one positional association, so a parenthesised
+// expression, though its own actuals hold "," or "=>": it is of the type
+// wanted there (a record or an array type), and the homograph of that
+// result is called, not the one of the first component's type, in an
+// initial value, an assignment, a return, a qualified expression and an
+// actual. A list of two associations stays an aggregate.
+TEST_F(Operand_Types_Test, ACallInParenthesesWithActualsIsNoAggregate) {
+  Put("shapes.ads",
+      "package Shapes is\n"                                         // 1
+      "   type Point is record\n"                                   // 2
+      "      X : Integer;\n"                                        // 3
+      "   end record;\n"                                            // 4
+      "   type Pair is array (1 .. 2) of Integer;\n"                // 5
+      "   function Make (X, Y : Integer) return Point;\n"           // 6
+      "   function Make (X, Y : Integer) return Integer;\n"         // 7
+      "   function Both (X, Y : Integer) return Pair;\n"            // 8
+      "   function Both (X, Y : Integer) return Integer;\n"         // 9
+      "   procedure Show (P : Point);\n"                            // 10
+      "end Shapes;\n");
+  Put("draw.adb",
+      "with Shapes; use Shapes;\n"                                  // 1
+      "procedure Draw is\n"                                         // 2
+      "   P : Point := (Make (1, 2));\n"                            // 3
+      "   Q : Pair := (Both (X => 1, Y => 2));\n"                   // 4
+      "   function Twice return Pair is\n"                          // 5
+      "   begin\n"                                                  // 6
+      "      return (Both (3, 4));\n"                               // 7
+      "   end Twice;\n"                                             // 8
+      "begin\n"                                                     // 9
+      "   P := (Make (Y => 3, X => 4));\n"                          // 10
+      "   Q := Pair'(Both (5, 6));\n"                               // 11
+      "   Show ((Make (7, 8)));\n"                                  // 12
+      "   Q := (Both (1, 2), Make (3, 4));\n"                       // 13
+      "end Draw;\n");
+  const Place Make_Point{"shapes.ads", 6, "Make"};
+  const Place Both_Pair{"shapes.ads", 8, "Both"};
+  Client C("OperandTypes");
+  Check_Choices(C, {"draw.adb"},
+                {{{"draw.adb", 3, "Make"}, Make_Point, "a record's initial value"},
+                 {{"draw.adb", 4, "Both"}, Both_Pair, "an array's initial value, named actuals"},
+                 {{"draw.adb", 7, "Both"}, Both_Pair, "a return"},
+                 {{"draw.adb", 10, "Make"}, Make_Point, "an assignment, named actuals"},
+                 {{"draw.adb", 11, "Both"}, Both_Pair, "a qualified expression"},
+                 {{"draw.adb", 12, "Make"}, Make_Point, "an actual in parentheses"},
+                 {{"draw.adb", 13, "Both"}, {"shapes.ads", 9, "Both"}, "a component of an aggregate"},
+                 {{"draw.adb", 13, "Make"}, {"shapes.ads", 7, "Make"}, "a component of an aggregate"}});
+}
+
 // A range that holds calls is not read ahead for the left operand's type:
 // read with no type expected, its calls would choose a homograph (the
 // newest) and mark it used, though the range read after the left operand
@@ -550,3 +598,58 @@ TEST_F(Operand_Types_Test, ARangeOfCallsMarksOnlyTheHomographsItTakes) {
 }
 
 }  // namespace
+
+// A membership test whose range is of literals alone: the range is of a
+// universal type, whose values every integer (real) type of the left
+// operand takes (RM 4.5.2, 4.6), a generic's formal integer and modular
+// types too (RM 12.5.2): the call on the left is chosen by its actuals like
+// any other, and R at each call in the generic's body answers the body
+// above it.
+TEST_F(Operand_Types_Test, ALiteralRangeLeavesTheLeftOperandToItsActuals) {
+  Put("gauges.ads",
+      "generic\n"                                                         // 1
+      "   type Level is range <>;\n"                                      // 2
+      "   type Word is mod <>;\n"                                         // 3
+      "package Gauges is\n"                                               // 4
+      "   function Read (Port : Integer) return Level;\n"                 // 5
+      "   function Read (Port : Boolean) return Float;\n"                 // 6
+      "   function Mask (Port : Integer) return Word;\n"                  // 7
+      "   function Mask (Port : Boolean) return Float;\n"                 // 8
+      "   function Safe (Port : Integer) return Boolean;\n"               // 9
+      "end Gauges;\n");
+  Put("gauges.adb",
+      "package body Gauges is\n"                                          // 1
+      "   function Read (Port : Integer) return Level is\n"               // 2
+      "   begin\n"                                                        // 3
+      "      return Level'First;\n"                                       // 4
+      "   end Read;\n"                                                    // 5
+      "   function Read (Port : Boolean) return Float is\n"               // 6
+      "   begin\n"                                                        // 7
+      "      return 0.0;\n"                                               // 8
+      "   end Read;\n"                                                    // 9
+      "   function Mask (Port : Integer) return Word is\n"                // 10
+      "   begin\n"                                                        // 11
+      "      return Word'Last;\n"                                         // 12
+      "   end Mask;\n"                                                    // 13
+      "   function Mask (Port : Boolean) return Float is\n"               // 14
+      "   begin\n"                                                        // 15
+      "      return 0.0;\n"                                               // 16
+      "   end Mask;\n"                                                    // 17
+      "   function Safe (Port : Integer) return Boolean is\n"             // 18
+      "      Low : constant Level := Read (Port);\n"                      // 19
+      "   begin\n"                                                        // 20
+      "      return Read (Port) in 1 .. 10\n"                             // 21
+      "        and then Read (Port) + Low not in 0 .. 1\n"                // 22
+      "        and then Mask (Port) in 1 .. 2 ** 4\n"                     // 23
+      "        and then Read (Port > 0) in 0.0 .. 1.0;\n"                 // 24
+      "   end Safe;\n"                                                    // 25
+      "end Gauges;\n");
+  const Place Read_Level{"gauges.adb", 2, "Read"};
+  const Place Read_Float{"gauges.adb", 6, "Read"};
+  Client C("OperandTypes");
+  Check_Choices(C, {"gauges.adb"},
+                {{{"gauges.adb", 21, "Read"}, Read_Level, "a call of the formal integer type's result"},
+                 {{"gauges.adb", 22, "Read"}, Read_Level, "an operand of \"+\", not in"},
+                 {{"gauges.adb", 23, "Mask"}, {"gauges.adb", 10, "Mask"}, "the formal modular type's result"},
+                 {{"gauges.adb", 24, "Read"}, Read_Float, "a Boolean actual, a range of real literals"}});
+}
