@@ -629,7 +629,10 @@ std::int32_t Acceptance_Distance(const Data_Type* Type, const Data_Type* Formal,
     return -1;
   }
   if (Is_Compatible(Full_Actual, Full_Formal)) {
-    return 0;
+    // Two enumeration types derived from one parent are two types (RM
+    // 3.4(1)) that the full types take as one: an actual of the other one
+    // fits only after a formal of its own type.
+    return Are_Distinct_Enumerations(A, F) ? 1 : 0;
   }
   if (I != nullptr && Is<Formal_Type>(Full_Formal)) {
     return Is_Associated(Full_Actual, Full_Formal, I) ? 0 : -1;

@@ -109,8 +109,8 @@ Identifier* Rules::Parse_Formal_Selector() {
 // From the attribute token. Prefix: a subprogram the attribute applies to,
 // or the type that First, Last, Val (and Range of an array value) yield.
 // Name.Result := what the name denotes afterwards; a chained attribute is
-// read with the universal integer type as its prefix, one nesting level
-// deeper.
+// read with that as its prefix (the universal integer type where it is no
+// type), one nesting level deeper.
 // Errors: those of the arguments; END_OF_FILE_ERROR when no token follows
 // the attribute. A subprogram prefix without its identifier is an internal
 // failure.
@@ -278,8 +278,12 @@ void Rules::Parse_Attribute_Reference(Name_State& Name, Expression_Context& Cont
       break;
   }
 
+  // A chained attribute's prefix is the attribute reference before it (RM
+  // 4.1.4(2)): S'Base denotes S's base subtype (RM 3.5(15)), so S'Base'First
+  // is of S's type; what no type denotes is read as a universal integer.
   if (Direct_Kind() == Kind::APOSTROPHE && Look_Ahead_For(Kind::ATTRIBUTE)) {
-    Parse_Attribute_Reference(Name, Name.Context, Data::Root_Integer_Type());
+    Data_Type* const Chained = Result != nullptr && !Data::Is_Subprogram_Like(Result) ? Result : Data::Root_Integer_Type();
+    Parse_Attribute_Reference(Name, Name.Context, Chained);
   }
 }
 

@@ -684,7 +684,8 @@ Data_Type* Rules::Parse_Value_List(Data_Type* Region) {
 //      another enumeration type derived from the same parent (RM 3.4(1):
 //      NDay1 and NDay2, both new Day, are two types);
 //   2. the actuals of the formals' own types (distance 0) before actuals
-//      that fit only as types derived from their formals' types, the
+//      that fit only as types derived from their formals' types, or as an
+//      enumeration type derived from the same parent (RM 3.4(1)), the
 //      nearest first (Data::Acceptance_Distance summed): a derived type's
 //      own primitive before the one it inherits. An inherited function
 //      whose result is of its controlling formal's type returns the

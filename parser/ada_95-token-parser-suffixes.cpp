@@ -18,6 +18,32 @@ Data_Type* Parent_Type(const Data_Type* Type) {
   return T == nullptr ? nullptr : T->Parent_Type;
 }
 
+// The dimension that an array attribute after the "'" at Apostrophe names:
+// A'First (N), A'Last (N), A'Range (N) and A'Length (N) take N, a static
+// expression, 1 without it (RM 3.6.2(3-10)). N written as a decimal
+// literal; 0 for any other argument, whose value is not read here.
+std::int32_t Dimension_Named(const Object* Apostrophe) {
+  const Lexical_Object* const Designator = Next_Lexical(Apostrophe);
+  const Lexical_Object* const Open = Next_Lexical(Designator);
+  if (Open == nullptr || Open->Kind != Lexeme_Kind::LEFT_PARENTHESIS) {
+    return 1;
+  }
+  const auto* const Literal = As<Integer_Literal>(Next_Lexical(Open));
+  const Lexical_Object* const Close = Next_Lexical(Literal);
+  if (Literal == nullptr || Close == nullptr || Close->Kind != Lexeme_Kind::RIGHT_PARENTHESIS ||
+      Literal->Text.size() > 4) {
+    return 0;
+  }
+  std::int32_t N = 0;
+  for (const char C : Literal->Text) {
+    if (C < '0' || C > '9') {
+      return 0;
+    }
+    N = N * 10 + (C - '0');
+  }
+  return N;
+}
+
 // What a pass of Name_Of starts from: a pass that comes back to the same
 // state has consumed nothing since and never will.
 struct Pass_State {
@@ -184,7 +210,10 @@ Rules::Name_Step Rules::Name_Of_Pass(Name_State& Name) {
     case Data::Kinds::Subprogram_Access_Type:
       return Subprogram_Access_Arm(Name);
     case Data::Kinds::Sub_Type:
-      Result = Data::Full_Type_Of(Result);
+      // A subtype's values, attributes and conversions are its type's (RM
+      // 3.2(8)): a derived enumeration type past the subtypes is a type of
+      // its own (RM 3.4(1)), not its parent.
+      Result = Data::Result_Type_Of(Result);
       return Name_Step::Continue;
     case Data::Kinds::With_Declaration:
       return With_Arm(Name);
@@ -334,8 +363,13 @@ Rules::Name_Step Rules::Array_Arm(Name_State& Name) {
     return Index;
   };
   switch (Direct_Kind()) {
-    case Kind::APOSTROPHE:
-      return Apostrophe_Rule(Name, Name.Context, Count == 1 ? Index_Type(1) : Data::Root_Integer_Type());
+    case Kind::APOSTROPHE: {
+      // A'First (N), A'Last (N) and A'Range (N) are of the N-th index's type
+      // (RM 3.6.2): that type is the attribute's prefix; one not known, the
+      // universal integer.
+      const std::int32_t N = Dimension_Named(Current);
+      return Apostrophe_Rule(Name, Name.Context, N >= 1 && N <= Count ? Index_Type(N) : Data::Root_Integer_Type());
+    }
     case Kind::LEFT_PARENTHESIS: {
       Advance();
       std::int32_t Position = 1;
@@ -432,13 +466,24 @@ Rules::Name_Step Rules::Derived_Arm(Name_State& Name) {
   switch (Direct_Kind()) {
     case Kind::APOSTROPHE:
       if (Next_Is(Kind::ATTRIBUTE)) {
-        if (Data::Is<Data::Derived_Enumeration_Type>(Name.Result)) {
-          Name.Result = Parent_Type(Name.Result);  // the parent's arm reads the attribute
-        } else {
-          Advance();
-          Parse_Attribute_Reference(Name, Name.Context, Data::Root_Integer_Type());
+        // A derived type has its parent's attributes for its own values
+        // (RM 3.4(8)): a scalar one's First, Last, Val, Value, Succ ... are
+        // of the derived type (RM 3.5), which is the prefix and the type
+        // its arguments expect, as in the scalar arm.
+        const Data_Type* const Root = Data::Derivation_Root_Of(Name.Result);
+        switch (Root == nullptr ? Data::Kinds::Derived_Type : Data::Kind_Of(Root)) {
+          case Data::Kinds::Discrete_Type:
+          case Data::Kinds::Enumeration_Type:
+          case Data::Kinds::Integer_Type:
+          case Data::Kinds::Real_Type: {
+            Expression_Context Own{Name.Suffix.Region, Name.Result};
+            return Apostrophe_Rule(Name, Own, Name.Result);
+          }
+          default:
+            Advance();
+            Parse_Attribute_Reference(Name, Name.Context, Data::Root_Integer_Type());
+            return Name_Step::Continue;
         }
-        return Name_Step::Continue;
       }
       if (Next_Is(Kind::LEFT_PARENTHESIS)) {
         return Name_Step::End;

@@ -390,8 +390,10 @@ TEST_F(Calls, AttributesDecideTheResultByTheirDesignator) {
   const Case Cases[] = {
       {"X'First ;", "prefix", true},   {"X'Last ;", "prefix", true},      {"X'Length ;", "integer", true},
       {"X'Size ;", "integer", true},   {"X'Image ;", "string", false},    {"X'Access ;", "access", false},
-      {"X'Succ ;", "before", false},   {"X'Base'First ;", "integer", true}, {"X'Tag ;", "null", false},
+      {"X'Succ ;", "before", false},   {"X'Base'First ;", "before", true}, {"X'Tag ;", "null", false},
       {"X'Address ;", "null", false},  {"X'Range ;", "before", false},
+      // A chained attribute's prefix is what the one before it denotes:
+      // X'Base is what X denoted, and First of it is that.
       // The string attributes without arguments are values (the universal
       // string while Standard declares no String); widths are integers.
       {"X'External_Tag ;", "string", true}, {"X'Version ;", "string", true},

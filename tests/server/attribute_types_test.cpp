@@ -164,4 +164,190 @@ TEST_F(Attribute_Types_Test, APrefixDenotesWhatItsNameDenotes) {
                   {{"errs.ads", 2, "C_Errno"}, {"errs.ads", 4, "Tally"}, {"errs.ads", 5, "Move"}, {"errs.ads", 6, "Lt"}});
 }
 
+// An attribute's prefix may be an attribute reference (RM 4.1.4(2)): S'Base
+// denotes the base subtype of S (RM 3.5(15)), so S'Base'First, 'Last and
+// 'Val are of S's type and choose among homographs by it, as an initial
+// value, a bound, a default, a return, an assignment, an actual positional
+// and named, an operand of a relation, in a qualified expression and in a
+// conversion.
+TEST_F(Attribute_Types_Test, AChainedAttributesPrefixIsTheAttributeBeforeIt) {
+  Put("shades.ads",
+      "package Shades is\n"                                   // 1
+      "   type Color is (Red, Green, Blue);\n"                // 2
+      "   procedure Show (X : Integer);\n"                    // 3
+      "   procedure Show (X : Float);\n"                      // 4
+      "   procedure Show (X : Color);\n"                      // 5
+      "   function Code (X : Integer) return Integer;\n"      // 6
+      "   function Code (X : Float) return Integer;\n"        // 7
+      "   function Code (X : Color) return Integer;\n"        // 8
+      "end Shades;\n");
+  Put("base_user.adb",
+      "with Shades; use Shades;\n"                                      // 1
+      "procedure Base_User is\n"                                        // 2
+      "   N : Integer := Code (Color'Base'First);\n"                    // 3
+      "   subtype Few is Integer range 0 .. Code (Color'Base'Last);\n"  // 4
+      "   procedure Log (K : Integer := Code (Color'Base'Val (1))) is\n"  // 5
+      "   begin\n"                                                      // 6
+      "      null;\n"                                                   // 7
+      "   end Log;\n"                                                   // 8
+      "   function Top return Integer is\n"                             // 9
+      "   begin\n"                                                      // 10
+      "      return Code (Float'Base'Last);\n"                          // 11
+      "   end Top;\n"                                                   // 12
+      "begin\n"                                                         // 13
+      "   N := Code (Color'Base'Last);\n"                               // 14
+      "   Show (Color'Base'First);\n"                                   // 15
+      "   Show (X => Float'Base'First);\n"                              // 16
+      "   if Code (Color'Base'First) = N then\n"                        // 17
+      "      Log;\n"                                                    // 18
+      "   end if;\n"                                                    // 19
+      "   N := Integer'(Code (Color'Base'Last)) + Few'Last;\n"          // 20
+      "   Show (Float (Code (Float'Base'Last)));\n"                     // 21
+      "end Base_User;\n");
+  const Testing::Place Of_Color{"shades.ads", 8, "Code"};
+  const Testing::Place Of_Float{"shades.ads", 7, "Code"};
+  Client C("AttributeTypes");
+  Check_Choices(C, {"base_user.adb"},
+                {{{"base_user.adb", 3, "Code"}, Of_Color, "an initial value"},
+                 {{"base_user.adb", 4, "Code"}, Of_Color, "a bound"},
+                 {{"base_user.adb", 5, "Code"}, Of_Color, "a default, Val"},
+                 {{"base_user.adb", 11, "Code"}, Of_Float, "a return"},
+                 {{"base_user.adb", 14, "Code"}, Of_Color, "an assignment"},
+                 {{"base_user.adb", 15, "Show"}, {"shades.ads", 5, "Show"}, "an actual"},
+                 {{"base_user.adb", 16, "Show"}, {"shades.ads", 4, "Show"}, "a named actual"},
+                 {{"base_user.adb", 17, "Code"}, Of_Color, "an operand of a relation"},
+                 {{"base_user.adb", 20, "Code"}, Of_Color, "a qualified expression"},
+                 {{"base_user.adb", 21, "Code"}, Of_Float, "a conversion"}});
+}
+
+// A'First (N), A'Last (N) and A'Range (N) of an array object or subtype are
+// of the N-th index's type, A'First of the first's (RM 3.6.2(3-8)): each
+// chooses among homographs by it, as an initial value, a bound, a default,
+// a return, an assignment, an actual positional and named, an operand of a
+// relation, a loop parameter's range and in a qualified expression.
+TEST_F(Attribute_Types_Test, AnArraysBoundIsOfItsDimensionsIndexType) {
+  Put("grids.ads",
+      "package Grids is\n"                                                  // 1
+      "   type Day is (Sun, Mon, Tue, Wed);\n"                              // 2
+      "   type Row is new Day;\n"                                           // 3
+      "   type Col is new Day;\n"                                           // 4
+      "   type Grid is array (Row range <>, Col range <>) of Integer;\n"    // 5
+      "   subtype Small is Grid (Mon .. Tue, Sun .. Mon);\n"                // 6
+      "   procedure Show (X : Row);\n"                                      // 7
+      "   procedure Show (X : Col);\n"                                      // 8
+      "   function Code (X : Row) return Integer;\n"                        // 9
+      "   function Code (X : Col) return Integer;\n"                        // 10
+      "end Grids;\n");
+  Put("grid_user.adb",
+      "with Grids; use Grids;\n"                                                 // 1
+      "procedure Grid_User (G : Small) is\n"                                     // 2
+      "   N : Integer := Code (G'First (2));\n"                                  // 3
+      "   subtype Few is Integer range 0 .. Code (Small'Last (2));\n"            // 4
+      "   procedure Log (K : Integer := Code (G'Last (1))) is\n"                 // 5
+      "   begin\n"                                                               // 6
+      "      null;\n"                                                            // 7
+      "   end Log;\n"                                                            // 8
+      "   function Top return Integer is\n"                                      // 9
+      "   begin\n"                                                               // 10
+      "      return Code (G'First);\n"                                           // 11
+      "   end Top;\n"                                                            // 12
+      "begin\n"                                                                  // 13
+      "   N := Code (G'Last (2));\n"                                             // 14
+      "   Show (G'First (2));\n"                                                 // 15
+      "   Show (X => Small'Last (1));\n"                                         // 16
+      "   if Code (G'First (2)) = N then\n"                                      // 17
+      "      Log;\n"                                                             // 18
+      "   end if;\n"                                                             // 19
+      "   for I in G'Range (2) loop\n"                                           // 20
+      "      Show (I);\n"                                                        // 21
+      "   end loop;\n"                                                           // 22
+      "   N := Integer'(Code (G'Last (2))) + Few'Last;\n"                        // 23
+      "end Grid_User;\n");
+  const Testing::Place Of_Row{"grids.ads", 9, "Code"};
+  const Testing::Place Of_Col{"grids.ads", 10, "Code"};
+  Client C("AttributeTypes");
+  Check_Choices(C, {"grid_user.adb"},
+                {{{"grid_user.adb", 3, "Code"}, Of_Col, "an initial value"},
+                 {{"grid_user.adb", 4, "Code"}, Of_Col, "a bound, of a subtype"},
+                 {{"grid_user.adb", 5, "Code"}, Of_Row, "a default"},
+                 {{"grid_user.adb", 11, "Code"}, Of_Row, "a return, no dimension"},
+                 {{"grid_user.adb", 14, "Code"}, Of_Col, "an assignment"},
+                 {{"grid_user.adb", 15, "Show"}, {"grids.ads", 8, "Show"}, "an actual"},
+                 {{"grid_user.adb", 16, "Show"}, {"grids.ads", 7, "Show"}, "a named actual, of a subtype"},
+                 {{"grid_user.adb", 17, "Code"}, Of_Col, "an operand of a relation"},
+                 {{"grid_user.adb", 21, "Show"}, {"grids.ads", 8, "Show"}, "a loop parameter"},
+                 {{"grid_user.adb", 23, "Code"}, Of_Col, "a qualified expression"}});
+}
+
+// A derived type has its parent's attributes for its own values (RM
+// 3.4(8)): a derived scalar type's First, Last, Val, Value, Succ, Pred and
+// Base are of the derived type (RM 3.5), not of its parent nor universal,
+// so among homographs for two types derived from one parent they choose
+// its own: as an initial value, a bound, a default, a return, an
+// assignment, an actual positional and named, an operand of a relation, a
+// loop parameter's range and in a qualified expression.
+TEST_F(Attribute_Types_Test, ADerivedScalarTypesAttributesAreOfThatType) {
+  Put("kinds.ads",
+      "package Kinds is\n"                                    // 1
+      "   type Day is (Sun, Mon, Tue, Wed);\n"                // 2
+      "   type Day1 is new Day;\n"                            // 3
+      "   type Day2 is new Day;\n"                            // 4
+      "   type Int1 is new Integer;\n"                        // 5
+      "   type Int2 is new Integer range 0 .. 100;\n"         // 6
+      "   type Real1 is new Float;\n"                         // 7
+      "   type Real2 is new Float;\n"                         // 8
+      "   procedure Show (X : Day1);\n"                       // 9
+      "   procedure Show (X : Day2);\n"                       // 10
+      "   procedure Show (X : Int1);\n"                       // 11
+      "   procedure Show (X : Int2);\n"                       // 12
+      "   procedure Show (X : Real1);\n"                      // 13
+      "   procedure Show (X : Real2);\n"                      // 14
+      "   function Code (X : Day1) return Integer;\n"         // 15
+      "   function Code (X : Day2) return Integer;\n"         // 16
+      "   function Code (X : Int1) return Integer;\n"         // 17
+      "   function Code (X : Int2) return Integer;\n"         // 18
+      "end Kinds;\n");
+  Put("kinds_user.adb",
+      "with Kinds; use Kinds;\n"                                        // 1
+      "procedure Kinds_User is\n"                                       // 2
+      "   N : Integer := Code (Day1'First);\n"                          // 3
+      "   subtype Few is Integer range 0 .. Code (Int1'Last);\n"        // 4
+      "   procedure Log (K : Integer := Code (Day1'Val (1))) is\n"      // 5
+      "   begin\n"                                                      // 6
+      "      null;\n"                                                   // 7
+      "   end Log;\n"                                                   // 8
+      "   function Top return Integer is\n"                             // 9
+      "   begin\n"                                                      // 10
+      "      return Code (Int1'Value (\"7\"));\n"                       // 11
+      "   end Top;\n"                                                   // 12
+      "begin\n"                                                         // 13
+      "   N := Code (Day1'Succ (Mon));\n"                               // 14
+      "   Show (Int1'First);\n"                                         // 15
+      "   Show (X => Real1'Last);\n"                                    // 16
+      "   if Code (Day1'Last) = N then\n"                               // 17
+      "      Log;\n"                                                    // 18
+      "   end if;\n"                                                    // 19
+      "   N := Integer'(Code (Int1'Base'First)) + Few'Last;\n"          // 20
+      "   for D in Day1'Range loop\n"                                   // 21
+      "      Show (D);\n"                                               // 22
+      "   end loop;\n"                                                  // 23
+      "   Show (Real1'Pred (1.0));\n"                                   // 24
+      "end Kinds_User;\n");
+  const Testing::Place Of_Day1{"kinds.ads", 15, "Code"};
+  const Testing::Place Of_Int1{"kinds.ads", 17, "Code"};
+  Client C("AttributeTypes");
+  Check_Choices(C, {"kinds_user.adb"},
+                {{{"kinds_user.adb", 3, "Code"}, Of_Day1, "an initial value"},
+                 {{"kinds_user.adb", 4, "Code"}, Of_Int1, "a bound"},
+                 {{"kinds_user.adb", 5, "Code"}, Of_Day1, "a default, Val"},
+                 {{"kinds_user.adb", 11, "Code"}, Of_Int1, "a return, Value"},
+                 {{"kinds_user.adb", 14, "Code"}, Of_Day1, "an assignment, Succ"},
+                 {{"kinds_user.adb", 15, "Show"}, {"kinds.ads", 11, "Show"}, "an actual"},
+                 {{"kinds_user.adb", 16, "Show"}, {"kinds.ads", 13, "Show"}, "a named actual, a real type"},
+                 {{"kinds_user.adb", 17, "Code"}, Of_Day1, "an operand of a relation"},
+                 {{"kinds_user.adb", 20, "Code"}, Of_Int1, "a qualified expression, Base"},
+                 {{"kinds_user.adb", 22, "Show"}, {"kinds.ads", 9, "Show"}, "a loop parameter"},
+                 {{"kinds_user.adb", 24, "Show"}, {"kinds.ads", 13, "Show"}, "Pred"}});
+}
+
 }  // namespace

@@ -142,4 +142,67 @@ TEST_F(Literal_Types_Test, DerivedLiteralsAndIndexConstraintBounds) {
   Check_Choices(C, {"der3.adb"}, Choices);
 }
 
+// Day1 and Day2, both new Day, are two types (RM 3.4(1)): a value of Day1,
+// or of a subtype of it, is an actual of a Day1 formal, not of the Day2
+// homograph beside it, as an initial value, a bound, a default, a return,
+// an actual positional and named, a qualified expression, an operand of a
+// relation, a loop parameter of the subtype and an attribute of the
+// subtype.
+TEST_F(Literal_Types_Test, AValueOfADerivedEnumerationTypeIsOfThatType) {
+  Put("twins.ads",
+      "package Twins is\n"                                   // 1
+      "   type Day is (Sun, Mon, Tue, Wed);\n"               // 2
+      "   type Day1 is new Day;\n"                           // 3
+      "   type Day2 is new Day;\n"                           // 4
+      "   subtype Mid1 is Day1 range Mon .. Tue;\n"          // 5
+      "   procedure Show (X : Day1);\n"                      // 6
+      "   procedure Show (X : Day2);\n"                      // 7
+      "   function Code (X : Day1) return Integer;\n"        // 8
+      "   function Code (X : Day2) return Integer;\n"        // 9
+      "end Twins;\n");
+  Put("twins_user.adb",
+      "with Twins; use Twins;\n"                                  // 1
+      "procedure Twins_User is\n"                                 // 2
+      "   X1 : Day1 := Mon;\n"                                    // 3
+      "   M : Mid1 := Tue;\n"                                     // 4
+      "   N : Integer := Code (X1);\n"                            // 5
+      "   subtype Few is Integer range 0 .. Code (M);\n"          // 6
+      "   procedure Log (K : Integer := Code (X1)) is\n"          // 7
+      "   begin\n"                                                // 8
+      "      null;\n"                                             // 9
+      "   end Log;\n"                                             // 10
+      "   function Top return Integer is\n"                       // 11
+      "   begin\n"                                                // 12
+      "      return Code (M);\n"                                  // 13
+      "   end Top;\n"                                             // 14
+      "begin\n"                                                   // 15
+      "   Show (X1);\n"                                           // 16
+      "   Show (X => M);\n"                                       // 17
+      "   N := Code (Day1'(Wed));\n"                              // 18
+      "   if Code (X1) = N then\n"                                // 19
+      "      Log;\n"                                              // 20
+      "   end if;\n"                                              // 21
+      "   for D in Mid1 loop\n"                                   // 22
+      "      Show (D);\n"                                         // 23
+      "   end loop;\n"                                            // 24
+      "   Show (Mid1'First);\n"                                   // 25
+      "   N := Integer'(Code (Mid1'Last)) + Few'Last;\n"          // 26
+      "end Twins_User;\n");
+  const Testing::Place Code1{"twins.ads", 8, "Code"};
+  const Testing::Place Show1{"twins.ads", 6, "Show"};
+  Client C("LiteralTypes");
+  Check_Choices(C, {"twins_user.adb"},
+                {{{"twins_user.adb", 5, "Code"}, Code1, "an initial value"},
+                 {{"twins_user.adb", 6, "Code"}, Code1, "a bound, of the subtype"},
+                 {{"twins_user.adb", 7, "Code"}, Code1, "a default"},
+                 {{"twins_user.adb", 13, "Code"}, Code1, "a return"},
+                 {{"twins_user.adb", 16, "Show"}, Show1, "an actual"},
+                 {{"twins_user.adb", 17, "Show"}, Show1, "a named actual"},
+                 {{"twins_user.adb", 18, "Code"}, Code1, "a qualified literal"},
+                 {{"twins_user.adb", 19, "Code"}, Code1, "an operand of a relation"},
+                 {{"twins_user.adb", 23, "Show"}, Show1, "a loop parameter of the subtype"},
+                 {{"twins_user.adb", 25, "Show"}, Show1, "an attribute of the subtype"},
+                 {{"twins_user.adb", 26, "Code"}, Code1, "a qualified expression"}});
+}
+
 }  // namespace
