@@ -2,8 +2,9 @@
 // callee, end to end (ada95-server as a child process): an actual read
 // again for another homograph is read with that homograph's own expected
 // type, through its own instance; an actual that is no name (an aggregate)
-// and has no type where it is read fits no formal; and where the readings
-// of two homographs fit alike, the place in the chain decides. Each answer
+// and has no type where it is read fits no formal; a type of one instance
+// fits no formal of another instance; and where the readings of two
+// homographs fit alike, the place in the chain decides. Each answer
 // is the one the compiler gives, and each unit is clean under S.
 #include <gtest/gtest.h>
 
@@ -91,11 +92,11 @@ TEST_F(Call_Readings_Test, AnAggregateOfAnotherTypeFitsNoFormal) {
                  {{"move_circle.adb", 7, "Move"}, {"shapes.ads", 7, "Move"}, "a named record aggregate"}});
 }
 
-// Homographs whose readings fit alike, the last in the chain chosen: the
-// use-visible Data of two instances of one list generic (the cursor's
-// instance is not told apart), and a function of another result than the
-// expected type (Floor inherits Level's Top, which stands for it).
-TEST_F(Call_Readings_Test, OfHomographsThatFitAlikeTheLastInTheChain) {
+// Data of two instances of one list generic, both use-visible: each
+// instance declares a Cursor of its own (RM 12.3(13)), so a Wrapper_List
+// cursor fits Wrapper_List's Data only, in whichever order the use clauses
+// stand (RM 8.4(8)), and the call returns a Wrapper.
+TEST_F(Call_Readings_Test, ACursorOfOneInstanceFitsNoOtherInstancesFormal) {
   Put("lists.ads",
       "generic\n"                                                         // 1
       "   type Element_Type is private;\n"                                // 2
@@ -118,16 +119,34 @@ TEST_F(Call_Readings_Test, OfHomographsThatFitAlikeTheLastInTheChain) {
       "   package Info_List is new Lists (Info);\n"                       // 9
       "   package Wrapper_List is new Lists (Wrapper);\n"                 // 10
       "end Results;\n");
-  Put("walk.adb",
-      "with Results; use Results;\n"                                      // 1
-      "procedure Walk is\n"                                               // 2
-      "   use Results.Wrapper_List;\n"                                    // 3
-      "   use Results.Info_List;\n"                                       // 4
-      "   Position : Wrapper_List.Cursor := Wrapper_List.First;\n"        // 5
-      "   N : Integer;\n"                                                 // 6
-      "begin\n"                                                           // 7
-      "   N := Data (Position).Ptr;\n"                                    // 8
-      "end Walk;\n");
+  const auto Walk = [](const std::string& Name, const std::string& Used_First, const std::string& Used_Second) {
+    return "with Results; use Results;\n"                                 // 1
+           "procedure " + Name + " is\n"                                  // 2
+           "   use Results." + Used_First + ";\n"                         // 3
+           "   use Results." + Used_Second + ";\n"                        // 4
+           "   Position : Wrapper_List.Cursor := Wrapper_List.First;\n"   // 5
+           "   N : Integer;\n"                                            // 6
+           "begin\n"                                                      // 7
+           "   N := Data (Position).Ptr;\n"                               // 8
+           "   N := Data (Position => Position).Ptr;\n"                   // 9
+           "end " + Name + ";\n";
+  };
+  Put("walk.adb", Walk("Walk", "Wrapper_List", "Info_List"));
+  Put("walk_back.adb", Walk("Walk_Back", "Info_List", "Wrapper_List"));
+  std::vector<Testing::Choice> Choices;
+  for (const char* File : {"walk.adb", "walk_back.adb"}) {
+    Choices.push_back({{File, 8, "Data"}, {"lists.ads", 6, "Data"}, "the list generic's Data"});
+    Choices.push_back({{File, 8, "Ptr"}, {"results.ads", 7, "Ptr"}, "a positional actual"});
+    Choices.push_back({{File, 9, "Ptr"}, {"results.ads", 7, "Ptr"}, "a named actual"});
+  }
+  Client C("CallReadings");
+  Check_Choices(C, {"walk.adb", "walk_back.adb"}, Choices);
+}
+
+// Where no homograph has the expected result, a function of another result
+// stands for the operation the expected type inherits: of two whose actuals
+// fit alike, the last in the chain (Floor inherits Level's Top).
+TEST_F(Call_Readings_Test, OfFunctionsOfAnotherResultTheLastInTheChain) {
   Put("levels.ads",
       "package Levels is\n"                                               // 1
       "   type Level is range 0 .. 100;\n"                                // 2
@@ -143,10 +162,7 @@ TEST_F(Call_Readings_Test, OfHomographsThatFitAlikeTheLastInTheChain) {
       "   null;\n"                                                        // 5
       "end Climb;\n");
   Client C("CallReadings");
-  Check_Choices(C, {"walk.adb", "climb.adb"},
-                {{{"walk.adb", 8, "Data"}, {"lists.ads", 6, "Data"}, "the list generic's Data"},
-                 {{"walk.adb", 8, "Ptr"}, {"results.ads", 7, "Ptr"}, "Wrapper_List's Data returns a Wrapper"},
-                 {{"climb.adb", 3, "Top"}, {"levels.ads", 4, "Top"}, "the Top that Floor inherits"}});
+  Check_Choices(C, {"climb.adb"}, {{{"climb.adb", 3, "Top"}, {"levels.ads", 4, "Top"}, "the Top that Floor inherits"}});
 }
 
 }  // namespace
