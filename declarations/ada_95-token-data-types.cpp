@@ -608,6 +608,34 @@ bool Fits_Formal(const Formal_Subprogram& Formal, const Profile* Candidate, cons
   });
 }
 
+namespace {
+
+// Whether Type, a view of a type declared in a generic package through one
+// instance, is seen through another instance Instance of the same generic:
+// each instance declares types of its own (RM 12.3(13)), so the two views
+// are of two types. A view of a formal type (the actual's type) is none.
+bool Of_Another_Instance(const Data_Type* Type, const Data_Type* Full, const Data_Type* Instance) {
+  const auto* const View = As<Instantiated_Type>(Type);
+  if (View == nullptr || Instance == nullptr || View->Instance == Instance || Is<Formal_Type>(Full)) {
+    return false;
+  }
+  const auto* const Own = As<Package_Instantiation>(View->Instance);
+  const auto* const Other = As<Package_Instantiation>(Instance);
+  if (Own == nullptr || Other == nullptr || Own->Generic == nullptr || Own->Generic != Other->Generic) {
+    return false;
+  }
+  const auto* Declared = As<Declaration_Type>(Full);
+  for (const Data_Type* Region = Declared == nullptr ? nullptr : Declared->Parent; Region != nullptr;
+       Region = Is<Declaration_Type>(Region) ? static_cast<const Declaration_Type*>(Region)->Parent : nullptr) {
+    if (Region == Own->Generic) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 std::int32_t Acceptance_Distance(const Data_Type* Type, const Data_Type* Formal, const Data_Type* Instance) {
   if (Type == nullptr) {
     return -1;
@@ -629,6 +657,9 @@ std::int32_t Acceptance_Distance(const Data_Type* Type, const Data_Type* Formal,
     return -1;
   }
   if (Is_Compatible(Full_Actual, Full_Formal)) {
+    if (Of_Another_Instance(Type, Full_Actual, I)) {
+      return -1;
+    }
     // Two enumeration types derived from one parent are two types (RM
     // 3.4(1)) that the full types take as one: an actual of the other one
     // fits only after a formal of its own type.

@@ -1795,7 +1795,9 @@ bool Is_Acceptable(const Data_Type* Type, const Data_Type* Formal, const Data_Ty
 // steps up to the formal's type (Ancestor_Distance) when it is acceptable as
 // a type derived from it, 1 for an enumeration type derived from the same
 // parent as the formal's (Are_Distinct_Enumerations); -1 when it is not
-// acceptable.
+// acceptable. A view through one instance of a type its generic package
+// declares is not acceptable for a formal read under another instance of
+// that generic: each instance declares a type of its own (RM 12.3(13)).
 std::int32_t Acceptance_Distance(const Data_Type* Type, const Data_Type* Formal, const Data_Type* Instance);
 
 // Type (null: False) is Ancestor, or leads to it along Parent_Type links
