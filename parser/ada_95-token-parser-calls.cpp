@@ -670,6 +670,7 @@ struct Homograph_Fit {
   bool Unknown = false;    // an actual denoted nothing
   bool Lenient = false;    // read leniently: the name's single homograph
   bool Sibling = false;    // expected, but of a sibling enumeration type
+  Data_Type* Ancestor = nullptr;  // an inherited function's: the type it returns
 };
 
 bool Chosen_Before(const Homograph_Fit& A, const Homograph_Fit& B) {
@@ -714,6 +715,88 @@ bool Chosen_Before(const Homograph_Fit& A, const Homograph_Fit& B) {
 bool Hidden_By_Overriding(const Identifier* Token, const Data_Type* First, const Data_Type* Candidate) {
   const Lexical_Object* const Before = Token == nullptr ? nullptr : Previous_Lexical(Token);
   return Before != nullptr && Before->Kind == Kind::PERIOD && Data::Overridden_Along(First, Candidate);
+}
+
+// The package a region belongs to: a private part and a body stand for
+// their specification.
+const Data_Type* Home_Of(const Data_Type* Region) {
+  if (const auto* const Private_Part = Data::As<Data::Private_Block>(Region)) {
+    return Private_Part->Parent;
+  }
+  if (const auto* const Body = Data::As<Data::Unit_Body>(Region); Body != nullptr && Body->Specification != nullptr) {
+    return Body->Specification;
+  }
+  return Region;
+}
+
+const Data_Type* Parent_Of(const Data_Type* Item) {
+  const auto* const Declared = Data::As<Data::Declaration_Type>(Item);
+  return Declared == nullptr ? nullptr : Declared->Parent;
+}
+
+// The functions named Token that a call's place, expecting Expected, sees
+// as operations inherited by that type (RM 3.4(17-18), 7.3.1(6)): a derived
+// type inherits its parent's primitive subprograms, implicitly declared
+// right after it in its declarative region, so where Expected (its
+// subtypes passed over) is a derived type or record extension declared in
+// a region around Region, the functions of that name returning its
+// ancestor are directly visible there, returning Expected. They are those
+// declared beside the nearest ancestor (Parent_Type_Of, as for a name that
+// finds nothing) that declares any: a nearer ancestor's own declaration
+// overrides what it inherits. Empty elsewhere, and for a class-wide
+// Expected. Ancestor: the ancestor they return.
+struct Inherited_Functions {
+  Data_Type* Ancestor = nullptr;
+  std::vector<Data_Type*> Functions;
+};
+
+Inherited_Functions Inherited_Functions_Of(const Identifier* Token, const Data_Type* Expected,
+                                           const Data_Type* Region) {
+  Inherited_Functions Found;
+  const Data_Type* Derived = Expected;
+  Data::Cycle_Guard::Chain_Guard<const Data_Type*> Guard(Derived);
+  while (const auto* const Subtype = Data::As<Data::Sub_Type>(Derived)) {
+    Derived = Subtype->Parent_Type;
+    if (Subtype->Is_Class_Wide || Derived == nullptr || !Guard.Step(Derived)) {
+      return Found;
+    }
+  }
+  if (!Data::Is<Data::Derived_Type>(Derived) && !Data::Is<Data::Record_Type>(Derived)) {
+    return Found;
+  }
+  const Data_Type* const Home = Home_Of(Parent_Of(Derived));
+  const Data_Type* Around = Region;
+  while (Around != nullptr && Home_Of(Around) != Home) {
+    Around = Parent_Of(Around);
+  }
+  if (Home == nullptr || Around == nullptr || Token->Name == nullptr) {
+    return Found;
+  }
+  Data::Cycle_Guard::First_Along(
+      "Inherited_Functions_Of", "type", Rules::Parent_Type_Of(Derived),
+      [](const Data_Type* T) { return Rules::Parent_Type_Of(T); },
+      [&](Data_Type* Ancestor) {
+        const Data_Type* const Beside = Parent_Of(Ancestor);
+        if (!Data::Is<Data::Unit_Type>(Beside)) {
+          return false;
+        }
+        Data::Cycle_Guard::First_Along(
+            "Inherited_Functions_Of", "overload", Data::Find_Visible(Token, Beside), Overload_Of,
+            [&](Data_Type* Each) {
+              const Data::Profile* const P = Data::Profile_Of(Each);
+              if (P != nullptr && P->Result != nullptr && !Data::Is<Data::Used_Subprogram>(Each) &&
+                  Home_Of(Parent_Of(Each)) == Home_Of(Beside) && Data::Types_Match(P->Result, Ancestor, nullptr)) {
+                Found.Functions.push_back(Each);
+              }
+              return false;
+            });
+        if (Found.Functions.empty()) {
+          return false;
+        }
+        Found.Ancestor = Ancestor;
+        return true;
+      });
+  return Found;
 }
 
 // Only where the homographs are visible and their places in the chain
@@ -789,8 +872,22 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   } else if (const Data::Formal_Block* G = Data::Enclosing_Generic_Package(Own_Body)) {
     Formal = Data::As<Data::Formal_Subprogram>(G->Find_Visible(Token->Name));
   }
+  // The functions the expected type inherits are homographs of a direct
+  // name too (Inherited_Functions_Of), but none that the name already
+  // found: that declaration is read as itself.
+  Inherited_Functions Inherited;
+  if (Name.First == Token && Name.Suffix.Expected_Type != nullptr) {
+    Inherited = Inherited_Functions_Of(Token, Name.Suffix.Expected_Type, Name.Suffix.Region);
+    std::erase_if(Inherited.Functions, [&](const Data_Type* Each) {
+      return Data::Cycle_Guard::First_Along("Resolve_Overloaded_Call", "overload", First, Overload_Of,
+                                            [&](Data_Type* Found) { return Data::Denoted_By_Name(Found) == Each; }) !=
+             nullptr;
+    });
+  }
+  // A single homograph is read leniently; the expected type is dropped for
+  // the rest of the name, unless an inherited function may yet be chosen.
   const bool Lenient = Data::Overload_Of(First) == nullptr && Formal == nullptr;
-  if (Lenient) {
+  if (Lenient && Inherited.Functions.empty()) {
     Name.Suffix.Expected_Type = nullptr;
   }
   // Among the values of a name that denotes nothing no type is expected:
@@ -806,20 +903,24 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
 
   // Reads the actuals against Candidate's profile and ranks what they fit;
   // True when nothing after it can come before it.
-  auto Try = [&](Data_Type* Candidate, Data::Profile* P, Data_Type* Instance, View Where) {
+  // Ancestor: the type an inherited function is called through.
+  auto Try = [&](Data_Type* Candidate, Data::Profile* P, Data_Type* Instance, View Where,
+                 Data_Type* Ancestor = nullptr) {
     Current = Start;
-    const bool Read_Leniently = Lenient && Where != View::Generic_Formal;
+    const bool Read_Leniently = Lenient && Where != View::Generic_Formal && Ancestor == nullptr;
     Actuals_Fit How;
     const bool Fits =
-        Parse_Actual_Parameter_Part(Name.Suffix.Region, P, Instance, nullptr, Read_Leniently, &How);
+        Parse_Actual_Parameter_Part(Name.Suffix.Region, P, Instance, Ancestor, Read_Leniently, &How);
     Last_Read = Candidate;
     Homograph_Fit This{Candidate, P,     Instance,   P->Result,  Current, Result_Fit::Not_Fitting,
-                       How.Distance, Where, Order++, How.Unknown, Read_Leniently};
+                       How.Distance, Where, Order++, How.Unknown, Read_Leniently, false, Ancestor};
     if (!Fits && !Read_Leniently) {
       return false;
     }
     if (How.Controlling != nullptr) {
       This.Result = How.Controlling;
+    } else if (Ancestor != nullptr) {
+      This.Result = Name.Suffix.Expected_Type;  // returning the ancestor, inherited
     }
     if (Fits) {
       switch (Call_Choice_Of(This.Result, Name.In_Statement, Name.Suffix.Expected_Type, Instance, Current)) {
@@ -898,6 +999,14 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
                                    });
   }
 
+  // The functions the expected type inherits, implicitly declared around
+  // the call: direct homographs.
+  if (!Settled) {
+    for (Data_Type* const Each : Inherited.Functions) {
+      Try(Each, Data::Profile_Of(Each), nullptr, View::Direct, Inherited.Ancestor);
+    }
+  }
+
   if (!Have_Best || (Tied && (By_Actuals_Alone || Best.Unknown))) {
     Current = Start;
     Link_Selectors(Start, nullptr);
@@ -908,10 +1017,13 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   } else {
     // The other homographs' readings linked the actuals' names otherwise.
     Current = Start;
-    Parse_Actual_Parameter_Part(Name.Suffix.Region, Best.Profile, Best.Instance, nullptr, Best.Lenient);
+    Parse_Actual_Parameter_Part(Name.Suffix.Region, Best.Profile, Best.Instance, Best.Ancestor, Best.Lenient);
     Link_Selectors(Start, Best.Profile);
   }
   Name.Result = Best.Result;
+  if (Best.Lenient) {
+    Name.Suffix.Expected_Type = nullptr;
+  }
   switch (Best.Where) {
     case View::Direct: {
       Data_Type* const Callee = Best.Candidate == Own_Declaration ? Own_Body : Best.Candidate;
