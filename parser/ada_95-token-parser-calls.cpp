@@ -597,7 +597,10 @@ Data_Type* Rules::Parse_Value_List(Data_Type* Region) {
 // homograph along the chain (newest first, eligible or not) and every formal
 // subprogram of that name of a generic unit around the call (of the callee's
 // generic package, for an expanded name) has its actual parameter part read
-// from the same token, and what the reading found is recorded
+// from the same token, then, unless a direct homograph fitted exactly, every
+// function of that name the expected type inherits where it is declared
+// around the call (Inherited_Functions_Of, a direct homograph returning
+// that type), and what the reading found is recorded
 // (Homograph_Fit) (a homograph that a declaration of the package a name is
 // selected from overrides is none: Hidden_By_Overriding); one order
 // (Chosen_Before) then picks the callee:
@@ -761,7 +764,10 @@ Inherited_Functions Inherited_Functions_Of(const Identifier* Token, const Data_T
       return Found;
     }
   }
-  if (!Data::Is<Data::Derived_Type>(Derived) && !Data::Is<Data::Record_Type>(Derived)) {
+  Data_Type* const Parent = Data::Is<Data::Derived_Type>(Derived) || Data::Is<Data::Record_Type>(Derived)
+                                ? Rules::Parent_Type_Of(Derived)
+                                : nullptr;
+  if (Parent == nullptr) {
     return Found;
   }
   const Data_Type* const Home = Home_Of(Parent_Of(Derived));
@@ -773,7 +779,7 @@ Inherited_Functions Inherited_Functions_Of(const Identifier* Token, const Data_T
     return Found;
   }
   Data::Cycle_Guard::First_Along(
-      "Inherited_Functions_Of", "type", Rules::Parent_Type_Of(Derived),
+      "Inherited_Functions_Of", "type", Parent,
       [](const Data_Type* T) { return Rules::Parent_Type_Of(T); },
       [&](Data_Type* Ancestor) {
         const Data_Type* const Beside = Parent_Of(Ancestor);
