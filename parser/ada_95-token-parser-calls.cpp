@@ -747,8 +747,9 @@ const Data_Type* Parent_Of(const Data_Type* Item) {
 // declared beside the nearest ancestor (Parent_Type_Of, as for a name that
 // finds nothing) that declares any: a nearer ancestor's own declaration
 // overrides what it inherits. Empty elsewhere, and for a class-wide
-// Expected. Ancestor: the ancestor they return.
+// Expected. Derived: the derived type; Ancestor: the ancestor they return.
 struct Inherited_Functions {
+  const Data_Type* Derived = nullptr;
   Data_Type* Ancestor = nullptr;
   std::vector<Data_Type*> Functions;
 };
@@ -799,6 +800,7 @@ Inherited_Functions Inherited_Functions_Of(const Identifier* Token, const Data_T
         if (Found.Functions.empty()) {
           return false;
         }
+        Found.Derived = Derived;
         Found.Ancestor = Ancestor;
         return true;
       });
@@ -880,14 +882,23 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   }
   // The functions the expected type inherits are homographs of a direct
   // name too (Inherited_Functions_Of), but none that the name already
-  // found: that declaration is read as itself.
+  // found (that declaration is read as itself) and none that a homograph
+  // it found overrides or hides: a declaration whose profile is the
+  // inherited one can stand only beside the derived type or inside its
+  // region (RM 8.3(9-15)).
   Inherited_Functions Inherited;
   if (Name.First == Token && Name.Suffix.Expected_Type != nullptr) {
     Inherited = Inherited_Functions_Of(Token, Name.Suffix.Expected_Type, Name.Suffix.Region);
     std::erase_if(Inherited.Functions, [&](const Data_Type* Each) {
       return Data::Cycle_Guard::First_Along("Resolve_Overloaded_Call", "overload", First, Overload_Of,
-                                            [&](Data_Type* Found) { return Data::Denoted_By_Name(Found) == Each; }) !=
-             nullptr;
+                                            [&](Data_Type* Found) {
+                                              const Data_Type* const Declared = Data::Denoted_By_Name(Found);
+                                              return Declared == Each ||
+                                                     (!Data::Is<Data::Used_Subprogram>(Found) &&
+                                                      Data::Is_Inherited_Profile(
+                                                          Data::Profile_Of(Found), Data::Profile_Of(Each),
+                                                          Inherited.Derived, Inherited.Ancestor));
+                                            }) != nullptr;
     });
   }
   // A single homograph is read leniently; the expected type is dropped for

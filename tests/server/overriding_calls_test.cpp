@@ -388,7 +388,11 @@ TEST_F(Overriding_Calls_Test, ADerivedTypeInheritsTheOverridingOperation) {
 // denotes the operation inherited (the private type's own), in every place
 // where the type is expected; where the use-visible one's type is expected
 // it is called. The same from a nested subprogram of the body of the
-// package that declares the derived type.
+// package that declares the derived type. An explicit declaration beside
+// the derived type overrides the operation inherited, and a homograph in a
+// region inside hides it: with an actual that denotes nothing (Missing is
+// off the path; the compiler, given it, accepts R2) that declaration is
+// still the one called.
 TEST_F(Overriding_Calls_Test, AFunctionInheritedAroundTheCallIsItsCandidate) {
   Put("p.ads",
       "package P is\n"                                                   // 1
@@ -451,10 +455,35 @@ TEST_F(Overriding_Calls_Test, AFunctionInheritedAroundTheCallIsItsCandidate) {
       "      V := G (2);\n"                                              // 5
       "   end Run;\n"                                                    // 6
       "end W;\n");
+  Put("r2.adb",
+      "with P; with Q; with Missing;\n"                                  // 1
+      "use P;\n"                                                         // 2
+      "procedure R2 is\n"                                                // 3
+      "   type RT is new Q.QT;\n"                                        // 4
+      "   type RT2 is new Q.QT;\n"                                       // 5
+      "   function G (N : Integer) return RT;\n"                         // 6
+      "   function G (N : Integer) return RT is\n"                       // 7
+      "   begin\n"                                                       // 8
+      "      return RT (Q.G (N));\n"                                     // 9
+      "   end G;\n"                                                      // 10
+      "   Z : RT := G (Missing.Count);\n"                                // 11
+      "   Y : RT2;\n"                                                    // 12
+      "   procedure Inner is\n"                                          // 13
+      "      function G (N : Integer) return RT2 is\n"                   // 14
+      "      begin\n"                                                    // 15
+      "         return Y;\n"                                             // 16
+      "      end G;\n"                                                   // 17
+      "   begin\n"                                                       // 18
+      "      Y := G (Missing.Count);\n"                                  // 19
+      "   end Inner;\n"                                                  // 20
+      "begin\n"                                                          // 21
+      "   Z := G (N => Missing.Count);\n"                                // 22
+      "   Inner;\n"                                                      // 23
+      "end R2;\n");
   Client C("OverridingCalls");
   const Place Inherited_F{"q.ads", 4, "F"};
   const Place Inherited_G{"q.ads", 5, "G"};
-  Check_Choices(C, {"r.adb", "w.adb"},
+  Check_Choices(C, {"r.adb", "w.adb", "r2.adb"},
                 {{{"r.adb", 6, "F"}, Inherited_F, "an initial value"},
                  {{"r.adb", 7, "G"}, Inherited_G, "an initial value of a subtype, with an actual"},
                  {{"r.adb", 9, "F"}, {"p.ads", 3, "F"}, "P.T expected: the use-visible one"},
@@ -467,7 +496,10 @@ TEST_F(Overriding_Calls_Test, AFunctionInheritedAroundTheCallIsItsCandidate) {
                  {{"r.adb", 27, "F"}, Inherited_F, "a relation's right operand"},
                  {{"r.adb", 28, "F"}, Inherited_F, "a relation's left operand"},
                  {{"w.adb", 3, "F"}, Inherited_F, "declared in the body's specification"},
-                 {{"w.adb", 5, "G"}, Inherited_G, "declared in the body's specification, with an actual"}});
+                 {{"w.adb", 5, "G"}, Inherited_G, "declared in the body's specification, with an actual"},
+                 {{"r2.adb", 11, "G"}, {"r2.adb", 6, "G"}, "the overriding, an unknown actual"},
+                 {{"r2.adb", 22, "G"}, {"r2.adb", 6, "G"}, "the overriding, an unknown named actual"},
+                 {{"r2.adb", 19, "G"}, {"r2.adb", 14, "G"}, "a homograph inside the region hides it"}});
   Expect_Listed(C, Inherited_G, {{"r.adb", 7, "G"}, {"w.adb", 5, "G"}});
   Expect_Unused(C, "r.adb", {{"p.ads", 4, "G"}}, {Inherited_F, Inherited_G});
 }
