@@ -732,6 +732,15 @@ const Data_Type* Home_Of(const Data_Type* Region) {
   return Region;
 }
 
+// The package specification whose visible or private part Region is;
+// null for any other region.
+const Data_Type* Specification_Of(const Data_Type* Region) {
+  if (const auto* const Private_Part = Data::As<Data::Private_Block>(Region)) {
+    Region = Private_Part->Parent;
+  }
+  return Data::Is<Data::Package_Specification>(Region) ? Region : nullptr;
+}
+
 const Data_Type* Parent_Of(const Data_Type* Item) {
   const auto* const Declared = Data::As<Data::Declaration_Type>(Item);
   return Declared == nullptr ? nullptr : Declared->Parent;
@@ -746,7 +755,9 @@ const Data_Type* Parent_Of(const Data_Type* Item) {
 // ancestor are directly visible there, returning Expected. They are those
 // declared beside the nearest ancestor (Parent_Type_Of, as for a name that
 // finds nothing) that declares any: a nearer ancestor's own declaration
-// overrides what it inherits. Empty elsewhere, and for a class-wide
+// overrides what it inherits. Only a type declared in a package
+// specification has primitive subprograms declared beside it, there
+// (RM 3.2.3(6)). Empty elsewhere, and for a class-wide
 // Expected. Derived: the derived type; Ancestor: the ancestor they return.
 struct Inherited_Functions {
   const Data_Type* Derived = nullptr;
@@ -784,7 +795,8 @@ Inherited_Functions Inherited_Functions_Of(const Identifier* Token, const Data_T
       [](const Data_Type* T) { return Rules::Parent_Type_Of(T); },
       [&](Data_Type* Ancestor) {
         const Data_Type* const Beside = Parent_Of(Ancestor);
-        if (!Data::Is<Data::Unit_Type>(Beside)) {
+        const Data_Type* const Package = Specification_Of(Beside);
+        if (Package == nullptr) {
           return false;
         }
         Data::Cycle_Guard::First_Along(
@@ -792,7 +804,7 @@ Inherited_Functions Inherited_Functions_Of(const Identifier* Token, const Data_T
             [&](Data_Type* Each) {
               const Data::Profile* const P = Data::Profile_Of(Each);
               if (P != nullptr && P->Result != nullptr && !Data::Is<Data::Used_Subprogram>(Each) &&
-                  Home_Of(Parent_Of(Each)) == Home_Of(Beside) && Data::Types_Match(P->Result, Ancestor, nullptr)) {
+                  Specification_Of(Parent_Of(Each)) == Package && Data::Types_Match(P->Result, Ancestor, nullptr)) {
                 Found.Functions.push_back(Each);
               }
               return false;
