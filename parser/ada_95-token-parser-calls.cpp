@@ -665,7 +665,10 @@ Data_Type* Rules::Parse_Value_List(Data_Type* Region) {
 // homograph along the chain (newest first, eligible or not) and every formal
 // subprogram of that name of a generic unit around the call (of the callee's
 // generic package, for an expanded name) has its actual parameter part read
-// from the same token, and what the reading found is recorded
+// from the same token, then, unless a direct homograph fitted exactly, every
+// function of that name the expected type inherits where it is declared
+// around the call (Inherited_Functions_Of, a direct homograph returning
+// that type), and what the reading found is recorded
 // (Homograph_Fit) (a homograph that a declaration of the package a name is
 // selected from overrides is none: Hidden_By_Overriding); one order
 // (Chosen_Before) then picks the callee:
@@ -741,6 +744,7 @@ struct Homograph_Fit {
   bool Unknown = false;    // an actual denoted nothing
   bool Lenient = false;    // read leniently: the name's single homograph
   bool Sibling = false;    // expected, but of a sibling enumeration type
+  Data_Type* Ancestor = nullptr;  // an inherited function's: the type it returns
 };
 
 bool Chosen_Before(const Homograph_Fit& A, const Homograph_Fit& B) {
@@ -785,6 +789,105 @@ bool Chosen_Before(const Homograph_Fit& A, const Homograph_Fit& B) {
 bool Hidden_By_Overriding(const Identifier* Token, const Data_Type* First, const Data_Type* Candidate) {
   const Lexical_Object* const Before = Token == nullptr ? nullptr : Previous_Lexical(Token);
   return Before != nullptr && Before->Kind == Kind::PERIOD && Data::Overridden_Along(First, Candidate);
+}
+
+// The package a region belongs to: a private part and a body stand for
+// their specification.
+const Data_Type* Home_Of(const Data_Type* Region) {
+  if (const auto* const Private_Part = Data::As<Data::Private_Block>(Region)) {
+    return Private_Part->Parent;
+  }
+  if (const auto* const Body = Data::As<Data::Unit_Body>(Region); Body != nullptr && Body->Specification != nullptr) {
+    return Body->Specification;
+  }
+  return Region;
+}
+
+// The package specification whose visible or private part Region is;
+// null for any other region.
+const Data_Type* Specification_Of(const Data_Type* Region) {
+  if (const auto* const Private_Part = Data::As<Data::Private_Block>(Region)) {
+    Region = Private_Part->Parent;
+  }
+  return Data::Is<Data::Package_Specification>(Region) ? Region : nullptr;
+}
+
+const Data_Type* Parent_Of(const Data_Type* Item) {
+  const auto* const Declared = Data::As<Data::Declaration_Type>(Item);
+  return Declared == nullptr ? nullptr : Declared->Parent;
+}
+
+// The functions named Token that a call's place, expecting Expected, sees
+// as operations inherited by that type (RM 3.4(17-18), 7.3.1(6)): a derived
+// type inherits its parent's primitive subprograms, implicitly declared
+// right after it in its declarative region, so where Expected (its
+// subtypes passed over) is a derived type or record extension declared in
+// a region around Region, the functions of that name returning its
+// ancestor are directly visible there, returning Expected. They are those
+// declared beside the nearest ancestor (Parent_Type_Of, as for a name that
+// finds nothing) that declares any: a nearer ancestor's own declaration
+// overrides what it inherits. Only a type declared in a package
+// specification has primitive subprograms declared beside it, there
+// (RM 3.2.3(6)). Empty elsewhere, and for a class-wide
+// Expected. Derived: the derived type; Ancestor: the ancestor they return.
+struct Inherited_Functions {
+  const Data_Type* Derived = nullptr;
+  Data_Type* Ancestor = nullptr;
+  std::vector<Data_Type*> Functions;
+};
+
+Inherited_Functions Inherited_Functions_Of(const Identifier* Token, const Data_Type* Expected,
+                                           const Data_Type* Region) {
+  Inherited_Functions Found;
+  const Data_Type* Derived = Expected;
+  Data::Cycle_Guard::Chain_Guard<const Data_Type*> Guard(Derived);
+  while (const auto* const Subtype = Data::As<Data::Sub_Type>(Derived)) {
+    Derived = Subtype->Parent_Type;
+    if (Subtype->Is_Class_Wide || Derived == nullptr || !Guard.Step(Derived)) {
+      return Found;
+    }
+  }
+  Data_Type* const Parent = Data::Is<Data::Derived_Type>(Derived) || Data::Is<Data::Record_Type>(Derived)
+                                ? Rules::Parent_Type_Of(Derived)
+                                : nullptr;
+  if (Parent == nullptr) {
+    return Found;
+  }
+  const Data_Type* const Home = Home_Of(Parent_Of(Derived));
+  const Data_Type* Around = Region;
+  while (Around != nullptr && Home_Of(Around) != Home) {
+    Around = Parent_Of(Around);
+  }
+  if (Home == nullptr || Around == nullptr || Token->Name == nullptr) {
+    return Found;
+  }
+  Data::Cycle_Guard::First_Along(
+      "Inherited_Functions_Of", "type", Parent,
+      [](const Data_Type* T) { return Rules::Parent_Type_Of(T); },
+      [&](Data_Type* Ancestor) {
+        const Data_Type* const Beside = Parent_Of(Ancestor);
+        const Data_Type* const Package = Specification_Of(Beside);
+        if (Package == nullptr) {
+          return false;
+        }
+        Data::Cycle_Guard::First_Along(
+            "Inherited_Functions_Of", "overload", Data::Find_Visible(Token, Beside), Overload_Of,
+            [&](Data_Type* Each) {
+              const Data::Profile* const P = Data::Profile_Of(Each);
+              if (P != nullptr && P->Result != nullptr && !Data::Is<Data::Used_Subprogram>(Each) &&
+                  Specification_Of(Parent_Of(Each)) == Package && Data::Types_Match(P->Result, Ancestor, nullptr)) {
+                Found.Functions.push_back(Each);
+              }
+              return false;
+            });
+        if (Found.Functions.empty()) {
+          return false;
+        }
+        Found.Derived = Derived;
+        Found.Ancestor = Ancestor;
+        return true;
+      });
+  return Found;
 }
 
 // Only where the homographs are visible and their places in the chain
@@ -866,8 +969,31 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
       Formals.push_back(F);
     }
   }
+  // The functions the expected type inherits are homographs of a direct
+  // name too (Inherited_Functions_Of), but none that the name already
+  // found (that declaration is read as itself) and none that a homograph
+  // it found overrides or hides: a declaration whose profile is the
+  // inherited one can stand only beside the derived type or inside its
+  // region (RM 8.3(9-15)).
+  Inherited_Functions Inherited;
+  if (Name.First == Token && Name.Suffix.Expected_Type != nullptr) {
+    Inherited = Inherited_Functions_Of(Token, Name.Suffix.Expected_Type, Name.Suffix.Region);
+    std::erase_if(Inherited.Functions, [&](const Data_Type* Each) {
+      return Data::Cycle_Guard::First_Along("Resolve_Overloaded_Call", "overload", First, Overload_Of,
+                                            [&](Data_Type* Found) {
+                                              const Data_Type* const Declared = Data::Denoted_By_Name(Found);
+                                              return Declared == Each ||
+                                                     (!Data::Is<Data::Used_Subprogram>(Found) &&
+                                                      Data::Is_Inherited_Profile(
+                                                          Data::Profile_Of(Found), Data::Profile_Of(Each),
+                                                          Inherited.Derived, Inherited.Ancestor));
+                                            }) != nullptr;
+    });
+  }
+  // A single homograph is read leniently; the expected type is dropped for
+  // the rest of the name, unless an inherited function may yet be chosen.
   const bool Lenient = Data::Overload_Of(First) == nullptr && Formals.empty();
-  if (Lenient) {
+  if (Lenient && Inherited.Functions.empty()) {
     Name.Suffix.Expected_Type = nullptr;
   }
   // Among the values of a name that denotes nothing no type is expected:
@@ -883,20 +1009,24 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
 
   // Reads the actuals against Candidate's profile and ranks what they fit;
   // True when nothing after it can come before it.
-  auto Try = [&](Data_Type* Candidate, Data::Profile* P, Data_Type* Instance, View Where) {
+  // Ancestor: the type an inherited function is called through.
+  auto Try = [&](Data_Type* Candidate, Data::Profile* P, Data_Type* Instance, View Where,
+                 Data_Type* Ancestor = nullptr) {
     Current = Start;
-    const bool Read_Leniently = Lenient && Where != View::Generic_Formal;
+    const bool Read_Leniently = Lenient && Where != View::Generic_Formal && Ancestor == nullptr;
     Actuals_Fit How;
     const bool Fits =
-        Parse_Actual_Parameter_Part(Name.Suffix.Region, P, Instance, nullptr, Read_Leniently, &How);
+        Parse_Actual_Parameter_Part(Name.Suffix.Region, P, Instance, Ancestor, Read_Leniently, &How);
     Last_Read = Candidate;
     Homograph_Fit This{Candidate, P,     Instance,   P->Result,  Current, Result_Fit::Not_Fitting,
-                       How.Distance, Where, Order++, How.Unknown, Read_Leniently};
+                       How.Distance, Where, Order++, How.Unknown, Read_Leniently, false, Ancestor};
     if (!Fits && !Read_Leniently) {
       return false;
     }
     if (How.Controlling != nullptr) {
       This.Result = How.Controlling;
+    } else if (Ancestor != nullptr) {
+      This.Result = Name.Suffix.Expected_Type;  // returning the ancestor, inherited
     }
     if (Fits) {
       switch (Call_Choice_Of(This.Result, Name.In_Statement, Name.Suffix.Expected_Type, Instance, Current)) {
@@ -994,6 +1124,14 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
         });
   }
 
+  // The functions the expected type inherits, implicitly declared around
+  // the call: direct homographs.
+  if (!Settled) {
+    for (Data_Type* const Each : Inherited.Functions) {
+      Try(Each, Data::Profile_Of(Each), nullptr, View::Direct, Inherited.Ancestor);
+    }
+  }
+
   if (!Have_Best || (Tied && (By_Actuals_Alone || Best.Unknown))) {
     Current = Start;
     Link_Selectors(Start, nullptr);
@@ -1004,10 +1142,13 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   } else {
     // The other homographs' readings linked the actuals' names otherwise.
     Current = Start;
-    Parse_Actual_Parameter_Part(Name.Suffix.Region, Best.Profile, Best.Instance, nullptr, Best.Lenient);
+    Parse_Actual_Parameter_Part(Name.Suffix.Region, Best.Profile, Best.Instance, Best.Ancestor, Best.Lenient);
     Link_Selectors(Start, Best.Profile);
   }
   Name.Result = Best.Result;
+  if (Best.Lenient) {
+    Name.Suffix.Expected_Type = nullptr;
+  }
   switch (Best.Where) {
     case View::Direct: {
       Data_Type* const Callee = Best.Candidate == Own_Declaration ? Own_Body : Best.Candidate;

@@ -454,6 +454,129 @@ TEST_F(Overriding_Calls_Test, ADerivedTypeInheritsTheOverridingOperation) {
                  {{"p-q-r.adb", 7, "F"}, Overriding, "a named actual"}});
 }
 
+// A type derived, outside its parent's package, from a private type whose
+// full view is derived: its inherited functions are declared right after
+// it, so where it is expected they are directly visible beside the parent's
+// parent's homographs that a use clause makes visible, and the call
+// denotes the operation inherited (the private type's own), in every place
+// where the type is expected; where the use-visible one's type is expected
+// it is called. The same from a nested subprogram of the body of the
+// package that declares the derived type. An explicit declaration beside
+// the derived type overrides the operation inherited, and a homograph in a
+// region inside hides it: with an actual that denotes nothing (Missing is
+// off the path; the compiler, given it, accepts R2) that declaration is
+// still the one called.
+TEST_F(Overriding_Calls_Test, AFunctionInheritedAroundTheCallIsItsCandidate) {
+  Put("p.ads",
+      "package P is\n"                                                   // 1
+      "   type T is range 0 .. 100;\n"                                   // 2
+      "   function F return T;\n"                                        // 3
+      "   function G (N : Integer) return T;\n"                          // 4
+      "end P;\n");
+  Put("q.ads",
+      "with P;\n"                                                        // 1
+      "package Q is\n"                                                   // 2
+      "   type QT is private;\n"                                         // 3
+      "   function F return QT;\n"                                       // 4
+      "   function G (N : Integer) return QT;\n"                         // 5
+      "private\n"                                                        // 6
+      "   type QT is new P.T;\n"                                         // 7
+      "end Q;\n");
+  Put("r.adb",
+      "with P; with Q;\n"                                                // 1
+      "use P;\n"                                                         // 2
+      "procedure R is\n"                                                 // 3
+      "   type RT is new Q.QT;\n"                                        // 4
+      "   subtype RS is RT;\n"                                           // 5
+      "   Z : RT := F;\n"                                                // 6
+      "   S : RS := G (1);\n"                                            // 7
+      "   B : Boolean;\n"                                                // 8
+      "   N : P.T := F;\n"                                               // 9
+      "   procedure Take (X : RT) is\n"                                  // 10
+      "   begin\n"                                                       // 11
+      "      null;\n"                                                    // 12
+      "   end Take;\n"                                                   // 13
+      "   procedure Give (X : RT := F) is\n"                             // 14
+      "   begin\n"                                                       // 15
+      "      null;\n"                                                    // 16
+      "   end Give;\n"                                                   // 17
+      "   function Make return RT is\n"                                  // 18
+      "   begin\n"                                                       // 19
+      "      return F;\n"                                                // 20
+      "   end Make;\n"                                                   // 21
+      "begin\n"                                                          // 22
+      "   Z := F;\n"                                                     // 23
+      "   Z := RT'(F);\n"                                                // 24
+      "   Take (F);\n"                                                   // 25
+      "   Take (X => F);\n"                                              // 26
+      "   B := Z = F;\n"                                                 // 27
+      "   B := F /= Z;\n"                                                // 28
+      "   Give;\n"                                                       // 29
+      "end R;\n");
+  Put("w.ads",
+      "with P; use P;\n"                                                 // 1
+      "with Q;\n"                                                        // 2
+      "package W is\n"                                                   // 3
+      "   type WT is new Q.QT;\n"                                        // 4
+      "   procedure Run;\n"                                              // 5
+      "end W;\n");
+  Put("w.adb",
+      "package body W is\n"                                              // 1
+      "   procedure Run is\n"                                            // 2
+      "      V : WT := F;\n"                                             // 3
+      "   begin\n"                                                       // 4
+      "      V := G (2);\n"                                              // 5
+      "   end Run;\n"                                                    // 6
+      "end W;\n");
+  Put("r2.adb",
+      "with P; with Q; with Missing;\n"                                  // 1
+      "use P;\n"                                                         // 2
+      "procedure R2 is\n"                                                // 3
+      "   type RT is new Q.QT;\n"                                        // 4
+      "   type RT2 is new Q.QT;\n"                                       // 5
+      "   function G (N : Integer) return RT;\n"                         // 6
+      "   function G (N : Integer) return RT is\n"                       // 7
+      "   begin\n"                                                       // 8
+      "      return RT (Q.G (N));\n"                                     // 9
+      "   end G;\n"                                                      // 10
+      "   Z : RT := G (Missing.Count);\n"                                // 11
+      "   Y : RT2;\n"                                                    // 12
+      "   procedure Inner is\n"                                          // 13
+      "      function G (N : Integer) return RT2 is\n"                   // 14
+      "      begin\n"                                                    // 15
+      "         return Y;\n"                                             // 16
+      "      end G;\n"                                                   // 17
+      "   begin\n"                                                       // 18
+      "      Y := G (Missing.Count);\n"                                  // 19
+      "   end Inner;\n"                                                  // 20
+      "begin\n"                                                          // 21
+      "   Z := G (N => Missing.Count);\n"                                // 22
+      "   Inner;\n"                                                      // 23
+      "end R2;\n");
+  Client C("OverridingCalls");
+  const Place Inherited_F{"q.ads", 4, "F"};
+  const Place Inherited_G{"q.ads", 5, "G"};
+  Check_Choices(C, {"r.adb", "w.adb", "r2.adb"},
+                {{{"r.adb", 6, "F"}, Inherited_F, "an initial value"},
+                 {{"r.adb", 7, "G"}, Inherited_G, "an initial value of a subtype, with an actual"},
+                 {{"r.adb", 9, "F"}, {"p.ads", 3, "F"}, "P.T expected: the use-visible one"},
+                 {{"r.adb", 14, "F"}, Inherited_F, "a default"},
+                 {{"r.adb", 20, "F"}, Inherited_F, "a return"},
+                 {{"r.adb", 23, "F"}, Inherited_F, "an assignment"},
+                 {{"r.adb", 24, "F"}, Inherited_F, "a qualified expression"},
+                 {{"r.adb", 25, "F"}, Inherited_F, "a positional actual"},
+                 {{"r.adb", 26, "F"}, Inherited_F, "a named actual"},
+                 {{"r.adb", 27, "F"}, Inherited_F, "a relation's right operand"},
+                 {{"r.adb", 28, "F"}, Inherited_F, "a relation's left operand"},
+                 {{"w.adb", 3, "F"}, Inherited_F, "declared in the body's specification"},
+                 {{"w.adb", 5, "G"}, Inherited_G, "declared in the body's specification, with an actual"},
+                 {{"r2.adb", 11, "G"}, {"r2.adb", 6, "G"}, "the overriding, an unknown actual"},
+                 {{"r2.adb", 22, "G"}, {"r2.adb", 6, "G"}, "the overriding, an unknown named actual"},
+                 {{"r2.adb", 19, "G"}, {"r2.adb", 14, "G"}, "a homograph inside the region hides it"}});
+  Expect_Listed(C, Inherited_G, {{"r.adb", 7, "G"}, {"w.adb", 5, "G"}});
+  Expect_Unused(C, "r.adb", {{"p.ads", 4, "G"}}, {Inherited_F, Inherited_G});
+}
+
 // A call chosen as the nearest fit of an actual of a derived type: the
 // names among its actuals denote what the chosen homograph's formals take,
 // not what the homograph read last took (a literal of two enumeration
