@@ -970,11 +970,12 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
     }
   }
   // The functions the expected type inherits are homographs of a direct
-  // name too (Inherited_Functions_Of), but none that the name already
-  // found (that declaration is read as itself) and none that a homograph
-  // it found overrides or hides: a declaration whose profile is the
-  // inherited one can stand only beside the derived type or inside its
-  // region (RM 8.3(9-15)).
+  // name too (Inherited_Functions_Of), but none that a homograph the name
+  // found overrides or hides: a declaration whose profile is the inherited
+  // one can stand only beside the derived type or inside its region (RM
+  // 8.3(9-15)). One the name found itself (through a use clause, or in its
+  // own region) is read once more as the inherited one: the implicit
+  // declaration returns the derived type (RM 3.4(18)).
   Inherited_Functions Inherited;
   if (Name.First == Token && Name.Suffix.Expected_Type != nullptr) {
     Inherited = Inherited_Functions_Of(Token, Name.Suffix.Expected_Type, Name.Suffix.Region);
@@ -982,11 +983,10 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
       return Data::Cycle_Guard::First_Along("Resolve_Overloaded_Call", "overload", First, Overload_Of,
                                             [&](Data_Type* Found) {
                                               const Data_Type* const Declared = Data::Denoted_By_Name(Found);
-                                              return Declared == Each ||
-                                                     (!Data::Is<Data::Used_Subprogram>(Found) &&
-                                                      Data::Is_Inherited_Profile(
-                                                          Data::Profile_Of(Found), Data::Profile_Of(Each),
-                                                          Inherited.Derived, Inherited.Ancestor));
+                                              return Declared != Each && !Data::Is<Data::Used_Subprogram>(Found) &&
+                                                     Data::Is_Inherited_Profile(
+                                                         Data::Profile_Of(Found), Data::Profile_Of(Each),
+                                                         Inherited.Derived, Inherited.Ancestor);
                                             }) != nullptr;
     });
   }

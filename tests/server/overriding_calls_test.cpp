@@ -577,6 +577,56 @@ TEST_F(Overriding_Calls_Test, AFunctionInheritedAroundTheCallIsItsCandidate) {
   Expect_Unused(C, "r.adb", {{"p.ads", 4, "G"}}, {Inherited_F, Inherited_G});
 }
 
+// The function the name finds itself, through a use clause or in its own
+// package's body, is also the one the expected derived type inherits: read
+// as that implicit declaration it returns the derived type, whatever the
+// order of the homographs of other results beside it.
+TEST_F(Overriding_Calls_Test, AFunctionTheNameFindsIsAlsoTheInheritedOne) {
+  Put("levels.ads",
+      "package Levels is\n"                                             // 1
+      "   type Level is range 0 .. 10;\n"                               // 2
+      "   function Top (N : Integer) return Level;\n"                   // 3
+      "   function Top (N : Integer) return Boolean;\n"                 // 4
+      "   procedure Run;\n"                                             // 5
+      "end Levels;\n");
+  Put("levels.adb",
+      "package body Levels is\n"                                        // 1
+      "   function Top (N : Integer) return Level is\n"                 // 2
+      "   begin\n"                                                      // 3
+      "      return Level (N);\n"                                       // 4
+      "   end Top;\n"                                                   // 5
+      "   function Top (N : Integer) return Boolean is\n"               // 6
+      "   begin\n"                                                      // 7
+      "      return N > 0;\n"                                           // 8
+      "   end Top;\n"                                                   // 9
+      "   type Inner is new Level;\n"                                   // 10
+      "   procedure Run is\n"                                           // 11
+      "      I : Inner := Top (2);\n"                                   // 12
+      "   begin\n"                                                      // 13
+      "      I := Top (1) + I;\n"                                       // 14
+      "   end Run;\n"                                                   // 15
+      "end Levels;\n");
+  Put("floors.adb",
+      "with Levels; use Levels;\n"                                      // 1
+      "procedure Floors is\n"                                           // 2
+      "   type Floor is new Level;\n"                                   // 3
+      "   Roof : Floor := Top (1);\n"                                   // 4
+      "   B : Boolean := Top (1);\n"                                    // 5
+      "begin\n"                                                         // 6
+      "   Roof := Top (3) + Roof;\n"                                    // 7
+      "end Floors;\n");
+  Client C("OverridingCalls");
+  const Place Of_Level{"levels.ads", 3, "Top"};
+  Check_Choices(C, {"levels.adb", "floors.adb"},
+                {{{"floors.adb", 4, "Top"}, Of_Level, "through a use clause, an initial value"},
+                 {{"floors.adb", 5, "Top"}, {"levels.ads", 4, "Top"}, "Boolean expected"},
+                 {{"floors.adb", 7, "Top"}, Of_Level, "through a use clause, an operand"},
+                 {{"levels.adb", 12, "Top"}, Of_Level, "in its package's body, an initial value"},
+                 {{"levels.adb", 14, "Top"}, Of_Level, "in its package's body, an operand"}});
+  Expect_Listed(C, Of_Level, {{"floors.adb", 4, "Top"}, {"floors.adb", 7, "Top"}, {"levels.adb", 12, "Top"},
+                              {"levels.adb", 14, "Top"}});
+}
+
 // A call chosen as the nearest fit of an actual of a derived type: the
 // names among its actuals denote what the chosen homograph's formals take,
 // not what the homograph read last took (a literal of two enumeration
