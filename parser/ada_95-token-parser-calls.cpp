@@ -974,16 +974,22 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   // found overrides or hides: a declaration whose profile is the inherited
   // one can stand only beside the derived type or inside its region (RM
   // 8.3(9-15)). One the name found itself (through a use clause, or in its
-  // own region) is read once more as the inherited one: the implicit
-  // declaration returns the derived type (RM 3.4(18)).
+  // own region) is read once more as the inherited one when it is declared
+  // beside the derived type's parent, which nothing between could override:
+  // the implicit declaration returns the derived type (RM 3.4(18)); one of
+  // a farther ancestor is read as itself.
   Inherited_Functions Inherited;
   if (Name.First == Token && Name.Suffix.Expected_Type != nullptr) {
     Inherited = Inherited_Functions_Of(Token, Name.Suffix.Expected_Type, Name.Suffix.Region);
+    const bool Of_Parent = Inherited.Ancestor != nullptr && Inherited.Ancestor == Parent_Type_Of(Inherited.Derived);
     std::erase_if(Inherited.Functions, [&](const Data_Type* Each) {
       return Data::Cycle_Guard::First_Along("Resolve_Overloaded_Call", "overload", First, Overload_Of,
                                             [&](Data_Type* Found) {
                                               const Data_Type* const Declared = Data::Denoted_By_Name(Found);
-                                              return Declared != Each && !Data::Is<Data::Used_Subprogram>(Found) &&
+                                              if (Declared == Each) {
+                                                return !Of_Parent;
+                                              }
+                                              return !Data::Is<Data::Used_Subprogram>(Found) &&
                                                      Data::Is_Inherited_Profile(
                                                          Data::Profile_Of(Found), Data::Profile_Of(Each),
                                                          Inherited.Derived, Inherited.Ancestor);
