@@ -9,6 +9,7 @@
 // type.
 #include <array>
 #include <compare>
+#include <optional>
 #include <cstdint>
 #include <tuple>
 #include <utility>
@@ -341,16 +342,30 @@ Lexical_Object* Relational_Operator_Ahead(Lexical_Object* First) {
 // Driven by Expression_State_Table. Literals, "null", allocators and
 // parenthesised primaries set the result wherever they stand; a name sets it
 // only while it is unknown, else the name is read expecting the result and
-// its type goes to Last_Operand_Type.
+// its type goes to Last_Operand_Type. With no type expected, a first name
+// whose type a later operand shares no operator with has the whole read
+// again expecting that operand's type (the first reading's marks taken back).
 // Errors: SYNTAX_ERROR at a token where no operand or operator may stand;
 // END_OF_FILE_ERROR when the list ends inside or right after the expression;
 // the nesting and reading guards.
 Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
   const Nesting Level(*this);
+  Lexical_Object* const Start = Current;
   Data_Type* Result = nullptr;
   Expression_Context Local = Context;
   Operand_Typing Typing;
   using Value = Operand_Typing::Value;
+  // With no type expected, a first operand that is a name chose among its
+  // homographs alone; the operands of an operator decide each other (RM
+  // 4.5, 8.6): a later operand of a type no operator shares with it (Get *
+  // 2 beside Get of Integer and of Float) has the whole read again
+  // expecting that operand's type, what the first reading marked taken back.
+  std::optional<Tentative_Reading> Untyped;
+  if (Context.Expected_Type == nullptr && Direct_Kind() == Kind::IDENTIFIER) {
+    Untyped.emplace(*this);
+  }
+  bool First_Is_Name = false;
+  Data_Type* Other_Operand = nullptr;
   // Op (ERROR: none) applied to Left and Right.
   auto Combine = [&](Kind Op, const Value& Left, const Value& Right) -> Value {
     if (Op == Kind::ERROR) {
@@ -361,7 +376,15 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
         return {By_User, true};
       }
     }
-    return {Predefined_Result(Left.Type, Right.Type), false};
+    Data_Type* const Common = Predefined_Result(Left.Type, Right.Type);
+    if (Common == nullptr && First_Is_Name && Other_Operand == nullptr && Left.Type != nullptr &&
+        Right.Type != nullptr) {
+      // A character joined by "&" asks for a string.
+      Other_Operand = Op == Kind::AMPERSAND && Data::Is_Compatible(Right.Type, Data::Root_Character_Type())
+                          ? Data::Root_String_Type()
+                          : Right.Type;
+    }
+    return {Common, false};
   };
   // A unary operator Op applied to Operand.
   auto Apply = [&](Kind Op, const Value& Operand) -> Value {
@@ -410,6 +433,7 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
         break;
       case Action::Name:
         if (Result == nullptr) {
+          First_Is_Name = Untyped.has_value() && Current == Start;
           Result = Parse_Name_Primary(Local, false);
           Operand(Result);
         } else {
@@ -480,6 +504,12 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
         // the whole; otherwise the working type stands.
         Close_Adding_Operand();
         const Value Whole = Combine(Typing.Adding, Typing.Sum, Typing.Term);
+        if (Other_Operand != nullptr) {
+          Untyped->Take_Back();
+          Current = Start;
+          Expression_Context Typed{Context.Region, Other_Operand};
+          return Parse_Simple_Expression(Typed);
+        }
         return Whole.By_User ? Whole.Type : Result;
       }
     }

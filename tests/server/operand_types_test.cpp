@@ -447,6 +447,54 @@ TEST_F(Operand_Types_Test, AMembershipsRangeAndADiscriminantDecideTheOperands) {
                  {{"flags_use.adb", 5, "Get"}, Integer_Get, "a membership as a discriminant"}});
 }
 
+// The operands of an arithmetic operator or of "&" decide each other as a
+// relation's do: a first operand that chose among its homographs with no
+// type expected is read again with the type of a later operand it shares
+// no operator with (a literal is of a type of its class; a character joined
+// by "&" asks for a string), wherever no type is expected: a relation's
+// operand on either side, a membership's, a conversion's, a condition.
+TEST_F(Operand_Types_Test, TheOperandsOfAnOperatorDecideEachOther) {
+  Put("pairs.ads",
+      "package Pairs is\n"                                                 // 1
+      "   function Get return Integer;\n"                                  // 2
+      "   function Get return Float;\n"                                    // 3
+      "   type List is private;\n"                                         // 4
+      "   function Element (L : List; Index : Positive) return String;\n"  // 5
+      "   function Element (L : List; Index : Positive) return List;\n"    // 6
+      "private\n"                                                          // 7
+      "   type List is null record;\n"                                     // 8
+      "end Pairs;\n");
+  Put("pairs_use.adb",
+      "with Pairs; use Pairs;\n"                                           // 1
+      "procedure Pairs_Use (A : List; B : out Boolean; I : out Integer) is\n"  // 2
+      "begin\n"                                                            // 3
+      "   B := Get * 2 = 4;\n"                                             // 4
+      "   B := Get * 2 in 1 .. 2;\n"                                       // 5
+      "   I := Integer (Get * 2);\n"                                       // 6
+      "   if Get - 1 > 0 then\n"                                           // 7
+      "      B := 4 = Get * 2;\n"                                          // 8
+      "   end if;\n"                                                       // 9
+      "   B := Get + I /= 3;\n"                                            // 10
+      "   B := Element (A, 1) & \"x\" = \"usex\";\n"                         // 11
+      "   B := Element (A, 1) & 'x' = \"usex\";\n"                          // 12
+      "end Pairs_Use;\n");
+  const Place Integer_Get{"pairs.ads", 2, "Get"};
+  const Place String_Element{"pairs.ads", 5, "Element"};
+  Client C("OperandTypes");
+  Check_Choices(C, {"pairs_use.adb"},
+                {{{"pairs_use.adb", 4, "Get"}, Integer_Get, "a relation's left operand, an integer literal"},
+                 {{"pairs_use.adb", 5, "Get"}, Integer_Get, "a membership's left operand"},
+                 {{"pairs_use.adb", 6, "Get"}, Integer_Get, "a conversion's operand"},
+                 {{"pairs_use.adb", 7, "Get"}, Integer_Get, "an if's condition"},
+                 {{"pairs_use.adb", 8, "Get"}, Integer_Get, "a relation's right operand"},
+                 {{"pairs_use.adb", 10, "Get"}, Integer_Get, "an Integer object as the other operand"},
+                 {{"pairs_use.adb", 11, "Element"}, String_Element, "a string joined by &"},
+                 {{"pairs_use.adb", 12, "Element"}, String_Element, "a character joined by &"}});
+  // What the first readings tried is taken back: A lists the homographs
+  // nothing calls.
+  EXPECT_EQ(Unused(C, "pairs_use.adb"), Sorted_Locations({{"pairs.ads", 3, "Get"}, {"pairs.ads", 6, "Element"}}));
+}
+
 // A membership's range of functions without parameters is read ahead with
 // no type expected, for the left operand's type; that reading marks
 // nothing: the range read after the left operand takes the homographs of
