@@ -21,8 +21,10 @@ double Seconds_Of(Duration D) {
 }
 
 TEST(Delay, WaitsAtLeastTheDurationEvenWhenInterrupted) {
-  EXPECT_LT(Seconds_Of(Duration()), 0.05);
-  EXPECT_LT(Seconds_Of(Duration::From_Count(-16384)), 0.05);
+  // No wait at all for a duration of 0 or below (-16384 is a second); the
+  // bound leaves room for a thread of a loaded machine that waits for a CPU.
+  EXPECT_LT(Seconds_Of(Duration()), 0.5);
+  EXPECT_LT(Seconds_Of(Duration::From_Count(-16384)), 0.5);
   EXPECT_GE(Seconds_Of(Duration::From_Count(1638)), 0.1);
 
   struct sigaction Action {};

@@ -3,11 +3,13 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <regex>
 #include <string>
@@ -22,6 +24,26 @@
 #include "platform/windows.hpp"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Run once, by the next flock of this program, before it locks: the seam
+// that puts another process's step between two of Create_Held's.
+std::function<void()> Before_Next_Lock;
+
+}  // namespace
+
+// Every flock of this program, the platform's included, comes here (a
+// definition of the program's own comes before the C library's) and takes
+// the lock through the system call.
+extern "C" int flock(int fd, int operation) noexcept {
+  if (Before_Next_Lock) {
+    const std::function<void()> step = std::move(Before_Next_Lock);
+    Before_Next_Lock = nullptr;
+    step();
+  }
+  return static_cast<int>(::syscall(SYS_flock, fd, operation));
+}
 
 namespace {
 
@@ -303,46 +325,35 @@ TEST_F(Log_File, AFileThatAnotherProcessHoldsIsLeftToIt) {
 }
 
 // A file is taken only while its name still denotes it. Another process
-// rolls its log over again and again: it holds the file, renames it to its
-// overflow name and lets it go. A file opened by the name before such a
-// rename and locked after it is that process's overflow file: taken, it
-// would be emptied and written where no name leads, and the next roll-over
-// would replace it (both logs' records lost). Whenever Create_Held gives a
-// file, the name denotes it.
+// rolls its log over: it holds the file, renames it to its overflow name and
+// lets it go. A file opened by the name before such a rename and locked
+// after it is that process's overflow file: taken, it would be emptied and
+// written where no name leads, and the next roll-over would replace it (both
+// logs' records lost). The roll-over is made to fall exactly between
+// Create_Held's open and its lock (Before_Next_Lock), so the case is met at
+// every run, whatever the machine's load.
 TEST_F(Log_File, AFileRenamedAwayBeforeItIsLockedIsNotTaken) {
   namespace IO = Windows::Files::IO;
   const std::string name = Path("x.log");
   const std::string overflow = Path("x_2.log");
-  std::atomic<bool> stop{false};
-  std::thread other([&] {
-    while (!stop) {
-      try {
-        IO::Handle full = IO::Create_Held(name);
-        if (!full.Is_Open()) continue;  // held here for the moment
-        IO::Put_Line(full, "the other's record");
-        IO::Flush(full);
-        std::error_code ignored;
-        fs::rename(name, overflow, ignored);
-        IO::Close(full);
-      } catch (const std::exception& X) {
-        ADD_FAILURE() << X.what();
-        return;
-      }
-    }
-  });
-  int taken = 0;
-  int elsewhere = 0;
-  for (int attempt = 0; attempt < 20000; ++attempt) {
-    IO::Handle file = IO::Create_Held(name);
-    if (!file.Is_Open()) continue;
-    ++taken;
-    if (!IO::Denotes(name, file)) ++elsewhere;
-    IO::Close(file);
-  }
-  stop = true;
-  other.join();
-  EXPECT_GT(taken, 0);
-  EXPECT_EQ(elsewhere, 0) << "of " << taken << " files taken";
+  IO::Handle other = IO::Create_Held(name);
+  ASSERT_TRUE(other.Is_Open());
+  IO::Put_Line(other, "the other's record");
+  IO::Flush(other);
+  Before_Next_Lock = [&] {
+    fs::rename(name, overflow);
+    IO::Close(other);
+  };
+  IO::Handle file = IO::Create_Held(name);
+  EXPECT_EQ(Before_Next_Lock, nullptr) << "Create_Held took no lock";
+  EXPECT_FALSE(file.Is_Open()) << "the other's overflow file was taken";
+  EXPECT_EQ(Lines("x_2.log"), std::vector<std::string>{"the other's record"});
+  // The name, free now, gives a file of its own.
+  IO::Handle fresh = IO::Create_Held(name);
+  ASSERT_TRUE(fresh.Is_Open());
+  EXPECT_TRUE(IO::Denotes(name, fresh));
+  IO::Close(fresh);
+  EXPECT_EQ(Lines("x_2.log"), std::vector<std::string>{"the other's record"});
 }
 
 // Only a regular file is deleted as a stale overflow file: whatever else

@@ -60,9 +60,11 @@ TEST_F(Call_Readings_Test, AnActualIsReadThroughEachHomographsOwnInstance) {
 }
 
 // The aggregate has no type where a scalar is expected: it is no name that
-// denotes nothing, which would fit any formal. Circle's own Draw and Move
-// take an Integer, so the calls are of the operations Circle inherits,
-// though those fit C only as a Circle derived from Shape (RM 3.4(17), 8.6).
+// denotes nothing, which would fit any formal, not even when it begins with
+// one (Missing is off the path; given it, the compiler accepts the unit).
+// Circle's own Draw, Move and Moved take an Integer, so the calls are of the
+// operations Circle inherits, though those fit C only as a Circle derived
+// from Shape (RM 3.4(17), 8.6).
 TEST_F(Call_Readings_Test, AnAggregateOfAnotherTypeFitsNoFormal) {
   Put("shapes.ads",
       "package Shapes is\n"                                               // 1
@@ -72,24 +74,37 @@ TEST_F(Call_Readings_Test, AnAggregateOfAnotherTypeFitsNoFormal) {
       "   end record;\n"                                                  // 5
       "   procedure Draw (S : Shape; Name : String);\n"                   // 6
       "   procedure Move (S : Shape; To : Point);\n"                      // 7
-      "   type Circle is new Shape with null record;\n"                   // 8
-      "   procedure Draw (C : Circle; Code : Integer);\n"                 // 9
-      "   procedure Move (C : Circle; Code : Integer);\n"                 // 10
+      "   function Moved (S : Shape; To : Point) return Boolean;\n"       // 8
+      "   type Circle is new Shape with null record;\n"                   // 9
+      "   procedure Draw (C : Circle; Code : Integer);\n"                 // 10
+      "   procedure Move (C : Circle; Code : Integer);\n"                 // 11
+      "   function Moved (C : Circle; Code : Integer) return Boolean;\n"  // 12
       "end Shapes;\n");
   Put("move_circle.adb",
-      "with Shapes; use Shapes;\n"                                        // 1
-      "procedure Move_Circle is\n"                                        // 2
-      "   C : Circle;\n"                                                  // 3
-      "begin\n"                                                           // 4
-      "   Draw (C, ('a', 'b'));\n"                                        // 5
-      "   Move (C, (1, 2));\n"                                            // 6
-      "   Move (C, (X => 1, Y => 2));\n"                                  // 7
+      "with Missing;\n"                                                   // 1
+      "with Shapes; use Shapes;\n"                                        // 2
+      "procedure Move_Circle is\n"                                        // 3
+      "   C : Circle;\n"                                                  // 4
+      "   B : Boolean := Moved (C, (Missing.X, 2));\n"                    // 5
+      "begin\n"                                                           // 6
+      "   Draw (C, ('a', 'b'));\n"                                        // 7
+      "   Move (C, (1, 2));\n"                                            // 8
+      "   Move (C, (X => 1, Y => 2));\n"                                  // 9
+      "   Move (C, (Missing.X, 2));\n"                                    // 10
+      "   Move (C, (Missing.X, Missing.Y));\n"                            // 11
+      "   Move (C, (X => Missing.X, Y => 2));\n"                          // 12
+      "   B := Moved (C, (Missing.X, 2)) or B;\n"                         // 13
       "end Move_Circle;\n");
   Client C("CallReadings");
   Check_Choices(C, {"move_circle.adb"},
-                {{{"move_circle.adb", 5, "Draw"}, {"shapes.ads", 6, "Draw"}, "a positional array aggregate"},
-                 {{"move_circle.adb", 6, "Move"}, {"shapes.ads", 7, "Move"}, "a positional record aggregate"},
-                 {{"move_circle.adb", 7, "Move"}, {"shapes.ads", 7, "Move"}, "a named record aggregate"}});
+                {{{"move_circle.adb", 7, "Draw"}, {"shapes.ads", 6, "Draw"}, "a positional array aggregate"},
+                 {{"move_circle.adb", 8, "Move"}, {"shapes.ads", 7, "Move"}, "a positional record aggregate"},
+                 {{"move_circle.adb", 9, "Move"}, {"shapes.ads", 7, "Move"}, "a named record aggregate"},
+                 {{"move_circle.adb", 10, "Move"}, {"shapes.ads", 7, "Move"}, "beginning with a name of nothing"},
+                 {{"move_circle.adb", 11, "Move"}, {"shapes.ads", 7, "Move"}, "of names of nothing"},
+                 {{"move_circle.adb", 12, "Move"}, {"shapes.ads", 7, "Move"}, "named, of a name of nothing"},
+                 {{"move_circle.adb", 5, "Moved"}, {"shapes.ads", 8, "Moved"}, "an initial value"},
+                 {{"move_circle.adb", 13, "Moved"}, {"shapes.ads", 8, "Moved"}, "an operand"}});
 }
 
 // Data of two instances of one list generic, both use-visible: each
@@ -163,6 +178,73 @@ TEST_F(Call_Readings_Test, OfFunctionsOfAnotherResultTheLastInTheChain) {
       "end Climb;\n");
   Client C("CallReadings");
   Check_Choices(C, {"climb.adb"}, {{{"climb.adb", 3, "Top"}, {"levels.ads", 4, "Top"}, "the Top that Floor inherits"}});
+}
+
+// Of direct homographs whose actuals fit alike the first in the chain is
+// the callee; of use-clause views, the last. In a package body, a call of a
+// subprogram whose body stands above it answers that body (completing the
+// declaration the compiler names), which comes before the declaration in
+// the chain (the actual, a Suite, fits the class-wide formal of either only
+// as a type derived from Test). Of the two Open views of one used package,
+// the String one, declared last, is the one whose actual is a string (the
+// concatenation fits the access formal alike); both shapes are those of two
+// Debian libraries.
+TEST_F(Call_Readings_Test, OfDirectHomographsTheFirstOfUseClauseViewsTheLast) {
+  Put("runs.ads",
+      "package Runs is\n"                                                 // 1
+      "   type Test is tagged null record;\n"                             // 2
+      "   type Suite is new Test with null record;\n"                     // 3
+      "   type Suite_Access is access all Suite;\n"                       // 4
+      "   procedure Run (T : in out Test'Class);\n"                       // 5
+      "   procedure Run (S : Suite_Access);\n"                            // 6
+      "   function Count (T : Test'Class) return Integer;\n"              // 7
+      "   function Count (S : Suite_Access) return Integer;\n"            // 8
+      "end Runs;\n");
+  Put("runs.adb",
+      "package body Runs is\n"                                            // 1
+      "   procedure Run (T : in out Test'Class) is\n"                     // 2
+      "   begin\n"                                                        // 3
+      "      null;\n"                                                     // 4
+      "   end Run;\n"                                                     // 5
+      "   function Count (T : Test'Class) return Integer is\n"            // 6
+      "   begin\n"                                                        // 7
+      "      return 1;\n"                                                 // 8
+      "   end Count;\n"                                                   // 9
+      "   procedure Run (S : Suite_Access) is\n"                          // 10
+      "      N : Integer := Count (S.all);\n"                             // 11
+      "   begin\n"                                                        // 12
+      "      Run (S.all);\n"                                              // 13
+      "      N := Count (S.all) + 1;\n"                                   // 14
+      "   end Run;\n"                                                     // 15
+      "   function Count (S : Suite_Access) return Integer is\n"          // 16
+      "   begin\n"                                                        // 17
+      "      return Count (S.all);\n"                                     // 18
+      "   end Count;\n"                                                   // 19
+      "end Runs;\n");
+  Put("texts.ads",
+      "package Texts is\n"                                                // 1
+      "   subtype Byte_Sequence is String;\n"                             // 2
+      "   type Byte_Access is access all Byte_Sequence;\n"                // 3
+      "   type Cst_Byte_Access is access constant Byte_Sequence;\n"       // 4
+      "   function Get (N : Integer) return Byte_Access;\n"               // 5
+      "   procedure Open (Str : Cst_Byte_Access; N : Integer);\n"         // 6
+      "   procedure Open (Str : Byte_Sequence; N : Integer);\n"           // 7
+      "end Texts;\n");
+  Put("opens.adb",
+      "with Texts; use Texts;\n"                                          // 1
+      "procedure Opens is\n"                                              // 2
+      "begin\n"                                                           // 3
+      "   Open (' ' & Get (1).all & ' ', 1);\n"                           // 4
+      "   Open (\"a\" & Get (1).all, N => 1);\n"                          // 5
+      "end Opens;\n");
+  Client C("CallReadings");
+  Check_Choices(C, {"runs.adb", "opens.adb"},
+                {{{"runs.adb", 13, "Run"}, {"runs.adb", 2, "Run"}, "a call statement"},
+                 {{"runs.adb", 11, "Count"}, {"runs.adb", 6, "Count"}, "an initial value"},
+                 {{"runs.adb", 14, "Count"}, {"runs.adb", 6, "Count"}, "an operand"},
+                 {{"runs.adb", 18, "Count"}, {"runs.adb", 6, "Count"}, "a return"},
+                 {{"opens.adb", 4, "Open"}, {"texts.ads", 7, "Open"}, "positional"},
+                 {{"opens.adb", 5, "Open"}, {"texts.ads", 7, "Open"}, "named"}});
 }
 
 }  // namespace
