@@ -882,7 +882,7 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // -- Pragmas (chapter 2) ----------------------------------------------------------
 
   // Built: from "pragma" to the token after ";"; the argument list after
-  // its "(" to the token after its ")", one nesting level per list.
+  // its "(" to the token after its ")", each argument an expression.
   void Parse_Pragma(Data_Type* Region);
   void Parse_Pragma_Arguments(Data_Type* Region);
   // The first token of the pragma argument being read as an expression,
