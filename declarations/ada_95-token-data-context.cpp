@@ -480,6 +480,64 @@ const With_Declaration* Search_In(Declaration_Trees::Tree Tree, const Data_Type*
   return Found;
 }
 
+// The with clause of the child Name of the library package Package, where
+// a with clause of the unit names that child: a child unit is declared
+// immediately within its parent's region and is visible where a with clause
+// names it (RM 10.1.1, 10.1.6), so a use clause of the parent makes it
+// directly visible (RM 8.4(8)), in a unit of the parent's family too. At each level of Context, from the root, the
+// components of Package's name below the level's unit are followed down the
+// level's tree (a unit of Package's family keeps the with clauses below its
+// ancestors at their levels). Found: the child linked and marked used, and
+// so is every with clause along the way (the child is named through them).
+With_Declaration* Withed_Child_Of(const Context* Context, const Library_Package_Specification& Package,
+                                  Identifier* Name) {
+  // Package and its ancestors, Package first: library names are short, and
+  // a longer chain finds nothing.
+  constexpr int Longest = 64;
+  const Unit_Type* Chain[Longest];
+  int Length = 0;
+  for (const Unit_Type* Each = &Package; Each != nullptr && Length < Longest; Each = Each->Parent) {
+    Chain[Length++] = Each;
+  }
+  for (std::int32_t L = 1; L <= Context->Depth; ++L) {
+    const Context_Level& Level = Context->Level(L);
+    int Below = 0;  // Chain[Below] is the level's unit
+    while (Below < Length && Chain[Below] != Level.Unit) {
+      ++Below;
+    }
+    if (Below == Length) {
+      continue;
+    }
+    if (Below == 0) {
+      if (With_Declaration* Child = Resolve_With(Context, L, Name)) {
+        return Child;
+      }
+      continue;
+    }
+    With_Declaration* Path[Longest];
+    int Found = 0;
+    Declaration_Trees::Tree Tree = Level.Withs;
+    for (int I = Below - 1; I >= 0 && Chain[I]->Name != nullptr; --I) {
+      With_Declaration* const W = Find_With(Tree, Name_Of_Token(Chain[I]->Name));
+      if (W == nullptr) {
+        break;
+      }
+      Path[Found++] = W;
+      Tree = W->Children;
+    }
+    if (Found != Below) {
+      continue;
+    }
+    if (With_Declaration* Child = Resolve_Child_With(Path[Found - 1], Name)) {
+      for (int I = 0; I < Found; ++I) {
+        Mark_Used(Path[I]);
+      }
+      return Child;
+    }
+  }
+  return nullptr;
+}
+
 // Kinds returned unlinked: the caller chooses among the homographs.
 bool Is_Overloadable_Kind(Declaration_Kind K) {
   switch (K) {
@@ -565,33 +623,16 @@ Data_Type* Resolve_Selected_Name(List& Prefixes, const Context* Context, Identif
       return R;
     }
     if (const Library_Package_Specification* Package = As<Library_Package_Specification>(P)) {
-      // A child unit of the package, with'ed by the unit: keyed by the
-      // defining names of the package and its parent, which lie in other
-      // units (no token is linked). The with clauses that name the package
-      // are used only when the child is found: a package used through
-      // another unit's renaming of it is no use of the unit's own with
-      // clause of it.
-      const Declaration_Trees::Tree* Roots = Withs_At(Context, 1);
-      With_Declaration* Parent_With = nullptr;
-      With_Declaration* W = nullptr;
-      if (Roots != nullptr && Package->Name != nullptr) {
-        W = Find_With(*Roots, Name_Of_Token(Package->Name));
-        if (W == nullptr && Package->Parent != nullptr && Package->Parent->Name != nullptr) {
-          Parent_With = Find_With(*Roots, Name_Of_Token(Package->Parent->Name));
-          if (Parent_With != nullptr) {
-            W = Find_With(Parent_With->Children, Name_Of_Token(Package->Name));
-          }
-        }
-      }
-      if (W != nullptr) {
-        if (With_Declaration* Child = Resolve_Child_With(W, Name)) {
-          Mark_Used(W);
-          if (Parent_With != nullptr) {
-            Mark_Used(Parent_With);
-          }
+      // A child unit of the package, with'ed by the unit. The with clauses
+      // that name the package are used only when the child is found: a
+      // package used through another unit's renaming of it is no use of the
+      // unit's own with clause of it.
+      if (Context != nullptr) {
+        if (With_Declaration* Child = Withed_Child_Of(Context, *Package, Name)) {
           return Child;
         }
       }
+      const Declaration_Trees::Tree* Roots = Withs_At(Context, 1);
       // A child named through a renaming of the package (with GUI.Button,
       // GUI renaming it): looked for only when a with clause names a child
       // through a renaming of a unit of the package's name (the record keeps

@@ -35,40 +35,34 @@ void Rules::Parse_Pragma(Data_Type* Region) {
 // ---------------------------------------------------------------------------
 // Pragma arguments
 //
-//   pragma_argument_association ::= [ identifier "=>" ] argument
-//     argument: an expression, or "(" a nested argument list ")"
+//   pragma_argument_association ::= [ identifier "=>" ] name
+//                                 | [ identifier "=>" ] expression
 //
-// Read after the "("; ends after the matching ")". A nested list re-enters
-// this rule: one nesting level each, so a run of parentheses ends with the
-// "Nesting limit" error, not with an exhausted stack. An argument that is a
-// subprogram's name alone (pragma Inline (P), Convention (C, P)) denotes
-// the declaration the name sees, also where the name is overloaded (see
-// Subprogram_Arm). After an expression argument, the identifier accepted
-// last is linked to the pragma object when the expression left it linked to
-// nothing.
+// Read after the "("; ends after the matching ")". Every argument is an
+// expression (RM 2.8), also one that begins with "(": (A - B) < 3 is a
+// relation whose left operand is parenthesised, (A, B) an aggregate.
+// An argument that is a subprogram's name alone (pragma Inline (P),
+// Convention (C, P)) denotes the declaration the name sees, also where the
+// name is overloaded (see Subprogram_Arm). After each argument, the
+// identifier accepted last is linked to the pragma object when the
+// expression left it linked to nothing.
 //
 // Errors: SYNTAX_ERROR at a token before "=>" that is no identifier, at a
 // missing ")"; the expressions' errors; END_OF_FILE_ERROR when no token is
-// left (the look-ahead for "=>" included); NOT_IMPLEMENTED "Nesting limit".
+// left (the look-ahead for "=>" included).
 
 void Rules::Parse_Pragma_Arguments(Data_Type* Region) {
-  const Nesting Level(*this);
   for (;;) {
     if (Next_Is(Kind::ASSOCIATION)) {
       Expect_Identifier()->Data = Data::Pragma_Object();
       Expect_And_Advance(Kind::ASSOCIATION);
     }
-    if (Current_Is(Kind::LEFT_PARENTHESIS)) {
-      Advance();
-      Parse_Pragma_Arguments(Region);
-    } else {
-      Expression_Context Context{Region, nullptr};
-      Pragma_Argument = Current;
-      Last_Operand_Type = Parse_Expression(Context);
-      Pragma_Argument = nullptr;
-      if (Last_Identifier != nullptr && Last_Identifier->Data == nullptr) {
-        Last_Identifier->Data = Data::Pragma_Object();
-      }
+    Expression_Context Context{Region, nullptr};
+    Pragma_Argument = Current;
+    Last_Operand_Type = Parse_Expression(Context);
+    Pragma_Argument = nullptr;
+    if (Last_Identifier != nullptr && Last_Identifier->Data == nullptr) {
+      Last_Identifier->Data = Data::Pragma_Object();
     }
     if (!Current_Is(Kind::COMMA)) {
       break;

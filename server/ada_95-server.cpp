@@ -200,9 +200,12 @@ Token::Object* Reference_At(std::string_view File_Name, std::int32_t Line, std::
   if (Body_Entry->Error != nullptr) {
     // The body's reading stopped at its first error: a declaration that the
     // body completes has its completion in what was not read, so nothing
-    // answers for it; any other declaration answers with that error.
+    // answers for it; a parameter is its own declaration, wherever its
+    // subprogram's body stands; any other declaration answers with that
+    // error.
     const Token::Data_Type* Declared = Decl->Data;
     if (Declared != nullptr && Is_Completed_In_Body(Declared->Kind_Of())) return nullptr;
+    if (Data::Is<Data::Parameter>(Declared)) return Tok;
     return Body_Entry->Error;
   }
   return Tok;

@@ -28,9 +28,17 @@ const Data::Profile* Own_Profile_Of(const Ada_95::Token::Data_Type* D) {
 
 // The subprogram, entry or body whose profile declares the parameter whose
 // defining name is Name: the declaration defined nearest before Name, when
-// only parameters are defined between them; null otherwise.
+// only parameters are defined between them; for a parameter of an accept
+// statement, the entry it accepts, whose parameters the accept's repeat
+// (RM 9.5.2(14), 8.3(19)); null otherwise.
 const Ada_95::Token::Data_Type* Profile_Holder_Of(const Ada_95::Token::Identifier* Name) {
   for (const Ada_95::Token::Object* T = Name->Previous; T != nullptr; T = T->Previous) {
+    if (const auto* Word = Ada_95::Token::As<Ada_95::Token::Lexical_Object>(T);
+        Word != nullptr && Word->Kind == Lexeme_Kind::IS_ACCEPT) {
+      //   "accept" entry_direct_name [ "(" entry_index ")" ] parameter_profile
+      const auto* Entry = Ada_95::Token::As<Ada_95::Token::Identifier>(Ada_95::Token::Next_Lexical(Word));
+      return Entry != nullptr && Data::Is<Data::Entry_Declaration>(Entry->Data) ? Entry->Data : nullptr;
+    }
     const auto* Id = Ada_95::Token::As<Ada_95::Token::Identifier>(T);
     if (Id == nullptr || Id->Data == nullptr || Id->Data->Name != Id || Data::Is<Data::Parameter>(Id->Data)) continue;
     const Data::Profile* Profile = Own_Profile_Of(Id->Data);
@@ -86,7 +94,8 @@ class Target_Group {
     }
     // A parameter of a subprogram that is completed, or completes one, is
     // one with the parameter of its name in the other parts' profiles (the
-    // body repeats the profile); the declaration's stands for them all.
+    // body repeats the profile, and so does an entry's accept statement);
+    // the declaration's stands for them all.
     if (!Data::Is<Data::Parameter>(Root_)) return;
     const Ada_95::Token::Data_Type* const Holder = Profile_Holder_Of(Target_);
     if (Holder == nullptr) return;

@@ -63,8 +63,8 @@ const Error_Case Error_Cases[] = {
      "SYNTAX_ERROR 'end' 1:13"},
     {"PragmaStringBeforeArrow", "pragma X (\"abc\" => 1);", [](Rules& P) { P.Parse_Pragma(P.Unit); }, 0,
      "SYNTAX_ERROR '\"abc\"' 1:11"},
-    {"PragmaNestedListThenOperator", "pragma X ((1 + 2) * 3);", [](Rules& P) { P.Parse_Pragma(P.Unit); }, 0,
-     "SYNTAX_ERROR '*' 1:19"},
+    {"PragmaParenthesisedOperandThenNoOperator", "pragma X ((1 + 2) 3);", [](Rules& P) { P.Parse_Pragma(P.Unit); },
+     0, "SYNTAX_ERROR '3' 1:19"},
     {"PragmaEmptyArgument", "pragma X (1,);", [](Rules& P) { P.Parse_Pragma(P.Unit); }, 0,
      "SYNTAX_ERROR ')' 1:13"},
     {"PragmaCutAfterParenthesis", "pragma X (", [](Rules& P) { P.Parse_Pragma(P.Unit); }, 0,
@@ -517,13 +517,16 @@ TEST_F(Model, PragmaInlineOfOneAndOfTwoSubprograms) {
   }
 }
 
-TEST_F(Model, PragmaNestedListsAndErrors) {
+// Every argument is an expression, one that begins with "(" too: an
+// aggregate, a parenthesised operand of an operator.
+TEST_F(Model, PragmaArgumentsInParenthesesAndErrors) {
   struct {
     const char* Text;
     std::string Error;
   } const Cases[] = {
       {"pragma X ((A, B), C);", "none"},
-      {"pragma X ((1 + 2) * 3);", "SYNTAX_ERROR '*' 1:19"},
+      {"pragma X ((1 + 2) * 3);", "none"},
+      {"pragma X ((1) < 3, (2 - 1) = 1);", "none"},
       {"pragma X (A,);", "SYNTAX_ERROR ')' 1:13"},
   };
   for (const auto& C : Cases) {

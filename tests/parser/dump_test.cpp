@@ -285,8 +285,8 @@ TEST_F(Parse_Dump, DefinitionsAndPragmas) {
       {"e1.ads", {"error 3:21 SYNTAX_ERROR not"}},
       {"e2.ads", {"error 2:31 SYNTAX_ERROR entry"}},
       {"e3.ads", {"2:21 Integer Signed_Integer_Type 32 " + Loaded + "/standard.ads:3:9 used", "error 2:29 SYNTAX_ERROR X"}},
-      {"e7.ads", {"2:11 X Pragma_Type 34 - unused", "error 12:100 NOT_IMPLEMENTED (", "log !!! Nesting limit"}},
-      {"e4.ads", {"2:11 X Pragma_Type 34 - unused", "error 2:22 SYNTAX_ERROR *"}},
+      {"e7.ads", {"2:11 X Pragma_Type 34 - unused", "error 6:35 NOT_IMPLEMENTED (", "log !!! Nesting limit"}},
+      {"e4.ads", {"2:11 X Pragma_Type 34 - unused", "error none"}},
       {"e5.ads", {"3:14 A Object 33 " + Root + "/e5.ads:2:4 used type Integer parent E5", "error 3:16 SYNTAX_ERROR )"}},
       {"e6.ads", {"2:11 X Pragma_Type 34 - unused", "error 2:13 END_OF_FILE_ERROR  ", "log !!! END_OF_FILE_ERROR"}},
   };

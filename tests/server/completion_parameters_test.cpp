@@ -2,7 +2,8 @@
 // (ada95-server as a child process): the body repeats the profile, and its
 // parameter of a name is the declaration's parameter of that name, so L at
 // either lists the uses of both (named associations in calls included),
-// while R at a use keeps answering the parameter it names.
+// while R at a use keeps answering the parameter it names. An entry's
+// accept statements repeat its profile in the same way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -168,6 +169,71 @@ TEST_F(Completion_Parameters_Test, OnlyLoadedCompletionsCount) {
   EXPECT_EQ(C.Request("S " + Path("cp.adb")), (Replies{"No errors found", "."}));
   EXPECT_EQ(L(C, {"cp.ads", 3, "Listener"}),
             Sorted_Locations({{"cp.adb", 4, "Listener"}, {"cp.adb", 13, "Listener"}, {"cpuser.adb", 7, "Listener"}}));
+}
+
+// An entry's parameter and the parameter of that name in each accept
+// statement of the entry are one, as a subprogram's and its body's are (RM
+// 9.5.2, 8.3): L at any of them lists the uses inside every accept of the
+// entry (of a family's member too) and the named associations of the calls;
+// an accept of another entry, with a parameter of the same name, stays
+// apart. R inside an accept keeps answering the accept's own parameter.
+TEST_F(Completion_Parameters_Test, AnEntrysParameterIsItsAcceptsParameter) {
+  Put("socks.ads",
+      "package Socks is\n"                                                 // 1
+      "   type Socket_FD is new Integer;\n"                                // 2
+      "   task Server is\n"                                                // 3
+      "      entry Start (FD : Socket_FD);\n"                              // 4
+      "      entry Read (1 .. 2) (Count : Natural);\n"                     // 5
+      "      entry Stop (FD : Socket_FD);\n"                               // 6
+      "   end Server;\n"                                                   // 7
+      "end Socks;\n");
+  Put("socks.adb",
+      "package body Socks is\n"                                            // 1
+      "   task body Server is\n"                                           // 2
+      "      Sock : Socket_FD := 0;\n"                                     // 3
+      "      Total : Natural := 0;\n"                                      // 4
+      "   begin\n"                                                         // 5
+      "      accept Start (FD : Socket_FD) do\n"                           // 6
+      "         Sock := FD;\n"                                             // 7
+      "      end Start;\n"                                                 // 8
+      "      select\n"                                                     // 9
+      "         accept Start (FD : Socket_FD) do\n"                        // 10
+      "            Sock := FD + 1;\n"                                      // 11
+      "         end Start;\n"                                              // 12
+      "      or\n"                                                         // 13
+      "         accept Read (1) (Count : Natural) do\n"                    // 14
+      "            Total := Count;\n"                                      // 15
+      "         end Read;\n"                                               // 16
+      "      or\n"                                                         // 17
+      "         accept Stop (FD : Socket_FD);\n"                           // 18
+      "      end select;\n"                                                // 19
+      "   end Server;\n"                                                   // 20
+      "end Socks;\n");
+  Put("sockuser.adb",
+      "with Socks;\n"                                                      // 1
+      "procedure Sockuser is\n"                                            // 2
+      "begin\n"                                                            // 3
+      "   Socks.Server.Start (FD => 3);\n"                                 // 4
+      "   Socks.Server.Read (2) (Count => 1);\n"                           // 5
+      "end Sockuser;\n");
+  Client C("Parameters");
+  Connect(C, {"sockuser.adb", "socks.adb"});
+  const Replies Start_Uses = Sorted_Locations({{"socks.adb", 7, "FD"}, {"socks.adb", 11, "FD"}, {"sockuser.adb", 4, "FD"}});
+  const Replies Read_Uses = Sorted_Locations({{"socks.adb", 15, "Count"}, {"sockuser.adb", 5, "Count"}});
+  const struct {
+    Place At;
+    const Replies& Uses;
+  } Rows[] = {
+      {{"socks.ads", 4, "FD"}, Start_Uses},   {{"socks.adb", 6, "FD"}, Start_Uses},
+      {{"socks.adb", 10, "FD"}, Start_Uses},  {{"socks.ads", 5, "Count"}, Read_Uses},
+      {{"socks.adb", 14, "Count"}, Read_Uses}, {{"socks.ads", 6, "FD"}, Replies{}},
+      {{"socks.adb", 18, "FD"}, Replies{}},
+  };
+  for (const auto& Row : Rows) {
+    EXPECT_EQ(L(C, Row.At), Row.Uses) << Row.At.File << " line " << Row.At.Line;
+  }
+  EXPECT_EQ(Ask_At(C, "R", {"socks.adb", 7, "FD"}), (Replies{Location({"socks.adb", 6, "FD"}), "."}));
+  EXPECT_EQ(Ask_At(C, "R", {"socks.adb", 11, "FD"}), (Replies{Location({"socks.adb", 10, "FD"}), "."}));
 }
 
 }  // namespace

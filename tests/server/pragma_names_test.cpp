@@ -3,7 +3,8 @@
 // declaration the name sees there: the local one before a use-visible
 // homograph, the nearest of an overloaded name's declarations (the pragma
 // applies to all of them); L at that declaration lists the pragma's name,
-// and A does not list it.
+// and A does not list it. Every argument is an expression, one that begins
+// with "(" too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -143,6 +144,45 @@ TEST_F(Pragma_Names_Test, ACallInAPragmaStaysACall) {
   EXPECT_EQ(First_Line(C, Path("prio.ads")), "No errors found");
   EXPECT_EQ(R(C, {"prio.ads", 5, "Level"}), Location({"prio.ads", 2, "Level"}));
   EXPECT_EQ(R(C, {"prio.ads", 8, "Level"}), Location({"prio.ads", 2, "Level"}));
+}
+
+// A pragma's argument is an expression, one that begins with "(" too: a
+// relation whose left operand is parenthesised, alone, named, beside a
+// message, in a declarative part and among statements. The unit is clean,
+// each name in the arguments denotes its declaration, and the statements
+// after the pragmas are read.
+TEST_F(Pragma_Names_Test, AnArgumentThatBeginsWithAParenthesisIsAnExpression) {
+  Put("prags.adb",
+      "procedure Prags (Result : String; Last : Natural) is\n"           // 1
+      "   pragma Assert ((Result'Last - Last) < 3);\n"                  // 2
+      "   pragma Assert ((Last) < 3);\n"                                // 3
+      "   pragma Assert ((Last + 1) * 2 > 0, \"big\");\n"               // 4
+      "   pragma Assert (Check => (Last) < 3);\n"                       // 5
+      "   Count : Natural := Last;\n"                                   // 6
+      "begin\n"                                                         // 7
+      "   pragma Assert ((Count) < 3);\n"                               // 8
+      "   Count := Count + 1;\n"                                        // 9
+      "end Prags;\n");
+  Client C("PragmaNames");
+  Use_Root_And_Predefined(C, Root);
+  EXPECT_EQ(First_Line(C, Path("prags.adb")), "No errors found");
+  const Place Last{"prags.adb", 1, "Last"};
+  const Place Count{"prags.adb", 6, "Count"};
+  const struct {
+    Place Name;
+    Place Declared;
+  } Cases[] = {
+      {{"prags.adb", 2, "Result"}, {"prags.adb", 1, "Result"}},
+      {{"prags.adb", 2, "Last", 2}, Last},
+      {{"prags.adb", 3, "Last"}, Last},
+      {{"prags.adb", 4, "Last"}, Last},
+      {{"prags.adb", 5, "Last"}, Last},
+      {{"prags.adb", 8, "Count"}, Count},
+      {{"prags.adb", 9, "Count", 2}, Count},
+  };
+  for (const auto& Case : Cases) {
+    EXPECT_EQ(R(C, Case.Name), Location(Case.Declared)) << "line " << Case.Name.Line;
+  }
 }
 
 }  // namespace

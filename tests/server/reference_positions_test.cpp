@@ -151,4 +151,75 @@ TEST_F(Reference_Positions_Test, DeclarationsOfASpecificationWhoseBodyStoppedAtA
   EXPECT_EQ(R(C, Spec, 8, 4), At(Body, 4, 7)) << "Count, which no body completes";
 }
 
+// R at a parameter in a specification whose body's reading stopped at an
+// error it does not read (a goto, a label) answers the parameter itself,
+// whether its subprogram's body stands before the stop, contains it or
+// stands after it, in a package and in a library subprogram; the object
+// beside them still answers the error.
+TEST_F(Reference_Positions_Test, ParametersOfASpecificationWhoseBodyStoppedAtAnError) {
+  const std::filesystem::path Root = Source_Root();
+  const std::string Spec = Written(Root, "beeps.ads",
+                                   "package Beeps is\n"
+                                   "   procedure Before (Count : Natural);\n"
+                                   "   procedure Around (Times : Natural; Pitch : Integer := 0);\n"
+                                   "   procedure After (Times : Natural);\n"
+                                   "   function Level (Of_Beep : Natural) return Natural;\n"
+                                   "   Total : Integer := 0;\n"
+                                   "end Beeps;\n");
+  const std::string Body = Written(Root, "beeps.adb",
+                                   "package body Beeps is\n"
+                                   "   procedure Before (Count : Natural) is\n"
+                                   "   begin\n"
+                                   "      Total := Total + Count;\n"
+                                   "   end Before;\n"
+                                   "   procedure Around (Times : Natural; Pitch : Integer := 0) is\n"
+                                   "   begin\n"
+                                   "      if Times + Pitch > 3 then\n"
+                                   "         goto Done;\n"
+                                   "      end if;\n"
+                                   "      Total := Total + 1;\n"
+                                   "      <<Done>> null;\n"
+                                   "   end Around;\n"
+                                   "   procedure After (Times : Natural) is\n"
+                                   "   begin\n"
+                                   "      Total := Times;\n"
+                                   "   end After;\n"
+                                   "   function Level (Of_Beep : Natural) return Natural is\n"
+                                   "   begin\n"
+                                   "      return Of_Beep;\n"
+                                   "   end Level;\n"
+                                   "end Beeps;\n");
+  const std::string Main_Spec = Written(Root, "beep.ads", "procedure Beep (Times : Natural);\n");
+  const std::string Main_Body = Written(Root, "beep.adb",
+                                        "procedure Beep (Times : Natural) is\n"
+                                        "   N : Natural := 0;\n"
+                                        "begin\n"
+                                        "   <<Again>> N := N + 1;\n"
+                                        "   if N < Times then\n"
+                                        "      goto Again;\n"
+                                        "   end if;\n"
+                                        "end Beep;\n");
+  Client C("Positions");
+  Use_Root_And_Predefined(C, Root);
+  ASSERT_EQ(First_Line(C, Body), Error_Line(Body, "Not Implemented 9/10"));
+  ASSERT_EQ(First_Line(C, Main_Body), Error_Line(Main_Body, "Not Implemented 4/4"));
+  const struct {
+    std::string File;
+    int Line;
+    int Column;
+    std::string Why;
+  } Parameters[] = {
+      {Spec, 2, 22, "Count, of a body before the stop"},
+      {Spec, 3, 22, "Times, of the body that holds the stop"},
+      {Spec, 3, 39, "Pitch, with a default"},
+      {Spec, 4, 21, "Times, of a body after the stop"},
+      {Spec, 5, 20, "Of_Beep, of a function after the stop"},
+      {Main_Spec, 1, 17, "Times, of a library procedure"},
+  };
+  for (const auto& P : Parameters) {
+    EXPECT_EQ(R(C, P.File, P.Line, P.Column), At(P.File, P.Line, P.Column)) << P.Why;
+  }
+  EXPECT_EQ(R(C, Spec, 6, 4), At(Body, 9, 10)) << "Total, which no body completes";
+}
+
 }  // namespace

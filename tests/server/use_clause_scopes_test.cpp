@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "served_tree.hpp"
@@ -96,6 +97,86 @@ TEST_F(Use_Clause_Scopes_Test, AParentsPrivateDeclarationIsNotSeenInAPublicChild
               {{"units-constants.ads", 5, "Current"}, Base_Current},
               {{"units-constants.ads", 8, "Current"}, {"units.ads", 5, "Current"}}});
   Expect_Unlisted(C, "units-constants.ads", {Base_Current});
+}
+
+// A with-ed child unit is declared immediately within its parent, so a use
+// clause of the parent makes it directly visible (RM 8.4(8), 10.1.1): in a
+// unit of the parent's own family (whose with clauses sit below its
+// ancestors) as outside it, for a child and for a grandchild, with the use
+// clause in the context clause, in a declarative part and in a visible
+// part, for a type mark and for a call's prefix. The with clause that names
+// the child is used: A lists none of its names.
+TEST_F(Use_Clause_Scopes_Test, AUseClauseOfAParentMakesAWithedChildVisible) {
+  Put("pa.ads", "package Pa is\nend Pa;\n");
+  Put("pa-containers.ads", "package Pa.Containers is\nend Pa.Containers;\n");
+  Put("pa-containers-tables.ads",
+      "package Pa.Containers.Tables is\n"                                 // 1
+      "   type Table_Type is array (1 .. 3) of Integer;\n"                 // 2
+      "   procedure Clear (T : out Table_Type);\n"                         // 3
+      "end Pa.Containers.Tables;\n");
+  Put("pa-containers-tables-cells.ads",
+      "package Pa.Containers.Tables.Cells is\n"                           // 1
+      "   type Cell is range 1 .. 9;\n"                                    // 2
+      "end Pa.Containers.Tables.Cells;\n");
+  Put("pa-run.adb",
+      "with Pa.Containers.Tables;\n"                                       // 1
+      "procedure Pa.Run is\n"                                              // 2
+      "   use Pa.Containers;\n"                                            // 3
+      "   T : Tables.Table_Type;\n"                                        // 4
+      "begin\n"                                                            // 5
+      "   Tables.Clear (T);\n"                                             // 6
+      "end Pa.Run;\n");
+  Put("pa-walk.adb",
+      "with Pa.Containers.Tables.Cells; use Pa.Containers.Tables;\n"       // 1
+      "procedure Pa.Walk is\n"                                             // 2
+      "   C : Cells.Cell := 1;\n"                                          // 3
+      "   T : Table_Type;\n"                                               // 4
+      "begin\n"                                                            // 5
+      "   Clear (T);\n"                                                    // 6
+      "   C := Cells.Cell'Last;\n"                                          // 7
+      "end Pa.Walk;\n");
+  Put("pa-shelf.ads",
+      "with Pa.Containers.Tables;\n"                                       // 1
+      "package Pa.Shelf is\n"                                              // 2
+      "   use Pa.Containers;\n"                                            // 3
+      "   Row : Tables.Table_Type;\n"                                      // 4
+      "end Pa.Shelf;\n");
+  Put("outer.adb",
+      "with Pa.Containers.Tables.Cells;\n"                                 // 1
+      "procedure Outer is\n"                                               // 2
+      "   use Pa.Containers;\n"                                            // 3
+      "   use Pa.Containers.Tables;\n"                                     // 4
+      "   T : Tables.Table_Type;\n"                                        // 5
+      "   C : Cells.Cell := 1;\n"                                          // 6
+      "begin\n"                                                            // 7
+      "   Tables.Clear (T);\n"                                             // 8
+      "   C := Cells.Cell'Last;\n"                                          // 9
+      "end Outer;\n");
+  Client C("Use_Clause_Scopes");
+  const Place Tables{"pa-containers-tables.ads", 1, "Tables"};
+  const Place Cells{"pa-containers-tables-cells.ads", 1, "Cells"};
+  const Place Table_Type{"pa-containers-tables.ads", 2, "Table_Type"};
+  const Place Clear{"pa-containers-tables.ads", 3, "Clear"};
+  const Place Cell{"pa-containers-tables-cells.ads", 2, "Cell"};
+  Check_Uses(C, {"pa-run.adb", "pa-walk.adb", "pa-shelf.ads", "outer.adb"},
+             {{{"pa-run.adb", 4, "Tables"}, Tables},
+              {{"pa-run.adb", 4, "Table_Type"}, Table_Type},
+              {{"pa-run.adb", 6, "Tables"}, Tables},
+              {{"pa-run.adb", 6, "Clear"}, Clear},
+              {{"pa-walk.adb", 3, "Cells"}, Cells},
+              {{"pa-walk.adb", 3, "Cell"}, Cell},
+              {{"pa-walk.adb", 7, "Cells"}, Cells},
+              {{"pa-shelf.ads", 4, "Tables"}, Tables},
+              {{"pa-shelf.ads", 4, "Table_Type"}, Table_Type},
+              {{"outer.adb", 5, "Tables"}, Tables},
+              {{"outer.adb", 6, "Cells"}, Cells},
+              {{"outer.adb", 6, "Cell"}, Cell},
+              {{"outer.adb", 8, "Tables"}, Tables},
+              {{"outer.adb", 9, "Cells"}, Cells}});
+  for (const auto& [File, Last] : {std::pair{"pa-run.adb", "Tables"}, std::pair{"pa-walk.adb", "Cells"},
+                                   std::pair{"pa-shelf.ads", "Tables"}, std::pair{"outer.adb", "Cells"}}) {
+    Expect_Unlisted(C, File, {{File, 1, "Pa"}, {File, 1, "Containers"}, {File, 1, Last}});
+  }
 }
 
 }  // namespace
