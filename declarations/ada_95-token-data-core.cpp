@@ -399,6 +399,11 @@ void Marks_Journal::Take_Back() {
   }
 }
 
+bool Marks_Journal::Marked_Since() const {
+  return Marks_Noted.Noted.size() > First_ ||
+         (Reader_ != nullptr && Reader_ == Reading_Under_Way && Reader_->Marks != First_Note_);
+}
+
 Marks_Barrier::Marks_Barrier() : Noted_(std::move(Marks_Noted.Noted)), Open_(Marks_Noted.Open) {
   Marks_Noted.Noted.clear();
   Marks_Noted.Open = 0;

@@ -174,12 +174,34 @@ const Instance_Actuals* Actuals_Giving(const Data_Type* Formal, const Package_In
   return Found != nullptr ? Found : Instance.Actuals;
 }
 
+namespace {
+
+// Formal is declared in the formal part of another generic than Instance's
+// own (one that Instance's generic is declared inside).
+bool Is_Outer_Formal(const Data_Type* Formal, const Package_Instantiation& Instance) {
+  const auto* const F = As<Formal_Declaration>(Formal);
+  const Formal_Block* const Own = Generic_Declaration_Of(Instance.Generic);
+  return F != nullptr && Own != nullptr && Is<Formal_Block>(F->Parent) && F->Parent != Own;
+}
+
+}  // namespace
+
 Data_Type* Actual_Handle_Of(const Data_Type* Formal, const Data_Type* Instance) {
   try {
     const std::int32_t P = To<Formal_Declaration>(Formal).Position;
     for (const Data_Type* I = Instance; I != nullptr;) {
       const Package_Instantiation& Each = To<Package_Instantiation>(I);
       const Instance_Actuals* const Actuals = Actuals_Giving(Formal, Each);
+      // A generic declared inside a generic package is named through an
+      // instance of that package, whose copy of it has the outer formals
+      // replaced by that instance's actuals (RM 12.3(13, 15)): an outer
+      // formal (Iterator_Type of the outer generic, the result of the inner
+      // generic's Find) is given by the instance named through, never by
+      // the inner instance's actual of the same position.
+      if (Each.Through != nullptr && Actuals == Each.Actuals && Is_Outer_Formal(Formal, Each)) {
+        I = Each.Through;
+        continue;
+      }
       if (P <= Length_Of(Actuals)) {
         if (Data_Type* X = Actual_At(Actuals, P)) {
           if (Each.Through == nullptr ||

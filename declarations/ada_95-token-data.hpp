@@ -1027,6 +1027,9 @@ class Marks_Journal {
   Marks_Journal& operator=(const Marks_Journal&) = delete;
   ~Marks_Journal();
   void Take_Back();
+  // Whether a declaration was marked anew, or a note made, since the
+  // journal opened (and not taken back).
+  bool Marked_Since() const;
 
  private:
   std::size_t First_;

@@ -54,12 +54,46 @@ Data_Type* Identity_Type(Data_Type* Prefix) {
   return Prefix;
 }
 
+// The type the argument at Position (from 1) of the attribute D is read
+// with, as the attribute's function declares its parameter: Own (the
+// prefix's type, as the caller gives it) for S'Pos, S'Succ, S'Pred,
+// S'Image, S'Max and their kin (S'Base, RM 3.5); any integer type for
+// S'Val (RM 3.5.5(5)), for the dimension of A'First (N) and its kin (a
+// universal integer, RM 3.6.2(3)) and for the exponents of S'Compose,
+// S'Scaling and S'Leading_Part (RM A.5.3); String for S'Value (RM
+// 3.5(52)), Wide_String for S'Wide_Value (RM 3.5(40)); any real type for a
+// decimal type's S'Round (RM 3.5.10(12)).
+Data_Type* Argument_Type(Attribute_Kind D, std::int32_t Position, Data_Type* Own) {
+  switch (D) {
+    case A::IS_VAL:
+    case A::IS_FIRST:
+    case A::IS_LAST:
+    case A::IS_LENGTH:
+    case A::IS_RANGE:
+      return Data::Root_Integer_Type();
+    case A::IS_COMPOSE:
+    case A::IS_SCALING:
+    case A::IS_LEADING_PART:
+      return Position == 2 ? Data::Root_Integer_Type() : Own;
+    case A::IS_VALUE:
+      return Or_Root_String(Data::String_Type());
+    case A::IS_WIDE_VALUE:
+      return Or_Root_String(Data::Wide_String_Type());
+    case A::IS_ROUND:
+      return Data::Root_Real_Type();
+    default:
+      return Own;
+  }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
 //   attribute_designator [ "(" expression { "," expression } ")" ]
-// From the attribute token after an apostrophe; every argument is read with
-// the caller's context and its type left in Last_Operand_Type. Returns the
+// From the attribute token after an apostrophe; every argument is read in
+// the caller's region with the type the attribute's parameter has
+// (Argument_Type, the caller's expected type standing for the prefix's)
+// and its type left in Last_Operand_Type. Returns the
 // designator; Current after the attribute or its ")". A "(" after an
 // attribute that takes no arguments and gives a string (External_Tag,
 // Version, Body_Version) is left to the caller.
@@ -73,12 +107,13 @@ Attribute_Kind Rules::Parse_Attribute_Arguments(Expression_Context& Context) {
   }
   Advance();
   if (Current_Is(Kind::LEFT_PARENTHESIS) && !Is_String_Without_Arguments(Designator->Designator)) {
-    Advance();
-    Last_Operand_Type = Parse_Expression(Context);
-    while (Current_Is(Kind::COMMA)) {
+    std::int32_t Position = 0;
+    do {
       Advance();
-      Last_Operand_Type = Parse_Expression(Context);
-    }
+      Expression_Context Argument{Context.Region, Argument_Type(Designator->Designator, ++Position,
+                                                                Context.Expected_Type)};
+      Last_Operand_Type = Parse_Expression(Argument);
+    } while (Current_Is(Kind::COMMA));
     Expect_And_Advance(Kind::RIGHT_PARENTHESIS);
   }
   return Designator->Designator;

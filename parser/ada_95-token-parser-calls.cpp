@@ -605,6 +605,12 @@ void Rules::Tentative_Reading::Take_Back() {
   }
 }
 
+void Rules::Tentative_Reading::Take_Back_Marks() {
+  if (Journal_.Marked_Since()) {
+    Take_Back();
+  }
+}
+
 // ---------------------------------------------------------------------------
 //   "(" [ selector "=>" ] expression [ ".." expression | range_constraint ] { "," ... } ")"
 // The values after a name read without expected types, each as an actual
@@ -1021,12 +1027,18 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
     Current = Start;
     const bool Read_Leniently = Lenient && Where != View::Generic_Formal && Ancestor == nullptr;
     Actuals_Fit How;
+    // The call is one homograph's (RM 8.6): what the reading of one that
+    // is no candidate marked is taken back, so that A and L tell only the
+    // uses of the chosen one's actuals (the Std_Error of another type tried
+    // for Put_Line (S : String) is no use).
+    Tentative_Reading Tried(*this);
     const bool Fits =
         Parse_Actual_Parameter_Part(Name.Suffix.Region, P, Instance, Ancestor, Read_Leniently, &How);
     Last_Read = Candidate;
     Homograph_Fit This{Candidate, P,     Instance,   P->Result,  Current, Result_Fit::Not_Fitting,
                        How.Distance, Where, Order++, How.Unknown, Read_Leniently, false, Ancestor};
     if (!Fits && !Read_Leniently) {
+      Tried.Take_Back_Marks();
       return false;
     }
     if (How.Controlling != nullptr) {
@@ -1081,6 +1093,7 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
     // result is wanted.
     if (Where == View::Generic_Formal && This.Fit != Result_Fit::Expected &&
         This.Fit != Result_Fit::Other_Component) {
+      Tried.Take_Back_Marks();
       return false;
     }
     if (!Have_Best || Chosen_Before(This, Best)) {

@@ -1180,6 +1180,9 @@ class Rules : public Parse_State, public Cursor<Rules> {
    public:
     explicit Tentative_Reading(Rules& P) : P_(P), Kept_Links_(P.Kept_Links_.size()) {}
     void Take_Back();
+    // Take_Back where the reading marked anything: otherwise the readings
+    // kept since stay, their marks untouched.
+    void Take_Back_Marks();
 
    private:
     Rules& P_;

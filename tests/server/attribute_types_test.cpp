@@ -350,4 +350,101 @@ TEST_F(Attribute_Types_Test, ADerivedScalarTypesAttributesAreOfThatType) {
                  {{"kinds_user.adb", 24, "Show"}, {"kinds.ads", 13, "Show"}, "Pred"}});
 }
 
+// An attribute's argument is of the type its parameter has: S'Val takes a
+// value of any integer type (RM 3.5.5(5)), S'Value a String (RM 3.5(52)),
+// S'Pos and S'Succ one of S's type (RM 3.5): among homographs of a
+// character, a real and an integer type the integer one is S'Val's
+// argument whatever S (a derived, a range or an enumeration type) and
+// whatever the attribute's own context (an initial value, a return, an
+// operand of a relation and of "+", an assignment, an actual); of a String
+// subtype and a type derived from String, the String one is S'Value's.
+// The same with the homographs in the unit of the call and through a use
+// clause.
+TEST_F(Attribute_Types_Test, AnAttributesArgumentIsOfItsParametersType) {
+  Put("attrs.ads",
+      "package Attrs is\n"                                    // 1
+      "   type Count is new Integer;\n"                       // 2
+      "   type Whole is new Integer;\n"                       // 3
+      "   type Small is range 0 .. 10;\n"                     // 4
+      "   type Hue is (Red, Green, Blue);\n"                  // 5
+      "   type Text is new String;\n"                         // 6
+      "   subtype Line is String (1 .. 3);\n"                 // 7
+      "   function F return Character;\n"                     // 8
+      "   function F return Float;\n"                         // 9
+      "   function F return Count;\n"                         // 10
+      "   function G return Text;\n"                          // 11
+      "   function G return Line;\n"                          // 12
+      "   function H (N : Integer) return Character;\n"       // 13
+      "   function H (N : Integer) return Integer;\n"         // 14
+      "   function K return Character;\n"                     // 15
+      "   function K return Hue;\n"                           // 16
+      "   procedure Show (W : Whole);\n"                      // 17
+      "   procedure Run;\n"                                   // 18
+      "end Attrs;\n");
+  // The uses, from the line after "procedure ... is".
+  const std::string Uses =
+      "   W : Whole := Whole'Val (F);\n"                                // 1
+      "   S : Small;\n"                                                 // 2
+      "   C : Hue;\n"                                                   // 3
+      "   B : Boolean;\n"                                               // 4
+      "   function Pick return Hue is\n"                                // 5
+      "   begin\n"                                                      // 6
+      "      return Hue'Val (H (2));\n"                                 // 7
+      "   end Pick;\n"                                                  // 8
+      "begin\n"                                                         // 9
+      "   B := Whole'Val (F) /= 1;\n"                                   // 10
+      "   S := Small'Val (H (1));\n"                                    // 11
+      "   Show (Whole'Val (F));\n"                                      // 12
+      "   W := Whole'Value (G);\n"                                      // 13
+      "   S := Small'Value (G) + 1;\n"                                  // 14
+      "   C := Hue'Value (G);\n"                                        // 15
+      "   B := Hue'Succ (K) = Blue;\n"                                  // 16
+      "   B := Hue'Pos (K) > Small'Pos (Small'Val (F));\n";             // 17
+  Put("attrs.adb",
+      "package body Attrs is\n"                                                      // 1
+      "   function F return Character is begin return 'a'; end F;\n"                 // 2
+      "   function F return Float is begin return 1.0; end F;\n"                     // 3
+      "   function F return Count is begin return 1; end F;\n"                       // 4
+      "   function G return Text is begin return \"abc\"; end G;\n"                  // 5
+      "   function G return Line is begin return \"abc\"; end G;\n"                  // 6
+      "   function H (N : Integer) return Character is begin return 'a'; end H;\n"   // 7
+      "   function H (N : Integer) return Integer is begin return N; end H;\n"       // 8
+      "   function K return Character is begin return 'a'; end K;\n"                 // 9
+      "   function K return Hue is begin return Red; end K;\n"                       // 10
+      "   procedure Show (W : Whole) is begin null; end Show;\n"                     // 11
+      "   procedure Run is\n"                                                        // 12
+      + Uses + "end Run;\nend Attrs;\n");
+  Put("use_attrs.adb", "with Attrs; use Attrs;\nprocedure Use_Attrs is\n" + Uses + "end Use_Attrs;\n");
+  struct Use {
+    int Line;  // in Uses
+    std::string Word;
+    int Nth;
+    int Declared;  // the line of attrs.ads
+    std::string Why;
+  };
+  const std::vector<Use> Table = {{1, "F", 1, 10, "Val of a derived type, an initial value"},
+                                  {7, "H", 1, 14, "Val of an enumeration type, a return"},
+                                  {10, "F", 1, 10, "Val, an operand of a relation"},
+                                  {11, "H", 1, 14, "Val of a range type, an assignment"},
+                                  {12, "F", 1, 10, "Val, an actual"},
+                                  {13, "G", 1, 12, "Value of a derived type"},
+                                  {14, "G", 1, 12, "Value of a range type, an operand of +"},
+                                  {15, "G", 1, 12, "Value of an enumeration type"},
+                                  {16, "K", 1, 16, "Succ takes its prefix's type"},
+                                  {17, "K", 1, 16, "Pos takes its prefix's type"},
+                                  {17, "F", 1, 10, "Val inside Pos"}};
+  std::vector<Choice> Choices;
+  for (const Use& Each : Table) {
+    // In the package's body R answers the body of the declaration.
+    Choices.push_back({{"attrs.adb", 12 + Each.Line, Each.Word, Each.Nth},
+                       {"attrs.adb", Each.Declared - 6, Each.Word},
+                       Each.Why + ", in the unit"});
+    Choices.push_back({{"use_attrs.adb", 2 + Each.Line, Each.Word, Each.Nth},
+                       {"attrs.ads", Each.Declared, Each.Word},
+                       Each.Why + ", through a use clause"});
+  }
+  Client C("AttributeTypes");
+  Check_Choices(C, {"attrs.adb", "use_attrs.adb"}, Choices);
+}
+
 }  // namespace

@@ -8,7 +8,9 @@
 // of. Each answer is the compiler's, and each unit is clean under S.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "served_tree.hpp"
@@ -306,6 +308,67 @@ TEST_F(Used_Homographs_Test, AGenericsFormalSubprogramHidesTheUsedHomograph) {
   Expect_Unlisted(C, "gen_a.adb", {{"gen_a.ads", 3, "Emit"}});
   Expect_Unlisted(C, "gen_b.adb", {{"gen_b.ads", 3, "Emit"}});
   Expect_Unlisted(C, "gen_s.ads", {{"gen_s.ads", 3, "Size"}});
+}
+
+// A call is one homograph's (RM 8.6): what reading the actuals for a
+// homograph whose profile they do not fit marked is no use. The first
+// positional actual read for Put_Line (S : String) or Close (F :
+// File_Access) chooses a Std_Error or a Spare that the call does not call:
+// A still lists those, L at them lists nothing; the same with the
+// homographs in the unit of the call.
+TEST_F(Used_Homographs_Test, AHomographOnlyTriedForACallIsNotUsed) {
+  Put("files.ads",
+      "package Files is\n"                                                 // 1
+      "   type File is limited private;\n"                                 // 2
+      "   type File_Access is access all File;\n"                          // 3
+      "   function Std_Error return File;\n"                               // 4
+      "   function Std_Error return File_Access;\n"                        // 5
+      "   procedure Put_Line (F : File; S : String);\n"                    // 6
+      "   procedure Put_Line (S : String);\n"                              // 7
+      "   function Spare return File;\n"                                   // 8
+      "   function Spare return File_Access;\n"                            // 9
+      "   procedure Close (F : File; Keep : Boolean);\n"                   // 10
+      "   procedure Close (F : File_Access);\n"                            // 11
+      "private\n"                                                          // 12
+      "   type File is null record;\n"                                     // 13
+      "end Files;\n");
+  Put("log_user.adb",
+      "with Files; use Files;\n"                                           // 1
+      "procedure Log_User is\n"                                            // 2
+      "begin\n"                                                            // 3
+      "   Put_Line (Std_Error, \"file\");\n"                               // 4
+      "   Close (Spare, True);\n"                                          // 5
+      "end Log_User;\n");
+  Put("own_log.adb",
+      "procedure Own_Log is\n"                                                                // 1
+      "   type File is limited null record;\n"                                                // 2
+      "   type File_Access is access all File;\n"                                             // 3
+      "   Shared : aliased File;\n"                                                           // 4
+      "   function Std_Error return File_Access is begin return Shared'Access; end Std_Error;\n"  // 5
+      "   function Std_Error return Integer is begin return 2; end Std_Error;\n"              // 6
+      "   procedure Put_Line (F : Integer; S : String) is begin null; end Put_Line;\n"        // 7
+      "   procedure Put_Line (S : String) is begin null; end Put_Line;\n"                     // 8
+      "begin\n"                                                                               // 9
+      "   Put_Line (Std_Error, \"file\");\n"                                                  // 10
+      "end Own_Log;\n");
+  Client C("Used_Homographs");
+  Check_Choices(C, {"log_user.adb", "own_log.adb"},
+                {{{"log_user.adb", 4, "Std_Error"}, {"files.ads", 4, "Std_Error"}, "the File one"},
+                 {{"log_user.adb", 4, "Put_Line"}, {"files.ads", 6, "Put_Line"}, "of a file and a string"},
+                 {{"log_user.adb", 5, "Spare"}, {"files.ads", 8, "Spare"}, "the File one"},
+                 {{"log_user.adb", 5, "Close"}, {"files.ads", 10, "Close"}, "of a file and a Boolean"},
+                 {{"own_log.adb", 10, "Std_Error"}, {"own_log.adb", 6, "Std_Error"}, "the Integer one"}});
+  const std::vector<std::string> Unused_Files = Unused(C, "files.ads");
+  const std::vector<std::string> Unused_Own = Unused(C, "own_log.adb");
+  for (const auto& [Tried, Listed] : std::vector<std::pair<Place, const std::vector<std::string>*>>{
+           {{"files.ads", 5, "Std_Error"}, &Unused_Files},
+           {{"files.ads", 9, "Spare"}, &Unused_Files},
+           {{"own_log.adb", 5, "Std_Error"}, &Unused_Own}}) {
+    EXPECT_EQ(std::count(Listed->begin(), Listed->end(), Location(Tried)), 1)
+        << "A lists " << Tried.Word << " of line " << Tried.Line << " of " << Tried.File;
+    EXPECT_EQ(L(C, Tried), std::vector<std::string>{}) << Tried.Word << " of line " << Tried.Line;
+  }
+  Expect_Unlisted(C, "files.ads", {{"files.ads", 4, "Std_Error"}, {"files.ads", 8, "Spare"}});
 }
 
 }  // namespace
