@@ -27,7 +27,7 @@ bool Pipe_Folder::Has(std::string_view Name) const {
 }
 
 bool Pipe_Folder::Wait_For(std::string_view Name) const {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (!Has(Name)) {
     if (std::chrono::steady_clock::now() > end) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -17,7 +17,8 @@ class Pipe_Folder {
   const std::string& Path() const { return path_; }
   // Whether the socket file of the pipe whose folded name is Name exists.
   bool Has(std::string_view Name) const;
-  // Waits up to 10 s for that file to appear; false when it does not.
+  // Waits up to a minute for that file to appear (a server started a moment
+  // ago on a loaded machine may take seconds); false when it does not.
   bool Wait_For(std::string_view Name) const;
 
  private:

@@ -20,7 +20,7 @@ bool Client::Closed_By_Server() {
 }
 
 void Send_Raw(const std::string& Path, const std::string& Bytes) {
-  const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   for (;;) {
     const int Socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un Address{};

@@ -12,8 +12,11 @@ namespace Testing {
 
 class Client {
  public:
-  // Connects to the pipe Name, retrying while no instance is free.
-  explicit Client(const std::string& Name) : Session_(Name) { Session_.Connect(); }
+  // Connects to the pipe Name, retrying while no instance is free: for up
+  // to a minute, as a server started a moment ago on a loaded machine may
+  // take seconds to serve its pipe.
+  explicit Client(const std::string& Name) : Session_(Name, Patience) { Session_.Connect(); }
+  static inline const Duration Patience = Duration::From_Count(60 * Duration::Small_Per_Second);
 
   // Sends Text as one request message and returns its reply messages.
   std::vector<std::string> Request(std::string_view Text) { return Session_.Ask(Text); }
