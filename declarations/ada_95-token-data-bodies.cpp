@@ -113,22 +113,11 @@ bool Same_Identity(const Identifier* Left, const Identifier* Right) {
   return Left != nullptr && Right != nullptr && Left->Name->Id == Right->Name->Id;
 }
 
-// The next token after T that is a lexical token; Constraint_Error at the
-// end of the list.
-Lexical_Object* Next_Lexical_Or_Raise(const Token::Object* T) {
-  if (T == nullptr) {
-    throw Constraint_Error("scan from no token");
-  }
-  if (Lexical_Object* Next = Token::Next_Lexical(T)) {
-    return Next;
-  }
-  throw Constraint_Error("scan ran off the token list");
-}
-
+// The first token of kind Kind after T; null when the list ends first.
 Lexical_Object* Next_Of_Kind(const Token::Object* T, Lexeme_Kind Kind) {
-  Lexical_Object* Next = Next_Lexical_Or_Raise(T);
-  while (Next->Kind != Kind) {
-    Next = Next_Lexical_Or_Raise(Next);
+  Lexical_Object* Next = Token::Next_Lexical(T);
+  while (Next != nullptr && Next->Kind != Kind) {
+    Next = Token::Next_Lexical(Next);
   }
   return Next;
 }
@@ -607,7 +596,7 @@ bool Generic_Body_Check(Unit_Type* Body, const Unit_Type* Generic) {
     auto* Mark = Token::As<Identifier>(Next_Of_Kind(Next_Of_Kind(PB.Name, Lexeme_Kind::COLON),
                                                          Lexeme_Kind::IDENTIFIER));
     if (Mark == nullptr) {
-      throw Constraint_Error("Generic_Body_Check: a type mark that is no identifier");
+      return false;
     }
     T = Mark;
     Data_Type* TG = PG.Type;
@@ -625,14 +614,14 @@ bool Generic_Body_Check(Unit_Type* Body, const Unit_Type* Generic) {
   if (BP->Result != nullptr) {
     return false;
   }
-  for (const Lexical_Object* Next = Next_Lexical_Or_Raise(T);; Next = Next_Lexical_Or_Raise(Next)) {
+  for (const Lexical_Object* Next = Token::Next_Lexical(T); Next != nullptr; Next = Token::Next_Lexical(Next)) {
     if (Next->Kind == Lexeme_Kind::IS_IS) {
       return true;
     }
     if (Next->Kind == Lexeme_Kind::IS_RETURN) {
-      auto* R = Token::As<Identifier>(Next_Lexical_Or_Raise(Next));
+      auto* R = Token::As<Identifier>(Token::Next_Lexical(Next));
       if (R == nullptr) {
-        throw Constraint_Error("Generic_Body_Check: no type mark after return");
+        return false;
       }
       Data_Type* Result = GP->Result;
       if (Result != nullptr && (Result->Name == nullptr || Same_Identity(Result->Name, R))) {
@@ -642,6 +631,7 @@ bool Generic_Body_Check(Unit_Type* Body, const Unit_Type* Generic) {
       return false;
     }
   }
+  return false;
 }
 
 namespace {

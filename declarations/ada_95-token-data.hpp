@@ -1376,8 +1376,8 @@ void Add_Overloadable(Identifier* Name, Unit_Type* Scope, Unit_Type* Item);
 // formal types are not visible where the body's profile is read) take the
 // generic's parameter types when their type marks name them, and the mark
 // tokens are linked; True when the body conforms. Changes made stay when the
-// check fails later. Constraint_Error when a scan of the body's text runs off
-// the token list, or the token after "return" is not an identifier.
+// check fails later. A text that does not read as a profile (a scan off the
+// token list, no identifier after "return") does not conform, never raises.
 bool Generic_Body_Check(Unit_Type* Body, const Unit_Type* Generic);
 
 // Subprogram renamings ----------------------------------------------------

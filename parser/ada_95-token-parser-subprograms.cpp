@@ -25,9 +25,10 @@ using Kind = Lexeme_Kind;
 // the name rules read), taken before a default is read.
 //
 // Errors: SYNTAX_ERROR at a missing ":", at a token after "not" other than
-// "null"; the names' and the default expression's errors;
-// END_OF_FILE_ERROR when no token is left. A mark that denotes no type gives
-// parameters of no type and leaves its tokens to the caller.
+// "null", at a missing mark (Parse_Profile_Mark); the names' and the default
+// expression's errors; END_OF_FILE_ERROR when no token is left. A mark that
+// denotes no type gives parameters of no type and leaves its tokens to the
+// caller.
 
 Data::List Rules::Parse_Parameter_Specification(Data_Type* Region) {
   const Identifier_Array Names = Parse_Next_Defining_Identifier_List();
@@ -40,10 +41,10 @@ Data::List Rules::Parse_Parameter_Specification(Data_Type* Region) {
   Data_Type* Type = nullptr;
   if (Current_Is(Kind::IS_ACCESS)) {
     Advance();
-    Type = Data::New_Access_Type(nullptr, Scope, Parse_Subtype_Mark(Region));
+    Type = Data::New_Access_Type(nullptr, Scope, Parse_Profile_Mark(Region));
   } else {
     Parse_Mode();
-    Type = Parse_Subtype_Mark(Region);
+    Type = Parse_Profile_Mark(Region);
     // T'Class of a completed type: the name rules read the attribute, and
     // the mark leaves the flag False.
     const auto* const Read = Token::As<Attribute>(Previous_Lexical(Current));
@@ -55,6 +56,29 @@ Data::List Rules::Parse_Parameter_Specification(Data_Type* Region) {
   Expression_Context Context{Region, Type};
   const bool Has_Default = Parse_Default(Context);
   return Data::New_Parameters(Names, Type, Class_Wide, Has_Default, Scope);
+}
+
+// ---------------------------------------------------------------------------
+// The marks of a profile
+//
+//   subtype_mark ::= name      -- of a parameter, of an access parameter,
+//                              -- of a function's result (RM 6.1)
+//
+// The profile's marks are not optional: the mark is read by
+// Parse_Subtype_Mark once its first token is found to be an identifier, as
+// every name's is. A broken profile so ends the unit at its place whatever
+// the body that follows (a generic's body, whose profile is matched against
+// the generic's, included).
+//
+// Errors: SYNTAX_ERROR at a token that cannot begin the mark ("is" after
+// "return", ")" after ":"); the mark's errors; END_OF_FILE_ERROR when no
+// token is left.
+
+Data_Type* Rules::Parse_Profile_Mark(Data_Type* Region) {
+  if (Direct_Kind() != Kind::IDENTIFIER) {
+    Syntax_Error();
+  }
+  return Parse_Subtype_Mark(Region);
 }
 
 // ---------------------------------------------------------------------------
@@ -107,8 +131,8 @@ bool Rules::Parse_Default(Expression_Context& Context) {
 // it.
 //
 // Errors: SYNTAX_ERROR at a missing ")" (so at a token a parameter's mark
-// left unread) or "return"; the specifications' errors; END_OF_FILE_ERROR
-// when no token is left.
+// left unread) or "return", at a missing result mark; the specifications'
+// errors; END_OF_FILE_ERROR when no token is left.
 
 Data::Profile* Rules::Parse_Parameter_And_Result_Profile(Data_Type* Region, bool Is_Function) {
   Data::List Parameters;
@@ -123,7 +147,7 @@ Data::Profile* Rules::Parse_Parameter_And_Result_Profile(Data_Type* Region, bool
     return Data::To_Profile(Parameters);
   }
   Expect_And_Advance(Kind::IS_RETURN);
-  return Data::To_Function_Profile(Parameters, Data::Result_Type_Of(Parse_Subtype_Mark(Region)));
+  return Data::To_Function_Profile(Parameters, Data::Result_Type_Of(Parse_Profile_Mark(Region)));
 }
 
 // ---------------------------------------------------------------------------

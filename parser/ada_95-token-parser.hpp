@@ -731,6 +731,8 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // specification, after passing the "(" or ";" before it.
   Data::Profile* Parse_Parameter_And_Result_Profile(Data_Type* Region, bool Is_Function);
   Data::List Parse_Parameter_Specification(Data_Type* Region);
+  // A parameter's or a result's mark, which the profile cannot do without.
+  Data_Type* Parse_Profile_Mark(Data_Type* Region);
   // From "is" after a subprogram specification to the final ";".
   void Parse_Body_Part(Data::Unit_Type* Body);
   // From "renames" after a subprogram specification (with the package

@@ -744,4 +744,78 @@ TEST_F(Generics_Test, CutOffFiles) {
   EXPECT_EQ(Server->Count_Starting("!!! PARSER EXCEPTION"), 0);
 }
 
+// A generic subprogram body whose profile is broken (a mark cut off after
+// "return", ":", a mode or "access"; "is" where the result's mark stands) is
+// a Syntax Error at its place, as the same body of a subprogram that is no
+// generic is, whether the body is a library unit or stands in a package
+// body. Matching the body against its generic never raises: the log holds no
+// parser exception.
+TEST_F(Generics_Test, BrokenProfilesOfGenericBodies) {
+  struct Row {
+    const char* Formals;  // the generic's formal part, after "generic"
+    const char* Spec;     // the subprogram's declaration, "X" its name
+    const char* Body;     // the body, "X" its name
+    const char* Error;    // S's error in Body as written, "LINE/COLUMN"
+  };
+  const Row Rows[] = {
+      {"", "function X return Integer;", "function X return is Integer\nbegin\n   return 1;\nend X;", "1/19"},
+      {"", "procedure X (Times : Natural);", "procedure X (Times : ) is\nbegin\n   null;\nend X;", "1/22"},
+      {"", "procedure X (T : in out Natural; P : access Integer);",
+       "procedure X (T : in out ; P : access Integer) is\nbegin\n   null;\nend X;", "1/25"},
+      {"", "procedure X (T : in out Natural; P : access Integer);",
+       "procedure X (T : in out Natural; P : access ) is\nbegin\n   null;\nend X;", "1/45"},
+      {"   type Item is private;\n", "function X (Y : Item) return Item;",
+       "function X (Y : in) return Item is\nbegin\n   return Y;\nend X;", "1/19"},
+      {"   type Item is range <>;\n", "procedure X (Y, Z : out Item);",
+       "procedure X (Y, Z : out ) is\nbegin\n   null;\nend X;", "1/25"},
+  };
+  // Text with each "X" replaced by Name, each line indented by Indent.
+  auto Named = [](std::string Text, const std::string& Name, const std::string& Indent) {
+    for (std::size_t At = Text.find('X'); At != std::string::npos; At = Text.find('X', At + Name.size())) {
+      Text.replace(At, 1, Name);
+    }
+    std::string Indented;
+    std::istringstream In(Text);
+    for (std::string Line; std::getline(In, Line);) Indented += Indent + Line + "\n";
+    return Indented;
+  };
+  // The error's place, Lines further down and Columns further right.
+  auto Moved = [](const std::string& Place, int Lines, int Columns) {
+    const std::size_t Slash = Place.find('/');
+    return std::to_string(std::stoi(Place.substr(0, Slash)) + Lines) + "/" +
+           std::to_string(std::stoi(Place.substr(Slash + 1)) + Columns);
+  };
+  {
+    Client C("Generics");
+    Prepare(C);
+    int N = 0;
+    for (const Row& Each : Rows) {
+      ++N;
+      for (const bool Generic : {true, false}) {
+        const std::string Formal_Part = Generic ? std::string("generic\n") + Each.Formals : "";
+        // A library unit: its declaration and its body. Names of one length
+        // keep the columns.
+        const std::string Unit = (Generic ? "G" : "P") + std::to_string(N);
+        const std::string Lower = (Generic ? "g" : "p") + std::to_string(N);
+        File(Lower + ".ads", Formal_Part + Named(Each.Spec, Unit, ""));
+        const std::string Body = File(Lower + ".adb", Named(Each.Body, Unit, ""));
+        // The name, one character longer than X, stands before the error.
+        const int Wider = std::string(Each.Error).starts_with("1/") ? static_cast<int>(Unit.size()) - 1 : 0;
+        EXPECT_EQ(First_Line(C, Body), Error_Line(Body, "Syntax Error " + Moved(Each.Error, 0, Wider)))
+            << Unit << ":\n" << Named(Each.Body, Unit, "");
+        // The same in a package and its body.
+        const std::string Package = "N" + Unit;
+        File("n" + Lower + ".ads", "package " + Package + " is\n" + Named(Formal_Part + Each.Spec, "X", "   ") +
+                                       "end " + Package + ";\n");
+        const std::string Nested = File("n" + Lower + ".adb", "package body " + Package + " is\n" +
+                                                                  Named(Each.Body, "X", "   ") + "end " + Package +
+                                                                  ";\n");
+        EXPECT_EQ(First_Line(C, Nested), Error_Line(Nested, "Syntax Error " + Moved(Each.Error, 1, 3))) << Package;
+      }
+    }
+  }
+  Stop();
+  EXPECT_EQ(Server->Count_Starting("!!! PARSER EXCEPTION"), 0);
+}
+
 }  // namespace
