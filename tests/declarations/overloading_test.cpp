@@ -427,15 +427,17 @@ TEST_F(Generic_Bodies, AnExpandedTypeMarkOrAnotherParameterNameDoesNotMatch) {
   EXPECT_FALSE(Generic_Body_Check(D, G));
 }
 
-TEST_F(Generic_Bodies, AScanRunningOffTheTokensFails) {
+// A text that does not read as a profile (a scan that runs off the tokens,
+// no identifier after "return") does not conform, and raises nothing.
+TEST_F(Generic_Bodies, AScanRunningOffTheTokensDoesNotConform) {
   auto* G = Generic_Swap();
   Header Cut("procedure Swap ( X : in");
   auto* B = Body_Of(Cut, 1, {{3, nullptr}, {3, nullptr}});
-  EXPECT_THROW(Generic_Body_Check(B, G), Constraint_Error);
+  EXPECT_FALSE(Generic_Body_Check(B, G));
   auto* F = Make<Generic_Subprogram_Declaration>("F", Region);
   F->Profile = Kit::Profile_Of({}, Item);
   Header No_Mark("function F return ( is");
-  EXPECT_THROW(Generic_Body_Check(Body_Of(No_Mark, 1, {}), F), Constraint_Error);
+  EXPECT_FALSE(Generic_Body_Check(Body_Of(No_Mark, 1, {}), F));
 }
 
 // Subprogram renamings ------------------------------------------------------
