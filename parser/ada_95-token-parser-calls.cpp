@@ -665,7 +665,9 @@ Data_Type* Rules::Parse_Value_List(Data_Type* Region) {
 // homograph along the chain (newest first, eligible or not) and every formal
 // subprogram of that name of a generic unit around the call (of the callee's
 // generic package, for an expanded name) has its actual parameter part read
-// from the same token, then, unless a direct homograph fitted exactly, every
+// from the same token (for a direct name, after the chain, the homographs
+// further out that it misses and no nearer one hides: Homographs_Beyond),
+// then, unless a direct homograph fitted exactly, every
 // function of that name the expected type inherits where it is declared
 // around the call (Inherited_Functions_Of, a direct homograph returning
 // that type), and what the reading found is recorded
