@@ -181,6 +181,9 @@ Task_Declaration* New_Task_Declaration(Identifier* Name, Unit_Type* Parent) {
   Required(Name, "task unit name");
   Required(Parent, "region");
   auto* Item = Make<Task_Declaration>(Name, Parent);
+  // A single task runs from its activation (RM 9.2): its declaration is
+  // its use.
+  Item->Used = true;
   Declare(Name, Parent, Item);
   return Item;
 }
@@ -563,6 +566,17 @@ List New_Listed(Name_Array Names, Data_Type* Type, bool Is_Class_Wide, bool Has_
   return Result;
 }
 
+// An object of a task type (through subtypes, derivations and a private
+// view's completion) runs from its activation (RM 9.2, 9.3): its
+// declaration is its use.
+bool Is_Task_Type(const Data_Type* Type) {
+  const Data_Type* Root = Derivation_Root_Of(Type);
+  if (Is<Private_Type>(Root)) {
+    Root = Derivation_Root_Of(Denoted_By_Name(Root));
+  }
+  return Is<Task_Type>(Root);
+}
+
 template <class C>
 C* Make_Object(Identifier* Name, Data_Type* Type, bool Is_Class_Wide, bool Has_Default,
                Unit_Type* Scope) {
@@ -606,8 +620,11 @@ void New_Objects(Name_Array Names, Data_Type* Type, bool Is_Class_Wide, bool Has
                  Unit_Type* Scope) {
   Require_Names(Names);
   Required(Scope, "region");
+  const bool Active = Is_Task_Type(Type);
   for (Identifier* Name : Names) {
-    Declare(Name, Scope, Make_Object<Object>(Name, Type, Is_Class_Wide, Has_Default, Scope));
+    auto* const Item = Make_Object<Object>(Name, Type, Is_Class_Wide, Has_Default, Scope);
+    Item->Used = Active;
+    Declare(Name, Scope, Item);
   }
 }
 

@@ -671,7 +671,9 @@ Data_Type* Rules::Parse_Value_List(Data_Type* Region) {
 // homograph along the chain (newest first, eligible or not) and every formal
 // subprogram of that name of a generic unit around the call (of the callee's
 // generic package, for an expanded name) has its actual parameter part read
-// from the same token, then, unless a direct homograph fitted exactly, every
+// from the same token (for a direct name, after the chain, the homographs
+// further out that it misses and no nearer one hides: Homographs_Beyond),
+// then, unless a direct homograph fitted exactly, every
 // function of that name the expected type inherits where it is declared
 // around the call (Inherited_Functions_Of, a direct homograph returning
 // that type), and what the reading found is recorded
@@ -896,6 +898,56 @@ Inherited_Functions Inherited_Functions_Of(const Identifier* Token, const Data_T
   return Found;
 }
 
+// The homographs of a direct name visible at Region that the chain from
+// First, the first region's, does not reach (RM 8.3(8-15), 8.4(10)): a
+// declaration hides only its homographs, those of the same name and
+// profile, so the subprograms of that name declared further out, or made
+// visible there by use clauses, stay visible beside the nearer ones when
+// their profiles differ (a protected operation beside a used package's
+// procedure of more parameters, a nested package body's function beside
+// one of its enclosing body). Region by region outward, each region's
+// chain up to where it joins one already walked: a member is hidden by a
+// homograph met before it that is declared directly (a use-clause view
+// hides nothing); a region that declares the name as no subprogram hides
+// everything further out. A formal subprogram is weighed among the
+// generics' formals, not here. Nearest first.
+std::vector<Data_Type*> Homographs_Beyond(const Identifier* Token, const Data_Type* Region, Data_Type* First) {
+  std::vector<Data_Type*> Seen;
+  Data::Cycle_Guard::First_Along("Homographs_Beyond", "overload", First, Overload_Of, [&](Data_Type* Each) {
+    Seen.push_back(Each);
+    return false;
+  });
+  std::vector<Data_Type*> Found;
+  for (const Data_Type* R = Region; R != nullptr; R = Parent_Of(R)) {
+    if (!Data::Is<Data::Unit_Type>(R)) {
+      continue;
+    }
+    Data_Type* const Head = Data::Find_Inside(Token, R);
+    if (Head == nullptr || Data::Is<Data::Formal_Subprogram>(Head)) {
+      continue;
+    }
+    if (!Data::Is_Subprogram_Like(Head)) {
+      break;
+    }
+    Data::Cycle_Guard::First_Along("Homographs_Beyond", "overload", Head, Overload_Of, [&](Data_Type* Each) {
+      if (std::find(Seen.begin(), Seen.end(), Each) != Seen.end()) {
+        return true;
+      }
+      const Data::Profile* const P = Data::Profile_Of(Each);
+      const bool Hidden = P == nullptr || std::any_of(Seen.begin(), Seen.end(), [&](const Data_Type* Nearer) {
+                            return !Data::Is<Data::Used_Subprogram>(Nearer) &&
+                                   Data::Profiles_Match(Data::Profile_Of(Nearer), P, nullptr);
+                          });
+      Seen.push_back(Each);
+      if (!Hidden) {
+        Found.push_back(Each);
+      }
+      return false;
+    });
+  }
+  return Found;
+}
+
 // Only where the homographs are visible and their places in the chain
 // set A and B apart.
 bool Fit_Alike(const Homograph_Fit& A, const Homograph_Fit& B) {
@@ -1107,18 +1159,30 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
            !This.Unknown && !By_Actuals_Alone;
   };
 
-  const bool Settled =
-      Data::Cycle_Guard::First_Along("Resolve_Overloaded_Call", "overload", First, Overload_Of, [&](Data_Type* Each) {
-        Data::Profile* const P = Data::Profile_Of(Each);
-        if (P == nullptr) {
-          Internal_Failure(Rule, "a homograph without a profile");
-        }
-        if (Hidden_By_Overriding(Token, First, Each)) {
-          return false;
-        }
-        return Try(Each, P, Instance_Of(Each, Name.Suffix.Instance),
-                   Data::Is<Data::Used_Subprogram>(Each) ? View::Use_Clause : View::Direct);
-      }) != nullptr;
+  const auto Try_Homograph = [&](Data_Type* Each) {
+    Data::Profile* const P = Data::Profile_Of(Each);
+    if (P == nullptr) {
+      Internal_Failure(Rule, "a homograph without a profile");
+    }
+    if (Hidden_By_Overriding(Token, First, Each)) {
+      return false;
+    }
+    return Try(Each, P, Instance_Of(Each, Name.Suffix.Instance),
+               Data::Is<Data::Used_Subprogram>(Each) ? View::Use_Clause : View::Direct);
+  };
+  bool Settled =
+      Data::Cycle_Guard::First_Along("Resolve_Overloaded_Call", "overload", First, Overload_Of, Try_Homograph) !=
+      nullptr;
+  // The homographs of a direct name further out that the chain misses and
+  // no nearer one hides, after the chain's (Homographs_Beyond).
+  if (!Settled && Name.First == Token) {
+    for (Data_Type* const Each : Homographs_Beyond(Token, Name.Context.Region, First)) {
+      if (Try_Homograph(Each)) {
+        Settled = true;
+        break;
+      }
+    }
+  }
 
   // The formal subprograms of that name, after the direct homographs; an
   // outer generic's formal is hidden by an inner one of its profile (RM
@@ -1260,8 +1324,9 @@ void Rules::Parse_Overloaded_Call(Name_State& Name) {
 // one that fits (May_Call), which is marked used. Where the walk outward
 // meets a subprogram of that name, its homographs and the formals of the
 // generic units around the call are weighed together
-// (Resolve_Overloaded_Call). When none fits, the list is read as a value
-// list and its result stands.
+// (Resolve_Overloaded_Call); where no region out has the name, so are the
+// subprograms of that name that use clauses make visible. When none fits,
+// the list is read as a value list and its result stands.
 // Errors: those of the lists. A Result that is no formal subprogram, or a
 // formal without a profile, is an internal failure.
 void Rules::Parse_Formal_Subprogram_Call(Name_State& Name) {
@@ -1302,11 +1367,26 @@ void Rules::Parse_Formal_Subprogram_Call(Name_State& Name) {
       return;
     }
     Current = Start;
-    Scope = Scope == nullptr ? nullptr : Scope->Parent;
-    if (Scope == nullptr) {
+    // The next region out that has the name: one without it hides nothing.
+    Data_Type* Found = nullptr;
+    while (Found == nullptr && Scope != nullptr) {
+      Scope = Scope->Parent;
+      Found = Scope == nullptr ? nullptr : Scope->Find_Inside(Call_Name->Name);
+    }
+    if (Found == nullptr) {
+      // No region out declares it: the subprograms of that name that use
+      // clauses make visible, and the formals, are weighed together. A
+      // formal hides only its homographs (RM 8.4(10)).
+      if (Resolve_Through_Use_Clauses(Name) && Data::Is_Subprogram_Like(Name.Result) &&
+          Data::Profile_Of(Name.Result) != nullptr) {
+        Name.Suffix.Instance = Name.Use_Instance;
+        Name.Suffix.Subprogram_Token = Call_Name;
+        if (Resolve_Overloaded_Call(Name)) {
+          return;
+        }
+      }
       break;
     }
-    Data_Type* const Found = Scope->Find_Inside(Call_Name->Name);
     Bind_Found_Declaration(Call_Name, Found);
     Name.Result = Found;
     if (!Data::Is<Data::Formal_Subprogram>(Found)) {

@@ -639,6 +639,20 @@ Rules::Generic_Actuals Rules::Parse_Generic_Actual_Part(Data_Type* Generic, Data
   return Actuals;
 }
 
+// The type a formal object's actual is read with (RM 12.4(4)): a formal
+// type of the same formal part stands for the type the instance gives it,
+// its actual when one is given before Position; Expected otherwise.
+Data_Type* Rules::Type_Given_Before(Data_Type* Expected, const Data::Formal_Block* Formal_Part,
+                                    const Generic_Actuals& Actuals, std::int64_t Position) {
+  const auto* const Type = Data::As<Data::Formal_Type>(Expected);
+  if (Type == nullptr || Type->Parent != Formal_Part || Type->Position < 1 || Type->Position >= Position ||
+      static_cast<std::size_t>(Type->Position) > Actuals.Elements.size()) {
+    return Expected;
+  }
+  Data_Type* const Actual = Actuals.Elements[static_cast<std::size_t>(Type->Position - 1)];
+  return Actual == nullptr ? Expected : Actual;
+}
+
 // The associations of an actual part, from the first to the token after
 // the last (Current then ")" when the part is well formed).
 void Rules::Parse_Generic_Associations(const Data::Formal_Block* Formal_Part, Data_Type* Region, Data_Type* Instance,
@@ -669,6 +683,7 @@ void Rules::Parse_Generic_Associations(const Data::Formal_Block* Formal_Part, Da
       Expected = Position <= Count ? Data::Formal_Type_At(static_cast<std::int32_t>(Position), Formal_Part)
                                    : nullptr;
     }
+    Expected = Type_Given_Before(Expected, Formal_Part, Actuals, Position);
     if (Data::Is<Data::Formal_Subprogram>(Expected)) {
       // A string given for a formal subprogram is an operator symbol, also
       // where the lexer could not tell (a positional actual: "+" before ","

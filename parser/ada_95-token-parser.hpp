@@ -837,6 +837,10 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // choose go to Subprogram_Actuals (not null).
   void Parse_Generic_Associations(const Data::Formal_Block* Formal_Part, Data_Type* Region, Data_Type* Instance,
                                   Generic_Actuals& Actuals);
+  // The type an actual for a formal object of Expected is read with: the
+  // actual given before Position for the formal type Expected is.
+  static Data_Type* Type_Given_Before(Data_Type* Expected, const Data::Formal_Block* Formal_Part,
+                                      const Generic_Actuals& Actuals, std::int64_t Position);
   // A subprogram name given for a formal subprogram, to be chosen: Token
   // denotes First's chain, seen through Instance (or null), and the formal
   // subprograms of its name of the enclosing generic (Formals, the head of
