@@ -515,10 +515,9 @@ Data_Type* Nearest_Outside(const Identifier* Name, const Unit_Type* Scope, bool 
 }  // namespace
 
 bool Keeps_Public_View(const Data_Type* From) {
-  // A child unit declared "private": its visible part sees its parent's
+  // A private child's declaration, whatever its form, sees its parent's
   // private part.
-  const auto* Package = As<Library_Package_Specification>(From);
-  return !Is<Unit_Body>(From) && !Is<Private_Block>(From) && (Package == nullptr || !Package->Is_Private);
+  return !Is<Unit_Body>(From) && !Is<Private_Block>(From) && !Is_Private_Child(From);
 }
 
 Unit_Type* Outer_Homograph(const Identifier* Name, const Unit_Type* Start, const Data_Type* Exclude) {

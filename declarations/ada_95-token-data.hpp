@@ -835,7 +835,6 @@ class Generic_Library_Package_Declaration : public Generic_Package_Declaration {
 class Library_Package_Specification : public Package_Specification {
   ADA95_DATA_CONCRETE(Library_Package_Specification, Package_Specification)
   Library::Library_Entry* Library_Entry = nullptr;
-  bool Is_Private = false;  // declared "private"
   Library::Library_Entry* Library_Entry_Of() const override { return Library_Entry; }
 };
 
@@ -972,6 +971,11 @@ Data_Type* Find_Inside(const Identifier* Name, const Data_Type* Unit);
 inline bool Is_Null(const Data_Type* Item) { return Item == nullptr; }
 // Library_Entry_Of (Unit) is not null; Constraint_Error as Library_Entry_Of.
 bool Is_Library_Unit(const Data_Type* Unit);
+// Unit is the declaration of a private child (RM 10.1.1(12)): a package, a
+// subprogram, a generic unit or an instance declared "private"; its
+// declaration is in the scope of its parent's private part (RM 8.2(4)).
+// False for a body, for any other unit and for null.
+bool Is_Private_Child(const Data_Type* Unit);
 
 // The name of an object's name token; Constraint_Error when the object is
 // null or nameless. The key of every region tree.
@@ -2152,8 +2156,7 @@ class Unusable_Unit : public Constraint_Error {
 // -- Constructors (Name: the identifier tokens of the dotted name) ------------
 
 Library_Package_Specification* New_Library_Package_Specification(Token_Array Name,
-                                                                  Library::Library_Entry* Entry,
-                                                                  bool Is_Private);
+                                                                  Library::Library_Entry* Entry);
 Generic_Library_Package_Declaration* New_Generic_Library_Package_Declaration(
     Token_Array Name, Library::Library_Entry* Entry);
 Library_Package_Body* New_Library_Package_Body(Token_Array Name, Library::Library_Entry* Entry);
