@@ -1388,13 +1388,19 @@ bool Generic_Body_Check(Unit_Type* Body, const Unit_Type* Generic);
 
 // Token (the name after "renames") := the first declaration along
 // Candidate's overload chain whose profile is equivalent to Profile, marked
-// used; under Instance (the instance the name selects Candidate from, or
-// null), else the first whose profile matches Profile with the instance's
-// actuals for its formal types (Profiles_Match). With none, an operator
+// used; else the first whose profile matches Profile read through the
+// instance it is seen in (Matches_Through_Instance). With none, an operator
 // symbol denotes the predefined operator; another token is left as it was.
 // True when Token was linked.
 bool Resolve_Renamed(Data_Type* Candidate, const Profile* Profile, Identifier* Token,
                      const Data_Type* Instance = nullptr);
+
+// Whether Candidate's profile matches Profile with the actuals of the
+// instance it is seen in for its formal types (Profiles_Match, RM 12.3(15)):
+// a use-clause view of an instance's subprogram is seen in the instance its
+// use clause names (RM 8.4(8)); any other declaration in Instance, the
+// instance its name is selected from. False when there is none.
+bool Matches_Through_Instance(const Profile* Profile, const Data_Type* Candidate, const Data_Type* Instance);
 
 // The same for the default name of a formal subprogram, but a declaration
 // whose profile has the very types of Profile (as a body's must have, see
