@@ -1638,6 +1638,10 @@ void New_Formal_Decimal_Fixed_Point_Type(Identifier* Name, Formal_Block* Block);
 void New_Formal_Private_Type(Identifier* Name, Formal_Block* Block);
 void New_Formal_Tagged_Or_Limited_Private_Type(Identifier* Name, Formal_Block* Block);
 void New_Formal_Access_Type(Identifier* Name, Data_Type* Designated, Formal_Block* Block);
+// A formal derived type, with or without "with private": its Entity is a
+// derived type whose parent is Ancestor, the type its mark denotes (null
+// when unknown): the formal is derived from its ancestor (RM 12.5.1(5)).
+void New_Formal_Derived_Type(Identifier* Name, Data_Type* Ancestor, Formal_Block* Block);
 void New_Formal_Array_Type(Identifier* Name, Array_Definition* Definition, Formal_Block* Block);
 void New_Formal_Objects(Name_Array Names, Data_Type* Type, bool Has_Default, Formal_Block* Block);
 // Default: the last identifier of the default name, or null. A default that
