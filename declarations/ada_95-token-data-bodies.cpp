@@ -504,10 +504,9 @@ Data_Type* Nearest_Outside(const Identifier* Name, const Unit_Type* Scope, bool 
 }  // namespace
 
 bool Keeps_Public_View(const Data_Type* From) {
-  // A child unit declared "private": its visible part sees its parent's
+  // A private child's declaration, whatever its form, sees its parent's
   // private part.
-  const auto* Package = As<Library_Package_Specification>(From);
-  return !Is<Unit_Body>(From) && !Is<Private_Block>(From) && (Package == nullptr || !Package->Is_Private);
+  return !Is<Unit_Body>(From) && !Is<Private_Block>(From) && !Is_Private_Child(From);
 }
 
 Unit_Type* Outer_Homograph(const Identifier* Name, const Unit_Type* Start, const Data_Type* Exclude) {
@@ -641,7 +640,7 @@ namespace {
 template <class Test>
 bool Link_First_Fitting(Data_Type* Candidate, Identifier* Token, Test&& Fits) {
   for (Data_Type* X = Candidate; X != nullptr; X = Overload_Of(X)) {
-    if (Fits(Profile_Of(X))) {
+    if (Fits(X)) {
       Token->Data = X;
       Set_Used(X);
       return true;
@@ -650,20 +649,33 @@ bool Link_First_Fitting(Data_Type* Candidate, Identifier* Token, Test&& Fits) {
   return false;
 }
 
+// The same with the profiles read through the instance each is seen in
+// (Matches_Through_Instance).
+bool Link_First_Fitting(Data_Type* Candidate, Identifier* Token, const Profile* Wanted, const Data_Type* Instance) {
+  return Link_First_Fitting(Candidate, Token,
+                            [&](const Data_Type* X) { return Matches_Through_Instance(Wanted, X, Instance); });
+}
+
 }  // namespace
 
+bool Matches_Through_Instance(const Profile* Wanted, const Data_Type* Candidate, const Data_Type* Instance) {
+  if (const auto* View = As<Used_Subprogram>(Candidate); View != nullptr && View->Instance != nullptr) {
+    Instance = View->Instance;
+  }
+  return Instance != nullptr && Profiles_Match(Wanted, Profile_Of(Candidate), Instance);
+}
+
 void Resolve_Default(Data_Type* Candidate, const Profile* Wanted, Identifier* Token) {
-  if (!Link_First_Fitting(Candidate, Token, [Wanted](const Profile* P) { return Conforms(Wanted, P); })) {
+  if (!Link_First_Fitting(Candidate, Token, [Wanted](const Data_Type* X) { return Conforms(Wanted, Profile_Of(X)); })) {
     Resolve_Renamed(Candidate, Wanted, Token);
   }
 }
 
 bool Resolve_Renamed(Data_Type* Candidate, const Profile* Wanted, Identifier* Token, const Data_Type* Instance) {
-  if (Link_First_Fitting(Candidate, Token, [Wanted](const Profile* P) { return Is_Equivalent(Wanted, P); })) {
+  if (Link_First_Fitting(Candidate, Token, [Wanted](const Data_Type* X) { return Is_Equivalent(Wanted, Profile_Of(X)); })) {
     return true;
   }
-  if (Instance != nullptr &&
-      Link_First_Fitting(Candidate, Token, [&](const Profile* P) { return Profiles_Match(Wanted, P, Instance); })) {
+  if (Link_First_Fitting(Candidate, Token, Wanted, Instance)) {
     return true;
   }
   if (Token::As<Operator_Symbol>(Token) != nullptr) {

@@ -854,6 +854,10 @@ void New_Formal_Access_Type(Identifier* Name, Data_Type* Designated, Formal_Bloc
   New_Formal_Type<Access_Type>(Name, Block, Designated);
 }
 
+void New_Formal_Derived_Type(Identifier* Name, Data_Type* Ancestor, Formal_Block* Block) {
+  New_Formal_Type<Derived_Type>(Name, Block, Ancestor);
+}
+
 void New_Formal_Array_Type(Identifier* Name, Array_Definition* Definition, Formal_Block* Block) {
   New_Formal_Type<Array_Type>(Name, Block)->Definition = Definition;
 }

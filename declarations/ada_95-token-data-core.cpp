@@ -164,6 +164,15 @@ Library::Library_Entry* Library_Entry_Of(const Data_Type* Unit) {
 
 bool Is_Library_Unit(const Data_Type* Unit) { return Library_Entry_Of(Unit) != nullptr; }
 
+bool Is_Private_Child(const Data_Type* Unit) {
+  const auto* const Declared = As<Unit_Type>(Unit);
+  if (Declared == nullptr || Is<Unit_Body>(Declared)) {
+    return false;
+  }
+  const Library::Library_Entry* const Entry = Declared->Library_Entry_Of();
+  return Entry != nullptr && Entry->Is_Private;
+}
+
 void Add_Declaration(Data_Type* Unit, Data_Type* Declaration) {
   Unit_Type& U = To<Unit_Type>(Unit);
   Key_Of(Declaration);

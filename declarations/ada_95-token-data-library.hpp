@@ -57,6 +57,9 @@ struct Library_Entry {
   Ada_95::Token::Error_Object* Error = nullptr;  // first error token, or null
   Data::Unit_Trees::Node* Depends_On = nullptr;  // units this unit depends on
   Data::Context* Context = nullptr;            // with-clause context, set by the model
+  // The unit is a library item declared "private" (RM 10.1.1(12)): a
+  // private child, of any form (Is_Private_Child). Set by the pre-parse.
+  bool Is_Private = false;
   // The unit that this unit needed and could not use (its parent, the
   // specification of its body, Standard: a file read into no unit, or a
   // unit whose analysis stopped before its context), whose failure this

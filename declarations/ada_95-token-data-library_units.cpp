@@ -109,11 +109,8 @@ Unit_Type* Parent_Unit_Of(Token_Array Name) {
 }
 
 Library_Package_Specification* New_Library_Package_Specification(Token_Array Name,
-                                                                  Library::Library_Entry* Entry,
-                                                                  bool Is_Private) {
-  auto* Unit = New_Unit<Library_Package_Specification>(Name, Entry);
-  Unit->Is_Private = Is_Private;
-  return Unit;
+                                                                  Library::Library_Entry* Entry) {
+  return New_Unit<Library_Package_Specification>(Name, Entry);
 }
 
 Generic_Library_Package_Declaration* New_Generic_Library_Package_Declaration(

@@ -680,6 +680,21 @@ bool Is_Acceptable(const Data_Type* Type, const Data_Type* Formal, const Data_Ty
 
 namespace {
 
+// The type X is derived from, or a subtype of, as the walk up to an
+// ancestor takes it: a type declaration's parent; a view of a type of an
+// instance, its item's; a formal derived type's ancestor (RM 12.5.1(5)),
+// which its entity records. Null for any other.
+const Data_Type* Derived_From(const Data_Type* X) {
+  if (const auto* const View = As<Instantiated_Type>(X)) {
+    X = View->Item;
+  }
+  if (const auto* const Formal = As<Formal_Type>(X)) {
+    X = As<Derived_Type>(Formal->Entity);
+  }
+  const Type_Declaration* const T = As<Type_Declaration>(X);
+  return T == nullptr ? nullptr : T->Parent_Type;
+}
+
 // One step of the walk from a type up to Ancestor, from X: the answer, or
 // the next type up. A state is the type before its incomplete view is
 // resolved, so a completion that leads back to its own incomplete view is a
@@ -697,11 +712,8 @@ Cycle_Guard::Step Ancestor_Step(const Data_Type* Ancestor, const Data_Type* X) {
   if (Is_Compatible(X, Ancestor)) {
     return Cycle_Guard::Answer(Yes(X));
   }
-  const Type_Declaration* T = As<Type_Declaration>(X);
-  if (T == nullptr) {
-    return Cycle_Guard::Answer(nullptr);
-  }
-  return Cycle_Guard::Next(T->Parent_Type);
+  const Data_Type* const Parent = Derived_From(X);
+  return Parent == nullptr ? Cycle_Guard::Answer(nullptr) : Cycle_Guard::Next(Parent);
 }
 
 // Type is Ancestor or leads to it along Parent_Type links that are no

@@ -835,7 +835,6 @@ class Generic_Library_Package_Declaration : public Generic_Package_Declaration {
 class Library_Package_Specification : public Package_Specification {
   ADA95_DATA_CONCRETE(Library_Package_Specification, Package_Specification)
   Library::Library_Entry* Library_Entry = nullptr;
-  bool Is_Private = false;  // declared "private"
   Library::Library_Entry* Library_Entry_Of() const override { return Library_Entry; }
 };
 
@@ -972,6 +971,11 @@ Data_Type* Find_Inside(const Identifier* Name, const Data_Type* Unit);
 inline bool Is_Null(const Data_Type* Item) { return Item == nullptr; }
 // Library_Entry_Of (Unit) is not null; Constraint_Error as Library_Entry_Of.
 bool Is_Library_Unit(const Data_Type* Unit);
+// Unit is the declaration of a private child (RM 10.1.1(12)): a package, a
+// subprogram, a generic unit or an instance declared "private"; its
+// declaration is in the scope of its parent's private part (RM 8.2(4)).
+// False for a body, for any other unit and for null.
+bool Is_Private_Child(const Data_Type* Unit);
 
 // The name of an object's name token; Constraint_Error when the object is
 // null or nameless. The key of every region tree.
@@ -1387,13 +1391,19 @@ bool Generic_Body_Check(Unit_Type* Body, const Unit_Type* Generic);
 
 // Token (the name after "renames") := the first declaration along
 // Candidate's overload chain whose profile is equivalent to Profile, marked
-// used; under Instance (the instance the name selects Candidate from, or
-// null), else the first whose profile matches Profile with the instance's
-// actuals for its formal types (Profiles_Match). With none, an operator
+// used; else the first whose profile matches Profile read through the
+// instance it is seen in (Matches_Through_Instance). With none, an operator
 // symbol denotes the predefined operator; another token is left as it was.
 // True when Token was linked.
 bool Resolve_Renamed(Data_Type* Candidate, const Profile* Profile, Identifier* Token,
                      const Data_Type* Instance = nullptr);
+
+// Whether Candidate's profile matches Profile with the actuals of the
+// instance it is seen in for its formal types (Profiles_Match, RM 12.3(15)):
+// a use-clause view of an instance's subprogram is seen in the instance its
+// use clause names (RM 8.4(8)); any other declaration in Instance, the
+// instance its name is selected from. False when there is none.
+bool Matches_Through_Instance(const Profile* Profile, const Data_Type* Candidate, const Data_Type* Instance);
 
 // The same for the default name of a formal subprogram, but a declaration
 // whose profile has the very types of Profile (as a body's must have, see
@@ -1631,6 +1641,10 @@ void New_Formal_Decimal_Fixed_Point_Type(Identifier* Name, Formal_Block* Block);
 void New_Formal_Private_Type(Identifier* Name, Formal_Block* Block);
 void New_Formal_Tagged_Or_Limited_Private_Type(Identifier* Name, Formal_Block* Block);
 void New_Formal_Access_Type(Identifier* Name, Data_Type* Designated, Formal_Block* Block);
+// A formal derived type, with or without "with private": its Entity is a
+// derived type whose parent is Ancestor, the type its mark denotes (null
+// when unknown): the formal is derived from its ancestor (RM 12.5.1(5)).
+void New_Formal_Derived_Type(Identifier* Name, Data_Type* Ancestor, Formal_Block* Block);
 void New_Formal_Array_Type(Identifier* Name, Array_Definition* Definition, Formal_Block* Block);
 void New_Formal_Objects(Name_Array Names, Data_Type* Type, bool Has_Default, Formal_Block* Block);
 // Default: the last identifier of the default name, or null. A default that
@@ -2155,8 +2169,7 @@ class Unusable_Unit : public Constraint_Error {
 // -- Constructors (Name: the identifier tokens of the dotted name) ------------
 
 Library_Package_Specification* New_Library_Package_Specification(Token_Array Name,
-                                                                  Library::Library_Entry* Entry,
-                                                                  bool Is_Private);
+                                                                  Library::Library_Entry* Entry);
 Generic_Library_Package_Declaration* New_Generic_Library_Package_Declaration(
     Token_Array Name, Library::Library_Entry* Entry);
 Library_Package_Body* New_Library_Package_Body(Token_Array Name, Library::Library_Entry* Entry);

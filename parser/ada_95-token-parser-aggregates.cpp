@@ -166,8 +166,7 @@ bool Full_View_Visible(const Data_Type* Private, const Data_Type* Region) {
       // (and everywhere in a private child).
       if (!Data::Is_Library_Unit(Each)) {
         Inside = false;
-      } else if (const auto* Child = Data::As<Data::Library_Package_Specification>(Each);
-                 Child != nullptr && Child->Is_Private) {
+      } else if (Data::Is_Private_Child(Each)) {
         Inside = true;
       }
       Each = Parent_Of(Each);

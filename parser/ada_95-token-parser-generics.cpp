@@ -120,8 +120,8 @@ void Rules::Parse_Formal_Object_Declaration(Data::Formal_Block* Formal_Part) {
 // the form selects; every private form gives the same untagged private type
 // and nothing records "tagged", "limited" or "abstract". A discriminant part
 // is read (its names linked to their objects) and attached to nothing. The
-// derived forms are traced, leave the parent's type in Last_Operand_Type
-// and give that private type too (the parent is not recorded).
+// derived forms are traced, leave the ancestor's type in Last_Operand_Type
+// and give a derived type of that ancestor.
 //
 // Errors: SYNTAX_ERROR at a name that is no identifier, at a missing "is",
 // "<>", ")" or ";", at "private" missing after "limited" or after "with" of
@@ -240,13 +240,15 @@ void Rules::Parse_Formal_Tagged_Private(Identifier* Name, Data::Formal_Block* Fo
   Data::New_Formal_Tagged_Or_Limited_Private_Type(Name, Formal_Part);
 }
 
-// From "new": the parent's mark (its type left in Last_Operand_Type), then
-// an optional "with private". A formal derived type is a formal like the
-// others (RM 12.5.1): it takes its position among the formals, and its name
-// denotes it, so that an instantiation's actual for it, positional or named,
-// is read as the subtype mark of that formal and stands for it in the
-// formals' profiles (RM 12.3). As for the private forms, the model records
-// neither the parent nor "tagged": the formal is a private type.
+// From "new": the ancestor's mark (its type left in Last_Operand_Type),
+// then an optional "with private". A formal derived type is a formal like
+// the others (RM 12.5.1): it takes its position among the formals, and its
+// name denotes it, so that an instantiation's actual for it, positional or
+// named, is read as the subtype mark of that formal and stands for it in
+// the formals' profiles and the instance (RM 12.3(15)). It is derived from
+// its ancestor (RM 12.5.1(5)): its entity records the ancestor, so a type
+// derived from it is covered by the ancestor's class, and a selector of an
+// object of it names a component of the ancestor. Nothing records "tagged".
 void Rules::Parse_Formal_Derived_Type(Identifier* Name, Data::Formal_Block* Formal_Part) {
   Advance();
   Last_Operand_Type = Parse_Subtype_Mark(Formal_Part);
@@ -254,7 +256,7 @@ void Rules::Parse_Formal_Derived_Type(Identifier* Name, Data::Formal_Block* Form
     Advance();
     Expect_And_Advance(Kind::IS_PRIVATE);
   }
-  Data::New_Formal_Private_Type(Name, Formal_Part);
+  Data::New_Formal_Derived_Type(Name, Last_Operand_Type, Formal_Part);
 }
 
 // From the designated subtype's mark (after "access" and an optional

@@ -545,9 +545,14 @@ Rules::Name_Step Rules::Formal_Type_Arm(Name_State& Name) {
       }
       return Name_Step::Continue;
     }
-    case Kind::PERIOD:
-      Name.Result = nullptr;
+    case Kind::PERIOD: {
+      // A formal derived type has the components of its ancestor (RM
+      // 12.5.1(5), 3.4(10)); no other formal type has any.
+      const auto* const Derived =
+          Data::As<Data::Derived_Type>(Needed<Data::Formal_Type>(Name.Result, "Name_Of").Entity);
+      Name.Result = Derived == nullptr ? nullptr : Derived->Parent_Type;
       return Name_Step::Continue;
+    }
     default:
       return Name_Step::End;
   }

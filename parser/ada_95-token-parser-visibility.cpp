@@ -256,9 +256,8 @@ void Rules::Parse_Subprogram_Renaming(Identifier* Name, Data::Unit_Type* Region,
     // Homographs of the name none of which has the profile: the operation
     // that a type of the profile inherits is another homograph.
     auto Has_Profile = [&](Data_Type* Candidate) {
-      const Data::Profile* const Each = Data::Profile_Of(Candidate);
-      return Data::Is_Equivalent(Profile, Each) ||
-             (Instance != nullptr && Data::Profiles_Match(Profile, Each, Instance));
+      return Data::Is_Equivalent(Profile, Data::Profile_Of(Candidate)) ||
+             Data::Matches_Through_Instance(Profile, Candidate, Instance);
     };
     if (Token::As<Operator_Symbol>(Designator) == nullptr &&
         Data::Cycle_Guard::First_Along("Parse_Subprogram_Renaming", "overload", Renamed, Data::Overload_Of,

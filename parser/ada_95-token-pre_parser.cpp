@@ -70,7 +70,7 @@ class Pre_Parse : public Cursor<Pre_Parse> {
   Token_Array Unit_Name();
   void Check_Unit(Token_Array Names, File_Search::File_Kind Kind);
   Data::Unit_Type* Subprogram_Form();
-  Data::Unit_Type* Package_Form(bool Is_Private);
+  Data::Unit_Type* Package_Form();
   Data::Unit_Type* Generic_Unit();
   Data::Unit_Type* Generic_Package();
   Data::Unit_Type* Generic_Subprogram();
@@ -98,8 +98,10 @@ void Pre_Parse::Not_Implemented(std::string_view Text) {
 //   context_item     ::= with_clause | use_clause | pragma
 //   library_item     ::= [private] library_unit_declaration | library_unit_body
 //                      | [private] library_unit_renaming_declaration | subunit
-// Context items are skipped to their ";". A walk that runs out of tokens
-// between items found no unit: null, no error.
+// Context items are skipped to their ";". "private" before the unit is noted
+// in its entry (Is_Private: a private child of whatever form; the parse
+// rejects it before a body). A walk that runs out of tokens between items
+// found no unit: null, no error.
 // Errors: SYNTAX_ERROR at a word that starts no library item (after
 // "private": at a word other than "procedure", "function", "package" or
 // "generic"); NOT_IMPLEMENTED at "separate" (after "!!! PREPARSER: Subunit");
@@ -127,12 +129,13 @@ Data::Unit_Type* Pre_Parse::Compilation_Unit() {
         break;
       case K::IS_PRIVATE:
         Advance();
+        entry_.Is_Private = true;
         switch (Direct_Kind()) {
           case K::IS_PROCEDURE:
           case K::IS_FUNCTION:
             return Subprogram_Form();
           case K::IS_PACKAGE:
-            return Package_Form(true);
+            return Package_Form();
           case K::IS_GENERIC:
             return Generic_Unit();
           default:
@@ -142,7 +145,7 @@ Data::Unit_Type* Pre_Parse::Compilation_Unit() {
       case K::IS_FUNCTION:
         return Subprogram_Form();
       case K::IS_PACKAGE:
-        return Package_Form(false);
+        return Package_Form();
       case K::IS_GENERIC:
         return Generic_Unit();
       case K::IS_SEPARATE:
@@ -269,11 +272,10 @@ Data::Unit_Type* Pre_Parse::Subprogram_Form() {
 //   package_body        ::= package body defining_program_unit_name ...
 //   generic_instantiation ::= package defining_program_unit_name is new ...
 //   package_renaming_declaration ::= package defining_program_unit_name renames ...
-// "private" before it reaches only the specification. An instantiation is
-// not checked against the file's name: it may stand in any file.
+// An instantiation is not checked against the file's name: it may stand in any file.
 // Errors: SYNTAX_ERROR at the token after the name when it is neither "is"
 // nor "renames"; the unit check's errors.
-Data::Unit_Type* Pre_Parse::Package_Form(bool Is_Private) {
+Data::Unit_Type* Pre_Parse::Package_Form() {
   Advance();
   if (Direct_Kind() == K::IS_BODY) {
     Advance();
@@ -290,7 +292,7 @@ Data::Unit_Type* Pre_Parse::Package_Form(bool Is_Private) {
         return Data::New_Library_Package_Instantiation(Names, &entry_);
       }
       Check_Unit(Names, File_Search::File_Kind::Spec_Kind);
-      return Data::New_Library_Package_Specification(Names, &entry_, Is_Private);
+      return Data::New_Library_Package_Specification(Names, &entry_);
     case K::IS_RENAMES:
       Check_Unit(Names, File_Search::File_Kind::Spec_Kind);
       return Data::New_Library_Package_Renaming(Names, &entry_);

@@ -29,11 +29,12 @@ TEST_F(Libraries, UnitsAreMadeThenCompletedWithOneTraceRecordEach) {
   Kit::Log_Capture Log;
   auto Name = Tokens("A.B.Leaf");
   auto* Entry = New_Entry("A.B.Leaf");
-  Library_Package_Specification* Leaf = New_Library_Package_Specification(Name, Entry, true);
+  Entry->Is_Private = true;
+  Library_Package_Specification* Leaf = New_Library_Package_Specification(Name, Entry);
   EXPECT_EQ(Leaf->Parent, B);
   EXPECT_EQ(Leaf->Name, Name[2]);
   EXPECT_EQ(Library_Entry_Of(Leaf), Entry);
-  EXPECT_TRUE(Leaf->Is_Private);
+  EXPECT_TRUE(Is_Private_Child(Leaf));
   EXPECT_FALSE(Leaf->Used);
   EXPECT_EQ(Denoted(Name[1]), B);
   EXPECT_EQ(Denoted(Name[0]), A);
@@ -142,7 +143,7 @@ TEST_F(Libraries, ParentsOfLibraryUnits) {
     const auto Name = Tokens(Dotted);
     const auto Placeholder_Token = Name[1];
     try {
-      New_Library_Package_Specification(Name, New_Entry(Dotted), false);
+      New_Library_Package_Specification(Name, New_Entry(Dotted));
       ADD_FAILURE() << Dotted;
     } catch (const Unusable_Unit& X) {
       EXPECT_EQ(X.Where, Placeholder_Token) << Dotted;

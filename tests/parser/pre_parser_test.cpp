@@ -62,8 +62,7 @@ std::string Outcome_Of(Data::Unit_Type* Unit, const Library::Library_Entry& E,
     for (const std::string& R : Records) {
       if (R.starts_with("*** new ")) {
         std::string Outcome = R.substr(4);
-        const auto* Spec = dynamic_cast<const Data::Library_Package_Specification*>(Unit);
-        return Spec != nullptr && Spec->Is_Private ? Outcome + " private" : Outcome;
+        return Data::Is_Private_Child(Unit) ? Outcome + " private" : Outcome;
       }
     }
     return "a unit without its record";
@@ -126,6 +125,7 @@ const Row Rows[] = {
     {"a-b.adb", "private package body A.B is end A.B;", "new Library_Package_Body A.B"},
     {"a-b.ads", "package X.Y is new G;", "new Library_Package_Instantiation X.Y"},
     {"a-b.adb", "package X.Y is new G;", "new Library_Package_Instantiation X.Y"},
+    {"x-y.ads", "private package X.Y is new G;", "new Library_Package_Instantiation X.Y private"},
     {"a-b.ads", "package A.B renames C;", "new Library_Package_Renaming A.B"},
     {"ada-text_io.ads", "package ADA.TEXT_IO is end;", "new Library_Package_Specification ADA.TEXT_IO"},
     {"Ada-Text_IO.ads", "package ada.text_io is end;", "new Library_Package_Specification ada.text_io"},
@@ -135,7 +135,7 @@ const Row Rows[] = {
     {"p.adb", "procedure P (A : T) is begin null; end P;", "new Library_Subprogram_Body P"},
     {"f.ads", "function F (A : T; B : T) return T;", "new Library_Subprogram_Declaration F"},
     {"f.adb", "function F return T is separate;", "new Library_Subprogram_Body F"},
-    {"a-p.ads", "private procedure A.P;", "new Library_Subprogram_Declaration A.P"},
+    {"a-p.ads", "private procedure A.P;", "new Library_Subprogram_Declaration A.P private"},
     // Generic forms: formal items skipped, a ";" inside parentheses too.
     {"g.ads", "generic type T is private; with procedure Q (X : T; Y : T); package G is end G;",
      "new Generic_Library_Package_Declaration G"},
@@ -144,7 +144,7 @@ const Row Rows[] = {
      "new Generic_Library_Subprogram_Declaration G"},
     {"g.ads", "generic package G renames H;", "new Generic_Library_Package_Renaming G"},
     {"g.ads", "generic function G renames H;", "new Generic_Library_Subprogram_Renaming G"},
-    {"a-g.ads", "private generic package A.G is end;", "new Generic_Library_Package_Declaration A.G"},
+    {"a-g.ads", "private generic package A.G is end;", "new Generic_Library_Package_Declaration A.G private"},
     // The unit check: kind first, then the components.
     {"a-b.adb", "package A.B is end;", "UNIT_KIND_ERROR at 1:11 B"},
     {"a.ads", "package body A is", "UNIT_KIND_ERROR at 1:14 A"},

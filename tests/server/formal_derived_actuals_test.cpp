@@ -96,4 +96,78 @@ TEST_F(Formal_Derived_Actuals, TheActualStandsForTheFormalDerivedType) {
                  {{"main3.adb", 17, "Len"}, Instance, "named"}});
 }
 
+// A formal derived type is derived from its ancestor (RM 12.5.1(5)), and in
+// an instance its actual stands for it (RM 12.3(15)): a type derived from a
+// type derived from the formal is covered by the ancestor's class, so the
+// class-wide Push of the ancestor's instance takes it (RM 3.4.1, 8.6(21)),
+// positional, named and through an access value; inside a generic, an
+// object of a formal derived type has the ancestor's components.
+TEST_F(Formal_Derived_Actuals, ATypeDerivedFromTheFormalIsCoveredByItsAncestorsClass) {
+  Put("stacks.ads",
+      "generic\n"                                                       // 1
+      "   type Item is private;\n"                                      // 2
+      "   type Raw_Stack is limited private;\n"                         // 3
+      "   with procedure Push (Container : in out Raw_Stack; X : Item) is <>;\n"  // 4
+      "package Stacks is\n"                                             // 5
+      "   type Stack is abstract tagged null record;\n"                 // 6
+      "   procedure Push (Container : in out Stack'Class; X : Item);\n" // 7
+      "end Stacks;\n");
+  Put("lexers.ads",
+      "with Stacks;\n"                                                  // 1
+      "generic\n"                                                       // 2
+      "   with package Ops is new Stacks (<>);\n"                       // 3
+      "   type Operation_Stack is abstract new Ops.Stack with private;\n"  // 4
+      "package Lexers is\n"                                             // 5
+      "   type Lexer is abstract new Operation_Stack with null record;\n"  // 6
+      "   type Counted is new Ops.Stack with record\n"                  // 7
+      "      Count : Integer;\n"                                        // 8
+      "   end record;\n"                                                // 9
+      "   generic\n"                                                    // 10
+      "      type Inner is new Counted with private;\n"                 // 11
+      "   function Size (C : Inner) return Integer;\n"                  // 12
+      "end Lexers;\n");
+  Put("lexers.adb",
+      "package body Lexers is\n"                                        // 1
+      "   function Size (C : Inner) return Integer is\n"                // 2
+      "      N : Integer := C.Count;\n"                                 // 3
+      "   begin\n"                                                      // 4
+      "      N := N + C.Count;\n"                                       // 5
+      "      return N;\n"                                               // 6
+      "   end Size;\n"                                                  // 7
+      "end Lexers;\n");
+  Put("raws.ads",
+      "package Raws is\n"                                               // 1
+      "   type Raw is limited null record;\n"                           // 2
+      "   procedure Push (Container : in out Raw; X : Integer);\n"      // 3
+      "end Raws;\n");
+  Put("inst.ads",
+      "with Stacks, Lexers, Raws; use Raws;\n"                          // 1
+      "package Inst is\n"                                               // 2
+      "   package S is new Stacks (Integer, Raw);\n"                    // 3
+      "   package L is new Lexers (S, S.Stack);\n"                      // 4
+      "   type Expr is new L.Lexer with null record;\n"                 // 5
+      "   type Expr_Ptr is access all Expr;\n"                          // 6
+      "end Inst;\n");
+  Put("client.adb",
+      "with Inst;\n"                                                    // 1
+      "procedure Client is\n"                                           // 2
+      "   E : Inst.Expr;\n"                                             // 3
+      "   P : Inst.Expr_Ptr := new Inst.Expr;\n"                        // 4
+      "begin\n"                                                         // 5
+      "   Inst.S.Push (E, 1);\n"                                        // 6
+      "   Inst.S.Push (Container => E, X => 2);\n"                      // 7
+      "   Inst.S.Push (P.all, 3);\n"                                    // 8
+      "end Client;\n");
+  const Place Push{"stacks.ads", 7, "Push"};
+  const Place Count{"lexers.ads", 8, "Count"};
+  Client C("FormalDerived");
+  Check_Choices(C, {"client.adb", "lexers.adb"},
+                {{{"client.adb", 6, "Push"}, Push, "positional"},
+                 {{"client.adb", 7, "Push"}, Push, "named"},
+                 {{"client.adb", 7, "Container"}, {"stacks.ads", 7, "Container"}, "the formal named"},
+                 {{"client.adb", 8, "Push"}, Push, "through an access value"},
+                 {{"lexers.adb", 3, "Count"}, Count, "a component of the ancestor, an initial value"},
+                 {{"lexers.adb", 5, "Count"}, Count, "an operand"}});
+}
+
 }  // namespace

@@ -301,8 +301,8 @@ struct Formal_Type_Case {
 
 // One generic package per form, "generic type T ...; X : T; package G is
 // end G;" in a package of its own: the class of T's Entity, the traces, and
-// the first error. The derived forms declare a formal like the private ones
-// (its parent is not recorded): X takes Position 2.
+// the first error. The derived forms declare a derived type of their
+// ancestor (the parent recorded): X takes Position 2.
 TEST_F(Generics_Test, FormalTypesByForm) {
   const Formal_Type_Case Cases[] = {
       {" is private", "Private_Type:F1.T", "none", ""},
@@ -323,8 +323,8 @@ TEST_F(Generics_Test, FormalTypesByForm) {
       {" is array (Integer range <>) of Integer", "Array_Type:F15.T", "none", ""},
       {" is access Integer", "Access_Type:F16.T", "none", ""},
       {" is access all Integer", "Access_Type:F17.T", "none", ""},
-      {" is new Integer", "Private_Type:F18.T", "none", "%%% formal parameter 'new'"},
-      {" is abstract new Integer with private", "Private_Type:F19.T", "none", "%%% formal parameter 'abstract new'"},
+      {" is new Integer", "Derived_Type:F18.T", "none", "%%% formal parameter 'new'"},
+      {" is abstract new Integer with private", "Derived_Type:F19.T", "none", "%%% formal parameter 'abstract new'"},
       {" is tagged record", "", "Not Implemented 3/24", "!!! Generic_Formal_Part (tagged)"},
       {" is abstract tagged null record", "", "Not Implemented 3/33", "!!! Generic_Formal_Part (abstract tagged)"},
       {" is abstract private", "", "Not Implemented 3/26", "!!! Generic_Formal_Part (abstract)"},

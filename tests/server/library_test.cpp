@@ -89,7 +89,7 @@ class Test_Chain final : public Library::Analysis::Chain {
     if (Leading != Kind::IS_PACKAGE) return {};
     if (Is_Instance) return {Data::New_Library_Package_Instantiation(Name, &Entry)};
     if (Is_Body) return {Data::New_Library_Package_Body(Name, &Entry)};
-    return {Data::New_Library_Package_Specification(Name, &Entry, false)};
+    return {Data::New_Library_Package_Specification(Name, &Entry)};
   }
 
   void Parse(Data::Unit_Type* Unit, Language_Mode) override {

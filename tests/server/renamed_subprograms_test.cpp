@@ -236,6 +236,52 @@ TEST_F(Renamed_Subprograms_Test, RenamingsOfSubprogramsOfAnInstance) {
   EXPECT_TRUE(Lists(Unused, Location({"g.ads", 6, "Psi"}))) << "Psi is renamed nowhere";
 }
 
+// A direct name that use clauses of instances make visible: each
+// homograph is read through the instance of its own use clause, of two
+// instances of one generic (F3's profile is Long's Phi's only) and of a
+// generic declared in the same unit (RM 8.4(8), 8.5.4(4-5), 12.3(15)).
+TEST_F(Renamed_Subprograms_Test, RenamingsOfSubprogramsThatAUseClauseOfAnInstanceMakesVisible) {
+  Put("g.ads", Generic_Functions);
+  Put("v.adb",
+      "with G;\n"                                                                 // 1
+      "procedure V is\n"                                                          // 2
+      "   package Inst is new G (Float);\n"                                       // 3
+      "   package Long is new G (Long_Float);\n"                                  // 4
+      "   use Inst, Long;\n"                                                      // 5
+      "   function F2 (X : Float) return Float renames Phi;\n"                    // 6
+      "   function F3 (N : Integer) return Long_Float renames Phi;\n"             // 7
+      "   function F4 (X : Long_Float) return Long_Float renames Psi;\n"          // 8
+      "   generic\n"                                                              // 9
+      "      type Real is digits <>;\n"                                           // 10
+      "   package H is\n"                                                         // 11
+      "      function Chi (X : Real) return Real;\n"                              // 12
+      "   end H;\n"                                                               // 13
+      "   package body H is\n"                                                    // 14
+      "      function Chi (X : Real) return Real is\n"                            // 15
+      "      begin\n"                                                             // 16
+      "         return X;\n"                                                      // 17
+      "      end Chi;\n"                                                          // 18
+      "   end H;\n"                                                               // 19
+      "   package Local is new H (Float);\n"                                      // 20
+      "   use Local;\n"                                                           // 21
+      "   function F5 (X : Float) return Float renames Chi;\n"                    // 22
+      "   Z : Float := F2 (2.0) + F5 (1.0);\n"                                    // 23
+      "begin\n"                                                                   // 24
+      "   Z := Z + Float (F3 (1) + F4 (2.0));\n"                                  // 25
+      "end V;\n");
+  Client C("Renamed_Subprograms");
+  Connect(C, {"v.adb"});
+  Expect_Links(C, {{{"v.adb", 6, "Phi"}, {"g.ads", 4, "Phi"}},
+                   {{"v.adb", 7, "Phi"}, {"g.ads", 5, "Phi"}},
+                   {{"v.adb", 8, "Psi"}, {"g.ads", 6, "Psi"}},
+                   {{"v.adb", 22, "Chi"}, {"v.adb", 12, "Chi"}},
+                   {{"v.adb", 25, "F3"}, {"v.adb", 7, "F3"}}});
+  EXPECT_EQ(L(C, {"g.ads", 5, "Phi"}), Sorted_Locations({{"v.adb", 7, "Phi"}}));
+  const Replies Unused = A(C, "v.adb");
+  EXPECT_FALSE(Lists(Unused, Location({"g.ads", 6, "Psi"})));
+  EXPECT_FALSE(Lists(Unused, Location({"v.adb", 12, "Chi"})));
+}
+
 const std::string Generic_With_Private =
     "generic\n"                                                                   // 1
     "   type Real is digits <>;\n"                                                // 2

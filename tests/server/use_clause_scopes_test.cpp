@@ -177,6 +177,77 @@ TEST_F(Use_Clause_Scopes_Test, AUseClauseOfAParentMakesAWithedChildVisible) {
                                    std::pair{"pa-shelf.ads", "Tables"}, std::pair{"outer.adb", "Cells"}}) {
     Expect_Unlisted(C, File, {{File, 1, "Pa"}, {File, 1, "Containers"}, {File, 1, Last}});
   }
+// Root declares Sim_Time in its private part, Clocks another one that every
+// child uses. A private child's declaration is in the scope of Root's
+// private part whatever its form (RM 8.2(4), 10.1.1(12)): an instance's
+// actual (of a sibling generic and of another), a subprogram's profile, a
+// generic's formal part and visible part, a package and a public child of
+// it (a private descendant); Root's Sim_Time hides the used one there. A
+// public child, and a public instance, see Clocks' in their visible part.
+TEST_F(Use_Clause_Scopes_Test, APrivateChildOfEveryFormSeesItsParentsPrivatePart) {
+  Put("root.ads",
+      "package Root is\n"
+      "private\n"
+      "   type Sim_Time is range 0 .. 1000;\n"
+      "end Root;\n");
+  Put("clocks.ads",
+      "package Clocks is\n"
+      "   type Sim_Time is range 0 .. 5;\n"
+      "end Clocks;\n");
+  Put("counters.ads", "generic\n   type Item is range <>;\npackage Counters is\n   Y : Item;\nend Counters;\n");
+  Put("root-gen.ads", "generic\n   type Item is range <>;\npackage Root.Gen is\n   Y : Item;\nend Root.Gen;\n");
+  Put("root-random_time.ads",
+      "with Counters, Clocks; use Clocks;\n"
+      "private package Root.Random_Time is new Counters (Sim_Time);\n");
+  Put("root-gen_inst.ads",
+      "with Root.Gen, Clocks; use Clocks;\n"
+      "private package Root.Gen_Inst is new Root.Gen (Sim_Time);\n");
+  Put("root-advance.ads",
+      "with Clocks; use Clocks;\n"
+      "private procedure Root.Advance (By : Sim_Time);\n");
+  Put("root-tools.ads",
+      "with Clocks; use Clocks;\n"
+      "private generic\n"
+      "   with procedure Tick (T : Sim_Time);\n"
+      "package Root.Tools is\n"
+      "   X : Sim_Time;\n"
+      "end Root.Tools;\n");
+  Put("root-clock.ads",
+      "with Clocks; use Clocks;\n"
+      "private package Root.Clock is\n"
+      "   Now : Sim_Time;\n"
+      "end Root.Clock;\n");
+  Put("root-clock-sub.ads",
+      "with Clocks; use Clocks;\n"
+      "package Root.Clock.Sub is\n"
+      "   V : Sim_Time;\n"
+      "end Root.Clock.Sub;\n");
+  Put("root-pub.ads",
+      "with Clocks; use Clocks;\n"
+      "package Root.Pub is\n"
+      "   V : Sim_Time;\n"
+      "private\n"
+      "   W : Sim_Time;\n"
+      "end Root.Pub;\n");
+  Put("root-pub_inst.ads",
+      "with Root.Gen, Clocks; use Clocks;\n"
+      "package Root.Pub_Inst is new Root.Gen (Sim_Time);\n");
+  Client C("Use_Clause_Scopes");
+  const Place Private_Time{"root.ads", 3, "Sim_Time"};
+  const Place Used_Time{"clocks.ads", 2, "Sim_Time"};
+  Check_Uses(C,
+             {"root-random_time.ads", "root-gen_inst.ads", "root-advance.ads", "root-tools.ads", "root-clock.ads",
+              "root-clock-sub.ads", "root-pub.ads", "root-pub_inst.ads"},
+             {{{"root-random_time.ads", 2, "Sim_Time"}, Private_Time},
+              {{"root-gen_inst.ads", 2, "Sim_Time"}, Private_Time},
+              {{"root-advance.ads", 2, "Sim_Time"}, Private_Time},
+              {{"root-tools.ads", 3, "Sim_Time"}, Private_Time},
+              {{"root-tools.ads", 5, "Sim_Time"}, Private_Time},
+              {{"root-clock.ads", 3, "Sim_Time"}, Private_Time},
+              {{"root-clock-sub.ads", 3, "Sim_Time"}, Private_Time},
+              {{"root-pub.ads", 3, "Sim_Time"}, Used_Time},
+              {{"root-pub.ads", 5, "Sim_Time"}, Private_Time},
+              {{"root-pub_inst.ads", 2, "Sim_Time"}, Used_Time}});
 }
 
 }  // namespace
