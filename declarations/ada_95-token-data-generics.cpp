@@ -223,6 +223,94 @@ Data_Type* Actual_Handle_Of(const Data_Type* Formal, const Data_Type* Instance) 
   }
 }
 
+namespace {
+
+// Whether Item is declared inside Generic: in its specification, private
+// part or body, at any depth of nested regions. A formal is not: its formal
+// part stands outside the generic's region.
+bool Declared_Inside(const Data_Type* Item, const Data_Type* Generic) {
+  for (const Data_Type* X = Parent_Of(Item); X != nullptr; X = Parent_Of(X)) {
+    if (X == Generic) {
+      return true;
+    }
+    if (const auto* B = As<Unit_Body>(X); B != nullptr && B->Specification == Generic) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// What Actual, given to an instantiation declared inside Outer's generic,
+// stands for in Outer (Instance_Within).
+Data_Type* Actual_Within(Data_Type* Actual, Package_Instantiation& Outer) {
+  if (Actual == nullptr) {
+    return nullptr;
+  }
+  if (const auto* F = As<Formal_Declaration>(Actual)) {
+    if (F->Parent != nullptr && F->Parent == Generic_Declaration_Of(Outer.Generic)) {
+      Data_Type* const Given = Actual_Handle_Of(Actual, &Outer);
+      return Given != nullptr ? Given : Actual;
+    }
+    return Actual;
+  }
+  if (const auto* View = As<Instantiated_Item>(Actual)) {
+    Data_Type* const Copy = Instance_Within(View->Instance, &Outer);
+    return Copy == View->Instance ? Actual : New_Instantiated_Item(View->Item, Copy);
+  }
+  if (Is<Package_Instantiation>(Actual)) {
+    return Instance_Within(Actual, &Outer);
+  }
+  if (Is<Type_Declaration>(Actual) && Declared_Inside(Actual, Outer.Generic)) {
+    return New_Instantiated_Item(Actual, &Outer);
+  }
+  return Actual;
+}
+
+}  // namespace
+
+Data_Type* Instance_Within(Data_Type* Inner, Data_Type* Outer) {
+  auto* const I = As<Package_Instantiation>(Inner);
+  auto* const O = As<Package_Instantiation>(Outer);
+  if (I == nullptr || O == nullptr || I == O || O->Generic == nullptr) {
+    return Inner;
+  }
+  if (I->Copy_Of != nullptr) {
+    // A copy already: in the instance it was seen in, seen in turn in O.
+    Data_Type* const Within = Instance_Within(I->Within, O);
+    return Within == I->Within ? Inner : Instance_Within(I->Copy_Of, Within);
+  }
+  if (!Declared_Inside(I, O->Generic)) {
+    return Inner;
+  }
+  auto* const Copy = Make<Package_Instantiation>(I->Name, I->Parent);
+  Copy->Generic = I->Generic;
+  Copy->Through = Instance_Within(I->Through, O);
+  Copy->Copy_Of = I;
+  Copy->Within = O;
+  if (I->Actuals != nullptr) {
+    Copy->Actuals = New_Instance_Actuals(*I->Actuals);
+    for (std::int32_t P = 0; P < Copy->Actuals->Length(); ++P) {
+      Copy->Actuals->Elements[P] = Actual_Within(Copy->Actuals->Elements[P], *O);
+    }
+  }
+  return Copy;
+}
+
+bool Same_Instance(const Data_Type* Left, const Data_Type* Right) {
+  for (;;) {
+    if (Left == Right) {
+      return true;
+    }
+    const auto* const L = As<Package_Instantiation>(Left);
+    const auto* const R = As<Package_Instantiation>(Right);
+    if (L == nullptr || R == nullptr || L->Copy_Of == nullptr || L->Copy_Of != R->Copy_Of) {
+      return false;
+    }
+    Left = L->Within;
+    Right = R->Within;
+  }
+}
+
 Profile* Instance_Profile_Of(Data_Type* Generic, Identifier* Name, const Instance_Actuals& Actuals) {
   const Profile& P = Profile_Along_Parents(Generic);
   const Data_Type* Through = nullptr;

@@ -248,7 +248,7 @@ bool Is_Compatible(const Data_Type* Left, const Data_Type* Right) {
   if (Left_View && Right_View) {
     const auto* L = static_cast<const Instantiated_Item*>(Left);
     const auto* R = static_cast<const Instantiated_Item*>(Right);
-    return L->Item == R->Item && L->Instance == R->Instance;
+    return L->Item == R->Item && Same_Instance(L->Instance, R->Instance);
   }
   if (Left_View) {
     return Is_Compatible(static_cast<const Instantiated_Item*>(Left)->Item, Right);
@@ -501,7 +501,7 @@ namespace {
 // Instance (Inst.Box, also through a subtype) seen as that type.
 const Data_Type* Full_Type_Under(const Data_Type* Type, const Data_Type* Instance) {
   const Data_Type* Full = Full_Type_Of(Type);
-  if (const auto* View = As<Instantiated_Item>(Full); View != nullptr && View->Instance == Instance) {
+  if (const auto* View = As<Instantiated_Item>(Full); View != nullptr && Same_Instance(View->Instance, Instance)) {
     return Full_Type_Of(View->Item);
   }
   return Full;
@@ -616,7 +616,7 @@ namespace {
 // are of two types. A view of a formal type (the actual's type) is none.
 bool Of_Another_Instance(const Data_Type* Type, const Data_Type* Full, const Data_Type* Instance) {
   const auto* const View = As<Instantiated_Type>(Type);
-  if (View == nullptr || Instance == nullptr || View->Instance == Instance || Is<Formal_Type>(Full)) {
+  if (View == nullptr || Instance == nullptr || Same_Instance(View->Instance, Instance) || Is<Formal_Type>(Full)) {
     return false;
   }
   const auto* const Own = As<Package_Instantiation>(View->Instance);

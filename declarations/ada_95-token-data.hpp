@@ -641,6 +641,11 @@ class Package_Instantiation : public Unit_Type {
   Data_Type* Generic = nullptr;
   Data_Type* Through = nullptr;  // the instance the generic was named through
   Instance_Actuals* Actuals = nullptr;
+  // A copy that Instance_Within makes (in no region): the instantiation
+  // declared inside a generic package that it copies, and the instance of
+  // that package it is seen in; both null for an instantiation declared.
+  Data_Type* Copy_Of = nullptr;
+  Data_Type* Within = nullptr;
 };
 
 class Library_Package_Instantiation : public Package_Instantiation {
@@ -1889,6 +1894,26 @@ Data_Type* Actual_Handle_Of(const Data_Type* Formal, const Data_Type* Instance);
 // instance Instance gives for that formal package, where the formal stands
 // for that instance's actual. Null when Instance has none.
 const Instance_Actuals* Actuals_Giving(const Data_Type* Formal, const Package_Instantiation& Instance);
+
+// The instance that Inner, an instantiation declared inside the generic
+// package that Outer instantiates (in its specification, private part or
+// body, at any depth of nested regions), is in Outer: an instance's copy of
+// an instance declared in its generic is an instance with the outer actuals
+// (RM 12.3(13-16)). Each actual of Inner that is a formal of Outer's generic
+// stands for Outer's actual for it (kept where Outer gives none), a type
+// declared inside that generic for its view through Outer, an instance
+// declared there (or a view through one) for its copy in Outer; so through a
+// chain of such copies an inner formal stands for the outermost actual, at
+// any depth. The copy is a new Package_Instantiation in no region (named,
+// parented and of the generic of Inner, Copy_Of Inner, Within Outer).
+// Inner itself when Outer is null or no package instantiation, Inner no
+// package instantiation, or declared outside Outer's generic.
+Data_Type* Instance_Within(Data_Type* Inner, Data_Type* Outer);
+
+// Whether Left and Right are one instance: the same object, or copies of
+// one instantiation (Instance_Within) within one instance. Copies made
+// apart, by two units' readings of one name, are so one instance.
+bool Same_Instance(const Data_Type* Left, const Data_Type* Right);
 
 // A new profile for the instance of Generic (a declaration with a profile,
 // or one inside such a declaration) made with Actuals (indexed by formal

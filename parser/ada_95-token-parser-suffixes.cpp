@@ -143,8 +143,9 @@ Rules::Name_Step Rules::Name_Of_Pass(Name_State& Name) {
     case Data::Kinds::Task_Declaration:
       return Unit_Arm(Name);
     case Data::Kinds::Package_Instantiation:
-      Name.Suffix.Instance = Result;
-      Result = Needed<Data::Package_Instantiation>(Result, "Name_Of").Generic;
+      // Found in an instance's generic: its copy in that instance.
+      Name.Suffix.Instance = Data::Instance_Within(Result, Name.Suffix.Instance);
+      Result = Needed<Data::Package_Instantiation>(Name.Suffix.Instance, "Name_Of").Generic;
       return Name_Step::Continue;
     case Data::Kinds::Package_Renaming:
     case Data::Kinds::Generic_Package_Renaming:
@@ -707,7 +708,9 @@ Rules::Name_Step Rules::Instance_View_Arm(Name_State& Name) {
       [[fallthrough]];
     case Kind::LEFT_PARENTHESIS:
     case Kind::PERIOD:
-      Name.Suffix.Instance = View.Instance;
+      // A view through an instance declared in the generic of the one the
+      // name goes through: through its copy in that one.
+      Name.Suffix.Instance = Data::Instance_Within(View.Instance, Name.Suffix.Instance);
       Name.Result = View.Item;
       return Name_Step::Continue;
     default:
