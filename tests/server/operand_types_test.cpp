@@ -645,8 +645,6 @@ TEST_F(Operand_Types_Test, ARangeOfCallsMarksOnlyTheHomographsItTakes) {
                               {"bounds.ads", 5, "F"}}));
 }
 
-}  // namespace
-
 // A membership test whose range is of literals alone: the range is of a
 // universal type, whose values every integer (real) type of the left
 // operand takes (RM 4.5.2, 4.6), a generic's formal integer and modular
@@ -701,3 +699,64 @@ TEST_F(Operand_Types_Test, ALiteralRangeLeavesTheLeftOperandToItsActuals) {
                  {{"gauges.adb", 23, "Mask"}, {"gauges.adb", 10, "Mask"}, "the formal modular type's result"},
                  {{"gauges.adb", 24, "Read"}, Read_Float, "a Boolean actual, a range of real literals"}});
 }
+
+// What a reading only tried marks is taken back, the first mark it made
+// too, whether the homographs are declared in the unit of the call (whose
+// marks are its own) or in a package it uses (noted for the reading): a
+// relation of a user's operator of two types, read again with the right
+// operand's type, then as first read; a product inside a relation, read
+// again with the literal's type. A lists the homograph no call takes.
+TEST_F(Operand_Types_Test, WhatATriedReadingMarkedIsTakenBackInEveryUnit) {
+  Put("levels.adb",
+      "procedure Levels is\n"                                                                 // 1
+      "   function Lvl (N : Integer) return Boolean is begin return True; end Lvl;\n"         // 2
+      "   function Lvl (N : Integer) return Integer is begin return N; end Lvl;\n"            // 3
+      "   function \">\" (L : Integer; R : Float) return Boolean is begin return True; end \">\";\n"  // 4
+      "   B : Boolean;\n"                                                                     // 5
+      "begin\n"                                                                               // 6
+      "   B := Lvl (1) > 2.0;\n"                                                              // 7
+      "end Levels;\n");
+  Put("counts.adb",
+      "procedure Counts is\n"                                                                 // 1
+      "   function Cnt (N : Integer) return Integer is begin return N; end Cnt;\n"            // 2
+      "   function Cnt (N : Integer) return Float is begin return 1.0; end Cnt;\n"            // 3
+      "   B : Boolean;\n"                                                                     // 4
+      "begin\n"                                                                               // 5
+      "   B := Cnt (1) * 2 > 2;\n"                                                            // 6
+      "end Counts;\n");
+  Put("lv.ads",
+      "package Lv is\n"                                                    // 1
+      "   function Lvl (N : Integer) return Boolean;\n"                    // 2
+      "   function Lvl (N : Integer) return Integer;\n"                    // 3
+      "   function \">\" (L : Integer; R : Float) return Boolean;\n"       // 4
+      "   function Cnt (N : Integer) return Integer;\n"                    // 5
+      "   function Cnt (N : Integer) return Float;\n"                      // 6
+      "end Lv;\n");
+  Put("lv_use.adb",
+      "with Lv; use Lv;\n"                                                 // 1
+      "procedure Lv_Use is\n"                                              // 2
+      "   B : Boolean;\n"                                                  // 3
+      "begin\n"                                                            // 4
+      "   B := Lvl (1) > 2.0;\n"                                           // 5
+      "   B := Cnt (1) * 2 > 2;\n"                                         // 6
+      "end Lv_Use;\n");
+  Client C("OperandTypes");
+  Check_Choices(C, {"levels.adb", "counts.adb", "lv_use.adb"},
+                {{{"levels.adb", 7, "Lvl"}, {"levels.adb", 3, "Lvl"}, "the Integer Lvl \">\" takes, same unit"},
+                 {{"counts.adb", 6, "Cnt"}, {"counts.adb", 2, "Cnt"}, "the Integer Cnt, same unit"},
+                 {{"lv_use.adb", 5, "Lvl"}, {"lv.ads", 3, "Lvl"}, "the Integer Lvl \">\" takes, used"},
+                 {{"lv_use.adb", 6, "Cnt"}, {"lv.ads", 5, "Cnt"}, "the Integer Cnt, used"}});
+  // Listed: 1, or not: 0 (the parameters, unused in the bodies, aside).
+  const std::vector<std::pair<Place, long>> Listed = {
+      {{"levels.adb", 2, "Lvl"}, 1}, {{"levels.adb", 3, "Lvl"}, 0}, {{"levels.adb", 4, "\">\""}, 0},
+      {{"counts.adb", 2, "Cnt"}, 0}, {{"counts.adb", 3, "Cnt"}, 1},
+      {{"lv.ads", 2, "Lvl"}, 1},     {{"lv.ads", 3, "Lvl"}, 0},     {{"lv.ads", 4, "\">\""}, 0},
+      {{"lv.ads", 5, "Cnt"}, 0},     {{"lv.ads", 6, "Cnt"}, 1}};
+  for (const auto& [Declared, Count] : Listed) {
+    const Replies Lines = Unused(C, Declared.File);
+    EXPECT_EQ(std::count(Lines.begin(), Lines.end(), Location(Declared)), Count)
+        << Declared.Word << " of line " << Declared.Line << " of " << Declared.File;
+  }
+}
+
+}  // namespace
