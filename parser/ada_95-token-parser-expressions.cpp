@@ -243,6 +243,19 @@ Data_Type* Predefined_Result(Data_Type* Left, Data_Type* Right) {
   return Data::Is<Data::Root_Type>(Left) ? Right : Left;
 }
 
+// The working type of operands of which one is Universal, a numeric
+// literal's type or an expression of literals only, and the other is
+// Other: a literal is of any type of its class, converted implicitly to the
+// other operand's (RM 4.2, 8.6(24)): Total + 1 and 2 * Total are Amounts.
+// Universal where Other is of another class, or unknown, or universal too.
+Data_Type* Literal_Takes(Data_Type* Universal, Data_Type* Other) {
+  if (!Data::Is<Data::Root_Type>(Universal) || Other == nullptr || Data::Is<Data::Root_Type>(Other) ||
+      !Data::Is_Compatible(Other, Universal)) {
+    return Universal;
+  }
+  return Other;
+}
+
 bool Is_Numeric(const Data_Type* T) {
   return Data::Is_Compatible(T, Data::Root_Integer_Type()) || Data::Is_Compatible(T, Data::Root_Real_Type());
 }
@@ -439,6 +452,9 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
         } else {
           Local.Expected_Type = Result;
           Last_Operand_Type = Parse_Name_Primary(Local, false);
+          if (!Typing.In_Exponent) {
+            Result = Literal_Takes(Result, Last_Operand_Type);
+          }
           Operand(Last_Operand_Type);
         }
         break;
@@ -479,13 +495,21 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
         break;
       case Action::Integer:
         Advance();
-        Result = Data::Root_Integer_Type();
-        Operand(Result);
+        if (Result == nullptr) {
+          Result = Data::Root_Integer_Type();
+        } else if (!Typing.In_Exponent) {
+          Result = Literal_Takes(Data::Root_Integer_Type(), Result);
+        }
+        Operand(Data::Root_Integer_Type());
         break;
       case Action::Real:
         Advance();
-        Result = Data::Root_Real_Type();
-        Operand(Result);
+        if (Result == nullptr) {
+          Result = Data::Root_Real_Type();
+        } else if (!Typing.In_Exponent) {
+          Result = Literal_Takes(Data::Root_Real_Type(), Result);
+        }
+        Operand(Data::Root_Real_Type());
         break;
       case Action::String:
         Advance();

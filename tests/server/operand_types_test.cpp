@@ -759,4 +759,78 @@ TEST_F(Operand_Types_Test, WhatATriedReadingMarkedIsTakenBackInEveryUnit) {
   }
 }
 
+// A numeric literal is of any type of its class: beside an operand of a
+// type of the user's it takes that type (Total + 1 and 2 * Total are
+// Amounts), before or after it, under every operator and in every context
+// a call's actual stands in: so of homographs for Amount and Integer (and
+// for Float and a type of the user's digits), the one of the other
+// operand's type is called, and L at it lists every such call.
+TEST_F(Operand_Types_Test, ANumericLiteralTakesTheOtherOperandsType) {
+  Put("amounts.ads",
+      "package Amounts is\n"                                  // 1
+      "   type Amount is new Integer;\n"                      // 2
+      "   procedure Put (A : Amount);\n"                      // 3
+      "   function Half (A : Amount) return Amount;\n"        // 4
+      "   function Half (N : Integer) return Integer;\n"      // 5
+      "   type Ratio is digits 6;\n"                          // 6
+      "   procedure Show (F : Float);\n"                      // 7
+      "   procedure Show (R : Ratio);\n"                      // 8
+      "end Amounts;\n");
+  Put("amount_use.adb",
+      "with Ada.Integer_Text_IO; use Ada.Integer_Text_IO;\n"                 // 1
+      "with Amounts; use Amounts;\n"                                         // 2
+      "procedure Amount_Use is\n"                                            // 3
+      "   Total : Amount := 4;\n"                                            // 4
+      "   F : Float := 1.0;\n"                                               // 5
+      "   R : Ratio := 1.0;\n"                                               // 6
+      "   X : Integer := Integer (Half (Total + 1));\n"                      // 7
+      "   Y : Amount := Half (Total + 1);\n"                                 // 8
+      "   B : Boolean := Half (Total + 1) > 3;\n"                            // 9
+      "   function Ret return Amount is\n"                                   // 10
+      "   begin\n"                                                           // 11
+      "      return Half (2 * Total);\n"                                     // 12
+      "   end Ret;\n"                                                        // 13
+      "   procedure Dflt (D : Amount := Half (Total - 1)) is\n"              // 14
+      "   begin\n"                                                           // 15
+      "      null;\n"                                                        // 16
+      "   end Dflt;\n"                                                       // 17
+      "   subtype Bounded is Amount range 0 .. Half (Total * 2);\n"          // 18
+      "begin\n"                                                              // 19
+      "   Put (Total + 1);\n"                                                // 20
+      "   Put (2 * Total);\n"                                                // 21
+      "   Put (A => Total + 1);\n"                                           // 22
+      "   Put (Half (Total + 1) + Half (1 + Total));\n"                      // 23
+      "   Show (F * 2.0);\n"                                                 // 24
+      "   Show (2.0 * R);\n"                                                 // 25
+      "   Y := Amount'(Half (Total / 2));\n"                                 // 26
+      "   if Half (Total + 1) = Half (Total mod 3) then\n"                   // 27
+      "      null;\n"                                                        // 28
+      "   end if;\n"                                                         // 29
+      "end Amount_Use;\n");
+  const Place Amount_Put{"amounts.ads", 3, "Put"};
+  const Place Amount_Half{"amounts.ads", 4, "Half"};
+  Client C("OperandTypes");
+  Check_Choices(C, {"amount_use.adb"},
+                {{{"amount_use.adb", 7, "Half"}, Amount_Half, "a conversion's operand"},
+                 {{"amount_use.adb", 8, "Half"}, Amount_Half, "an initial value"},
+                 {{"amount_use.adb", 9, "Half"}, Amount_Half, "a relation's left operand"},
+                 {{"amount_use.adb", 12, "Half"}, Amount_Half, "a return, the literal first"},
+                 {{"amount_use.adb", 14, "Half"}, Amount_Half, "a default, \"-\""},
+                 {{"amount_use.adb", 18, "Half"}, Amount_Half, "a bound, \"*\""},
+                 {{"amount_use.adb", 20, "Put"}, Amount_Put, "a positional actual"},
+                 {{"amount_use.adb", 21, "Put"}, Amount_Put, "the literal first"},
+                 {{"amount_use.adb", 22, "Put"}, Amount_Put, "a named actual"},
+                 {{"amount_use.adb", 23, "Half", 1}, Amount_Half, "an operand of \"+\""},
+                 {{"amount_use.adb", 23, "Half", 2}, Amount_Half, "an operand of \"+\", the literal first"},
+                 {{"amount_use.adb", 24, "Show"}, {"amounts.ads", 7, "Show"}, "a Float times a real literal"},
+                 {{"amount_use.adb", 25, "Show"}, {"amounts.ads", 8, "Show"}, "a real literal times a Ratio"},
+                 {{"amount_use.adb", 26, "Half"}, Amount_Half, "a qualified expression, \"/\""},
+                 {{"amount_use.adb", 27, "Half", 1}, Amount_Half, "a relation's left operand, an if's condition"},
+                 {{"amount_use.adb", 27, "Half", 2}, Amount_Half, "a relation's right operand, \"mod\""}});
+  std::vector<Place> Calls;
+  for (const int Line : {20, 21, 22, 23}) Calls.push_back({"amount_use.adb", Line, "Put"});
+  EXPECT_EQ(L(C, Amount_Put), Sorted_Locations(Calls));
+  EXPECT_EQ(Unused(C, "amounts.ads"), Sorted_Locations({{"amounts.ads", 5, "Half"}}));
+}
+
 }  // namespace
