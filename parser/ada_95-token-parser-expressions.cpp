@@ -885,7 +885,9 @@ Data_Type* Rules::Infix_Operator(Data_Type* Region, Kind K, Data_Type* Left, Dat
 //   expression ::= relation { "and" relation } | relation { "and" "then" relation }
 //                | relation { "or" relation } | relation { "or" "else" relation }
 //                | relation { "xor" relation }
-// The result is the last relation's. A chain continues only with its own
+// The result is the last relation's; with no type expected, the later
+// relations expect the first one's (RM 4.5.1: the operands are of one
+// type). A chain continues only with its own
 // operator; another operator word ends the expression for the caller.
 // Errors: inside an "and then" / "or else" chain, SYNTAX_ERROR at the token
 // after "and" / "or" that is no "then" / "else" (END_OF_FILE_ERROR when none
@@ -909,8 +911,14 @@ Data_Type* Rules::Parse_Expression(Expression_Context& Context) {
   if (Short_Circuit != Kind::ERROR) {
     Advance();
   }
+  // The operands of a logical operator are of one type (RM 4.5.1): where
+  // none is expected, the later relations expect the first one's.
+  Expression_Context Later = Context;
+  if (Later.Expected_Type == nullptr && Result != nullptr && !Data::Is<Data::Root_Type>(Result)) {
+    Later.Expected_Type = Result;
+  }
   for (;;) {
-    Result = Parse_Relation(Context);
+    Result = Parse_Relation(Later);
     if (!Current_Is(Chain)) {
       return Result;
     }

@@ -833,4 +833,41 @@ TEST_F(Operand_Types_Test, ANumericLiteralTakesTheOtherOperandsType) {
   EXPECT_EQ(Unused(C, "amounts.ads"), Sorted_Locations({{"amounts.ads", 5, "Half"}}));
 }
 
+// The operands of a logical operator are of one type (RM 4.5.1): where
+// none is expected, the first relation's type is expected of the later
+// ones, so of homographs for Integer and Long_Long_Integer beside a user's
+// "and" of each, the one of the first operand's type is called, in a
+// relation's operand, an initial value and a chain of three.
+TEST_F(Operand_Types_Test, TheOperandsOfALogicalOperatorAreOfOneType) {
+  Put("bits.ads",
+      "package Bits is\n"                                                                     // 1
+      "   function \"and\" (Left, Right : Integer) return Integer;\n"                         // 2
+      "   function Shl (Val : Integer; Bits : Integer) return Integer;\n"                     // 3
+      "   function \"and\" (Left, Right : Long_Long_Integer) return Long_Long_Integer;\n"     // 4
+      "   function Shl (Val : Long_Long_Integer; Bits : Integer) return Long_Long_Integer;\n" // 5
+      "end Bits;\n");
+  Put("bits_use.adb",
+      "with Bits; use Bits;\n"                                  // 1
+      "procedure Bits_Use is\n"                                 // 2
+      "   Rights : Natural := 3;\n"                             // 3
+      "   Wide : Long_Long_Integer := 3;\n"                     // 4
+      "   B : Boolean;\n"                                       // 5
+      "   N : Integer := Rights and Shl (1, 2);\n"              // 6
+      "begin\n"                                                 // 7
+      "   B := (Rights and Shl (1, 8)) /= 0;\n"                 // 8
+      "   B := (Wide and Shl (1, 8)) /= 0;\n"                   // 9
+      "   B := (Rights + Shl (1, 2)) /= 0;\n"                   // 10
+      "   N := Rights and Shl (1, 2) and Shl (2, 3);\n"         // 11
+      "end Bits_Use;\n");
+  const Place Integer_Shl{"bits.ads", 3, "Shl"};
+  Client C("OperandTypes");
+  Check_Choices(C, {"bits_use.adb"},
+                {{{"bits_use.adb", 6, "Shl"}, Integer_Shl, "an initial value"},
+                 {{"bits_use.adb", 8, "Shl"}, Integer_Shl, "a relation's operand"},
+                 {{"bits_use.adb", 9, "Shl"}, {"bits.ads", 5, "Shl"}, "a Long_Long_Integer's"},
+                 {{"bits_use.adb", 10, "Shl"}, Integer_Shl, "an operand of \"+\""},
+                 {{"bits_use.adb", 11, "Shl", 1}, Integer_Shl, "a chain, the second operand"},
+                 {{"bits_use.adb", 11, "Shl", 2}, Integer_Shl, "a chain, the third operand"}});
+}
+
 }  // namespace
