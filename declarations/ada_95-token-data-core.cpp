@@ -4,10 +4,12 @@
 
 #include "declarations/ada_95-token-data.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "declarations/ada_95-token-data-internal.hpp"
@@ -289,9 +291,17 @@ std::size_t Slot_Of(const Declaration_Type* D) {
 
 // The declarations marked anew while a Marks_Journal is open, in the order
 // marked, and the journals open (none while a barrier stands).
+// The Marks_Record entries while one is open (Recording: how many; Record:
+// the outermost one's number, 0 when none is open), and whether it marks
+// again what it recorded (then it records nothing).
 struct Journals {
   std::vector<Declaration_Type*> Noted;
   std::int32_t Open = 0;
+  std::vector<Marks_Record::Entry> Recorded;
+  std::int32_t Recording = 0;
+  std::uint64_t Record = 0;
+  std::uint64_t Records_Made = 0;
+  bool Replaying = false;
 };
 thread_local Journals Marks_Noted;
 
@@ -306,7 +316,11 @@ void Set_Own_Mark(Declaration_Type* D) {
 }  // namespace
 
 void Mark_Used(Declaration_Type* D) {
-  if (D == nullptr || D->Used) return;
+  if (D == nullptr) return;
+  if (Marks_Noted.Recording > 0 && !Marks_Noted.Replaying) {
+    Marks_Noted.Recorded.push_back({D, 0, 0, false});
+  }
+  if (D->Used) return;
   Library::Library_Entry* const Reader = Reading_Under_Way;
   if (Reader == nullptr || Reader->Reading == 0) {
     Set_Own_Mark(D);
@@ -379,8 +393,13 @@ void Take_Back_Marks(Library_Entry& Entry, Reading_Test Is_Live) {
 Marks_Journal::Marks_Journal()
     : First_(Marks_Noted.Noted.size()),
       Reader_(Reading_Under_Way),
-      First_Note_(Reading_Under_Way == nullptr ? nullptr : Reading_Under_Way->Marks) {
+      First_Note_(Reading_Under_Way == nullptr ? nullptr : Reading_Under_Way->Marks),
+      Record_(Marks_Noted.Recording > 0 ? Marks_Noted.Record : 0),
+      Record_Place_(Marks_Noted.Recorded.size()) {
   ++Marks_Noted.Open;
+  if (Record_ != 0) {
+    Marks_Noted.Recorded.push_back({nullptr, Record_Place_, 0, false});
+  }
 }
 
 Marks_Journal::~Marks_Journal() {
@@ -395,6 +414,10 @@ void Marks_Journal::Take_Back() {
     Noted[I]->Used = false;
   }
   Noted.resize(First_);
+  // What was recorded since the opening is cancelled.
+  if (Record_ != 0 && Record_ == Marks_Noted.Record && Record_Place_ < Marks_Noted.Recorded.size()) {
+    Marks_Noted.Recorded[Record_Place_].Skip = Marks_Noted.Recorded.size();
+  }
   // The notes made on other units' declarations since: the newest first in
   // the reading's list (a barrier keeps other readings' notes out).
   if (Reader_ != nullptr && Reader_ == Reading_Under_Way) {
@@ -408,19 +431,65 @@ void Marks_Journal::Take_Back() {
   }
 }
 
-bool Marks_Journal::Marked_Since() const {
-  return Marks_Noted.Noted.size() > First_ ||
-         (Reader_ != nullptr && Reader_ == Reading_Under_Way && Reader_->Marks != First_Note_);
-}
-
-Marks_Barrier::Marks_Barrier() : Noted_(std::move(Marks_Noted.Noted)), Open_(Marks_Noted.Open) {
+Marks_Barrier::Marks_Barrier()
+    : Noted_(std::move(Marks_Noted.Noted)),
+      Open_(Marks_Noted.Open),
+      Recorded_(std::move(Marks_Noted.Recorded)),
+      Recording_(Marks_Noted.Recording),
+      Record_(Marks_Noted.Record) {
   Marks_Noted.Noted.clear();
   Marks_Noted.Open = 0;
+  Marks_Noted.Recorded.clear();
+  Marks_Noted.Recording = 0;
+  Marks_Noted.Record = 0;
 }
 
 Marks_Barrier::~Marks_Barrier() {
   Marks_Noted.Noted = std::move(Noted_);
   Marks_Noted.Open = Open_;
+  Marks_Noted.Recorded = std::move(Recorded_);
+  Marks_Noted.Recording = Recording_;
+  Marks_Noted.Record = Record_;
+}
+
+Marks_Record::Marks_Record() {
+  if (Marks_Noted.Recording++ == 0) {
+    Marks_Noted.Record = ++Marks_Noted.Records_Made;
+  }
+}
+
+Marks_Record::~Marks_Record() {
+  if (--Marks_Noted.Recording == 0) {
+    Marks_Noted.Recorded.clear();
+    Marks_Noted.Record = 0;
+  }
+}
+
+std::size_t Marks_Record::Size() { return Marks_Noted.Recorded.size(); }
+
+void Marks_Record::Note_Reading(Reading_Note Note) {
+  if (Marks_Noted.Recording > 0 && !Marks_Noted.Replaying) {
+    Marks_Noted.Recorded.push_back({nullptr, 0, Note.Reading, Note.Ended});
+  }
+}
+
+void Marks_Record::Mark_Again(std::size_t First, std::size_t End, std::vector<Reading_Note>& Notes) {
+  struct Replay {
+    bool Was = std::exchange(Marks_Noted.Replaying, true);
+    ~Replay() { Marks_Noted.Replaying = Was; }
+  } const Replaying;
+  const std::vector<Entry>& Recorded = Marks_Noted.Recorded;
+  End = std::min(End, Recorded.size());
+  for (std::size_t I = First; I < End; ++I) {
+    const Entry& Each = Recorded[I];
+    if (Each.Declaration != nullptr) {
+      Mark_Used(Each.Declaration);
+    } else if (Each.Reading != 0) {
+      Notes.push_back({Each.Reading, Each.Ended});
+    } else if (Each.Skip > I) {
+      I = Each.Skip - 1;  // a journal's opening: what it took back
+    }
+  }
 }
 
 void Set_Used_All(const List& Items) {

@@ -1036,14 +1036,47 @@ class Marks_Journal {
   Marks_Journal& operator=(const Marks_Journal&) = delete;
   ~Marks_Journal();
   void Take_Back();
-  // Whether a declaration was marked anew, or a note made, since the
-  // journal opened (and not taken back).
-  bool Marked_Since() const;
 
  private:
   std::size_t First_;
   Library::Library_Entry* Reader_;     // the marking reading at the opening
   Library::Mark_Note* First_Note_;     // its newest note then
+  std::uint64_t Record_;               // the Marks_Record open at the opening (0: none)
+  std::size_t Record_Place_;           // where the opening stands in it
+};
+// What a reading asked to mark while a record is open, so that a reading
+// kept past the taking back of its marks can make them again. The record
+// holds, in order, every mark asked for (Mark_Used, of a declaration marked
+// already or not), the openings of journals (a Take_Back cancels what was
+// recorded since its journal opened), and the places where the recorder
+// notes a reading of its own (Note_Reading: one it ends, one it takes
+// again). Mark_Again(First, End) marks again, without recording them twice,
+// the marks recorded at [First, End) that no journal opened there took
+// back, and gives the notes of readings found there that no journal took
+// back. Records nest; the outermost one's end drops what was recorded. A
+// barrier hides them as it hides the journals.
+class Marks_Record {
+ public:
+  // One thing recorded: a mark asked for (Declaration), the opening of a
+  // journal (Skip: where its last Take_Back left the record, or its own
+  // place) or a reading's note.
+  struct Entry {
+    Declaration_Type* Declaration;
+    std::size_t Skip;
+    std::size_t Reading;
+    bool Ended;
+  };
+  struct Reading_Note {
+    std::size_t Reading;
+    bool Ended;  // the reading ended there; else it was taken again there
+  };
+  Marks_Record();
+  Marks_Record(const Marks_Record&) = delete;
+  Marks_Record& operator=(const Marks_Record&) = delete;
+  ~Marks_Record();
+  static std::size_t Size();
+  static void Note_Reading(Reading_Note Note);
+  static void Mark_Again(std::size_t First, std::size_t End, std::vector<Reading_Note>& Notes);
 };
 class Marks_Barrier {
  public:
@@ -1055,6 +1088,9 @@ class Marks_Barrier {
  private:
   std::vector<Declaration_Type*> Noted_;
   std::int32_t Open_;
+  std::vector<Marks_Record::Entry> Recorded_;
+  std::int32_t Recording_;
+  std::uint64_t Record_;
 };
 // Name has the identity of Declaration's name; Constraint_Error when
 // Declaration is null or nameless.

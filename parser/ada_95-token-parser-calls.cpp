@@ -579,35 +579,64 @@ Data_Type* Rules::Read_Actual(Data_Type* Region, Data_Type* Expected, bool* Deno
     if (Slice != nullptr) {
       *Slice = K.Slice;
     }
+    Mark_Again(Kept->second);
+    Data::Marks_Record::Note_Reading({K.Number, false});
     return K.Type;
   }
+  const std::size_t Marks_First = Data::Marks_Record::Size();
   const auto [T, Nothing, Sliced] = Read();
-  Kept_Reading K{T,       Current,          Last_Identifier,    Value_List_Result, Last_Operand_Type,
-                 Is_Class_Wide, No_Name_Seen, Nothing, Sliced, Kept_Links_.size(), 0};
+  Kept_Reading K{T,
+                 Current,
+                 Last_Identifier,
+                 Value_List_Result,
+                 Last_Operand_Type,
+                 Is_Class_Wide,
+                 No_Name_Seen,
+                 Nothing,
+                 Sliced,
+                 Kept_Links_.size(),
+                 0,
+                 Marks_First,
+                 Data::Marks_Record::Size(),
+                 Kept_List_.size() + 1,
+                 0};
   for (Lexical_Object* Each = Start; Each != nullptr && Each != Current; Each = Next_Lexical(Each)) {
     if (auto* const Name = Token::As<Identifier>(static_cast<Token::Object*>(Each))) {
       Kept_Links_.emplace_back(Name, Name->Data);
     }
   }
   K.Links_Count = Kept_Links_.size() - K.Links_First;
-  Kept_Readings_.emplace(Key, K);
+  if (const auto [Kept, New] = Kept_Readings_.emplace(Key, K); New) {
+    Kept_List_.push_back(&Kept->second);
+    Data::Marks_Record::Note_Reading({K.Number, true});
+  }
   return T;
 }
 
-// The readings kept since a tentative reading began are the last ones kept
-// (the list of links only grows while a call is resolved, and a reading
-// that began outside every call ends outside them, when none is kept).
-void Rules::Tentative_Reading::Take_Back() {
-  Journal_.Take_Back();
-  std::erase_if(P_.Kept_Readings_, [&](const auto& Each) { return Each.second.Links_First >= Kept_Links_; });
-  if (P_.Kept_Links_.size() > Kept_Links_) {
-    P_.Kept_Links_.resize(Kept_Links_);
-  }
-}
-
-void Rules::Tentative_Reading::Take_Back_Marks() {
-  if (Journal_.Marked_Since()) {
-    Take_Back();
+// What K recorded holds the readings that ended inside it, unless a
+// journal took them back there: one so found is marked again with K's
+// record, and a reading taken again there, through its own; each once.
+void Rules::Mark_Again(Kept_Reading& K) {
+  const std::uint64_t Replay = ++Replays_;
+  std::vector<Kept_Reading*> Pending{&K};
+  std::vector<Data::Marks_Record::Reading_Note> Notes;
+  while (!Pending.empty()) {
+    Kept_Reading* const R = Pending.back();
+    Pending.pop_back();
+    if (R->Replayed == Replay) {
+      continue;
+    }
+    R->Replayed = Replay;
+    Notes.clear();
+    Data::Marks_Record::Mark_Again(R->Marks_First, R->Marks_End, Notes);
+    for (const auto& [Number, Ended] : Notes) {
+      Kept_Reading* const Noted = Kept_List_[Number - 1];
+      if (Ended) {
+        Noted->Replayed = Replay;
+      } else if (Noted->Replayed != Replay) {
+        Pending.push_back(Noted);
+      }
+    }
   }
 }
 
@@ -959,6 +988,8 @@ bool Fit_Alike(const Homograph_Fit& A, const Homograph_Fit& B) {
 // The outermost call being resolved (Resolve_Overloaded_Call, or the search
 // for an inherited operation) keeps the readings of actuals (Read_Actual)
 // until it is resolved.
+// Meanwhile the marks asked for are recorded (Data::Marks_Record), so that
+// a kept reading taken again marks again what it marked.
 class Rules::Call_Reading {
  public:
   explicit Call_Reading(Rules& P) : P_(P) { ++P_.Call_Depth_; }
@@ -974,11 +1005,13 @@ class Rules::Call_Reading {
         P_.Kept_Readings_.clear();
       }
       P_.Kept_Links_.clear();
+      P_.Kept_List_.clear();
     }
   }
 
  private:
   Rules& P_;
+  const Data::Marks_Record Marks_;
 };
 
 bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
@@ -1090,7 +1123,7 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
     Homograph_Fit This{Candidate, P,     Instance,   P->Result,  Current, Result_Fit::Not_Fitting,
                        How.Distance, Where, Order++, How.Unknown, Read_Leniently, false, Ancestor};
     if (!Fits && !Read_Leniently) {
-      Tried.Take_Back_Marks();
+      Tried.Take_Back();
       return false;
     }
     if (How.Controlling != nullptr) {
@@ -1145,7 +1178,7 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
     // result is wanted.
     if (Where == View::Generic_Formal && This.Fit != Result_Fit::Expected &&
         This.Fit != Result_Fit::Other_Component) {
-      Tried.Take_Back_Marks();
+      Tried.Take_Back();
       return false;
     }
     if (!Have_Best || Chosen_Before(This, Best)) {

@@ -243,6 +243,19 @@ Data_Type* Predefined_Result(Data_Type* Left, Data_Type* Right) {
   return Data::Is<Data::Root_Type>(Left) ? Right : Left;
 }
 
+// The working type of operands of which one is Universal, a numeric
+// literal's type or an expression of literals only, and the other is
+// Other: a literal is of any type of its class, converted implicitly to the
+// other operand's (RM 4.2, 8.6(24)): Total + 1 and 2 * Total are Amounts.
+// Universal where Other is of another class, or unknown, or universal too.
+Data_Type* Literal_Takes(Data_Type* Universal, Data_Type* Other) {
+  if (!Data::Is<Data::Root_Type>(Universal) || Other == nullptr || Data::Is<Data::Root_Type>(Other) ||
+      !Data::Is_Compatible(Other, Universal)) {
+    return Universal;
+  }
+  return Other;
+}
+
 bool Is_Numeric(const Data_Type* T) {
   return Data::Is_Compatible(T, Data::Root_Integer_Type()) || Data::Is_Compatible(T, Data::Root_Real_Type());
 }
@@ -439,6 +452,9 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
         } else {
           Local.Expected_Type = Result;
           Last_Operand_Type = Parse_Name_Primary(Local, false);
+          if (!Typing.In_Exponent) {
+            Result = Literal_Takes(Result, Last_Operand_Type);
+          }
           Operand(Last_Operand_Type);
         }
         break;
@@ -479,13 +495,21 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
         break;
       case Action::Integer:
         Advance();
-        Result = Data::Root_Integer_Type();
-        Operand(Result);
+        if (Result == nullptr) {
+          Result = Data::Root_Integer_Type();
+        } else if (!Typing.In_Exponent) {
+          Result = Literal_Takes(Data::Root_Integer_Type(), Result);
+        }
+        Operand(Data::Root_Integer_Type());
         break;
       case Action::Real:
         Advance();
-        Result = Data::Root_Real_Type();
-        Operand(Result);
+        if (Result == nullptr) {
+          Result = Data::Root_Real_Type();
+        } else if (!Typing.In_Exponent) {
+          Result = Literal_Takes(Data::Root_Real_Type(), Result);
+        }
+        Operand(Data::Root_Real_Type());
         break;
       case Action::String:
         Advance();
@@ -861,7 +885,9 @@ Data_Type* Rules::Infix_Operator(Data_Type* Region, Kind K, Data_Type* Left, Dat
 //   expression ::= relation { "and" relation } | relation { "and" "then" relation }
 //                | relation { "or" relation } | relation { "or" "else" relation }
 //                | relation { "xor" relation }
-// The result is the last relation's. A chain continues only with its own
+// The result is the last relation's; with no type expected, the later
+// relations expect the first one's (RM 4.5.1: the operands are of one
+// type). A chain continues only with its own
 // operator; another operator word ends the expression for the caller.
 // Errors: inside an "and then" / "or else" chain, SYNTAX_ERROR at the token
 // after "and" / "or" that is no "then" / "else" (END_OF_FILE_ERROR when none
@@ -885,8 +911,14 @@ Data_Type* Rules::Parse_Expression(Expression_Context& Context) {
   if (Short_Circuit != Kind::ERROR) {
     Advance();
   }
+  // The operands of a logical operator are of one type (RM 4.5.1): where
+  // none is expected, the later relations expect the first one's.
+  Expression_Context Later = Context;
+  if (Later.Expected_Type == nullptr && Result != nullptr && !Data::Is<Data::Root_Type>(Result)) {
+    Later.Expected_Type = Result;
+  }
   for (;;) {
-    Result = Parse_Relation(Context);
+    Result = Parse_Relation(Later);
     if (!Current_Is(Chain)) {
       return Result;
     }

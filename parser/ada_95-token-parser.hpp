@@ -1156,7 +1156,10 @@ class Rules : public Parse_State, public Cursor<Rules> {
     }
   };
   // What one reading found and left: its type and end, the parse state it
-  // set, and its tokens' links (Kept_Links_[Links_First ..][.. Links_Count]).
+  // set, its tokens' links (Kept_Links_[Links_First ..][.. Links_Count]) and
+  // its marks (Data::Marks_Record, [Marks_First .. Marks_End): those it
+  // asked for and the kept readings it took again). Number: its place in
+  // Kept_List_, from 1.
   struct Kept_Reading {
     Data_Type* Type;
     Lexical_Object* End;
@@ -1169,29 +1172,34 @@ class Rules : public Parse_State, public Cursor<Rules> {
     bool Slice;
     std::size_t Links_First;
     std::size_t Links_Count;
+    std::size_t Marks_First;
+    std::size_t Marks_End;
+    std::size_t Number;
+    std::uint64_t Replayed;  // the last Mark_Again that marked again what it marked
   };
   std::unordered_map<Reading_Key, Kept_Reading, Reading_Hash> Kept_Readings_;
   std::vector<std::pair<Identifier*, Data_Type*>> Kept_Links_;
+  std::vector<Kept_Reading*> Kept_List_;
+  std::uint64_t Replays_ = 0;
+  // Marks again what K marked, and what the kept readings it took again
+  // marked (each once).
+  void Mark_Again(Kept_Reading& K);
   // The calls being resolved (Resolve_Overloaded_Call,
   // Resolve_Inherited_Operation) around Current; the outermost one's
   // Call_Reading drops the kept readings when it ends.
   int Call_Depth_ = 0;
   class Call_Reading;
   // A reading whose marks may be taken back (a read-ahead, a try): Take_Back
-  // unmarks what it marked anew (Data::Marks_Journal) and drops the readings
-  // of actuals kept since it began, whose marks that took back.
+  // unmarks what it marked anew (Data::Marks_Journal). The readings of
+  // actuals kept meanwhile stay kept: one taken again marks again what it
+  // marked (Mark_Again).
   class Tentative_Reading {
    public:
-    explicit Tentative_Reading(Rules& P) : P_(P), Kept_Links_(P.Kept_Links_.size()) {}
-    void Take_Back();
-    // Take_Back where the reading marked anything: otherwise the readings
-    // kept since stay, their marks untouched.
-    void Take_Back_Marks();
+    explicit Tentative_Reading(Rules&) {}
+    void Take_Back() { Journal_.Take_Back(); }
 
    private:
-    Rules& P_;
     Data::Marks_Journal Journal_;
-    std::size_t Kept_Links_;
   };
 };
 

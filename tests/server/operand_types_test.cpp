@@ -645,8 +645,6 @@ TEST_F(Operand_Types_Test, ARangeOfCallsMarksOnlyTheHomographsItTakes) {
                               {"bounds.ads", 5, "F"}}));
 }
 
-}  // namespace
-
 // A membership test whose range is of literals alone: the range is of a
 // universal type, whose values every integer (real) type of the left
 // operand takes (RM 4.5.2, 4.6), a generic's formal integer and modular
@@ -701,3 +699,175 @@ TEST_F(Operand_Types_Test, ALiteralRangeLeavesTheLeftOperandToItsActuals) {
                  {{"gauges.adb", 23, "Mask"}, {"gauges.adb", 10, "Mask"}, "the formal modular type's result"},
                  {{"gauges.adb", 24, "Read"}, Read_Float, "a Boolean actual, a range of real literals"}});
 }
+
+// What a reading only tried marks is taken back, the first mark it made
+// too, whether the homographs are declared in the unit of the call (whose
+// marks are its own) or in a package it uses (noted for the reading): a
+// relation of a user's operator of two types, read again with the right
+// operand's type, then as first read; a product inside a relation, read
+// again with the literal's type. A lists the homograph no call takes.
+TEST_F(Operand_Types_Test, WhatATriedReadingMarkedIsTakenBackInEveryUnit) {
+  Put("levels.adb",
+      "procedure Levels is\n"                                                                 // 1
+      "   function Lvl (N : Integer) return Boolean is begin return True; end Lvl;\n"         // 2
+      "   function Lvl (N : Integer) return Integer is begin return N; end Lvl;\n"            // 3
+      "   function \">\" (L : Integer; R : Float) return Boolean is begin return True; end \">\";\n"  // 4
+      "   B : Boolean;\n"                                                                     // 5
+      "begin\n"                                                                               // 6
+      "   B := Lvl (1) > 2.0;\n"                                                              // 7
+      "end Levels;\n");
+  Put("counts.adb",
+      "procedure Counts is\n"                                                                 // 1
+      "   function Cnt (N : Integer) return Integer is begin return N; end Cnt;\n"            // 2
+      "   function Cnt (N : Integer) return Float is begin return 1.0; end Cnt;\n"            // 3
+      "   B : Boolean;\n"                                                                     // 4
+      "begin\n"                                                                               // 5
+      "   B := Cnt (1) * 2 > 2;\n"                                                            // 6
+      "end Counts;\n");
+  Put("lv.ads",
+      "package Lv is\n"                                                    // 1
+      "   function Lvl (N : Integer) return Boolean;\n"                    // 2
+      "   function Lvl (N : Integer) return Integer;\n"                    // 3
+      "   function \">\" (L : Integer; R : Float) return Boolean;\n"       // 4
+      "   function Cnt (N : Integer) return Integer;\n"                    // 5
+      "   function Cnt (N : Integer) return Float;\n"                      // 6
+      "end Lv;\n");
+  Put("lv_use.adb",
+      "with Lv; use Lv;\n"                                                 // 1
+      "procedure Lv_Use is\n"                                              // 2
+      "   B : Boolean;\n"                                                  // 3
+      "begin\n"                                                            // 4
+      "   B := Lvl (1) > 2.0;\n"                                           // 5
+      "   B := Cnt (1) * 2 > 2;\n"                                         // 6
+      "end Lv_Use;\n");
+  Client C("OperandTypes");
+  Check_Choices(C, {"levels.adb", "counts.adb", "lv_use.adb"},
+                {{{"levels.adb", 7, "Lvl"}, {"levels.adb", 3, "Lvl"}, "the Integer Lvl \">\" takes, same unit"},
+                 {{"counts.adb", 6, "Cnt"}, {"counts.adb", 2, "Cnt"}, "the Integer Cnt, same unit"},
+                 {{"lv_use.adb", 5, "Lvl"}, {"lv.ads", 3, "Lvl"}, "the Integer Lvl \">\" takes, used"},
+                 {{"lv_use.adb", 6, "Cnt"}, {"lv.ads", 5, "Cnt"}, "the Integer Cnt, used"}});
+  // Listed: 1, or not: 0 (the parameters, unused in the bodies, aside).
+  const std::vector<std::pair<Place, long>> Listed = {
+      {{"levels.adb", 2, "Lvl"}, 1}, {{"levels.adb", 3, "Lvl"}, 0}, {{"levels.adb", 4, "\">\""}, 0},
+      {{"counts.adb", 2, "Cnt"}, 0}, {{"counts.adb", 3, "Cnt"}, 1},
+      {{"lv.ads", 2, "Lvl"}, 1},     {{"lv.ads", 3, "Lvl"}, 0},     {{"lv.ads", 4, "\">\""}, 0},
+      {{"lv.ads", 5, "Cnt"}, 0},     {{"lv.ads", 6, "Cnt"}, 1}};
+  for (const auto& [Declared, Count] : Listed) {
+    const Replies Lines = Unused(C, Declared.File);
+    EXPECT_EQ(std::count(Lines.begin(), Lines.end(), Location(Declared)), Count)
+        << Declared.Word << " of line " << Declared.Line << " of " << Declared.File;
+  }
+}
+
+// A numeric literal is of any type of its class: beside an operand of a
+// type of the user's it takes that type (Total + 1 and 2 * Total are
+// Amounts), before or after it, under every operator and in every context
+// a call's actual stands in: so of homographs for Amount and Integer (and
+// for Float and a type of the user's digits), the one of the other
+// operand's type is called, and L at it lists every such call.
+TEST_F(Operand_Types_Test, ANumericLiteralTakesTheOtherOperandsType) {
+  Put("amounts.ads",
+      "package Amounts is\n"                                  // 1
+      "   type Amount is new Integer;\n"                      // 2
+      "   procedure Put (A : Amount);\n"                      // 3
+      "   function Half (A : Amount) return Amount;\n"        // 4
+      "   function Half (N : Integer) return Integer;\n"      // 5
+      "   type Ratio is digits 6;\n"                          // 6
+      "   procedure Show (F : Float);\n"                      // 7
+      "   procedure Show (R : Ratio);\n"                      // 8
+      "end Amounts;\n");
+  Put("amount_use.adb",
+      "with Ada.Integer_Text_IO; use Ada.Integer_Text_IO;\n"                 // 1
+      "with Amounts; use Amounts;\n"                                         // 2
+      "procedure Amount_Use is\n"                                            // 3
+      "   Total : Amount := 4;\n"                                            // 4
+      "   F : Float := 1.0;\n"                                               // 5
+      "   R : Ratio := 1.0;\n"                                               // 6
+      "   X : Integer := Integer (Half (Total + 1));\n"                      // 7
+      "   Y : Amount := Half (Total + 1);\n"                                 // 8
+      "   B : Boolean := Half (Total + 1) > 3;\n"                            // 9
+      "   function Ret return Amount is\n"                                   // 10
+      "   begin\n"                                                           // 11
+      "      return Half (2 * Total);\n"                                     // 12
+      "   end Ret;\n"                                                        // 13
+      "   procedure Dflt (D : Amount := Half (Total - 1)) is\n"              // 14
+      "   begin\n"                                                           // 15
+      "      null;\n"                                                        // 16
+      "   end Dflt;\n"                                                       // 17
+      "   subtype Bounded is Amount range 0 .. Half (Total * 2);\n"          // 18
+      "begin\n"                                                              // 19
+      "   Put (Total + 1);\n"                                                // 20
+      "   Put (2 * Total);\n"                                                // 21
+      "   Put (A => Total + 1);\n"                                           // 22
+      "   Put (Half (Total + 1) + Half (1 + Total));\n"                      // 23
+      "   Show (F * 2.0);\n"                                                 // 24
+      "   Show (2.0 * R);\n"                                                 // 25
+      "   Y := Amount'(Half (Total / 2));\n"                                 // 26
+      "   if Half (Total + 1) = Half (Total mod 3) then\n"                   // 27
+      "      null;\n"                                                        // 28
+      "   end if;\n"                                                         // 29
+      "end Amount_Use;\n");
+  const Place Amount_Put{"amounts.ads", 3, "Put"};
+  const Place Amount_Half{"amounts.ads", 4, "Half"};
+  Client C("OperandTypes");
+  Check_Choices(C, {"amount_use.adb"},
+                {{{"amount_use.adb", 7, "Half"}, Amount_Half, "a conversion's operand"},
+                 {{"amount_use.adb", 8, "Half"}, Amount_Half, "an initial value"},
+                 {{"amount_use.adb", 9, "Half"}, Amount_Half, "a relation's left operand"},
+                 {{"amount_use.adb", 12, "Half"}, Amount_Half, "a return, the literal first"},
+                 {{"amount_use.adb", 14, "Half"}, Amount_Half, "a default, \"-\""},
+                 {{"amount_use.adb", 18, "Half"}, Amount_Half, "a bound, \"*\""},
+                 {{"amount_use.adb", 20, "Put"}, Amount_Put, "a positional actual"},
+                 {{"amount_use.adb", 21, "Put"}, Amount_Put, "the literal first"},
+                 {{"amount_use.adb", 22, "Put"}, Amount_Put, "a named actual"},
+                 {{"amount_use.adb", 23, "Half", 1}, Amount_Half, "an operand of \"+\""},
+                 {{"amount_use.adb", 23, "Half", 2}, Amount_Half, "an operand of \"+\", the literal first"},
+                 {{"amount_use.adb", 24, "Show"}, {"amounts.ads", 7, "Show"}, "a Float times a real literal"},
+                 {{"amount_use.adb", 25, "Show"}, {"amounts.ads", 8, "Show"}, "a real literal times a Ratio"},
+                 {{"amount_use.adb", 26, "Half"}, Amount_Half, "a qualified expression, \"/\""},
+                 {{"amount_use.adb", 27, "Half", 1}, Amount_Half, "a relation's left operand, an if's condition"},
+                 {{"amount_use.adb", 27, "Half", 2}, Amount_Half, "a relation's right operand, \"mod\""}});
+  std::vector<Place> Calls;
+  for (const int Line : {20, 21, 22, 23}) Calls.push_back({"amount_use.adb", Line, "Put"});
+  EXPECT_EQ(L(C, Amount_Put), Sorted_Locations(Calls));
+  EXPECT_EQ(Unused(C, "amounts.ads"), Sorted_Locations({{"amounts.ads", 5, "Half"}}));
+}
+
+// The operands of a logical operator are of one type (RM 4.5.1): where
+// none is expected, the first relation's type is expected of the later
+// ones, so of homographs for Integer and Long_Long_Integer beside a user's
+// "and" of each, the one of the first operand's type is called, in a
+// relation's operand, an initial value and a chain of three.
+TEST_F(Operand_Types_Test, TheOperandsOfALogicalOperatorAreOfOneType) {
+  Put("bits.ads",
+      "package Bits is\n"                                                                     // 1
+      "   function \"and\" (Left, Right : Integer) return Integer;\n"                         // 2
+      "   function Shl (Val : Integer; Bits : Integer) return Integer;\n"                     // 3
+      "   function \"and\" (Left, Right : Long_Long_Integer) return Long_Long_Integer;\n"     // 4
+      "   function Shl (Val : Long_Long_Integer; Bits : Integer) return Long_Long_Integer;\n" // 5
+      "end Bits;\n");
+  Put("bits_use.adb",
+      "with Bits; use Bits;\n"                                  // 1
+      "procedure Bits_Use is\n"                                 // 2
+      "   Rights : Natural := 3;\n"                             // 3
+      "   Wide : Long_Long_Integer := 3;\n"                     // 4
+      "   B : Boolean;\n"                                       // 5
+      "   N : Integer := Rights and Shl (1, 2);\n"              // 6
+      "begin\n"                                                 // 7
+      "   B := (Rights and Shl (1, 8)) /= 0;\n"                 // 8
+      "   B := (Wide and Shl (1, 8)) /= 0;\n"                   // 9
+      "   B := (Rights + Shl (1, 2)) /= 0;\n"                   // 10
+      "   N := Rights and Shl (1, 2) and Shl (2, 3);\n"         // 11
+      "end Bits_Use;\n");
+  const Place Integer_Shl{"bits.ads", 3, "Shl"};
+  Client C("OperandTypes");
+  Check_Choices(C, {"bits_use.adb"},
+                {{{"bits_use.adb", 6, "Shl"}, Integer_Shl, "an initial value"},
+                 {{"bits_use.adb", 8, "Shl"}, Integer_Shl, "a relation's operand"},
+                 {{"bits_use.adb", 9, "Shl"}, {"bits.ads", 5, "Shl"}, "a Long_Long_Integer's"},
+                 {{"bits_use.adb", 10, "Shl"}, Integer_Shl, "an operand of \"+\""},
+                 {{"bits_use.adb", 11, "Shl", 1}, Integer_Shl, "a chain, the second operand"},
+                 {{"bits_use.adb", 11, "Shl", 2}, Integer_Shl, "a chain, the third operand"}});
+}
+
+}  // namespace
