@@ -564,8 +564,12 @@ Data_Type* Rules::Read_Actual(Data_Type* Region, Data_Type* Expected, bool* Deno
                         In_Membership_Range};
   if (const auto Kept = Kept_Readings_.find(Key); Kept != Kept_Readings_.end()) {
     const Kept_Reading& K = Kept->second;
+    const bool Mark_Again = K.Marks_Taken_Back != Marks_Taken_Back_;
     for (std::size_t I = K.Links_First; I < K.Links_First + K.Links_Count; ++I) {
       Kept_Links_[I].first->Data = Kept_Links_[I].second;
+      if (Mark_Again) {
+        Data::Set_Used(Kept_Links_[I].second);
+      }
     }
     Current = K.End;
     Last_Identifier = K.Last_Identifier;
@@ -583,7 +587,7 @@ Data_Type* Rules::Read_Actual(Data_Type* Region, Data_Type* Expected, bool* Deno
   }
   const auto [T, Nothing, Sliced] = Read();
   Kept_Reading K{T,       Current,          Last_Identifier,    Value_List_Result, Last_Operand_Type,
-                 Is_Class_Wide, No_Name_Seen, Nothing, Sliced, Kept_Links_.size(), 0};
+                 Is_Class_Wide, No_Name_Seen, Nothing, Sliced, Kept_Links_.size(), 0, Marks_Taken_Back_};
   for (Lexical_Object* Each = Start; Each != nullptr && Each != Current; Each = Next_Lexical(Each)) {
     if (auto* const Name = Token::As<Identifier>(static_cast<Token::Object*>(Each))) {
       Kept_Links_.emplace_back(Name, Name->Data);
@@ -607,7 +611,8 @@ void Rules::Tentative_Reading::Take_Back() {
 
 void Rules::Tentative_Reading::Take_Back_Marks() {
   if (Journal_.Marked_Since()) {
-    Take_Back();
+    Journal_.Take_Back();
+    ++P_.Marks_Taken_Back_;
   }
 }
 

@@ -1163,6 +1163,7 @@ class Rules : public Parse_State, public Cursor<Rules> {
     bool Slice;
     std::size_t Links_First;
     std::size_t Links_Count;
+    std::uint64_t Marks_Taken_Back;  // Marks_Taken_Back_ when it was kept
   };
   std::unordered_map<Reading_Key, Kept_Reading, Reading_Hash> Kept_Readings_;
   std::vector<std::pair<Identifier*, Data_Type*>> Kept_Links_;
@@ -1170,6 +1171,11 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // Resolve_Inherited_Operation) around Current; the outermost one's
   // Call_Reading drops the kept readings when it ends.
   int Call_Depth_ = 0;
+  // How many times the marks of a tried homograph's reading were taken back
+  // with its kept readings left standing (Take_Back_Marks): a reading kept
+  // before the last of those marks again, when it is read back, what its
+  // names denote.
+  std::uint64_t Marks_Taken_Back_ = 0;
   class Call_Reading;
   // A reading whose marks may be taken back (a read-ahead, a try): Take_Back
   // unmarks what it marked anew (Data::Marks_Journal) and drops the readings
@@ -1178,8 +1184,9 @@ class Rules : public Parse_State, public Cursor<Rules> {
    public:
     explicit Tentative_Reading(Rules& P) : P_(P), Kept_Links_(P.Kept_Links_.size()) {}
     void Take_Back();
-    // Take_Back where the reading marked anything: otherwise the readings
-    // kept since stay, their marks untouched.
+    // Unmarks what the reading marked anew, where it marked anything; the
+    // readings kept since stay, and mark again what their names denote
+    // when they are read back.
     void Take_Back_Marks();
 
    private:
