@@ -51,9 +51,13 @@ TEST_F(Expressions, SimpleExpressionsWithNames) {
   Object("Y", Long);
   Object("S", Data::Root_String_Type());
 
-  const Reading Literal_Wins = Read_Simple("X + 1;");
-  EXPECT_EQ(Literal_Wins.Result, Data::Root_Integer_Type());
-  EXPECT_EQ(Literal_Wins.Last_Operand, nullptr);
+  // A numeric literal takes the other operand's type, after it or before.
+  const Reading Literal_Takes = Read_Simple("X + 1;");
+  EXPECT_EQ(Literal_Takes.Result, Integer);
+  EXPECT_EQ(Literal_Takes.Last_Operand, nullptr);
+  const Reading Literal_First = Read_Simple("1 + X;");
+  EXPECT_EQ(Literal_First.Result, Integer);
+  EXPECT_EQ(Literal_First.Last_Operand, Integer);
 
   const Reading First_Name_Wins = Read_Simple("X + Y;");
   EXPECT_EQ(First_Name_Wins.Result, Integer);
