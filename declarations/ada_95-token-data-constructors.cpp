@@ -566,15 +566,29 @@ List New_Listed(Name_Array Names, Data_Type* Type, bool Is_Class_Wide, bool Has_
   return Result;
 }
 
-// An object of a task type (through subtypes, derivations and a private
+// An object of a task type (through subtypes, derivations and a partial
 // view's completion) runs from its activation (RM 9.2, 9.3): its
-// declaration is its use.
+// declaration is its use. A quiet walk of a bounded number of steps: a
+// faulty source's type cycle is reported by the walks that read the type.
 bool Is_Task_Type(const Data_Type* Type) {
-  const Data_Type* Root = Derivation_Root_Of(Type);
-  if (Is<Private_Type>(Root)) {
-    Root = Derivation_Root_Of(Denoted_By_Name(Root));
+  constexpr int Longest_Walk = 64;
+  for (int Step = 0; Type != nullptr && Step < Longest_Walk; ++Step) {
+    if (Is<Task_Type>(Type)) {
+      return true;
+    }
+    if (Is<Private_Type>(Type) || Is<Incomplete_Type>(Type)) {
+      const Data_Type* const Full = Denoted_By_Name(Type);
+      if (Full == Type) {
+        return false;
+      }
+      Type = Full;
+    } else if (Is<Sub_Type>(Type) || Is<Derived_Type>(Type)) {
+      Type = static_cast<const Type_Declaration*>(Type)->Parent_Type;
+    } else {
+      return false;
+    }
   }
-  return Is<Task_Type>(Root);
+  return false;
 }
 
 template <class C>

@@ -83,7 +83,7 @@ TEST_F(Unit_Constructors, EachConstructorMakesItsClassWithItsUsedMarkAtBirth) {
        Class_Id::Protected_Declaration, false, true, true, false},
       {"task declaration",
        [](Identifier* N, Package_Body* R, Profile*) -> Data_Type* { return New_Task_Declaration(N, R); },
-       Class_Id::Task_Declaration, false, true, true, false},
+       Class_Id::Task_Declaration, true, true, true, false},
       {"protected body without declaration",
        [](Identifier* N, Package_Body* R, Profile*) -> Data_Type* { return New_Protected_Body(N, R); },
        Class_Id::Protected_Body, true, true, true, false},

@@ -226,7 +226,7 @@ TEST_F(Completion_Uses_Test, EveryKindOfCompletion) {
           {{"ckuser.adb", 1, "CK"}, {"ckuser.adb", 4, "CK"}}}},
         "ck.adb",
         {{"ck.ads", 4, "Lim_Ptr"}, {"ck.ads", 5, "X"}, {"ck.ads", 12, "Again"}, {"ck.ads", 27, "Hidden_Ptr"},
-         {"ck.adb", 26, "W"}, {"ck.adb", 34, "V"}, {"ck.adb", 35, "L"}, {"ck.adb", 36, "G"}});
+         {"ck.adb", 34, "V"}, {"ck.adb", 35, "L"}, {"ck.adb", 36, "G"}});
   Check(C,
         {{"task type", {"locmain.adb", 2, "TT"}, {"locmain.adb", 13, "TT"}, {{"locmain.adb", 32, "TT"}}},
          {"single task", {"locmain.adb", 3, "Single"}, {"locmain.adb", 17, "Single"}, {{"locmain.adb", 36, "Single"}}},
@@ -236,7 +236,7 @@ TEST_F(Completion_Uses_Test, EveryKindOfCompletion) {
           {{"locmain.adb", 7, "Priv"}, {"locmain.adb", 11, "Priv"}, {"locmain.adb", 27, "Priv"}}},
          {"deferred constant", {"locmain.adb", 7, "C"}, {"locmain.adb", 11, "C"}, {{"locmain.adb", 27, "C"}}},
          {"procedure of a package", {"locmain.adb", 8, "Op"}, {"locmain.adb", 26, "Op"}, {{"locmain.adb", 35, "Op"}}}},
-        "locmain.adb", {{"locmain.adb", 27, "X"}, {"locmain.adb", 32, "T"}});
+        "locmain.adb", {{"locmain.adb", 27, "X"}});
 }
 
 // A renaming in the body completes a declaration of the specification as a
