@@ -529,6 +529,12 @@ void Declare_Inherited_Subprograms(Unit_Type* Region, Type_Declaration* Derived)
     Item->Ancestor = Ancestor;
     Item->Derived = Derived;
     List::Append(Item, Derived->Inherited);
+    // A function returning the derived type is found through the type
+    // expected of its call (RM 8.6), in Derived's own list only.
+    const Profile* const P = Profile_Of(Copied);
+    if (P != nullptr && P->Result != nullptr && Types_Match(P->Result, Ancestor, nullptr)) {
+      return;
+    }
     Declaration_Trees::Node* Node = nullptr;
     Declaration_Trees::Insert_Or_Find(Item, Region->Inherited_Subprograms, Node);
     if (Node->Declaration != Item) {

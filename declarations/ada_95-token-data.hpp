@@ -1366,8 +1366,9 @@ void Note_Primitive(const Unit_Type* Region, Data_Type* Subprogram);
 // inherits (RM 3.4(17-18)): one for each primitive subprogram its parent
 // has at this place, the parent's own (Primitives) and those the parent
 // inherits that none of its own overrides (RM 8.3(9-13)). Each is put in
-// Derived's Inherited and Region's index. Nothing for a type without a
-// parent that has primitive subprograms.
+// Derived's Inherited, and in Region's index unless it is a function
+// returning Derived (found through the type expected of its call). Nothing
+// for a type without a parent that has primitive subprograms.
 void Declare_Inherited_Subprograms(Unit_Type* Region, Type_Declaration* Derived);
 
 // The newest subprogram named Name implicitly declared in Region (the

@@ -881,7 +881,12 @@ Inherited_Homographs Inherited_Homographs_Of(const Identifier* Token, bool Direc
                  if (Declared == Each->Copied) {
                    return !Has_Controlling_Result(Each);
                  }
-                 return !Data::Is<Data::Used_Subprogram>(Homograph) &&
+                 // A use-clause view hides nothing directly visible (RM
+                 // 8.4(10)), but one declared beside the derived type
+                 // overrides there.
+                 const bool Overriding = !Data::Is<Data::Used_Subprogram>(Homograph) ||
+                                         Home_Of(Parent_Of(Declared)) == Home_Of(Parent_Of(Each->Derived));
+                 return Overriding &&
                         Data::Is_Inherited_Profile(Data::Profile_Of(Homograph), Data::Profile_Of(Each->Copied),
                                                    Each->Derived, Each->Ancestor);
                }) != nullptr;
@@ -896,9 +901,7 @@ Inherited_Homographs Inherited_Homographs_Of(const Identifier* Token, bool Direc
   for (const Data_Type* Each_Region : Regions) {
     for (const Data::Inherited_Subprogram* Each = Data::Inherited_Subprograms_Of(Each_Region, Token->Name);
          Each != nullptr; Each = Each->Next_Homograph) {
-      if (!Has_Controlling_Result(Each)) {
-        Take(Each);
-      }
+      Take(Each);
     }
   }
   // The expected type, its subtypes passed over; not a class-wide one.
