@@ -343,6 +343,49 @@ void BM_Unused_Over_A_Deep_Derivation(benchmark::State& State) {
 }
 BENCHMARK(BM_Unused_Over_A_Deep_Derivation)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The first S of a fresh library on the body of a package that declares
+// T0 with two functions F returning it and range 0 derivations, Tk new
+// Tk-1, and whose body declares range 0 objects Xk : T<range 0> := F: each
+// call takes the functions its expected type inherits from that type's own
+// inherited subprograms, declared once with the type, not by a walk of the
+// derivations: the time follows the derivations and the calls, each call
+// costing alike whatever the length of the chain.
+void BM_Calls_Of_Functions_Inherited_Along_A_Chain(benchmark::State& State) {
+  Pipe_Directory Directory;
+  const std::string Source = Source_With_Standard(Directory);
+  const std::int64_t N = State.range(0);
+  {
+    std::ofstream Spec(Source + "/p.ads");
+    Spec << "package P is\n   type T0 is range 0 .. 10;\n   function F return T0;\n"
+            "   function F (A : Integer) return T0;\n";
+    for (std::int64_t K = 1; K <= N; ++K) Spec << "   type T" << K << " is new T" << K - 1 << ";\n";
+    Spec << "end P;\n";
+    std::ofstream Body(Source + "/p.adb");
+    Body << "package body P is\n   function F return T0 is\n   begin\n      return 0;\n   end F;\n"
+            "   function F (A : Integer) return T0 is\n   begin\n      return T0 (A);\n   end F;\n";
+    for (std::int64_t K = 1; K <= N; ++K) Body << "   X" << K << " : T" << N << " := F;\n";
+    Body << "end P;\n";
+  }
+  With_Server(State, "1024", [&](Windows::Pipe::Client::Session& Client, pid_t) {
+    bool Slash = false;
+    for (auto _ : State) {
+      // Another spelling of the folder: a fresh library, read again.
+      State.PauseTiming();
+      Slash = !Slash;
+      Client.Ask("P " + Source + (Slash ? "/" : ""));
+      State.ResumeTiming();
+      benchmark::DoNotOptimize(Client.Ask("S " + Source + "/p.adb"));
+    }
+  });
+  State.SetComplexityN(N);
+}
+BENCHMARK(BM_Calls_Of_Functions_Inherited_Along_A_Chain)
+    ->Arg(1'000)
+    ->Arg(4'000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // The first S after P with a search-path entry of range 0 KB ("/a" after
 // "/a", missing) before the source folder: every unit looked up tries a
 // candidate under it. The time must grow in proportion to the entry, and the

@@ -444,6 +444,129 @@ bool Overridden_Along(const Data_Type* First, const Data_Type* Candidate) {
   return false;
 }
 
+// ---------------------------------------------------------------------------
+// Inherited subprograms (RM 3.2.3, 3.4(17-18), 8.3(9-13)): a type declared
+// in a package specification notes each subprogram declared after it there
+// that operates on it (Note_Primitive); a derived type declares, where it
+// is declared, a copy of each primitive its parent has at that place,
+// made once from the parent's own and the parent's inherited ones, so no
+// chain of derivation is walked again.
+
+namespace {
+
+// The package specification whose visible or private part Region is; null
+// for any other region.
+const Data_Type* Specification_Around(const Data_Type* Region) {
+  if (const auto* const Private_Part = As<Private_Block>(Region)) {
+    Region = Private_Part->Parent;
+  }
+  return Is<Package_Specification>(Region) ? Region : nullptr;
+}
+
+// The type a subprogram with Type in its profile is a primitive of: a
+// subtype's type, an access parameter's designated type; null for a
+// class-wide subtype and for what is no type declaration.
+Type_Declaration* Operated_Type(const Data_Type* Type) {
+  if (Is_Exactly<Access_Type>(Type) && Type->Name == nullptr) {
+    Type = static_cast<const Access_Type*>(Type)->Parent_Type;
+  }
+  Chain_Guard Guard(Type);
+  while (const auto* const Subtype = As<Sub_Type>(Type)) {
+    if (Subtype->Is_Class_Wide || !Guard.Step(Subtype->Parent_Type)) {
+      return nullptr;
+    }
+    Type = Subtype->Parent_Type;
+  }
+  return const_cast<Type_Declaration*>(As<Type_Declaration>(Type));
+}
+
+bool Same_Name(const Data_Type* A, const Data_Type* B) {
+  return A->Name != nullptr && B->Name != nullptr && Compare_Declarations(A, B) == Relation::Equal;
+}
+
+}  // namespace
+
+void Note_Primitive(const Unit_Type* Region, Data_Type* Subprogram) {
+  const Data_Type* const Package = Specification_Around(Region);
+  const Profile* const P = Profile_Of(Subprogram);
+  if (Package == nullptr || P == nullptr) {
+    return;
+  }
+  for (std::int32_t I = 0; I <= P->Count; ++I) {
+    const auto* const Formal = I == 0 ? nullptr : As<Object>(P->Parameter(I));
+    if (I > 0 && (Formal == nullptr || Formal->Is_Class_Wide)) {
+      continue;
+    }
+    Type_Declaration* const Type = Operated_Type(I == 0 ? P->Result : Formal->Type);
+    if (Type == nullptr || Specification_Around(Type->Parent) != Package ||
+        (Type->Primitives.Last != nullptr && Type->Primitives.Last->Element == Subprogram)) {
+      continue;
+    }
+    List::Append(Subprogram, Type->Primitives);
+  }
+}
+
+void Declare_Inherited_Subprograms(Unit_Type* Region, Type_Declaration* Derived) {
+  auto* const Parent = const_cast<Type_Declaration*>(As<Type_Declaration>(Inherited_Parent_Of(Derived, nullptr)));
+  if (Region == nullptr || Parent == nullptr || Parent == Derived) {
+    return;
+  }
+  auto Declare = [&](Data_Type* Copied, Data_Type* Ancestor) {
+    auto* const Item = Storage::New<Inherited_Subprogram>(Pools::Object_Pool);
+    Item->Name = Copied->Name;
+    Item->Copied = Copied;
+    Item->Ancestor = Ancestor;
+    Item->Derived = Derived;
+    List::Append(Item, Derived->Inherited);
+    // A function returning the derived type is found through the type
+    // expected of its call (RM 8.6), in Derived's own list only.
+    const Profile* const P = Profile_Of(Copied);
+    if (P != nullptr && P->Result != nullptr && Types_Match(P->Result, Ancestor, nullptr)) {
+      return;
+    }
+    Declaration_Trees::Node* Node = nullptr;
+    Declaration_Trees::Insert_Or_Find(Item, Region->Inherited_Subprograms, Node);
+    if (Node->Declaration != Item) {
+      Item->Next_Homograph = As<Inherited_Subprogram>(Node->Declaration);
+      Node->Declaration = Item;
+    }
+  };
+  // Walks bounded by each list's Count: Derived's own list may be its
+  // parent's in a cycle of faulty type links.
+  const List Inherited = Parent->Inherited;
+  const List Own = Parent->Primitives;
+  const List_Node* Each = Inherited.First;
+  for (std::int32_t I = 0; I < Inherited.Count && Each != nullptr; ++I, Each = Each->Next) {
+    const auto* const Item = As<Inherited_Subprogram>(Each->Element);
+    if (Item == nullptr || Item->Name == nullptr) {
+      continue;
+    }
+    bool Overridden = false;
+    const List_Node* Explicit = Own.First;
+    for (std::int32_t J = 0; J < Own.Count && Explicit != nullptr && !Overridden; ++J, Explicit = Explicit->Next) {
+      Overridden = Same_Name(Explicit->Element, Item) &&
+                   Is_Inherited_Profile(Profile_Of(Explicit->Element), Profile_Of(Item->Copied), Parent, Item->Ancestor);
+    }
+    if (!Overridden) {
+      Declare(Item->Copied, Item->Ancestor);
+    }
+  }
+  const List_Node* Explicit = Own.First;
+  for (std::int32_t J = 0; J < Own.Count && Explicit != nullptr; ++J, Explicit = Explicit->Next) {
+    if (Explicit->Element->Name != nullptr) {
+      Declare(Explicit->Element, Parent);
+    }
+  }
+}
+
+Inherited_Subprogram* Inherited_Subprograms_Of(const Data_Type* Region, Compound_Names::Name Name) {
+  const auto* const Unit = As<Unit_Type>(Region);
+  if (Unit == nullptr || Name == nullptr || Unit->Inherited_Subprograms == nullptr) {
+    return nullptr;
+  }
+  return As<Inherited_Subprogram>(Declaration_Trees::Find_Declaration(Name, Unit->Inherited_Subprograms));
+}
+
 namespace {
 
 // The walk of Outer_Homograph: the first declaration of Name outside the

@@ -82,6 +82,7 @@ void New_Subprogram_Declaration(Identifier* Name, Unit_Type* Parent, Profile* Pr
   auto* Item = Make<Subprogram_Declaration>(Name, Parent);
   Item->Profile = Profile_Used(Profile);
   Add_Overloadable(Name, Parent, Item);
+  Note_Primitive(Parent, Item);
 }
 
 void New_Generic_Subprogram_Declaration(Identifier* Name, Unit_Type* Parent,
@@ -425,6 +426,9 @@ Record_Type* New_Record_Type(Identifier* Name, bool Is_Abstract, bool Is_Tagged,
   }
   T->Discriminants = Discriminants;
   Common_Type_Tail(Name, Scope, T);
+  if (Name != nullptr && Parent_Type != nullptr) {
+    Declare_Inherited_Subprograms(Scope, T);
+  }
   return T;
 }
 
@@ -471,18 +475,24 @@ Derived_Type* New_Derived_Type(Identifier* Name, Unit_Type* Scope, Data_Type* Pa
   // A type derived from an enumeration type, at any depth of derivation and
   // through subtypes, is an enumeration type with its parent's literals (RM
   // 3.4(7)).
-  if (Is<Enumeration_Type>(Full_Type_Of(Parent_Type))) {
-    return New_Type<Derived_Enumeration_Type>(Name, Scope, Parent_Type);
+  Derived_Type* const T = Is<Enumeration_Type>(Full_Type_Of(Parent_Type))
+                              ? New_Type<Derived_Enumeration_Type>(Name, Scope, Parent_Type)
+                              : New_Type<Derived_Type>(Name, Scope, Parent_Type);
+  if (Name != nullptr) {
+    Declare_Inherited_Subprograms(Scope, T);
   }
-  return New_Type<Derived_Type>(Name, Scope, Parent_Type);
+  return T;
 }
 
 Private_Extension_Type* New_Private_Extension_Type(Identifier* Name, bool Is_Abstract,
                                                    Unit_Type* Scope, Data_Type* Parent_Type) {
-  if (Is_Abstract) {
-    return New_Type<Abstract_Private_Extension_Type>(Name, Scope, Parent_Type);
+  Private_Extension_Type* const T = Is_Abstract
+                                        ? New_Type<Abstract_Private_Extension_Type>(Name, Scope, Parent_Type)
+                                        : New_Type<Private_Extension_Type>(Name, Scope, Parent_Type);
+  if (Name != nullptr) {
+    Declare_Inherited_Subprograms(Scope, T);
   }
-  return New_Type<Private_Extension_Type>(Name, Scope, Parent_Type);
+  return T;
 }
 
 Incomplete_Type* New_Incomplete_Type(Identifier* Name, Unit_Type* Scope) {

@@ -21,7 +21,7 @@ namespace Ada_95::Token::Data {
 
 using namespace Internal;
 
-static_assert(Classes::Count == 97, "the model has 97 classes");
+static_assert(Classes::Count == 98, "the model has 98 classes");
 static_assert(Classes::Last_Of(Class_Id::Data_Type) == Class_Id::Task_Declaration);
 static_assert(Classes::Last_Of(Class_Id::Subprogram_Body) ==
               Class_Id::Library_Subprogram_Renaming);
@@ -35,7 +35,7 @@ constexpr int Concrete_Count() {
   }
   return N;
 }
-static_assert(Concrete_Count() == 82, "82 classes have objects");
+static_assert(Concrete_Count() == 83, "83 classes have objects");
 
 }  // namespace
 

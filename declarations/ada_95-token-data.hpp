@@ -135,6 +135,7 @@ inline constexpr Declaration_Kind With_Declaration = 49;
   X(Predefined_Operator_Type, Pragma_Type, Kinds::Pragma_Type, "ada_95.token.data.predefined_operator_type") \
   X(Instantiated_Item, Data_Type, Kinds::Instantiated_Item, "ada_95.token.data.instantiated_item") \
   X(Instantiated_Type, Instantiated_Item, Kinds::Instantiated_Item, "ada_95.token.data.instantiated_type") \
+  X(Inherited_Subprogram, Data_Type, Kinds::Pragma_Type, "ada_95.token.data.inherited_subprogram") \
   X(Declaration_Type, Data_Type, No_Kind, "ada_95.token.data.declaration_type") \
   X(Enumeration_Value, Declaration_Type, Kinds::Enumeration_Value, "ada_95.token.data.enumeration_value") \
   X(Exception_Object, Declaration_Type, Kinds::Exception_Object, "ada_95.token.data.exception_object") \
@@ -363,6 +364,18 @@ class Predefined_Operator_Type : public Pragma_Type {
   ADA95_DATA_CONCRETE(Predefined_Operator_Type, Pragma_Type)
 };
 
+// A subprogram a derived type inherits, implicitly declared with the type
+// (RM 3.4(17-18)): Copied's profile with Derived for Ancestor, a type of
+// that profile. Copied is the explicit declaration the inheritance began
+// with (what a call of this one denotes); Name is its name.
+class Inherited_Subprogram : public Model_Object {
+  ADA95_DATA_CONCRETE(Inherited_Subprogram, Model_Object)
+  Data_Type* Copied = nullptr;
+  Data_Type* Ancestor = nullptr;
+  Data_Type* Derived = nullptr;
+  Inherited_Subprogram* Next_Homograph = nullptr;  // in its region's index
+};
+
 // A declaration of a generic seen through an instance.
 class Instantiated_Item : public Model_Object {
   ADA95_DATA_CONCRETE(Instantiated_Item, Model_Object)
@@ -459,6 +472,8 @@ class Formal_Type : public Formal_Declaration {
 class Type_Declaration : public Declaration_Type {
   ADA95_DATA_ABSTRACT(Type_Declaration, Declaration_Type)
   Data_Type* Parent_Type = nullptr;
+  List Primitives;  // its subprograms declared beside it (RM 3.2.3), in order
+  List Inherited;   // its Inherited_Subprograms, declared with it (RM 3.4(17))
 };
 
 class Access_Type : public Type_Declaration {
@@ -622,6 +637,9 @@ class Root_Access : public Root_Type {
 class Unit_Type : public Declaration_Type {
   ADA95_DATA_ABSTRACT(Unit_Type, Declaration_Type)
   List* Uses = nullptr;  // packages of the use clauses that apply here
+  // The subprograms implicitly declared here for the derived types declared
+  // here, by name (each node's declaration the newest, Next_Homograph on).
+  Declaration_Trees::Tree Inherited_Subprograms = nullptr;
 
   // The unit library's record, for the library forms; null otherwise.
   virtual Library::Library_Entry* Library_Entry_Of() const { return nullptr; }
@@ -1382,6 +1400,28 @@ bool Overrides(const Data_Type* Explicit, const Data_Type* Inherited);
 // package, such a homograph is there only as the operation a type of the
 // package inherits, and so is no candidate (RM 4.1.3(13), 8.3(15)).
 bool Overridden_Along(const Data_Type* First, const Data_Type* Candidate);
+
+// Inherited subprograms ---------------------------------------------------
+
+// Notes Subprogram, just declared in Region, as a primitive subprogram of
+// each type of its profile (a parameter not written T'Class, an access
+// parameter's designated type, the result) declared in the same package
+// specification, visible or private part (RM 3.2.3(2-7)); nothing for a
+// subprogram declared elsewhere.
+void Note_Primitive(const Unit_Type* Region, Data_Type* Subprogram);
+
+// Declares, with Derived just declared in Region, the subprograms it
+// inherits (RM 3.4(17-18)): one for each primitive subprogram its parent
+// has at this place, the parent's own (Primitives) and those the parent
+// inherits that none of its own overrides (RM 8.3(9-13)). Each is put in
+// Derived's Inherited, and in Region's index unless it is a function
+// returning Derived (found through the type expected of its call). Nothing
+// for a type without a parent that has primitive subprograms.
+void Declare_Inherited_Subprograms(Unit_Type* Region, Type_Declaration* Derived);
+
+// The newest subprogram named Name implicitly declared in Region (the
+// others along Next_Homograph); null when none, or for null.
+Inherited_Subprogram* Inherited_Subprograms_Of(const Data_Type* Region, Compound_Names::Name Name);
 
 // Declaring subprogram-like units -----------------------------------------
 

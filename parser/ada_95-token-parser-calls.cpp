@@ -19,6 +19,7 @@
 // (or "instance cycle") record.
 #include <algorithm>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "parser/ada_95-token-parser.hpp"
@@ -840,90 +841,128 @@ const Data_Type* Home_Of(const Data_Type* Region) {
   return Region;
 }
 
-// The package specification whose visible or private part Region is;
-// null for any other region.
-const Data_Type* Specification_Of(const Data_Type* Region) {
-  if (const auto* const Private_Part = Data::As<Data::Private_Block>(Region)) {
-    Region = Private_Part->Parent;
-  }
-  return Data::Is<Data::Package_Specification>(Region) ? Region : nullptr;
-}
-
 const Data_Type* Parent_Of(const Data_Type* Item) {
   const auto* const Declared = Data::As<Data::Declaration_Type>(Item);
   return Declared == nullptr ? nullptr : Declared->Parent;
 }
 
-// The functions named Token that a call's place, expecting Expected, sees
-// as operations inherited by that type (RM 3.4(17-18), 7.3.1(6)): a derived
-// type inherits its parent's primitive subprograms, implicitly declared
-// right after it in its declarative region, so where Expected (its
-// subtypes passed over) is a derived type or record extension declared in
-// a region around Region, the functions of that name returning its
-// ancestor are directly visible there, returning Expected. They are those
-// declared beside the nearest ancestor (Parent_Type_Of, as for a name that
-// finds nothing) that declares any: a nearer ancestor's own declaration
-// overrides what it inherits. Only a type declared in a package
-// specification has primitive subprograms declared beside it, there
-// (RM 3.2.3(6)). Empty elsewhere, and for a class-wide
-// Expected. Derived: the derived type; Ancestor: the ancestor they return.
-struct Inherited_Functions {
-  const Data_Type* Derived = nullptr;
-  Data_Type* Ancestor = nullptr;
-  std::vector<Data_Type*> Functions;
-};
+// The subprograms implicitly declared for derived types (RM 3.4(17-18),
+// Data::Declare_Inherited_Subprograms) that a call of Token sees: those of
+// each region a direct name is looked up in (the regions around the call, a
+// body's specification and its private part, and the visible parts of the
+// packages used there, RM 8.3, 8.4(8)), or those of the package an
+// expanded name is selected from (RM 4.1.3). A function whose result is of
+// the type that inherits it can be the answer only where that type is
+// expected (RM 8.6): it is taken from the expected type's own inherited
+// subprograms, which keeps the call's cost apart from how many types its
+// name is inherited by. Each explicit declaration is taken once (the types
+// that inherit it alike read it alike); none that a homograph the name
+// found overrides (its profile is the inherited one; RM 8.3(9-13)) and none
+// that the name found itself, but a function of that result, read as
+// returning the derived type.
+using Inherited_Homographs = std::vector<const Data::Inherited_Subprogram*>;
 
-Inherited_Functions Inherited_Functions_Of(const Identifier* Token, const Data_Type* Expected,
-                                           const Data_Type* Region) {
-  Inherited_Functions Found;
+bool Has_Controlling_Result(const Data::Inherited_Subprogram* Each) {
+  const Data::Profile* const P = Data::Profile_Of(Each->Copied);
+  return P != nullptr && P->Result != nullptr && Data::Types_Match(P->Result, Each->Ancestor, nullptr);
+}
+
+Inherited_Homographs Inherited_Homographs_Of(const Identifier* Token, bool Direct, const Data_Type* First,
+                                             const Data_Type* Expected, const Data_Type* Region) {
+  Inherited_Homographs Found;
+  if (Token->Name == nullptr) {
+    return Found;
+  }
+  std::vector<const Data_Type*> Regions;
+  auto Add = [&](const Data_Type* Each) {
+    if (Each != nullptr && std::find(Regions.begin(), Regions.end(), Each) == Regions.end()) {
+      Regions.push_back(Each);
+    }
+  };
+  auto Add_Package = [&](const Data_Type* Package, bool With_Private_Part) {
+    Add(Package);
+    const auto* const Specification = Data::As<Data::Package_Specification>(Package);
+    if (With_Private_Part && Specification != nullptr) {
+      Add(Specification->Private_Part);
+    }
+  };
+  if (Direct) {
+    for (const Data_Type* Around = Region; Around != nullptr; Around = Parent_Of(Around)) {
+      Add(Around);
+      if (const auto* const Body = Data::As<Data::Unit_Body>(Around)) {
+        Add_Package(Body->Specification, true);
+      } else if (const auto* const Private_Part = Data::As<Data::Private_Block>(Around)) {
+        Add(Private_Part->Parent);
+      }
+      const auto* const Unit = Data::As<Data::Unit_Type>(Around);
+      if (Unit != nullptr && Unit->Uses != nullptr) {
+        const Data::List_Node* Used = Unit->Uses->First;
+        for (std::int32_t I = 0; I < Unit->Uses->Count && Used != nullptr; ++I, Used = Used->Next) {
+          const Data_Type* Package = Used->Element;
+          if (const auto* const Renaming = Data::As<Data::Package_Renaming>(Package)) {
+            Package = Renaming->Renamed;
+          }
+          Add_Package(Package, false);
+        }
+      }
+    }
+  } else {
+    Add(Home_Of(Parent_Of(First)));
+  }
+  // Hidden by a homograph of the inherited profile, or found by the name.
+  auto Hidden = [&](const Data::Inherited_Subprogram* Each) {
+    return Data::Cycle_Guard::First_Along(
+               "Inherited_Homographs_Of", "overload", const_cast<Data_Type*>(First), Overload_Of,
+               [&](Data_Type* Homograph) {
+                 const Data_Type* const Declared = Data::Denoted_By_Name(Homograph);
+                 if (Declared == Each->Copied) {
+                   return !Has_Controlling_Result(Each);
+                 }
+                 // A use-clause view hides nothing directly visible (RM
+                 // 8.4(10)), but one declared beside the derived type
+                 // overrides there.
+                 const bool Overriding = !Data::Is<Data::Used_Subprogram>(Homograph) ||
+                                         Home_Of(Parent_Of(Declared)) == Home_Of(Parent_Of(Each->Derived));
+                 return Overriding &&
+                        Data::Is_Inherited_Profile(Data::Profile_Of(Homograph), Data::Profile_Of(Each->Copied),
+                                                   Each->Derived, Each->Ancestor);
+               }) != nullptr;
+  };
+  auto Take = [&](const Data::Inherited_Subprogram* Each) {
+    if (std::none_of(Found.begin(), Found.end(),
+                     [&](const Data::Inherited_Subprogram* Taken) { return Taken->Copied == Each->Copied; }) &&
+        !Hidden(Each)) {
+      Found.push_back(Each);
+    }
+  };
+  for (const Data_Type* Each_Region : Regions) {
+    for (const Data::Inherited_Subprogram* Each = Data::Inherited_Subprograms_Of(Each_Region, Token->Name);
+         Each != nullptr; Each = Each->Next_Homograph) {
+      Take(Each);
+    }
+  }
+  // The expected type, its subtypes passed over; not a class-wide one.
   const Data_Type* Derived = Expected;
   Data::Cycle_Guard::Chain_Guard<const Data_Type*> Guard(Derived);
   while (const auto* const Subtype = Data::As<Data::Sub_Type>(Derived)) {
     Derived = Subtype->Parent_Type;
     if (Subtype->Is_Class_Wide || Derived == nullptr || !Guard.Step(Derived)) {
-      return Found;
+      Derived = nullptr;
+      break;
     }
   }
-  Data_Type* const Parent = Data::Is<Data::Derived_Type>(Derived) || Data::Is<Data::Record_Type>(Derived)
-                                ? Rules::Parent_Type_Of(Derived)
-                                : nullptr;
-  if (Parent == nullptr) {
-    return Found;
+  const auto* const Type = Data::As<Data::Type_Declaration>(Derived);
+  if (Type != nullptr && std::find(Regions.begin(), Regions.end(), Type->Parent) != Regions.end()) {
+    const Data::List_Node* Node = Type->Inherited.First;
+    for (std::int32_t I = 0; I < Type->Inherited.Count && Node != nullptr; ++I, Node = Node->Next) {
+      const auto* const Each = Data::As<Data::Inherited_Subprogram>(Node->Element);
+      if (Each != nullptr && Each->Name != nullptr &&
+          Compound_Names::Compare(Each->Name->Name, Token->Name) == Relation::Equal &&
+          Has_Controlling_Result(Each)) {
+        Take(Each);
+      }
+    }
   }
-  const Data_Type* const Home = Home_Of(Parent_Of(Derived));
-  const Data_Type* Around = Region;
-  while (Around != nullptr && Home_Of(Around) != Home) {
-    Around = Parent_Of(Around);
-  }
-  if (Home == nullptr || Around == nullptr || Token->Name == nullptr) {
-    return Found;
-  }
-  Data::Cycle_Guard::First_Along(
-      "Inherited_Functions_Of", "type", Parent,
-      [](const Data_Type* T) { return Rules::Parent_Type_Of(T); },
-      [&](Data_Type* Ancestor) {
-        const Data_Type* const Beside = Parent_Of(Ancestor);
-        const Data_Type* const Package = Specification_Of(Beside);
-        if (Package == nullptr) {
-          return false;
-        }
-        Data::Cycle_Guard::First_Along(
-            "Inherited_Functions_Of", "overload", Data::Find_Visible(Token, Beside), Overload_Of,
-            [&](Data_Type* Each) {
-              const Data::Profile* const P = Data::Profile_Of(Each);
-              if (P != nullptr && P->Result != nullptr && !Data::Is<Data::Used_Subprogram>(Each) &&
-                  Specification_Of(Parent_Of(Each)) == Package && Data::Types_Match(P->Result, Ancestor, nullptr)) {
-                Found.Functions.push_back(Each);
-              }
-              return false;
-            });
-        if (Found.Functions.empty()) {
-          return false;
-        }
-        Found.Derived = Derived;
-        Found.Ancestor = Ancestor;
-        return true;
-      });
   return Found;
 }
 
@@ -1027,7 +1066,11 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   // body, which the name then denotes.
   Data_Type* const Own_Body = Name.Result;
   Data_Type* const Own_Declaration = Completed_Declaration_Of(Own_Body);
-  Data_Type* const First = Own_Declaration != nullptr ? Own_Declaration : Own_Body;
+  // A name that finds only inherited subprograms has no homographs of its
+  // own (Resolve_Inherited_Homographs).
+  const bool Inherited_Only = std::exchange(Name.Inherited_Only, false);
+  Data_Type* const First =
+      Inherited_Only ? nullptr : Own_Declaration != nullptr ? Own_Declaration : Own_Body;
   if (Token == nullptr) {
     Internal_Failure(Rule, "no subprogram token");
   }
@@ -1060,37 +1103,14 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
       Formals.push_back(F);
     }
   }
-  // The functions the expected type inherits are homographs of a direct
-  // name too (Inherited_Functions_Of), but none that a homograph the name
-  // found overrides or hides: a declaration whose profile is the inherited
-  // one can stand only beside the derived type or inside its region (RM
-  // 8.3(9-15)). One the name found itself (through a use clause, or in its
-  // own region) is read once more as the inherited one when it is declared
-  // beside the derived type's parent, which nothing between could override:
-  // the implicit declaration returns the derived type (RM 3.4(18)); one of
-  // a farther ancestor is read as itself.
-  Inherited_Functions Inherited;
-  if (Name.First == Token && Name.Suffix.Expected_Type != nullptr) {
-    Inherited = Inherited_Functions_Of(Token, Name.Suffix.Expected_Type, Name.Suffix.Region);
-    const bool Of_Parent = Inherited.Ancestor != nullptr && Inherited.Ancestor == Parent_Type_Of(Inherited.Derived);
-    std::erase_if(Inherited.Functions, [&](const Data_Type* Each) {
-      return Data::Cycle_Guard::First_Along("Resolve_Overloaded_Call", "overload", First, Overload_Of,
-                                            [&](Data_Type* Found) {
-                                              const Data_Type* const Declared = Data::Denoted_By_Name(Found);
-                                              if (Declared == Each) {
-                                                return !Of_Parent;
-                                              }
-                                              return !Data::Is<Data::Used_Subprogram>(Found) &&
-                                                     Data::Is_Inherited_Profile(
-                                                         Data::Profile_Of(Found), Data::Profile_Of(Each),
-                                                         Inherited.Derived, Inherited.Ancestor);
-                                            }) != nullptr;
-    });
-  }
+  // The subprograms derived types inherit are homographs of the name where
+  // their types are declared (RM 3.4(17-18), 8.3).
+  const Inherited_Homographs Inherited =
+      Inherited_Homographs_Of(Token, Name.First == Token, First, Name.Suffix.Expected_Type, Name.Suffix.Region);
   // A single homograph is read leniently; the expected type is dropped for
   // the rest of the name, unless an inherited function may yet be chosen.
-  const bool Lenient = Data::Overload_Of(First) == nullptr && Formals.empty();
-  if (Lenient && Inherited.Functions.empty()) {
+  const bool Lenient = !Inherited_Only && Data::Overload_Of(First) == nullptr && Formals.empty();
+  if (Lenient && Inherited.empty()) {
     Name.Suffix.Expected_Type = nullptr;
   }
   // Among the values of a name that denotes nothing no type is expected:
@@ -1106,11 +1126,13 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
 
   // Reads the actuals against Candidate's profile and ranks what they fit;
   // True when nothing after it can come before it.
-  // Ancestor: the type an inherited function is called through.
+  // Copy: the subprogram a derived type inherits from Candidate, read with
+  // its type for Candidate's ancestor.
   auto Try = [&](Data_Type* Candidate, Data::Profile* P, Data_Type* Instance, View Where,
-                 Data_Type* Ancestor = nullptr) {
+                 const Data::Inherited_Subprogram* Copy = nullptr) {
     Current = Start;
-    const bool Read_Leniently = Lenient && Where != View::Generic_Formal && Ancestor == nullptr;
+    Data_Type* const Ancestor = Copy == nullptr ? nullptr : Copy->Ancestor;
+    const bool Read_Leniently = Lenient && Where != View::Generic_Formal && Copy == nullptr;
     Actuals_Fit How;
     // The call is one homograph's (RM 8.6): what the reading of one that
     // is no candidate marked is taken back, so that A and L tell only the
@@ -1128,7 +1150,7 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
     }
     if (How.Controlling != nullptr) {
       This.Result = How.Controlling;
-    } else if (Ancestor != nullptr) {
+    } else if (Copy != nullptr && Has_Controlling_Result(Copy)) {
       This.Result = Name.Suffix.Expected_Type;  // returning the ancestor, inherited
     }
     if (Fits) {
@@ -1240,11 +1262,11 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
         });
   }
 
-  // The functions the expected type inherits, implicitly declared around
-  // the call: direct homographs.
+  // The subprograms inherited where the name is looked for: read as the
+  // declarations they copy, a function returning the derived type.
   if (!Settled) {
-    for (Data_Type* const Each : Inherited.Functions) {
-      Try(Each, Data::Profile_Of(Each), nullptr, View::Direct, Inherited.Ancestor);
+    for (const Data::Inherited_Subprogram* const Each : Inherited) {
+      Try(Each->Copied, Data::Profile_Of(Each->Copied), nullptr, View::Direct, Each);
     }
   }
 
@@ -1283,6 +1305,30 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
       Data::Set_Used(Data::Denoted_By_Name(Best.Candidate));
       break;
   }
+  return true;
+}
+
+// A direct name that finds no declaration (Parse_Name), but subprograms
+// implicitly declared for derived types in a region it is looked up in (RM
+// 3.4(17-18), 8.3), followed by its actuals: a call among those alone
+// (Resolve_Overloaded_Call). True: Result := the first of them, for the
+// caller's Name_Of to read the call. False, nothing done: a quiet name,
+// not a direct name before "(", or none inherited.
+// Errors: none.
+bool Rules::Resolve_Inherited_Homographs(Name_State& Name) {
+  if (Name.Quiet || !Name.Unknown_Direct_Name || Name.Name_Token == nullptr ||
+      Direct_Kind() != Kind::LEFT_PARENTHESIS) {
+    return false;
+  }
+  const Inherited_Homographs Found =
+      Inherited_Homographs_Of(Name.Name_Token, true, nullptr, Name.Expected_Type, Name.Region);
+  if (Found.empty()) {
+    return false;
+  }
+  Name.Result = Found.front()->Copied;
+  Name.Inherited_Only = true;
+  Name.Denotes_Nothing = false;
+  Name.Unknown_Direct_Name = false;
   return true;
 }
 

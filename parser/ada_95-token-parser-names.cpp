@@ -216,7 +216,9 @@ Data_Type* Rules::Parse_Name(Expression_Context& Context, bool In_Statement, boo
       Skip_Name(Context.Region);
     }
   } else if (Name.Result == nullptr && !Resolve_Literal_Or_Component(Name) && !Resolve_Untyped_Literal(Name)) {
-    if (!Resolve_Inherited_Operation(Name)) {
+    if (Resolve_Inherited_Homographs(Name)) {
+      Name_Of(Name, Name.Expected_Type);
+    } else if (!Resolve_Inherited_Operation(Name)) {
       if (!Quiet) {
         Skip_Name(Context.Region);
       }

@@ -391,6 +391,10 @@ class Rules : public Parse_State, public Cursor<Rules> {
     Data_Type* Use_Instance = nullptr;
     // The name is a whole pragma argument (it begins at Pragma_Argument).
     bool Pragma_Argument = false;
+    // Result is the first of the subprograms inherited where the direct
+    // name is looked up, which finds no declaration of its own: the call
+    // chooses among those alone.
+    bool Inherited_Only = false;
     // Name_Of's own values, set when it starts.
     struct Suffix_Values {
       Data_Type* Region = nullptr;         // the region of every expression read in suffixes
@@ -703,6 +707,7 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // the expected type or the first actual's type inherit, then a predefined
   // operator. True: Name.Result is what was found, Current after the call.
   bool Resolve_Inherited_Operation(Name_State& Name);
+  bool Resolve_Inherited_Homographs(Name_State& Name);
 
   // -- Statements (chapter 5) -------------------------------------------------------
 

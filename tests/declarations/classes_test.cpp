@@ -36,6 +36,7 @@ const Row Rows[] = {
     {New<Predefined_Operator_Type>, "Predefined_Operator_Type", 34, '-', ""},
     {New<Instantiated_Item>, "Instantiated_Item", 31, '-', ""},
     {New<Instantiated_Type>, "Instantiated_Type", 31, '-', ""},
+    {New<Inherited_Subprogram>, "Inherited_Subprogram", 34, '-', ""},
     {New<Enumeration_Value>, "Enumeration_Value", 27, '0', "D"},
     {New<Exception_Object>, "Exception_Object", 29, '0', "D"},
     {New<With_Declaration>, "With_Declaration", 49, '0', "D"},
@@ -155,7 +156,7 @@ std::set<std::string> Letters(const char* Text) {
 class Classes_Test : public Kit::Model_Test {};
 
 TEST_F(Classes_Test, EveryConcreteClassHasItsKindBirthMarkFamiliesAndNames) {
-  ASSERT_EQ(std::size(Rows), 82u);
+  ASSERT_EQ(std::size(Rows), 83u);
   std::set<std::string> Seen;
   for (const Row& R : Rows) {
     SCOPED_TRACE(R.Name);
@@ -182,6 +183,7 @@ Data_Type *
     Predefined_Operator_Type
   Instantiated_Item
     Instantiated_Type
+  Inherited_Subprogram
   Declaration_Type *
     Enumeration_Value
     Exception_Object
@@ -314,10 +316,10 @@ ADA95_DATA_CLASSES(ADA95_X)
 #undef ADA95_X
 
 // Every class test ("is a member of C", "is exactly C") of every concrete
-// class answers as the class tree says, for each of the 97 classes.
+// class answers as the class tree says, for each of the 98 classes.
 TEST_F(Classes_Test, EveryClassTestFollowsTheClassTree) {
   const auto Tree = Parse_Tree();
-  ASSERT_EQ(Tree.size(), 97u);
+  ASSERT_EQ(Tree.size(), 98u);
   const auto Is_Within = [&](std::string_view X, std::string_view C) {
     for (std::string Walk(X); !Walk.empty(); Walk = Tree.find(Walk)->second.Parent) {
       if (Walk == C) return true;
@@ -348,7 +350,7 @@ TEST_F(Classes_Test, EveryClassTestFollowsTheClassTree) {
       }
     }
   });
-  EXPECT_EQ(Visited, 97);
+  EXPECT_EQ(Visited, 98);
 }
 
 TEST_F(Classes_Test, ExactlyTestsTellAClassFromItsDescendantsAndLookAlikes) {
