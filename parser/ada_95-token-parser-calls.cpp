@@ -704,9 +704,9 @@ Data_Type* Rules::Parse_Value_List(Data_Type* Region) {
 // from the same token (for a direct name, after the chain, the homographs
 // further out that it misses and no nearer one hides: Homographs_Beyond),
 // then, unless a direct homograph fitted exactly, every
-// function of that name the expected type inherits where it is declared
-// around the call (Inherited_Functions_Of, a direct homograph returning
-// that type), and what the reading found is recorded
+// subprogram of that name that a derived type inherits, declared with the
+// type where it is declared (Inherited_Homographs_Of), and what the
+// reading found is recorded
 // (Homograph_Fit) (a homograph that a declaration of the package a name is
 // selected from overrides is none: Hidden_By_Overriding); one order
 // (Chosen_Before) then picks the callee:

@@ -177,6 +177,8 @@ TEST_F(Use_Clause_Scopes_Test, AUseClauseOfAParentMakesAWithedChildVisible) {
                                    std::pair{"pa-shelf.ads", "Tables"}, std::pair{"outer.adb", "Cells"}}) {
     Expect_Unlisted(C, File, {{File, 1, "Pa"}, {File, 1, "Containers"}, {File, 1, Last}});
   }
+}
+
 // Root declares Sim_Time in its private part, Clocks another one that every
 // child uses. A private child's declaration is in the scope of Root's
 // private part whatever its form (RM 8.2(4), 10.1.1(12)): an instance's
