@@ -218,6 +218,15 @@ Data_Type* Rules::Parse_Name(Expression_Context& Context, bool In_Statement, boo
   } else if (Name.Result == nullptr && !Resolve_Literal_Or_Component(Name) && !Resolve_Untyped_Literal(Name)) {
     if (Resolve_Inherited_Homographs(Name)) {
       Name_Of(Name, Name.Expected_Type);
+      if (Name.Result == nullptr && Direct_Kind() == Kind::LEFT_PARENTHESIS) {
+        // None of the inherited subprograms takes these actuals: the name
+        // denotes nothing, and its actuals are read as such a name's.
+        Name.Denotes_Nothing = true;
+        Name.Unknown_Direct_Name = true;
+        if (!Quiet) {
+          Skip_Name(Context.Region);
+        }
+      }
     } else if (!Resolve_Inherited_Operation(Name)) {
       if (!Quiet) {
         Skip_Name(Context.Region);

@@ -297,4 +297,37 @@ TEST_F(Inherited_Subprograms_Test, AnInstanceOverridesTheInheritedFunction) {
   Expect_Unused(C, "c.adb", {}, {Instance});
 }
 
+// A direct name that finds only subprograms a derived type inherits, none
+// of which takes the actuals (an actual of a component the model does not
+// know, as after a specification whose reading stopped early), denotes
+// nothing: its actuals are read as such a name's, never a Syntax Error at
+// the "(" of a call the file writes rightly.
+TEST_F(Inherited_Subprograms_Test, InheritedSubprogramsThatTakeNoneOfTheActualsLeaveTheNameUnknown) {
+  Put("sup.ads",
+      "package Sup is\n"                                                 // 1
+      "   type S is tagged null record;\n"                               // 2
+      "   procedure Fin (X : in out S);\n"                               // 3
+      "end Sup;\n");
+  Put("hold.ads",
+      "with Sup;\n"                                                      // 1
+      "package Hold is\n"                                                // 2
+      "   type T is new Sup.S with null record;\n"                       // 3
+      "   type R is record\n"                                            // 4
+      "      Own : T;\n"                                                 // 5
+      "   end record;\n"                                                 // 6
+      "   procedure Clear (V : in out R);\n"                             // 7
+      "end Hold;\n");
+  Put("hold.adb",
+      "package body Hold is\n"                                           // 1
+      "   procedure Clear (V : in out R) is\n"                           // 2
+      "   begin\n"                                                       // 3
+      "      Fin (V.Other);\n"                                           // 4
+      "      Fin (V.Own);\n"                                             // 5
+      "   end Clear;\n"                                                  // 6
+      "end Hold;\n");
+  Client C("InheritedSubprograms");
+  Check_Choices(C, {"hold.adb"}, {{{"hold.adb", 5, "Fin"}, {"sup.ads", 3, "Fin"}, "the inherited one fits"}});
+  EXPECT_EQ(R(C, Path("hold.adb"), 4, 7), ".");
+}
+
 }  // namespace
