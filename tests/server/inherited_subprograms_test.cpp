@@ -25,20 +25,6 @@ using Testing::Place;
 class Inherited_Subprograms_Test : public Testing::Placed_Tree {
  protected:
   Inherited_Subprograms_Test() : Placed_Tree("InheritedSubprograms") {}
-
-  // A on File lists each of Unused_Ones and none of Used.
-  void Expect_Unused(Client& C, const std::string& File, const std::vector<Place>& Unused_Ones,
-                     const std::vector<Place>& Used) const {
-    const std::vector<std::string> Listed = Unused(C, File);
-    for (const Place& Each : Unused_Ones) {
-      EXPECT_EQ(std::count(Listed.begin(), Listed.end(), Location(Each)), 1)
-          << "A on " << File << " misses " << Each.Word << " of line " << Each.Line;
-    }
-    for (const Place& Each : Used) {
-      EXPECT_EQ(std::count(Listed.begin(), Listed.end(), Location(Each)), 0)
-          << "A on " << File << " lists " << Each.Word << " of line " << Each.Line;
-    }
-  }
 };
 
 // The inherited procedures and functions beside the derived type's own

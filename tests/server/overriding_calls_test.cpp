@@ -33,19 +33,6 @@ class Overriding_Calls_Test : public Testing::Placed_Tree {
           << Call.Word << " of " << Call.File << " line " << Call.Line;
     }
   }
-  // A on File lists Unused and none of Used.
-  void Expect_Unused(Client& C, const std::string& File, const std::vector<Place>& Unused_Ones,
-                     const std::vector<Place>& Used) const {
-    const std::vector<std::string> Listed = Unused(C, File);
-    for (const Place& Each : Unused_Ones) {
-      EXPECT_EQ(std::count(Listed.begin(), Listed.end(), Location(Each)), 1)
-          << "A on " << File << " misses " << Each.Word << " of line " << Each.Line;
-    }
-    for (const Place& Each : Used) {
-      EXPECT_EQ(std::count(Listed.begin(), Listed.end(), Location(Each)), 0)
-          << "A on " << File << " lists " << Each.Word << " of line " << Each.Line;
-    }
-  }
 };
 
 // The root package and the derived type's package both used, in either

@@ -251,6 +251,19 @@ class Placed_Tree : public Served_Tree {
       EXPECT_EQ(C.Request("S " + Path(File)), (std::vector<std::string>{"No errors found", "."})) << File;
     }
   }
+  // A on File lists each of Unused_Ones once and none of Used.
+  void Expect_Unused(Client& C, const std::string& File, const std::vector<Place>& Unused_Ones,
+                     const std::vector<Place>& Used) const {
+    const std::vector<std::string> Listed = Unused(C, File);
+    for (const Place& Each : Unused_Ones) {
+      EXPECT_EQ(std::count(Listed.begin(), Listed.end(), Location(Each)), 1)
+          << "A on " << File << " misses " << Each.Word << " of line " << Each.Line;
+    }
+    for (const Place& Each : Used) {
+      EXPECT_EQ(std::count(Listed.begin(), Listed.end(), Location(Each)), 0)
+          << "A on " << File << " lists " << Each.Word << " of line " << Each.Line;
+    }
+  }
   // A on File (C on Root and predefined/) lists none of Used.
   void Expect_Unlisted(Client& C, const std::string& File, const std::vector<Place>& Used) const {
     const std::vector<std::string> Unused = C.Request("A " + Path(File));
