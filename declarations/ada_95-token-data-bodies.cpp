@@ -782,9 +782,7 @@ bool Link_First_Fitting(Data_Type* Candidate, Identifier* Token, const Profile* 
 }  // namespace
 
 bool Matches_Through_Instance(const Profile* Wanted, const Data_Type* Candidate, const Data_Type* Instance) {
-  if (const auto* View = As<Used_Subprogram>(Candidate); View != nullptr && View->Instance != nullptr) {
-    Instance = View->Instance;
-  }
+  Instance = Instance_Of_View(Candidate, Instance);
   return Instance != nullptr && Profiles_Match(Wanted, Profile_Of(Candidate), Instance);
 }
 

@@ -1485,6 +1485,15 @@ bool Resolve_Renamed(Data_Type* Candidate, const Profile* Profile, Identifier* T
 // use clause names (RM 8.4(8)); any other declaration in Instance, the
 // instance its name is selected from. False when there is none.
 bool Matches_Through_Instance(const Profile* Profile, const Data_Type* Candidate, const Data_Type* Instance);
+// The instance Candidate's profile is read through: a use-clause view of an
+// instance's subprogram keeps the instance its use clause names (RM 8.4(8),
+// 12.3(15)); any other declaration, Otherwise (the instance its name is
+// selected from, or null).
+template <typename Instance_Type>
+Instance_Type* Instance_Of_View(const Data_Type* Candidate, Instance_Type* Otherwise) {
+  const auto* const View = As<Used_Subprogram>(Candidate);
+  return View != nullptr && View->Instance != nullptr ? View->Instance : Otherwise;
+}
 
 // The same for the default name of a formal subprogram, but a declaration
 // whose profile has the very types of Profile (as a body's must have, see

@@ -47,14 +47,6 @@ Data_Type* Formal_Overload_Of(const Data_Type* Item) {
   return F == nullptr ? nullptr : F->Overload;
 }
 
-// The instance a homograph's profile is read through: a use-clause view of
-// an instance's subprogram keeps its own; anything else reads under the
-// name's (Otherwise).
-Data_Type* Instance_Of(const Data_Type* Candidate, Data_Type* Otherwise) {
-  const auto* View = Data::As<Data::Used_Subprogram>(Candidate);
-  return View != nullptr && View->Instance != nullptr ? View->Instance : Otherwise;
-}
-
 // Whether the parenthesised list that begins at First (a "(") is one
 // discrete range: "..", "range" or the attribute Range at its top level,
 // before any ",", "=>" or "|" and with no membership test ("in") before it.
@@ -309,8 +301,9 @@ bool Called_Without_Actuals(Data_Type* First, bool In_Statement, const Data_Type
   return Data::Cycle_Guard::First_Along(
              "Called_Without_Actuals", "overload", First, Overload_Of, [&](Data_Type* Candidate) {
                const Data::Profile* const P = Data::Profile_Of(Candidate);
-               return P == nullptr || (Callable_Without_Actuals(P) &&
-                                       May_Call(P->Result, In_Statement, Target, Instance_Of(Candidate, Instance), After));
+               return P == nullptr ||
+                      (Callable_Without_Actuals(P) && May_Call(P->Result, In_Statement, Target,
+                                                               Data::Instance_Of_View(Candidate, Instance), After));
              }) != nullptr;
 }
 
@@ -1222,7 +1215,7 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
     if (Hidden_By_Overriding(Token, First, Each)) {
       return false;
     }
-    return Try(Each, P, Instance_Of(Each, Name.Suffix.Instance),
+    return Try(Each, P, Data::Instance_Of_View(Each, Name.Suffix.Instance),
                Data::Is<Data::Used_Subprogram>(Each) ? View::Use_Clause : View::Direct);
   };
   bool Settled =
@@ -1374,7 +1367,8 @@ bool Rules::Resolve_Sliced_Call(Name_State& Name) {
     }
     Data_Type* const Sliced = Data::Is<Data::Access_Type>(P->Result) ? static_cast<Data::Access_Type*>(P->Result)->Parent_Type : P->Result;
     const bool Fits = Name.Suffix.Expected_Type == nullptr ||
-                      Data::Types_Match(Sliced, Name.Suffix.Expected_Type, Instance_Of(Candidate, Name.Suffix.Instance));
+                      Data::Types_Match(Sliced, Name.Suffix.Expected_Type,
+                                        Data::Instance_Of_View(Candidate, Name.Suffix.Instance));
     if (Chosen == nullptr || Fits) {
       Chosen = Candidate;
     }
@@ -1384,7 +1378,7 @@ bool Rules::Resolve_Sliced_Call(Name_State& Name) {
     return false;
   }
   Name.Result = Data::Profile_Of(Chosen)->Result;
-  Name.Suffix.Instance = Instance_Of(Chosen, Name.Suffix.Instance);
+  Name.Suffix.Instance = Data::Instance_Of_View(Chosen, Name.Suffix.Instance);
   Name.Suffix.Subprogram_Token->Data = Chosen;
   Data::Set_Used(Data::Is<Data::Used_Subprogram>(Chosen) ? Data::Denoted_By_Name(Chosen) : Chosen);
   return true;
