@@ -898,13 +898,14 @@ void New_Formal_Objects(Name_Array Names, Data_Type* Type, bool Has_Default, For
   }
 }
 
-void New_Formal_Subprogram(Identifier* Name, Identifier* Default, Profile* Profile,
-                           Formal_Block* Block) {
+void New_Formal_Subprogram(Identifier* Name, Identifier* Default, Profile* Profile, Formal_Block* Block,
+                           bool Box_Default) {
   Required(Name, "formal subprogram name");
   Required(Block, "formal part");
   auto* F = Make<Formal_Subprogram>(Name, Block);
   F->Entity = F;
   F->Default = Default;
+  F->Box_Default = Box_Default;
   F->Profile = Profile;
   if (Default != nullptr && Default->Data == nullptr) {
     Default->Data = F;  // an unresolved default denotes the formal itself

@@ -492,6 +492,22 @@ void Marks_Record::Mark_Again(std::size_t First, std::size_t End, std::vector<Re
   }
 }
 
+void Note_Default_Use(Library::Library_Entry& Entry, const Identifier* At, Data_Type* Subprogram) {
+  if (Is<Used_Subprogram>(Subprogram)) {
+    Subprogram = Denoted_By_Name(Subprogram);  // a use-clause view stands for its subprogram
+  }
+  auto* const Declaration = As<Declaration_Type>(Subprogram);
+  if (Declaration == nullptr) {
+    return;
+  }
+  Set_Used(Declaration);
+  auto* const Use = Storage::New<Library::Default_Use>(Pools::Object_Pool);
+  Use->At = At;
+  Use->Subprogram = Declaration;
+  Use->Next = Entry.Default_Uses;
+  Entry.Default_Uses = Use;
+}
+
 void Set_Used_All(const List& Items) {
   const List_Node* N = Items.First;
   for (std::int32_t I = 0; I < Items.Count && N != nullptr; ++I, N = N->Next) {

@@ -104,6 +104,24 @@ Data_Type* Formal_Type_At(std::int32_t Position, const Formal_Block* Formal_Part
   return Result;
 }
 
+std::vector<Formal_Subprogram*> Omitted_Box_Defaults(const Formal_Block* Formal_Part,
+                                                     const Instance_Actuals& Actuals) {
+  std::vector<Formal_Subprogram*> Omitted;
+  if (Formal_Part == nullptr) {
+    return Omitted;
+  }
+  Visit_In_Order(Formal_Part->Declarations, [&](const Declaration_Trees::Node& N) {
+    for (auto* F = As<Formal_Subprogram>(N.Declaration); F != nullptr; F = As<Formal_Subprogram>(F->Overload)) {
+      if (F->Box_Default && F->Position >= Actuals.First && F->Position <= Actuals.Last &&
+          Actuals.Element(F->Position) == nullptr) {
+        Omitted.push_back(F);
+      }
+    }
+    return false;
+  });
+  return Omitted;
+}
+
 Formal_Block* Generic_Declaration_Of(const Data_Type* Unit) {
   if (Unit == nullptr) {
     return nullptr;

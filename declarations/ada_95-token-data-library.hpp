@@ -78,6 +78,19 @@ struct Library_Entry {
   // The marks that this unit's analysis set on declarations of other
   // library units (Mark_Note); taken back when the unit is released.
   struct Mark_Note* Marks = nullptr;
+  // The subprograms that this unit's instantiations take for formal
+  // subprograms whose actuals they omit (Default_Use), newest first.
+  struct Default_Use* Default_Uses = nullptr;
+};
+
+// A subprogram that an instantiation takes as the actual of a formal
+// subprogram with a box default whose actual it omits (RM 12.6(10)): the
+// instantiation, whose name is At, uses it there. Made in the reading's
+// bucket, so it goes with that reading.
+struct Default_Use {
+  const Ada_95::Token::Identifier* At = nullptr;
+  Data::Declaration_Type* Subprogram = nullptr;
+  Default_Use* Next = nullptr;
 };
 
 // A mark of use that one unit's analysis (the marking reading) set on a

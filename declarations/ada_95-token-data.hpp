@@ -463,6 +463,9 @@ class Formal_Subprogram : public Formal_Declaration {
   Identifier* Default = nullptr;  // the default name after "is"
   Data::Profile* Profile = nullptr;
   Data_Type* Overload = nullptr;
+  // "is <>": an instantiation that gives no actual takes the subprogram of
+  // the formal's designator and profile visible there (RM 12.6(10)).
+  bool Box_Default = false;
 };
 
 class Formal_Type : public Formal_Declaration {
@@ -1038,6 +1041,11 @@ inline bool Is_Marked(const Declaration_Type& D) { return D.Used || D.Used_Elsew
 void Set_Used(Data_Type* Item);
 // Set_Used on every element, in list order.
 void Set_Used_All(const List& Items);
+// The instantiation named At, read in Entry's reading, takes Subprogram (a
+// use-clause view: its subprogram) for a formal subprogram whose actual it
+// omits: Subprogram is marked used and the use at At is recorded in Entry
+// (Library::Default_Use). Nothing for a Subprogram that is no declaration.
+void Note_Default_Use(Library::Library_Entry& Entry, const Identifier* At, Data_Type* Subprogram);
 
 // Marks that a reading may take back. While a journal is open, each
 // declaration that Mark_Used marks anew (it was unmarked) is noted, and the
@@ -1738,10 +1746,11 @@ void New_Formal_Derived_Type(Identifier* Name, Data_Type* Ancestor, Formal_Block
 void New_Formal_Array_Type(Identifier* Name, Array_Definition* Definition, Formal_Block* Block);
 void New_Formal_Objects(Name_Array Names, Data_Type* Type, bool Has_Default, Formal_Block* Block);
 // Default: the last identifier of the default name, or null. A default that
-// did not resolve is made to denote the formal itself. Homograph formal
-// subprograms are chained newest first.
-void New_Formal_Subprogram(Identifier* Name, Identifier* Default, Profile* Profile,
-                           Formal_Block* Block);
+// did not resolve is made to denote the formal itself. Box_Default: the
+// default is a box ("is <>"). Homograph formal subprograms are chained
+// newest first.
+void New_Formal_Subprogram(Identifier* Name, Identifier* Default, Profile* Profile, Formal_Block* Block,
+                           bool Box_Default = false);
 // Actual_Part: null for a box; otherwise copied (New_Instance_Actuals).
 void New_Formal_Package(Identifier* Name, Data_Type* Generic, const Instance_Actuals* Actual_Part,
                         Formal_Block* Block);
@@ -1956,6 +1965,11 @@ std::int32_t Resolve_Formal(Identifier* Name, const Formal_Block* Formal_Part);
 // The Entity of the formal at Position in Formal_Part (homograph formal
 // subprograms included), or null.
 Data_Type* Formal_Type_At(std::int32_t Position, const Formal_Block* Formal_Part);
+
+// The formal subprograms of Formal_Part (null: none) with a box default
+// whose element in Actuals is null (no actual given), in the order of their
+// names (homographs newest first).
+std::vector<Formal_Subprogram*> Omitted_Box_Defaults(const Formal_Block* Formal_Part, const Instance_Actuals& Actuals);
 
 // The formal part that applies to Unit: its own for a generic package or
 // subprogram declaration and a use-clause view of a generic subprogram, its

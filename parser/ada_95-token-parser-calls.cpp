@@ -1782,6 +1782,14 @@ Data_Type* Rules::Chosen_Subprogram_Actual(const Subprogram_Actual& Name, const 
   if (!Has_Homographs(Name) && (!Operator || Actuals == nullptr)) {
     return Name.First;
   }
+  if (Data_Type* const Fitting = Fitting_Subprogram_Actual(Name, Actuals, Through)) {
+    return Fitting;
+  }
+  return Operator ? Data::Predefined_Operator() : nullptr;
+}
+
+Data_Type* Rules::Fitting_Subprogram_Actual(const Subprogram_Actual& Name, const Data::Instance_Actuals* Actuals,
+                                            const Data_Type* Through) {
   const Data::Formal_Subprogram& Formal = *Name.Formal;
   const Data::Instance_Actuals None{1, 0, nullptr};
   const Data::Instance_Actuals& Given = Actuals != nullptr ? *Actuals : None;
@@ -1827,10 +1835,7 @@ Data_Type* Rules::Chosen_Subprogram_Actual(const Subprogram_Actual& Name, const 
     Only = C;
     return false;
   });
-  if (Only != nullptr && Second == nullptr) {
-    return Only;
-  }
-  return Operator ? Data::Predefined_Operator() : nullptr;
+  return Second == nullptr ? Only : nullptr;
 }
 
 // ---------------------------------------------------------------------------

@@ -776,7 +776,7 @@ Data_Type* Rules::Unary_Operator_Result(Expression_Context& Context, Kind K, Dat
     return nullptr;
   }
   Operator_Symbol Symbol(Compound_Names::Name_Of(Designator_Of(K)), 0);
-  Data_Type* const First = Visible_Operator(Context.Region, Symbol);
+  Data_Type* const First = Visible_Declaration(Context.Region, Symbol);
   const bool Formal = Data::Is<Data::Formal_Subprogram>(First);
   if (First == nullptr || (!Formal && !Data::Is_Subprogram_Like(First))) {
     return nullptr;
@@ -822,7 +822,7 @@ Data_Type* Rules::Infix_Operator(Data_Type* Region, Kind K, Data_Type* Left, Dat
     return nullptr;
   }
   Operator_Symbol Symbol(Compound_Names::Name_Of(Designator_Of(K)), 0);
-  Data_Type* const First = Visible_Operator(Region, Symbol);
+  Data_Type* const First = Visible_Declaration(Region, Symbol);
   // A formal subprogram of an enclosing generic ("with function "+" (L, R :
   // Item) return Item") is one of the functions, its homographs along its
   // own chain.

@@ -281,7 +281,8 @@ void Rules::Parse_Formal_Access_Type(Identifier* Name, Data::Formal_Block* Forma
 // Read from "procedure" or "function" ("with" passed). The profile is read
 // in the formal part (formal types are found), its parameters marked used.
 // The default's last identifier is kept (a box, no default and a character
-// literal are alike: none); a default that names nothing denotes the formal itself. A default
+// literal are alike: none; a box is flagged, for the instantiations that
+// omit the actual); a default that names nothing denotes the formal itself. A default
 // naming homographs that the name rules leave unresolved (no call without
 // parameters takes them) denotes the one with the formal's profile (the very
 // types first, then types of one derivation root, as a renaming's name),
@@ -297,9 +298,11 @@ void Rules::Parse_Formal_Subprogram_Declaration(Data::Formal_Block* Formal_Part,
   Identifier* const Name = Parse_Defining_Identifier();
   Data::Profile* const Profile = Data::Profile_Used(Parse_Parameter_And_Result_Profile(Formal_Part, Is_Function));
   Identifier* Default = nullptr;
+  bool Box_Default = false;
   if (Current_Is(Kind::IS_IS)) {
     Advance();
     if (Current_Is(Kind::UNCONSTRAINED) || Current_Is(Kind::CHARACTER_LITERAL)) {
+      Box_Default = Current_Is(Kind::UNCONSTRAINED);
       Advance();  // a box, or a character literal: no default name
     } else {
       Lexical_Object* const Start = Current;
@@ -311,7 +314,7 @@ void Rules::Parse_Formal_Subprogram_Declaration(Data::Formal_Block* Formal_Part,
       }
     }
   }
-  Data::New_Formal_Subprogram(Name, Default, Profile, Formal_Part);
+  Data::New_Formal_Subprogram(Name, Default, Profile, Formal_Part, Box_Default);
   Expect_And_Advance(Kind::SEMICOLON);
 }
 
@@ -720,6 +723,57 @@ void Rules::Parse_Generic_Associations(const Data::Formal_Block* Formal_Part, Da
 }
 
 // ---------------------------------------------------------------------------
+// Box defaults
+//
+//   subprogram_default ::= default_name | "<>"      -- of a formal subprogram
+//
+// An instantiation that gives no actual for a formal subprogram with a box
+// default takes the subprogram of the formal's designator directly visible
+// at the place of the instantiation whose profile is the formal's with the
+// instantiation's actuals for the formal types (RM 12.6(10), 12.3(15)): the
+// designator is looked up in Region as a direct name is
+// (Visible_Declaration: the regions outward, then their use clauses;
+// Enclosing_Formal_Subprograms: an enclosing generic's formals), through a
+// token of its own, and its homographs weighed against the formal as for an
+// actual written (Fitting_Subprogram_Actual), a single one too. The one
+// that fits is used by the instantiation, at its name At
+// (Data::Note_Default_Use); none fitting (a predefined operator, say) marks
+// nothing. Instance and Through are Parse_Generic_Actual_Part's.
+//
+// Errors: none.
+
+Rules::Generic_Actuals Rules::Parse_Instance_Actual_Part(Identifier* At, Data_Type* Generic, Data_Type* Region,
+                                                         Data_Type* Instance, const Data_Type* Through) {
+  Generic_Actuals Actuals = Parse_Generic_Actual_Part(Generic, Region, Instance, Through);
+  Take_Box_Defaults(At, Data::Generic_Declaration_Of(Generic), Region, Actuals, Instance, Through);
+  return Actuals;
+}
+
+void Rules::Take_Box_Defaults(const Identifier* At, const Data::Formal_Block* Formal_Part, Data_Type* Region,
+                              Generic_Actuals& Actuals, Data_Type* Instance, const Data_Type* Through) {
+  if (At == nullptr || Entry == nullptr || Region == nullptr) {
+    return;
+  }
+  const Data::Instance_Actuals Given = Actuals.View();
+  for (Data::Formal_Subprogram* const Formal : Data::Omitted_Box_Defaults(Formal_Part, Given)) {
+    if (Formal->Name == nullptr || Formal->Name->Name == nullptr) {
+      continue;
+    }
+    // A token of the lookup's own: a use clause's lookup may link it.
+    Identifier Designator(Formal->Name->Name, 0);
+    Data_Type* First = Visible_Declaration(Region, Designator);
+    if (First != nullptr && !Data::Is_Overloadable(First)) {
+      continue;  // hidden by a declaration that is no subprogram
+    }
+    const Subprogram_Actual Default{&Designator, Formal, First, Instance,
+                                    Enclosing_Formal_Subprograms(First, &Designator, Region), Formal->Position};
+    if (Data_Type* const Taken = Fitting_Subprogram_Actual(Default, &Given, Through)) {
+      Data::Note_Default_Use(*Entry, At, Taken);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
 // Instantiations in declarative parts
 //
 //   generic_instantiation ::= "package" defining_program_unit_name "is" "new" generic_package_name
@@ -727,9 +781,10 @@ void Rules::Parse_Generic_Associations(const Data::Formal_Block* Formal_Part, Da
 //     | ( "procedure" | "function" ) defining_designator "is" "new" generic_subprogram_name
 //       [ generic_actual_part ] ";"
 //
-// Read from "new". A package instance is made whatever its name denotes
-// (no generic, no actuals when it denotes no generic unit), with the
-// instance it was named through. A subprogram instance is an ordinary
+// Read from "new". The actual part is followed by the box defaults it
+// omits (Parse_Instance_Actual_Part). A package instance is made whatever
+// its name denotes (no generic, no actuals when it denotes no generic
+// unit), with the instance it was named through. A subprogram instance is an ordinary
 // subprogram declaration whose profile is the generic's with the actuals
 // put in for the formal types; the generic's name is linked to the generic.
 // When the name denotes no unit with a profile nothing is declared and the
@@ -742,7 +797,7 @@ void Rules::Parse_Package_Instantiation(Identifier* Name, Data::Unit_Type* Regio
   Data_Type* Generic = nullptr;
   Data_Type* Through = nullptr;
   Parse_Generic_Unit_Reference(Region, Generic, Through);
-  Generic_Actuals Actuals = Parse_Generic_Actual_Part(Generic, Region, nullptr, Through);
+  Generic_Actuals Actuals = Parse_Instance_Actual_Part(Name, Generic, Region, nullptr, Through);
   Data::New_Package_Instantiation(Name, Region, Generic, Through, Actuals.View());
   Expect_And_Advance(Kind::SEMICOLON);
 }
@@ -755,7 +810,7 @@ void Rules::Parse_Subprogram_Instantiation(Identifier* Name, Data::Unit_Type* Re
   Data_Type* const Instance = Generic_Token != nullptr && Data::Is<Data::Package_Instantiation>(Generic_Token->Data)
                                   ? Generic_Token->Data
                                   : nullptr;
-  Generic_Actuals Actuals = Parse_Generic_Actual_Part(Generic, Region, Instance);
+  Generic_Actuals Actuals = Parse_Instance_Actual_Part(Name, Generic, Region, Instance);
   // A unit without a profile (a package named as a subprogram's generic)
   // has no instance profile: declared like a name that denotes nothing.
   if (Generic != nullptr && Data::Profile_Of(Generic) != nullptr) {

@@ -768,7 +768,7 @@ bool Rules::Resolve_Through_Use_Clauses(Name_State& Name) {
   return false;
 }
 
-Data_Type* Rules::Visible_Operator(Data_Type* Region, Identifier& Symbol) {
+Data_Type* Rules::Visible_Declaration(Data_Type* Region, Identifier& Symbol) {
   for (Data_Type* R = Region; R != nullptr; R = Parent_Of(R)) {
     if (Data::Is<Data::Unit_Type>(R)) {
       if (Data_Type* const Found = Data::Find_Inside(&Symbol, R)) {

@@ -203,7 +203,7 @@ void Rules::Parse_Library_Package(bool Is_Private) {
         Data_Type* Generic = nullptr;
         Data_Type* Through = nullptr;
         Parse_Generic_Unit_Reference(Unit, Generic, Through);
-        Generic_Actuals Actuals = Parse_Generic_Actual_Part(Generic, Unit, nullptr);
+        Generic_Actuals Actuals = Parse_Instance_Actual_Part(Unit->Name, Generic, Unit, nullptr);
         Data::Add_Library_Package_Instantiation(Unit, Generic, Through, Actuals.View());
         Expect_And_Advance(Lexeme_Kind::SEMICOLON);
         return;

@@ -457,11 +457,12 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // through its generic: what is found there is read through the instance
   // (Name.Use_Instance), as after the instance's name.
   Data_Type* Find_In_Region(Name_State& Name, Data_Type* Region);
-  // The declaration of an operator that an infix use of it in Region sees
-  // (Symbol: a name token of the operator's designator): the first region
-  // outward that declares it, else the first package of a use clause there
-  // that does; null when none does. Nothing is linked or marked.
-  Data_Type* Visible_Operator(Data_Type* Region, Identifier& Symbol);
+  // The declaration of a designator that a direct name of it in Region sees
+  // (Symbol: a name token of the designator), as an infix operator and a box
+  // default look it up: the first region outward that declares it, else the
+  // first package of a use clause there that does; null when none does.
+  // Nothing is linked or marked.
+  Data_Type* Visible_Declaration(Data_Type* Region, Identifier& Symbol);
 
   // Consumes what is left of an unresolved name: selectors and attributes
   // skipped, one "%%% SKIP TOKEN " record per token; each parenthesised list
@@ -838,6 +839,15 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // the profiles of formal subprograms.
   Generic_Actuals Parse_Generic_Actual_Part(Data_Type* Generic, Data_Type* Region, Data_Type* Instance,
                                             const Data_Type* Through = nullptr);
+  // The actual part of the instantiation named At (Parse_Generic_Actual_Part),
+  // then its box defaults (Take_Box_Defaults).
+  Generic_Actuals Parse_Instance_Actual_Part(Identifier* At, Data_Type* Generic, Data_Type* Region,
+                                             Data_Type* Instance, const Data_Type* Through = nullptr);
+  // The subprograms that the instantiation named At, in Region, takes for
+  // the formal subprograms of Formal_Part with a box default whose actuals
+  // Actuals omit: marked used, their use at At recorded.
+  void Take_Box_Defaults(const Identifier* At, const Data::Formal_Block* Formal_Part, Data_Type* Region,
+                         Generic_Actuals& Actuals, Data_Type* Instance, const Data_Type* Through);
   // Its associations, after "(", into Actuals; the subprogram actuals to
   // choose go to Subprogram_Actuals (not null).
   void Parse_Generic_Associations(const Data::Formal_Block* Formal_Part, Data_Type* Region, Data_Type* Instance,
@@ -875,6 +885,12 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // overrides is none of them (Data::Overridden_Along).
   static Data_Type* Chosen_Subprogram_Actual(const Subprogram_Actual& Name, const Data::Instance_Actuals* Actuals,
                                              const Data_Type* Through);
+  // The steps of Chosen_Subprogram_Actual that weigh the profiles, whatever
+  // the number of candidates: the first that matches or fits, else the one
+  // inherited, else the only one that fits with the unread types; null when
+  // none does.
+  static Data_Type* Fitting_Subprogram_Actual(const Subprogram_Actual& Name, const Data::Instance_Actuals* Actuals,
+                                              const Data_Type* Through);
   // Whether Name has a candidate besides First.
   static bool Has_Homographs(const Subprogram_Actual& Name);
   // The formal subprograms named like Token of the innermost generic
@@ -1024,7 +1040,7 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // The function of the user's that an infix operator K (relational, adding
   // or multiplying) calls in Region on operands of the types Left and Right
   // (null: unknown, taken by any parameter): among the visible functions of
-  // K's designator (Visible_Operator) with two parameters that take the
+  // K's designator (Visible_Declaration) with two parameters that take the
   // operands, those that take them as their parameters' own types (or
   // classes) before those that take one only as a type derived from its
   // parameter's specific type; in each, those whose result matches Expected

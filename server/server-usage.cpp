@@ -162,11 +162,17 @@ class Target_Group {
 };
 
 // Reports the identifiers of Unit's tokens that use the declaration of the
-// group (never a defining name of it).
+// group (never a defining name of it), and the names of Unit's
+// instantiations that take it for a box default (RM 12.6(10)).
 void Report_Usages_In(Report& Findings, const Data::Unit_Type* Unit, const Target_Group& Group) {
+  const Library::Library_Entry& Entry = *Library::Entry_Of(Unit);
+  std::vector<const Ada_95::Token::Object*> Instances;
+  for (const Data::Library::Default_Use* Use = Entry.Default_Uses; Use != nullptr; Use = Use->Next) {
+    if (Group.Holds(Use->Subprogram->Name)) Instances.push_back(Use->At);
+  }
   Findings.Begin_Unit(Unit);
-  for (const Ada_95::Token::Object* T = Library::Entry_Of(Unit)->First_Token; T != nullptr; T = T->Next) {
-    if (Group.Is_Use(T)) Findings.Finding(T);
+  for (const Ada_95::Token::Object* T = Entry.First_Token; T != nullptr; T = T->Next) {
+    if (Group.Is_Use(T) || std::find(Instances.begin(), Instances.end(), T) != Instances.end()) Findings.Finding(T);
   }
   Findings.End_Unit();
 }
