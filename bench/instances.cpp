@@ -7,6 +7,14 @@
 // actuals of that one, so a name costs in proportion to D, never more.
 // Range 0: D; the analysis of the main and the D generics, cold (the
 // library cleared before each pass), with its complexity fit over D.
+//
+// Instances that take box defaults: a generic of a formal type and three
+// formal subprograms declared "is <>", and a main that declares a function
+// of each name (one of them beside a homograph that does not fit) and then
+// N instances that give only the type. Each instance looks the three
+// defaults up where it stands, so the analysis costs in proportion to N.
+// Range 0: N; the analysis of the main and the generic, cold, with its
+// complexity fit over N.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -55,9 +63,32 @@ std::string Write_Chain(int Depth) {
   return Folder.string();
 }
 
-void BM_Nested_Instance_Chain(benchmark::State& State) {
-  const int Depth = static_cast<int>(State.range(0));
-  const std::string Folder = Write_Chain(Depth);
+// Writes gd.ads and main.adb of Count instances into a fresh folder; its
+// path.
+std::string Write_Box_Default_Instances(int Count) {
+  const fs::path Folder = fs::temp_directory_path() / ("ada95-bench-box-defaults-" + std::to_string(Count));
+  fs::remove_all(Folder);
+  fs::create_directories(Folder);
+  std::ofstream(Folder / "gd.ads") << "generic\n   type T is private;\n"
+                                   << "   with function Same (L, R : T) return Boolean is <>;\n"
+                                   << "   with function Image (X : T) return String is <>;\n"
+                                   << "   with procedure Put (X : T) is <>;\n"
+                                   << "package Gd is\n   Count : Natural := 0;\nend Gd;\n";
+  std::ofstream Main(Folder / "main.adb");
+  Main << "with Gd;\nprocedure Main is\n   type Pair is record\n      Left : Integer;\n   end record;\n"
+       << "   function Same (L, R : Pair) return Boolean is\n   begin\n      return L.Left = R.Left;\n"
+       << "   end Same;\n"
+       << "   function Same (L, R : Integer) return Boolean is\n   begin\n      return L = R;\n   end Same;\n"
+       << "   function Image (X : Pair) return String is\n   begin\n      return \"p\";\n   end Image;\n"
+       << "   procedure Put (X : Pair) is\n   begin\n      null;\n   end Put;\n";
+  for (int K = 1; K <= Count; ++K) Main << "   package I" << K << " is new Gd (Pair);\n";
+  Main << "begin\n   null;\nend Main;\n";
+  return Folder.string();
+}
+
+// The analysis of Folder's main.adb, cold, at each pass of State; the folder
+// goes at the end.
+void Analyse_Main(benchmark::State& State, const std::string& Folder) {
   static bool Started = false;
   if (!Started) {
     Started = true;
@@ -76,15 +107,34 @@ void BM_Nested_Instance_Chain(benchmark::State& State) {
     });
   }
   if (!Clean) State.SkipWithError("main.adb did not analyse clean");
-  State.SetComplexityN(Depth);
   Ada_95::Server::Clear_Library();
   fs::remove_all(Folder);
+}
+
+void BM_Nested_Instance_Chain(benchmark::State& State) {
+  const int Depth = static_cast<int>(State.range(0));
+  Analyse_Main(State, Write_Chain(Depth));
+  State.SetComplexityN(Depth);
 }
 BENCHMARK(BM_Nested_Instance_Chain)
     ->Arg(25)
     ->Arg(50)
     ->Arg(100)
     ->Arg(200)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Complexity(benchmark::oN);
+
+void BM_Box_Default_Instances(benchmark::State& State) {
+  const int Count = static_cast<int>(State.range(0));
+  Analyse_Main(State, Write_Box_Default_Instances(Count));
+  State.SetComplexityN(Count);
+}
+BENCHMARK(BM_Box_Default_Instances)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Complexity(benchmark::oN);
