@@ -740,7 +740,7 @@ void Rules::Parse_Generic_Associations(const Data::Formal_Block* Formal_Part, Da
 // (Data::Note_Default_Use); none fitting (a predefined operator, say) marks
 // nothing. Instance and Through are Parse_Generic_Actual_Part's.
 //
-// Errors: none.
+// Errors: the actual part's; the defaults add none.
 
 Rules::Generic_Actuals Rules::Parse_Instance_Actual_Part(Identifier* At, Data_Type* Generic, Data_Type* Region,
                                                          Data_Type* Instance, const Data_Type* Through) {
