@@ -706,15 +706,20 @@ bool Rules::Operands_Of_One_Type(Data_Type* Region, Kind K, Operand_Pair& Pair,
   Add(Pair.Right, nullptr);
   Add_Results(Pair.Left_Homographs);
   Add_Results(Pair.Right_Homographs);
-  if (K != Kind::IS_THEN && K != Kind::IS_ELSE) {
+  if (Region != nullptr && K != Kind::IS_THEN && K != Kind::IS_ELSE) {
     Operator_Symbol Symbol(Compound_Names::Name_Of(Designator_Of(K)), 0);
     Data_Type* const First = Visible_Operator(Region, Symbol);
     if (First != nullptr && (Data::Is<Data::Formal_Subprogram>(First) || Data::Is_Subprogram_Like(First))) {
       Data::Cycle_Guard::First_Along("Operands_Of_One_Type", "overload", First, Operator_Overload,
                                      [&](Data_Type* Each) {
                                        const Data::Profile* const P = Operator_Profile(Each);
-                                       if (P != nullptr && P->Count == 2 && P->Result != nullptr) {
-                                         Add(Data::Parameter_At(P, 1)->Type, Data::Parameter_At(P, 2)->Type);
+                                       if (P == nullptr || P->Count != 2 || P->Result == nullptr) {
+                                         return false;
+                                       }
+                                       const Data::Object* const Left = Data::Parameter_At(P, 1);
+                                       const Data::Object* const Right = Data::Parameter_At(P, 2);
+                                       if (Left != nullptr && Right != nullptr && Right->Type != nullptr) {
+                                         Add(Left->Type, Right->Type);
                                        }
                                        return false;
                                      });
