@@ -1280,6 +1280,9 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   if (Best.Lenient) {
     Name.Suffix.Expected_Type = nullptr;
   }
+  Call_First = Name.First;
+  Call_End = Current;
+  Call_Homographs = First;
   switch (Best.Where) {
     case View::Direct: {
       Data_Type* const Callee = Best.Candidate == Own_Declaration ? Own_Body : Best.Candidate;

@@ -207,6 +207,12 @@ const char* Designator_Of(Kind K) {
       return "abs\"";
     case Kind::IS_NOT:
       return "not\"";
+    case Kind::IS_AND:
+      return "and\"";
+    case Kind::IS_OR:
+      return "or\"";
+    case Kind::IS_XOR:
+      return "xor\"";
     default:
       return "rem\"";
   }
@@ -254,6 +260,14 @@ Data_Type* Literal_Takes(Data_Type* Universal, Data_Type* Other) {
     return Universal;
   }
   return Other;
+}
+
+// Whether an operand of type Operand is of the type Wanted an operator's
+// declaration takes: matching types, but not two enumeration types derived
+// from one parent, which are two types (RM 3.4(1)) that Types_Match takes as
+// one (Off and Bit, both new Boolean).
+bool Of_Type(const Data_Type* Operand, const Data_Type* Wanted) {
+  return Data::Types_Match(Operand, Wanted, nullptr) && !Data::Are_Distinct_Enumerations(Operand, Wanted);
 }
 
 bool Is_Numeric(const Data_Type* T) {
@@ -562,10 +576,11 @@ Data_Type* Rules::Read_Operand_Again(Data_Type* Region, Lexical_Object* Start, D
 // expected, then again once the left operand is read), none when that is
 // unknown or a universal type. The right operand of a relational operator
 // expects the left one's type. The operands decide each other (RM 4.5.2,
-// 8.6): where the right operand's type does not match the type the left
-// one gave (a literal is of a type of its class, RM 4.2), the operator is
-// not the one of the left operand's type: the relation is read again from
-// its first token, the left operand expecting the right one's type, and the
+// 8.6): where the right operand is not of the type the left one gave (a
+// literal is of a type of its class, RM 4.2; two enumeration types derived
+// from one parent are two types, RM 3.4(1)), the operator is not the one of
+// the left operand's type: the relation is read again from its first token
+// with the types a declaration of the operator takes for both, and the
 // marks of the first reading are taken back (Relation_Operands_Again). A
 // left operand without a type, before a right operand with one, is read a
 // second time from its first token expecting the right operand's type;
@@ -590,15 +605,18 @@ Data_Type* Rules::Parse_Relation(Expression_Context& Context) {
   Data_Type* Result = Parse_Simple_Expression(Left);
   const Kind K = Direct_Kind();
   if (Is_Relational_Operator(K)) {
+    Data_Type* const Left_Homographs = Homographs_Of_Operand(First);
     Lexical_Object* const Between = Current;
     Advance();
     Data_Type* Right_Type = nullptr;
     if (Result != nullptr) {
+      Lexical_Object* const Right_First = Current;
       Expression_Context Right{Context.Region, Result};
       Right_Type = Last_Operand_Type = Parse_Simple_Expression(Right);
-      if (Right_Type != nullptr && !Data::Types_Match(Result, Right_Type, nullptr)) {
-        Reading.Take_Back();
-        std::tie(Result, Right_Type) = Relation_Operands_Again(Left, First, Between, Right_Type);
+      if (!Of_Type(Right_Type, Result)) {
+        Operand_Pair Pair{First,      Between,         Right_First, Result, Left_Homographs,
+                          Right_Type, Homographs_Of_Operand(Right_First)};
+        std::tie(Result, Right_Type) = Relation_Operands_Again(Left, K, Pair, Reading);
       }
     } else if (Right_Type = Parse_Simple_Expression(Left); Right_Type != nullptr) {
       Result = Read_Operand_Again(Context.Region, First, Right_Type);
@@ -650,29 +668,106 @@ void Rules::Membership_Operands_Again(Expression_Context& Left, Lexical_Object* 
   Read_Range(Parse_Simple_Expression(Left));
 }
 
-std::pair<Data_Type*, Data_Type*> Rules::Relation_Operands_Again(Expression_Context& Left, Lexical_Object* First,
-                                                                 Lexical_Object* Operator, Data_Type* Right) {
-  Data_Type* const Region = Left.Region;
-  {
+Data_Type* Rules::Homographs_Of_Operand(const Lexical_Object* First) const {
+  return Call_First == First && Call_End == Current ? Call_Homographs : nullptr;
+}
+
+bool Rules::Operands_Of_One_Type(Data_Type* Region, Kind K, Operand_Pair& Pair,
+                                 Data_Type* (Rules::*Read)(Expression_Context&), Tentative_Reading& First_Reading) {
+  // The types a declaration of the operator takes for the left and the
+  // right operand; a null right one: the left operand's type as it reads.
+  // The operands of a predefined operator are of one type (RM 4.5.1(2-3),
+  // 4.5.2(7-9), 8.6(22-24)): the right operand's as it read, or a result of
+  // either operand's homographs (E and F, of E and F returning Off, No and
+  // Bit, are Bits); a function of the user's takes its parameters' (">"
+  // (L : Integer; R : Float) takes Lvl (1) > 2.0 with the Integer Lvl).
+  // The first reading's type is no candidate: it was read.
+  std::vector<std::pair<Data_Type*, Data_Type*>> Tries;
+  auto Add = [&](Data_Type* Left, Data_Type* Right) {
+    if (Left == nullptr || (Right == nullptr && Of_Type(Left, Pair.Left) && Of_Type(Pair.Left, Left))) {
+      return;
+    }
+    for (const auto& [L, R] : Tries) {
+      if (L == Left && R == Right) {
+        return;
+      }
+    }
+    Tries.emplace_back(Left, Right);
+  };
+  auto Add_Results = [&](Data_Type* Homographs) {
+    Data::Cycle_Guard::First_Along("Operands_Of_One_Type", "overload", Homographs, Data::Overload_Of,
+                                   [&](Data_Type* Each) {
+                                     if (const Data::Profile* const P = Data::Profile_Of(Each)) {
+                                       Add(P->Result, nullptr);
+                                     }
+                                     return false;
+                                   });
+  };
+  Add(Pair.Right, nullptr);
+  Add_Results(Pair.Left_Homographs);
+  Add_Results(Pair.Right_Homographs);
+  if (Region != nullptr && K != Kind::IS_THEN && K != Kind::IS_ELSE) {
+    Operator_Symbol Symbol(Compound_Names::Name_Of(Designator_Of(K)), 0);
+    Data_Type* const First = Visible_Operator(Region, Symbol);
+    if (First != nullptr && (Data::Is<Data::Formal_Subprogram>(First) || Data::Is_Subprogram_Like(First))) {
+      Data::Cycle_Guard::First_Along("Operands_Of_One_Type", "overload", First, Operator_Overload,
+                                     [&](Data_Type* Each) {
+                                       const Data::Profile* const P = Operator_Profile(Each);
+                                       if (P == nullptr || P->Count != 2 || P->Result == nullptr) {
+                                         return false;
+                                       }
+                                       const Data::Object* const Left = Data::Parameter_At(P, 1);
+                                       const Data::Object* const Right = Data::Parameter_At(P, 2);
+                                       if (Left != nullptr && Right != nullptr && Right->Type != nullptr) {
+                                         Add(Left->Type, Right->Type);
+                                       }
+                                       return false;
+                                     });
+    }
+  }
+  if (Tries.empty()) {
+    return false;
+  }
+  First_Reading.Take_Back();
+  Pair.Taken_Back = true;
+  for (const auto& [Left, Right] : Tries) {
     Tentative_Reading Again(*this);
-    Current = First;
-    Expression_Context Typed{Region, Right};
-    Data_Type* const Left_Type = Parse_Simple_Expression(Typed);
-    if (Current == Operator && Data::Types_Match(Left_Type, Right, nullptr)) {
-      Advance();
-      Expression_Context Right_Operand{Region, Left_Type};
-      Last_Operand_Type = Parse_Simple_Expression(Right_Operand);
-      return {Left_Type, Last_Operand_Type};
+    Current = Pair.Left_First;
+    Expression_Context Left_Operand{Region, Left};
+    Data_Type* const Left_Type = (this->*Read)(Left_Operand);
+    if (Current == Pair.Operator && Of_Type(Left_Type, Left)) {
+      Current = Pair.Right_First;
+      Data_Type* const Wanted = Right != nullptr ? Right : Left_Type;
+      Expression_Context Right_Operand{Region, Wanted};
+      Data_Type* const Right_Type = (this->*Read)(Right_Operand);
+      if (Of_Type(Right_Type, Wanted)) {
+        Pair.Left = Left_Type;
+        Pair.Right = Right_Type;
+        return true;
+      }
     }
     Again.Take_Back();
   }
-  // No type of the left operand matches the right one's (an operator of the
-  // user's on two types, say): the first reading stands.
-  Current = First;
+  return false;
+}
+
+std::pair<Data_Type*, Data_Type*> Rules::Relation_Operands_Again(Expression_Context& Left, Kind K, Operand_Pair& Pair,
+                                                                 Tentative_Reading& First_Reading) {
+  Lexical_Object* const End = Current;
+  if (Operands_Of_One_Type(Left.Region, K, Pair, &Rules::Parse_Simple_Expression, First_Reading)) {
+    Last_Operand_Type = Pair.Right;
+    return {Pair.Left, Pair.Right};
+  }
+  if (!Pair.Taken_Back) {
+    Current = End;
+    return {Pair.Left, Pair.Right};
+  }
+  // No declaration of the operator takes the operands' types (an operand
+  // denotes nothing, say): the first reading stands.
+  Current = Pair.Left_First;
   Data_Type* const Left_Type = Parse_Simple_Expression(Left);
-  Current = Operator;
-  Advance();
-  Expression_Context Right_Operand{Region, Left_Type};
+  Current = Pair.Right_First;
+  Expression_Context Right_Operand{Left.Region, Left_Type};
   Last_Operand_Type = Parse_Simple_Expression(Right_Operand);
   return {Left_Type, Last_Operand_Type};
 }
@@ -885,21 +980,27 @@ Data_Type* Rules::Infix_Operator(Data_Type* Region, Kind K, Data_Type* Left, Dat
 //   expression ::= relation { "and" relation } | relation { "and" "then" relation }
 //                | relation { "or" relation } | relation { "or" "else" relation }
 //                | relation { "xor" relation }
-// The result is the last relation's; with no type expected, the later
-// relations expect the first one's (RM 4.5.1: the operands are of one
-// type). A chain continues only with its own
-// operator; another operator word ends the expression for the caller.
+// The result is the last relation's; the later relations expect the first
+// one's type (RM 4.5.1: the operands are of one type). Where the second is
+// not of it, the first two are read again with the types a declaration of
+// the operator takes for both (Operands_Of_One_Type). A chain continues
+// only with its own operator; another operator word ends the expression
+// for the caller.
 // Errors: inside an "and then" / "or else" chain, SYNTAX_ERROR at the token
 // after "and" / "or" that is no "then" / "else" (END_OF_FILE_ERROR when none
 // is left).
 Data_Type* Rules::Parse_Expression(Expression_Context& Context) {
   const Nesting Level(*this);
   No_Name_Seen = true;
+  Lexical_Object* const First = Current;
+  Tentative_Reading Reading(*this);
   Data_Type* Result = Parse_Relation(Context);
   const Kind Chain = Direct_Kind();
   if (Chain != Kind::IS_AND && Chain != Kind::IS_OR && Chain != Kind::IS_XOR) {
     return Result;
   }
+  Data_Type* const Left_Homographs = Homographs_Of_Operand(First);
+  Lexical_Object* const Operator = Current;
   Advance();
   // The word that must follow each operator of a short-circuit chain.
   Kind Short_Circuit = Kind::ERROR;
@@ -911,22 +1012,42 @@ Data_Type* Rules::Parse_Expression(Expression_Context& Context) {
   if (Short_Circuit != Kind::ERROR) {
     Advance();
   }
-  // The operands of a logical operator are of one type (RM 4.5.1): where
-  // none is expected, the later relations expect the first one's.
+  // The operands of a logical operator are of one type (RM 4.5.1): the
+  // later relations expect the first one's (a condition is of any boolean
+  // type, RM 5.3).
   Expression_Context Later = Context;
-  if (Later.Expected_Type == nullptr && Result != nullptr && !Data::Is<Data::Root_Type>(Result)) {
+  if (Result != nullptr && !Data::Is<Data::Root_Type>(Result)) {
     Later.Expected_Type = Result;
   }
-  for (;;) {
-    Result = Parse_Relation(Later);
-    if (!Current_Is(Chain)) {
-      return Result;
+  // Where the second relation is not of the first one's type, the two are
+  // read again with the types a declaration of the operator takes (E and F
+  // of types derived from Boolean), and the later relations expect that.
+  Lexical_Object* const Right_First = Current;
+  Data_Type* Right = Parse_Relation(Later);
+  if (Result != nullptr && !Of_Type(Right, Result)) {
+    Operand_Pair Pair{First, Operator, Right_First, Result, Left_Homographs, Right, Homographs_Of_Operand(Right_First)};
+    Lexical_Object* const End = Current;
+    if (Operands_Of_One_Type(Context.Region, Short_Circuit != Kind::ERROR ? Short_Circuit : Chain, Pair,
+                             &Rules::Parse_Relation, Reading)) {
+      Right = Later.Expected_Type = Pair.Right;
+    } else if (Pair.Taken_Back) {
+      // No declaration of the operator takes both: the first reading
+      // stands.
+      Current = First;
+      Parse_Relation(Context);
+      Current = Right_First;
+      Right = Parse_Relation(Later);
+    } else {
+      Current = End;
     }
+  }
+  for (Result = Right; Current_Is(Chain); Result = Parse_Relation(Later)) {
     Advance();
     if (Short_Circuit != Kind::ERROR) {
       Expect_And_Advance(Short_Circuit);
     }
   }
+  return Result;
 }
 
 }  // namespace Ada_95::Token::Parser

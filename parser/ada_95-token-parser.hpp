@@ -163,6 +163,13 @@ struct Parse_State {
   // one-dimensional array type.
   const Lexical_Object* Untyped_Name_First = nullptr;
   const Lexical_Object* Untyped_Name_End = nullptr;
+  // The last call chosen among homographs (Resolve_Overloaded_Call): its
+  // name's first token, the token after it and the first of its
+  // homographs. An operand that is that call alone may be of the type of
+  // any of their results (Homographs_Of_Operand).
+  const Lexical_Object* Call_First = nullptr;
+  const Lexical_Object* Call_End = nullptr;
+  Data_Type* Call_Homographs = nullptr;
   // The first token of the actual being read for a formal written T'Class:
   // the name that begins there may call a function of any type derived
   // from T.
@@ -1066,13 +1073,43 @@ class Rules : public Parse_State, public Cursor<Rules> {
   Data_Type* Unary_Operator_Result(Expression_Context& Context, Lexeme_Kind K, Data_Type* Operand);
   // The operand at Start read again expecting Expected; the cursor returns.
   Data_Type* Read_Operand_Again(Data_Type* Region, Lexical_Object* Start, Data_Type* Expected);
-  // A relation's operands read again from First, the left operand expecting
-  // the right operand's type Right and the right one the left's type so
-  // read, when that matches Right; otherwise read again as they were first
-  // (Left expected of the left operand, then its type of the right one).
-  // Operator: the relational operator between them. The operands' types.
-  std::pair<Data_Type*, Data_Type*> Relation_Operands_Again(Expression_Context& Left, Lexical_Object* First,
-                                                            Lexical_Object* Operator, Data_Type* Right);
+  class Tentative_Reading;
+  // What the first reading of the two operands of an operator found: where
+  // each begins and where the left one must end (the operator), each one's
+  // type and, for an operand that is one call chosen among homographs, the
+  // first of them (Homographs_Of_Operand). Taken_Back: the first reading's
+  // marks were taken back.
+  struct Operand_Pair {
+    Lexical_Object* Left_First = nullptr;
+    Lexical_Object* Operator = nullptr;
+    Lexical_Object* Right_First = nullptr;
+    Data_Type* Left = nullptr;
+    Data_Type* Left_Homographs = nullptr;
+    Data_Type* Right = nullptr;
+    Data_Type* Right_Homographs = nullptr;
+    bool Taken_Back = false;
+  };
+  // The first homograph of the call that the operand from First to Current
+  // is, alone; null when it is no such call.
+  Data_Type* Homographs_Of_Operand(const Lexical_Object* First) const;
+  // The operands of an operator K (a relational or logical one, or a
+  // short-circuit form's word), first read as Pair tells and not of one
+  // type, read again with the types that a declaration of the operator
+  // takes, where both take them: two of one type (the right operand's, one
+  // of the results of either operand's homographs), or the two parameter
+  // types of a function of the user's for K. Read reads one operand. True:
+  // Pair holds the types so read, Current is after the right operand.
+  // False: none fits; where Pair.Taken_Back the first reading's marks were
+  // taken back (First_Reading) and the caller reads it again, otherwise
+  // nothing was done.
+  bool Operands_Of_One_Type(Data_Type* Region, Lexeme_Kind K, Operand_Pair& Pair,
+                            Data_Type* (Rules::*Read)(Expression_Context&), Tentative_Reading& First_Reading);
+  // A relation's operands read again after a first reading (Pair) whose
+  // types differ: Operands_Of_One_Type, else as they were first (Left
+  // expected of the left operand, then its type of the right one). The
+  // operands' types.
+  std::pair<Data_Type*, Data_Type*> Relation_Operands_Again(Expression_Context& Left, Lexeme_Kind K, Operand_Pair& Pair,
+                                                            Tentative_Reading& First_Reading);
   // A membership test's operands read again from First, the left operand
   // expecting Range_Type, the type of the range or subtype mark at
   // Range_First, and the range the left operand's type so read, when that
