@@ -708,7 +708,7 @@ bool Rules::Operands_Of_One_Type(Data_Type* Region, Kind K, Operand_Pair& Pair,
   Add_Results(Pair.Right_Homographs);
   if (Region != nullptr && K != Kind::IS_THEN && K != Kind::IS_ELSE) {
     Operator_Symbol Symbol(Compound_Names::Name_Of(Designator_Of(K)), 0);
-    Data_Type* const First = Visible_Operator(Region, Symbol);
+    Data_Type* const First = Visible_Declaration(Region, Symbol);
     if (First != nullptr && (Data::Is<Data::Formal_Subprogram>(First) || Data::Is_Subprogram_Like(First))) {
       Data::Cycle_Guard::First_Along("Operands_Of_One_Type", "overload", First, Operator_Overload,
                                      [&](Data_Type* Each) {
