@@ -98,10 +98,26 @@ void New_Generic_Subprogram_Declaration(Identifier* Name, Unit_Type* Parent,
 Subprogram_Body* New_Subprogram_Body(Identifier* Name, Unit_Type* Parent, Profile* Profile) {
   Required(Name, "subprogram name");
   Required(Parent, "region");
+  return Add_Generic_Subprogram_Body(Make<Subprogram_Body>(Name, Parent), Profile);
+}
+
+Subprogram_Body* New_Generic_Subprogram_Body(Identifier* Name, Unit_Type* Parent) {
+  Required(Name, "subprogram name");
+  Required(Parent, "region");
+  auto* const Generic = As<Generic_Subprogram_Declaration>(Find_Visible(Name, Parent));
+  if (Generic == nullptr) {
+    return nullptr;
+  }
   auto* Item = Make<Subprogram_Body>(Name, Parent);
-  Item->Profile = Profile;
-  Add_Overloadable(Name, Parent, Item);
+  Item->Specification = Generic;
   return Item;
+}
+
+Subprogram_Body* Add_Generic_Subprogram_Body(Subprogram_Body* Body, Profile* Profile) {
+  Required(Body, "subprogram body");
+  Body->Profile = Profile;
+  Add_Overloadable(Body->Name, Body->Parent, Body);
+  return Body;
 }
 
 void New_Subprogram_Renaming(Identifier* Name, Unit_Type* Parent, Profile* Profile,

@@ -204,6 +204,29 @@ bool Covers(const Data_Type* Type, const Data_Type* Class_Access) {
   }) != nullptr;
 }
 
+namespace {
+
+// The universal type that covers X (RM 3.4.1(6-7)): the end of a type's
+// chain of parents; for a formal signed integer or modular type,
+// root_integer, for a formal floating or fixed point type, root_real: the
+// formal is a type of that class (RM 12.5.2), so a numeric literal is one
+// of its values in the generic (RM 8.6(24)); not a formal discrete type's,
+// which may be an enumeration. X itself for anything else.
+const Data_Type* Covering_Root_Of(const Data_Type* X) {
+  if (const auto* const Formal = As<Formal_Type>(X)) {
+    if (Is<Integer_Type>(Formal->Entity)) {
+      return Root_Integer_Type();
+    }
+    if (Is<Real_Type>(Formal->Entity)) {
+      return Root_Real_Type();
+    }
+    return X;
+  }
+  return Chain_End_Of(X);
+}
+
+}  // namespace
+
 bool Is_Compatible(const Data_Type* Left, const Data_Type* Right) {
   if (Left == Right) {
     return true;
@@ -215,13 +238,13 @@ bool Is_Compatible(const Data_Type* Left, const Data_Type* Right) {
     return Is<Access_Type>(Left);
   }
   if (Is_Other_Root(Right)) {
-    return Chain_End_Of(Left) == Right;
+    return Covering_Root_Of(Left) == Right;
   }
   if (Is_Exactly<Root_Access>(Left)) {
     return Is<Access_Type>(Right);
   }
   if (Is_Other_Root(Left)) {
-    return Chain_End_Of(Right) == Left;
+    return Covering_Root_Of(Right) == Left;
   }
   if (Is<Class_Access_Type>(Left) && Is<Type_Declaration>(Right)) {
     return Covers(Right, Left);

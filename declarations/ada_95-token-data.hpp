@@ -1155,7 +1155,9 @@ std::string Full_Name(std::string_view Suffix, const Data_Type* Declaration);
 namespace Ada_95::Token::Data {
 
 // The compatibility test. With Right null it is True exactly when Left is
-// null too (the model's null test of type references).
+// null too (the model's null test of type references). A universal type is
+// compatible with the types it covers, a formal numeric type of its class
+// among them.
 bool Is_Compatible(const Data_Type* Left, const Data_Type* Right);
 
 // Whether Type is one of the successive abstract ancestors of the designated
@@ -1576,6 +1578,17 @@ void New_Generic_Subprogram_Declaration(Identifier* Name, Unit_Type* Parent,
                                         Formal_Block* Formal_Part, Profile* Profile);
 // A nested subprogram body, unused until it completes a declaration.
 Subprogram_Body* New_Subprogram_Body(Identifier* Name, Unit_Type* Parent, Profile* Profile);
+// The body of the generic subprogram that Name declares in Parent's own
+// declarative region (with its specification's, for a package body), made
+// before its profile is read, as a library unit's is, and not yet declared:
+// the generic is its Specification, so that the names of its profile, read
+// in it, see the formals as its declarations do (the body is in the
+// generic's declarative region, RM 8.1, 12.1). Null when Name declares no
+// generic subprogram there.
+Subprogram_Body* New_Generic_Subprogram_Body(Identifier* Name, Unit_Type* Parent);
+// Declares Body (New_Generic_Subprogram_Body's) with its Profile as
+// New_Subprogram_Body declares a new one; returns it.
+Subprogram_Body* Add_Generic_Subprogram_Body(Subprogram_Body* Body, Profile* Profile);
 // When Target_Name is given, it is first made to denote the homograph along
 // Target's chain whose profile is equivalent to Profile (marked used; under
 // Instance, the instance Target is named in, as Resolve_Renamed says); the

@@ -701,7 +701,9 @@ Data_Type* Rules::Parse_Value_List(Data_Type* Region) {
 // type where it is declared (Inherited_Homographs_Of), and what the
 // reading found is recorded
 // (Homograph_Fit) (a homograph that a declaration of the package a name is
-// selected from overrides is none: Hidden_By_Overriding); one order
+// selected from overrides is none: Hidden_By_Overriding; nor is one that a
+// formal subprogram of its profile hides from a direct name:
+// Hidden_By_Formal); one order
 // (Chosen_Before) then picks the callee:
 //   1. how its result meets the call's place (Call_Choice_Of): a procedure
 //      or entry from a call statement, a function of the expected result
@@ -839,6 +841,35 @@ const Data_Type* Parent_Of(const Data_Type* Item) {
   return Declared == nullptr ? nullptr : Declared->Parent;
 }
 
+// A generic's formal subprograms are declared in its region (RM 12.1,
+// 12.6), so each hides, wherever the generic's region encloses the call,
+// the homographs of its profile declared outside that region and those
+// that use clauses make visible (RM 8.3(8), 8.4(10)): Candidate, a direct
+// name's homograph (read through Instance), is none when a formal along
+// the chain of one of Formals (each generic's first formal so named, the
+// generics around the call) has its profile. One declared inside that
+// generic (a local subprogram of its body) hides the formal instead.
+bool Hidden_By_Formal(const Data_Type* Candidate, const Data_Type* Instance,
+                      const std::vector<Data::Formal_Subprogram*>& Formals) {
+  const Data::Profile* const P = Data::Profile_Of(Candidate);
+  const bool Use_Visible = Data::Is<Data::Used_Subprogram>(Candidate);
+  return std::any_of(Formals.begin(), Formals.end(), [&](Data::Formal_Subprogram* First_Formal) {
+    const Data_Type* const Generic = First_Formal->Parent;
+    if (!Use_Visible) {
+      for (const Data_Type* R = Candidate; R != nullptr; R = Parent_Of(R)) {
+        if (R == Generic || Data::Generic_Declaration_Of(R) == Generic) {
+          return false;
+        }
+      }
+    }
+    return Data::Cycle_Guard::First_Along(
+               "Hidden_By_Formal", "overload", First_Formal, Formal_Overload_Of, [&](Data_Type* Each) {
+                 const auto* const Formal = Data::As<Data::Formal_Subprogram>(Each);
+                 return Formal != nullptr && Data::Profiles_Match(Formal->Profile, P, Instance);
+               }) != nullptr;
+  });
+}
+
 // The subprograms implicitly declared for derived types (RM 3.4(17-18),
 // Data::Declare_Inherited_Subprograms) that a call of Token sees: those of
 // each region a direct name is looked up in (the regions around the call, a
@@ -971,7 +1002,8 @@ Inherited_Homographs Inherited_Homographs_Of(const Identifier* Token, bool Direc
 // homograph met before it that is declared directly (a use-clause view
 // hides nothing); a region that declares the name as no subprogram hides
 // everything further out. A formal subprogram is weighed among the
-// generics' formals, not here. Nearest first.
+// generics' formals, not here; what it hides, Hidden_By_Formal tells.
+// Nearest first.
 std::vector<Data_Type*> Homographs_Beyond(const Identifier* Token, const Data_Type* Region, Data_Type* First) {
   std::vector<Data_Type*> Seen;
   Data::Cycle_Guard::First_Along("Homographs_Beyond", "overload", First, Overload_Of, [&](Data_Type* Each) {
@@ -1212,11 +1244,12 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
     if (P == nullptr) {
       Internal_Failure(Rule, "a homograph without a profile");
     }
-    if (Hidden_By_Overriding(Token, First, Each)) {
+    Data_Type* const Instance = Data::Instance_Of_View(Each, Name.Suffix.Instance);
+    if (Hidden_By_Overriding(Token, First, Each) ||
+        (Name.First == Token && Hidden_By_Formal(Each, Instance, Formals))) {
       return false;
     }
-    return Try(Each, P, Data::Instance_Of_View(Each, Name.Suffix.Instance),
-               Data::Is<Data::Used_Subprogram>(Each) ? View::Use_Clause : View::Direct);
+    return Try(Each, P, Instance, Data::Is<Data::Used_Subprogram>(Each) ? View::Use_Clause : View::Direct);
   };
   bool Settled =
       Data::Cycle_Guard::First_Along("Resolve_Overloaded_Call", "overload", First, Overload_Of, Try_Homograph) !=
@@ -1398,8 +1431,9 @@ void Rules::Parse_Overloaded_Call(Name_State& Name) {
 // the call): the formal and its homographs, then the formals of that name in
 // the regions further out; Result := the result type of the first eligible
 // one that fits (May_Call), which is marked used. Where the walk outward
-// meets a subprogram of that name, its homographs and the formals of the
-// generic units around the call are weighed together
+// meets a subprogram of that name, its homographs that no formal of their
+// profile hides (Hidden_By_Formal) and the formals of the generic units
+// around the call are weighed together
 // (Resolve_Overloaded_Call); where no region out has the name, so are the
 // subprograms of that name that use clauses make visible. When none fits,
 // the list is read as a value list and its result stands.

@@ -192,7 +192,10 @@ void Rules::Parse_Declarative_Part(Data::Unit_Type* Region, bool In_Specificatio
 //   subprogram_renaming_declaration
 //
 // The declaration after "abstract" or "null" is made before its ";" is
-// checked.
+// checked. Where the designator names a generic subprogram declared in
+// Region (or its package's specification), the profile is read in that
+// generic's body, made first (Data::New_Generic_Subprogram_Body), so that
+// its names see the formals, as the body's declarations do (RM 8.1, 12.1).
 //
 // Errors: SYNTAX_ERROR at a designator that is no identifier or operator
 // symbol, at a token after the profile that is neither "is", ";" nor
@@ -208,7 +211,9 @@ void Rules::Parse_Subprogram_Item(Data::Unit_Type* Region, bool In_Specification
     Parse_Subprogram_Instantiation(Name, Region);
     return;
   }
-  Data::Profile* const Profile = Parse_Parameter_And_Result_Profile(Region, Is_Function);
+  Data::Subprogram_Body* const Generic_Body = Data::New_Generic_Subprogram_Body(Name, Region);
+  Data::Profile* const Profile =
+      Parse_Parameter_And_Result_Profile(Generic_Body != nullptr ? Generic_Body : Region, Is_Function);
   switch (Direct_Kind()) {
     case Kind::IS_IS:
       if (Look_Ahead_For(Kind::IS_ABSTRACT) || (Mode == 2 && Look_Ahead_For(Kind::IS_NULL))) {
@@ -220,7 +225,8 @@ void Rules::Parse_Subprogram_Item(Data::Unit_Type* Region, bool In_Specification
       if (In_Specification) {
         Syntax_Error();
       }
-      Parse_Body_Part(Data::New_Subprogram_Body(Name, Region, Profile));
+      Parse_Body_Part(Generic_Body != nullptr ? Data::Add_Generic_Subprogram_Body(Generic_Body, Profile)
+                                              : Data::New_Subprogram_Body(Name, Region, Profile));
       return;
     case Kind::SEMICOLON:
       Data::New_Subprogram_Declaration(Name, Region, Profile);
