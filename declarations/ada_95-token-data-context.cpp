@@ -4,6 +4,8 @@
 
 #include "declarations/ada_95-token-data.hpp"
 
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -29,6 +31,29 @@ namespace {
 // The library has no unit for a component of a with'ed name; handled inside
 // Import.
 ADA95_EXCEPTION(No_Library, "ADA_95.TOKEN.DATA.IMPORT.NO_LIBRARY");
+
+// The names a with clause has ever named a unit by (each component), as
+// bits by name identity, never cleared: a name whose bit is clear is the
+// key of no With_Declaration of any context (a copy keeps its original's
+// key, and a later with clause takes over a key already there), so it names
+// no with'ed unit. Shared by the analysing threads.
+class Withed_Names {
+ public:
+  void Add(Compound_Names::Name Key) {
+    Words_[Word_Of(Key)].fetch_or(Bit_Of(Key), std::memory_order_relaxed);
+  }
+  bool May_Hold(Compound_Names::Name Key) const {
+    return (Words_[Word_Of(Key)].load(std::memory_order_relaxed) & Bit_Of(Key)) != 0;
+  }
+
+ private:
+  static constexpr std::size_t Bits = 4096;
+  static std::size_t Index_Of(Compound_Names::Name Key) { return static_cast<std::uint32_t>(Key->Id) % Bits; }
+  static std::size_t Word_Of(Compound_Names::Name Key) { return Index_Of(Key) / 64; }
+  static std::uint64_t Bit_Of(Compound_Names::Name Key) { return std::uint64_t{1} << (Index_Of(Key) % 64); }
+  std::array<std::atomic<std::uint64_t>, Bits / 64> Words_{};
+};
+Withed_Names Withed_Names_Seen;
 
 Library::Library_Entry& Entry_Of(const Data_Type* Unit) {
   Library::Library_Entry* E = Library_Entry_Of(Unit);
@@ -210,6 +235,7 @@ With_Declaration* New_With(Token_Array Names, std::size_t Count, Unit_Type* Unit
   W->Parent = Unit;
   W->Unit = U;
   N->Data = W;
+  Withed_Names_Seen.Add(Name_Of_Token(N));
   Add_Import(U, Unit);
   return W;
 }
@@ -491,6 +517,11 @@ const With_Declaration* Search_In(Declaration_Trees::Tree Tree, const Data_Type*
 // so is every with clause along the way (the child is named through them).
 With_Declaration* Withed_Child_Of(const Context* Context, const Library_Package_Specification& Package,
                                   Identifier* Name) {
+  // Most names asked (those of the packages used, operators) were never
+  // named by a with clause.
+  if (!Withed_Names_Seen.May_Hold(Name_Of_Token(Name))) {
+    return nullptr;
+  }
   // Package and its ancestors, Package first: library names are short, and
   // a longer chain finds nothing.
   constexpr int Longest = 64;
@@ -500,7 +531,10 @@ With_Declaration* Withed_Child_Of(const Context* Context, const Library_Package_
     Chain[Length++] = Each;
   }
   for (std::int32_t L = 1; L <= Context->Depth; ++L) {
-    const Context_Level& Level = Context->Level(L);
+    const Context_Level& Level = Context->Levels[L - 1];
+    if (Level.Withs == nullptr) {
+      continue;  // a level without with clauses names no child
+    }
     int Below = 0;  // Chain[Below] is the level's unit
     while (Below < Length && Chain[Below] != Level.Unit) {
       ++Below;
