@@ -4,8 +4,6 @@
 
 #include "declarations/ada_95-token-data.hpp"
 
-#include <array>
-#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -32,28 +30,11 @@ namespace {
 // Import.
 ADA95_EXCEPTION(No_Library, "ADA_95.TOKEN.DATA.IMPORT.NO_LIBRARY");
 
-// The names a with clause has ever named a unit by (each component), as
-// bits by name identity, never cleared: a name whose bit is clear is the
-// key of no With_Declaration of any context (a copy keeps its original's
-// key, and a later with clause takes over a key already there), so it names
-// no with'ed unit. Shared by the analysing threads.
-class Withed_Names {
- public:
-  void Add(Compound_Names::Name Key) {
-    Words_[Word_Of(Key)].fetch_or(Bit_Of(Key), std::memory_order_relaxed);
-  }
-  bool May_Hold(Compound_Names::Name Key) const {
-    return (Words_[Word_Of(Key)].load(std::memory_order_relaxed) & Bit_Of(Key)) != 0;
-  }
-
- private:
-  static constexpr std::size_t Bits = 4096;
-  static std::size_t Index_Of(Compound_Names::Name Key) { return static_cast<std::uint32_t>(Key->Id) % Bits; }
-  static std::size_t Word_Of(Compound_Names::Name Key) { return Index_Of(Key) / 64; }
-  static std::uint64_t Bit_Of(Compound_Names::Name Key) { return std::uint64_t{1} << (Index_Of(Key) % 64); }
-  std::array<std::atomic<std::uint64_t>, Bits / 64> Words_{};
-};
-Withed_Names Withed_Names_Seen;
+// The names a with clause has ever named a unit by (each component), never
+// cleared: a name not among them is the key of no With_Declaration of any
+// context (a copy keeps its original's key, and a later with clause takes
+// over a key already there), so it names no with'ed unit.
+Names_Seen Withed_Names_Seen;
 
 Library::Library_Entry& Entry_Of(const Data_Type* Unit) {
   Library::Library_Entry* E = Library_Entry_Of(Unit);

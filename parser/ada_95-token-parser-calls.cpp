@@ -864,8 +864,8 @@ bool Has_Controlling_Result(const Data::Inherited_Subprogram* Each) {
 Inherited_Homographs Inherited_Homographs_Of(const Identifier* Token, bool Direct, const Data_Type* First,
                                              const Data_Type* Expected, const Data_Type* Region) {
   Inherited_Homographs Found;
-  if (Token->Name == nullptr) {
-    return Found;
+  if (!Data::May_Be_Inherited(Token->Name)) {
+    return Found;  // most names: none of that name was ever inherited
   }
   // The expected type, its subtypes passed over; not a class-wide one.
   const Data_Type* Derived = Expected;
