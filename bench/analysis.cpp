@@ -1,8 +1,10 @@
 // The whole analysis in process, over real corpora: cold analysis of every
 // unit file of a corpus through Library::Added (the library cleared before
 // each pass), and the questions of S and R (First_Error_Of, Reference_At)
-// over the loaded corpus, without the pipe; and units that nest calls of
-// overloaded functions in operands (BM_Nests_In_Operands, below).
+// over the loaded corpus, without the pipe; units that nest calls of
+// overloaded functions in operands (BM_Nests_In_Operands, below), and calls
+// of inherited subprograms beside their homographs
+// (BM_Calls_Beside_Inherited_Homographs).
 //
 // Corpora: range 0 the generated project that bench/run writes
 // (build/bench-run/generated, or $ADA95_BENCH_GENERATED), range 1 the
@@ -261,6 +263,20 @@ std::string Unit_Text(int Form, int Size) {
          "   Y := Z;\nend Nest;\n";
 }
 
+// The first S of a fresh library on File, in Folder (then predefined/) as
+// the path: whether the unit stopped at an error instead of its end.
+bool Analyse_Alone(const fs::path& Folder, const std::string& File) {
+  bool Stopped = false;
+  Windows::Run_On_Own_Stack(Stack_Bytes, [&] {
+    Ada_95::Server::Clear_Library();
+    Ada_95::Server::Set_Up(Folder.string() + ";" ADA95_SOURCE_DIR "/predefined", "", "", 0);
+    Library::Begin_Request();
+    const auto Unit = Library::Added(*Ada_95::Source::File::Create(File));
+    Stopped = Unit == nullptr || Library::Entry_Of(Unit)->Error != nullptr;
+  });
+  return Stopped;
+}
+
 void BM_Nests_In_Operands(benchmark::State& State) {
   const int Form = static_cast<int>(State.range(0));
   const int Size = static_cast<int>(State.range(1));
@@ -271,13 +287,7 @@ void BM_Nests_In_Operands(benchmark::State& State) {
   std::ofstream(File) << Unit_Text(Form, Size);
   bool Stopped = false;
   for (auto _ : State) {
-    Windows::Run_On_Own_Stack(Stack_Bytes, [&] {
-      Ada_95::Server::Clear_Library();
-      Ada_95::Server::Set_Up(Folder.string() + ";" ADA95_SOURCE_DIR "/predefined", "", "", 0);
-      Library::Begin_Request();
-      const auto Unit = Library::Added(*Ada_95::Source::File::Create(File));
-      Stopped = Unit == nullptr || Library::Entry_Of(Unit)->Error != nullptr;
-    });
+    Stopped = Analyse_Alone(Folder, File);
   }
   State.counters["stopped"] = Stopped ? 1 : 0;
   fs::remove_all(Folder);
@@ -287,5 +297,42 @@ BENCHMARK(BM_Nests_In_Operands)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_Nests_In_Operands)->ArgsProduct({{6}, {2000, 8000}})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Calls of subprograms a derived type inherits beside the homographs they
+// derive from: a package declares K integer types I1 .. IK, K functions
+// F (A : T0; B : Ik) return T0 and type T1 is new T0 (which inherits the K
+// functions, RM 3.4(17)); its body makes 400 calls X := F (X, Ik'(1)) with
+// X of T1. No direct homograph fits, so every call takes the inherited
+// candidates, and each is asked whether a homograph the name found hides
+// it (range 0: K; the name's homographs are walked once a call).
+void BM_Calls_Beside_Inherited_Homographs(benchmark::State& State) {
+  const int K = static_cast<int>(State.range(0));
+  Start();
+  const fs::path Folder = fs::temp_directory_path() / ("ada95-bench-inherited-" + std::to_string(K));
+  fs::create_directories(Folder);
+  std::string Spec = "package P is\n   type T0 is range 0 .. 10;\n";
+  std::string Body = "package body P is\n";
+  for (int I = 1; I <= K; ++I) {
+    const std::string Type = "I" + std::to_string(I);
+    Spec += "   type " + Type + " is range 0 .. 10;\n";
+    Spec += "   function F (A : T0; B : " + Type + ") return T0;\n";
+    Body += "   function F (A : T0; B : " + Type + ") return T0 is begin return A; end F;\n";
+  }
+  Spec += "   type T1 is new T0;\n   procedure Run;\nend P;\n";
+  Body += "   procedure Run is\n      X : T1 := 1;\n   begin\n";
+  for (int I = 0; I < 400; ++I) {
+    Body += "      X := F (X, I" + std::to_string(I % K + 1) + "'(1));\n";
+  }
+  Body += "   end Run;\nend P;\n";
+  std::ofstream(Folder / "p.ads") << Spec;
+  std::ofstream(Folder / "p.adb") << Body;
+  bool Stopped = false;
+  for (auto _ : State) {
+    Stopped = Analyse_Alone(Folder, (Folder / "p.adb").string());
+  }
+  State.counters["stopped"] = Stopped ? 1 : 0;
+  fs::remove_all(Folder);
+}
+BENCHMARK(BM_Calls_Beside_Inherited_Homographs)->Arg(4)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,6 +1,8 @@
 // With-clause contexts: recording the with clauses of a unit, a child unit
 // inheriting copies of them, and the lookups that resolve names through
-// them, for a unit with'ing many library packages.
+// them, for a unit with'ing many library packages; and the names a unit's
+// use clauses are searched for, in every package used (its declarations,
+// then its with'ed children).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -114,5 +116,31 @@ void BM_Resolve_With(benchmark::State& State) {
   State.SetItemsProcessed(State.iterations() * State.range(0));
 }
 BENCHMARK(BM_Resolve_With)->Arg(16)->Arg(256);
+
+// A direct name looked for through the use clauses of a client that withs
+// and uses range 0 packages, none of which declares it or has it as a
+// with'ed child (the common case: a name of the unit's own, a literal, an
+// operator): each package used is searched for the name and for a child
+// of that name.
+void BM_Names_Through_Used_Packages(benchmark::State& State) {
+  World W(static_cast<int>(State.range(0)));
+  Data::Unit_Type* Client = W.Client();
+  const Data::Context* Table = Data::Context_Of(Client);
+  Data::List Used;
+  for (const auto& [Id, Package] : W.Library.Units) {
+    Data::List::Append(Package, Used);
+  }
+  std::vector<Identifier*> Names;
+  for (const char* Spelling : {"False", "Count", "Item", "\"+\"", "Next", "Put_Line"}) {
+    Names.push_back(Token(Spelling));
+  }
+  for (auto _ : State) {
+    for (Identifier* Name : Names) {
+      benchmark::DoNotOptimize(Data::Resolve_Selected_Name(Used, Table, Name));
+    }
+  }
+  State.SetItemsProcessed(State.iterations() * State.range(0) * static_cast<std::int64_t>(Names.size()));
+}
+BENCHMARK(BM_Names_Through_Used_Packages)->Arg(16)->Arg(256);
 
 }  // namespace

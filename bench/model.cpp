@@ -1,7 +1,8 @@
 // The questions the parser asks the declaration model constantly: class
 // tests over mixed objects (the tag range test beside dynamic_cast, for
 // comparison) and name lookups in a region and through a body into its
-// specification.
+// specification; and the marks of use every name resolved asks for, alone
+// and in a journal that may take them back.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -89,5 +90,31 @@ void BM_Find_Inside_Through_Body(benchmark::State& State) {
   State.SetItemsProcessed(State.iterations() * N);
 }
 BENCHMARK(BM_Find_Inside_Through_Body)->Arg(16)->Arg(256)->Arg(4096);
+
+// Mark_Used of declarations already marked (most marks: a name used
+// again), with no journal open (range 0 = 0) and inside a journal opened
+// per mark, as each tried reading opens one (range 0 = 1).
+void BM_Mark_Used(benchmark::State& State) {
+  Bench::Fresh_Tables();
+  std::vector<Data::Declaration_Type*> Items;
+  for (int I = 0; I < 256; ++I) {
+    Items.push_back(static_cast<Data::Object*>(Make<Data::Object>()));
+    Data::Mark_Used(Items.back());
+  }
+  const bool Journals = State.range(0) == 1;
+  for (auto _ : State) {
+    for (Data::Declaration_Type* D : Items) {
+      if (Journals) {
+        Data::Marks_Journal Journal;
+        Data::Mark_Used(D);
+      } else {
+        Data::Mark_Used(D);
+      }
+    }
+    benchmark::ClobberMemory();
+  }
+  State.SetItemsProcessed(State.iterations() * static_cast<std::int64_t>(Items.size()));
+}
+BENCHMARK(BM_Mark_Used)->Arg(0)->Arg(1);
 
 }  // namespace

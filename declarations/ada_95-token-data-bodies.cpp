@@ -506,6 +506,13 @@ void Note_Primitive(const Unit_Type* Region, Data_Type* Subprogram) {
   }
 }
 
+namespace {
+
+// The names of the subprograms ever declared inherited, never cleared.
+Names_Seen Inherited_Names_Seen;
+
+}  // namespace
+
 void Declare_Inherited_Subprograms(Unit_Type* Region, Type_Declaration* Derived) {
   auto* const Parent = const_cast<Type_Declaration*>(As<Type_Declaration>(Inherited_Parent_Of(Derived, nullptr)));
   if (Region == nullptr || Parent == nullptr || Parent == Derived) {
@@ -514,6 +521,9 @@ void Declare_Inherited_Subprograms(Unit_Type* Region, Type_Declaration* Derived)
   auto Declare = [&](Data_Type* Copied, Data_Type* Ancestor) {
     auto* const Item = Storage::New<Inherited_Subprogram>(Pools::Object_Pool);
     Item->Name = Copied->Name;
+    if (Item->Name != nullptr && Item->Name->Name != nullptr) {
+      Inherited_Names_Seen.Add(Item->Name->Name);
+    }
     Item->Copied = Copied;
     Item->Ancestor = Ancestor;
     Item->Derived = Derived;
@@ -558,6 +568,8 @@ void Declare_Inherited_Subprograms(Unit_Type* Region, Type_Declaration* Derived)
     }
   }
 }
+
+bool May_Be_Inherited(Compound_Names::Name Name) { return Name != nullptr && Inherited_Names_Seen.May_Hold(Name); }
 
 Inherited_Subprogram* Inherited_Subprograms_Of(const Data_Type* Region, Compound_Names::Name Name) {
   const auto* const Unit = As<Unit_Type>(Region);

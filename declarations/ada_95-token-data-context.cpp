@@ -30,6 +30,12 @@ namespace {
 // Import.
 ADA95_EXCEPTION(No_Library, "ADA_95.TOKEN.DATA.IMPORT.NO_LIBRARY");
 
+// The names a with clause has ever named a unit by (each component), never
+// cleared: a name not among them is the key of no With_Declaration of any
+// context (a copy keeps its original's key, and a later with clause takes
+// over a key already there), so it names no with'ed unit.
+Names_Seen Withed_Names_Seen;
+
 Library::Library_Entry& Entry_Of(const Data_Type* Unit) {
   Library::Library_Entry* E = Library_Entry_Of(Unit);
   if (E == nullptr) {
@@ -210,6 +216,7 @@ With_Declaration* New_With(Token_Array Names, std::size_t Count, Unit_Type* Unit
   W->Parent = Unit;
   W->Unit = U;
   N->Data = W;
+  Withed_Names_Seen.Add(Name_Of_Token(N));
   Add_Import(U, Unit);
   return W;
 }
@@ -491,6 +498,11 @@ const With_Declaration* Search_In(Declaration_Trees::Tree Tree, const Data_Type*
 // so is every with clause along the way (the child is named through them).
 With_Declaration* Withed_Child_Of(const Context* Context, const Library_Package_Specification& Package,
                                   Identifier* Name) {
+  // Most names asked (those of the packages used, operators) were never
+  // named by a with clause.
+  if (!Withed_Names_Seen.May_Hold(Name_Of_Token(Name))) {
+    return nullptr;
+  }
   // Package and its ancestors, Package first: library names are short, and
   // a longer chain finds nothing.
   constexpr int Longest = 64;
@@ -500,7 +512,10 @@ With_Declaration* Withed_Child_Of(const Context* Context, const Library_Package_
     Chain[Length++] = Each;
   }
   for (std::int32_t L = 1; L <= Context->Depth; ++L) {
-    const Context_Level& Level = Context->Level(L);
+    const Context_Level& Level = Context->Levels[L - 1];
+    if (Level.Withs == nullptr) {
+      continue;  // a level without with clauses names no child
+    }
     int Below = 0;  // Chain[Below] is the level's unit
     while (Below < Length && Chain[Below] != Level.Unit) {
       ++Below;

@@ -290,37 +290,36 @@ std::size_t Slot_Of(const Declaration_Type* D) {
 }
 
 // The declarations marked anew while a Marks_Journal is open, in the order
-// marked, and the journals open (none while a barrier stands).
-// The Marks_Record entries while one is open (Recording: how many; Record:
-// the outermost one's number, 0 when none is open), and whether it marks
-// again what it recorded (then it records nothing).
+// marked, and the Marks_Record entries while one is open.
 struct Journals {
   std::vector<Declaration_Type*> Noted;
-  std::int32_t Open = 0;
   std::vector<Marks_Record::Entry> Recorded;
+};
+thread_local Journals Marks_Noted;
+// The journals open (none while a barrier stands); the Marks_Record entries
+// while one is open (Recording: how many; Record: the outermost one's
+// number, 0 when none is open), and whether it marks again what it recorded
+// (then it records nothing). Asked at every mark, so kept apart from the
+// lists, constant-initialised: no thread-local guard on the way.
+struct Journal_Counts {
+  std::int32_t Open = 0;
   std::int32_t Recording = 0;
   std::uint64_t Record = 0;
   std::uint64_t Records_Made = 0;
   bool Replaying = false;
 };
-thread_local Journals Marks_Noted;
+constinit thread_local Journal_Counts Counts;
 
 // Sets D's own mark, noted for the journals open.
 void Set_Own_Mark(Declaration_Type* D) {
   D->Used = true;
-  if (Marks_Noted.Open > 0) {
+  if (Counts.Open > 0) {
     Marks_Noted.Noted.push_back(D);
   }
 }
 
-}  // namespace
-
-void Mark_Used(Declaration_Type* D) {
-  if (D == nullptr) return;
-  if (Marks_Noted.Recording > 0 && !Marks_Noted.Replaying) {
-    Marks_Noted.Recorded.push_back({D, 0, 0, false});
-  }
-  if (D->Used) return;
+// Mark_Used of D (not null, unmarked) past the record.
+[[gnu::noinline]] void Mark_Anew(Declaration_Type* D) {
   Library::Library_Entry* const Reader = Reading_Under_Way;
   if (Reader == nullptr || Reader->Reading == 0) {
     Set_Own_Mark(D);
@@ -346,6 +345,36 @@ void Mark_Used(Declaration_Type* D) {
   Reader->Marks = Note;
   ++D->Used_Elsewhere;
   Recent = {D, Reader->Reading};
+}
+
+// Mark_Used of D (not null) while a record is open.
+[[gnu::noinline]] void Record_And_Mark(Declaration_Type* D) {
+  if (!Counts.Replaying) {
+    Marks_Noted.Recorded.push_back({D, 0, 0, false});
+  }
+  if (!D->Used) {
+    Mark_Anew(D);
+  }
+}
+
+// Where a journal opening stands in the record open, noted there.
+[[gnu::noinline]] std::size_t Note_Opening() {
+  const std::size_t Place = Marks_Noted.Recorded.size();
+  Marks_Noted.Recorded.push_back({nullptr, Place, 0, false});
+  return Place;
+}
+
+}  // namespace
+
+// The common case, a declaration marked already with no record open, takes
+// no call and saves no register.
+void Mark_Used(Declaration_Type* D) {
+  if (D == nullptr) return;
+  if (Counts.Recording > 0) {
+    Record_And_Mark(D);
+  } else if (!D->Used) {
+    Mark_Anew(D);
+  }
 }
 
 void Set_Used(Data_Type* Item) {
@@ -394,16 +423,16 @@ Marks_Journal::Marks_Journal()
     : First_(Marks_Noted.Noted.size()),
       Reader_(Reading_Under_Way),
       First_Note_(Reading_Under_Way == nullptr ? nullptr : Reading_Under_Way->Marks),
-      Record_(Marks_Noted.Recording > 0 ? Marks_Noted.Record : 0),
-      Record_Place_(Marks_Noted.Recorded.size()) {
-  ++Marks_Noted.Open;
+      Record_(Counts.Recording > 0 ? Counts.Record : 0),
+      Record_Place_(0) {
+  ++Counts.Open;
   if (Record_ != 0) {
-    Marks_Noted.Recorded.push_back({nullptr, Record_Place_, 0, false});
+    Record_Place_ = Note_Opening();
   }
 }
 
 Marks_Journal::~Marks_Journal() {
-  if (--Marks_Noted.Open == 0) {
+  if (--Counts.Open == 0) {
     Marks_Noted.Noted.clear();
   }
 }
@@ -415,7 +444,7 @@ void Marks_Journal::Take_Back() {
   }
   Noted.resize(First_);
   // What was recorded since the opening is cancelled.
-  if (Record_ != 0 && Record_ == Marks_Noted.Record && Record_Place_ < Marks_Noted.Recorded.size()) {
+  if (Record_ != 0 && Record_ == Counts.Record && Record_Place_ < Marks_Noted.Recorded.size()) {
     Marks_Noted.Recorded[Record_Place_].Skip = Marks_Noted.Recorded.size();
   }
   // The notes made on other units' declarations since: the newest first in
@@ -433,50 +462,50 @@ void Marks_Journal::Take_Back() {
 
 Marks_Barrier::Marks_Barrier()
     : Noted_(std::move(Marks_Noted.Noted)),
-      Open_(Marks_Noted.Open),
+      Open_(Counts.Open),
       Recorded_(std::move(Marks_Noted.Recorded)),
-      Recording_(Marks_Noted.Recording),
-      Record_(Marks_Noted.Record) {
+      Recording_(Counts.Recording),
+      Record_(Counts.Record) {
   Marks_Noted.Noted.clear();
-  Marks_Noted.Open = 0;
+  Counts.Open = 0;
   Marks_Noted.Recorded.clear();
-  Marks_Noted.Recording = 0;
-  Marks_Noted.Record = 0;
+  Counts.Recording = 0;
+  Counts.Record = 0;
 }
 
 Marks_Barrier::~Marks_Barrier() {
   Marks_Noted.Noted = std::move(Noted_);
-  Marks_Noted.Open = Open_;
+  Counts.Open = Open_;
   Marks_Noted.Recorded = std::move(Recorded_);
-  Marks_Noted.Recording = Recording_;
-  Marks_Noted.Record = Record_;
+  Counts.Recording = Recording_;
+  Counts.Record = Record_;
 }
 
 Marks_Record::Marks_Record() {
-  if (Marks_Noted.Recording++ == 0) {
-    Marks_Noted.Record = ++Marks_Noted.Records_Made;
+  if (Counts.Recording++ == 0) {
+    Counts.Record = ++Counts.Records_Made;
   }
 }
 
 Marks_Record::~Marks_Record() {
-  if (--Marks_Noted.Recording == 0) {
+  if (--Counts.Recording == 0) {
     Marks_Noted.Recorded.clear();
-    Marks_Noted.Record = 0;
+    Counts.Record = 0;
   }
 }
 
 std::size_t Marks_Record::Size() { return Marks_Noted.Recorded.size(); }
 
 void Marks_Record::Note_Reading(Reading_Note Note) {
-  if (Marks_Noted.Recording > 0 && !Marks_Noted.Replaying) {
+  if (Counts.Recording > 0 && !Counts.Replaying) {
     Marks_Noted.Recorded.push_back({nullptr, 0, Note.Reading, Note.Ended});
   }
 }
 
 void Marks_Record::Mark_Again(std::size_t First, std::size_t End, std::vector<Reading_Note>& Notes) {
   struct Replay {
-    bool Was = std::exchange(Marks_Noted.Replaying, true);
-    ~Replay() { Marks_Noted.Replaying = Was; }
+    bool Was = std::exchange(Counts.Replaying, true);
+    ~Replay() { Counts.Replaying = Was; }
   } const Replaying;
   const std::vector<Entry>& Recorded = Marks_Noted.Recorded;
   End = std::min(End, Recorded.size());

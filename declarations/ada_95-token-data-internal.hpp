@@ -2,6 +2,8 @@
 // (declarations/ada_95-token-data-*.cpp); not part of its interface.
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -9,6 +11,24 @@
 #include "platform/pools.hpp"
 
 namespace Ada_95::Token::Data::Internal {
+
+// A set of names, as bits by name identity, that is only added to: a name
+// whose bit is clear was never added (one whose bit is set may not have
+// been). Shared by the analysing threads.
+class Names_Seen {
+ public:
+  void Add(Compound_Names::Name Key) { Words_[Word_Of(Key)].fetch_or(Bit_Of(Key), std::memory_order_relaxed); }
+  bool May_Hold(Compound_Names::Name Key) const {
+    return (Words_[Word_Of(Key)].load(std::memory_order_relaxed) & Bit_Of(Key)) != 0;
+  }
+
+ private:
+  static constexpr std::size_t Bits = 4096;
+  static std::size_t Index_Of(Compound_Names::Name Key) { return static_cast<std::uint32_t>(Key->Id) % Bits; }
+  static std::size_t Word_Of(Compound_Names::Name Key) { return Index_Of(Key) / 64; }
+  static std::uint64_t Bit_Of(Compound_Names::Name Key) { return std::uint64_t{1} << (Index_Of(Key) % 64); }
+  std::array<std::atomic<std::uint64_t>, Bits / 64> Words_{};
+};
 
 inline Compound_Names::Name Name_Of_Token(const Identifier* Token) {
   if (Token == nullptr) {

@@ -63,9 +63,18 @@ bool Is_Abstract_Tagged(const Data_Type* X) {
 // Full_Type_Of and Derivation_Root_Of differ only in which types they
 // replace by their parents.
 template <bool Every_Derived_Type>
+bool Is_Replaced(const Data_Type* X) {
+  return Is<Sub_Type>(X) || (Every_Derived_Type ? Is<Derived_Type>(X) : Is<Derived_Enumeration_Type>(X));
+}
+
+template <bool Every_Derived_Type>
 Data_Type* Reduce(const char* Operation, const Data_Type* Type) {
   if (Type == nullptr) {
     return nullptr;
+  }
+  // Most types are their own answer: no walk, so no guard.
+  if (!Is<Incomplete_Type>(Type) && !Is_Replaced<Every_Derived_Type>(Type)) {
+    return const_cast<Data_Type*>(Type);
   }
   return Cycle_Guard::Walk(Operation, Type, [](const Data_Type* X) {
     if (Is<Incomplete_Type>(X)) {
@@ -74,9 +83,7 @@ Data_Type* Reduce(const char* Operation, const Data_Type* Type) {
         return Cycle_Guard::Answer(nullptr);
       }
     }
-    const bool Replace = Is<Sub_Type>(X) || (Every_Derived_Type ? Is<Derived_Type>(X)
-                                                                : Is<Derived_Enumeration_Type>(X));
-    if (!Replace) {
+    if (!Is_Replaced<Every_Derived_Type>(X)) {
       return Cycle_Guard::Answer(X);
     }
     const Data_Type* Parent = Parent_Type_Of(X);

@@ -1433,6 +1433,11 @@ void Declare_Inherited_Subprograms(Unit_Type* Region, Type_Declaration* Derived)
 // others along Next_Homograph); null when none, or for null.
 Inherited_Subprogram* Inherited_Subprograms_Of(const Data_Type* Region, Compound_Names::Name Name);
 
+// False when no subprogram named Name was ever declared inherited (anywhere,
+// by any analysis so far): none is found by that name, in a region or in a
+// type's Inherited. True may be either. False for null.
+bool May_Be_Inherited(Compound_Names::Name Name);
+
 // Declaring subprogram-like units -----------------------------------------
 
 // The nearest homograph of Name outside the region Start: enclosing package

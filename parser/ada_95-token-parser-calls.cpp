@@ -18,6 +18,7 @@
 // one) ends as at its end, with one "??? <walk> - overload cycle at <name>"
 // (or "instance cycle") record.
 #include <algorithm>
+#include <array>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -894,76 +895,8 @@ bool Has_Controlling_Result(const Data::Inherited_Subprogram* Each) {
 Inherited_Homographs Inherited_Homographs_Of(const Identifier* Token, bool Direct, const Data_Type* First,
                                              const Data_Type* Expected, const Data_Type* Region) {
   Inherited_Homographs Found;
-  if (Token->Name == nullptr) {
-    return Found;
-  }
-  std::vector<const Data_Type*> Regions;
-  auto Add = [&](const Data_Type* Each) {
-    if (Each != nullptr && std::find(Regions.begin(), Regions.end(), Each) == Regions.end()) {
-      Regions.push_back(Each);
-    }
-  };
-  auto Add_Package = [&](const Data_Type* Package, bool With_Private_Part) {
-    Add(Package);
-    const auto* const Specification = Data::As<Data::Package_Specification>(Package);
-    if (With_Private_Part && Specification != nullptr) {
-      Add(Specification->Private_Part);
-    }
-  };
-  if (Direct) {
-    for (const Data_Type* Around = Region; Around != nullptr; Around = Parent_Of(Around)) {
-      Add(Around);
-      if (const auto* const Body = Data::As<Data::Unit_Body>(Around)) {
-        Add_Package(Body->Specification, true);
-      } else if (const auto* const Private_Part = Data::As<Data::Private_Block>(Around)) {
-        Add(Private_Part->Parent);
-      }
-      const auto* const Unit = Data::As<Data::Unit_Type>(Around);
-      if (Unit != nullptr && Unit->Uses != nullptr) {
-        const Data::List_Node* Used = Unit->Uses->First;
-        for (std::int32_t I = 0; I < Unit->Uses->Count && Used != nullptr; ++I, Used = Used->Next) {
-          const Data_Type* Package = Used->Element;
-          if (const auto* const Renaming = Data::As<Data::Package_Renaming>(Package)) {
-            Package = Renaming->Renamed;
-          }
-          Add_Package(Package, false);
-        }
-      }
-    }
-  } else {
-    Add(Home_Of(Parent_Of(First)));
-  }
-  // Hidden by a homograph of the inherited profile, or found by the name.
-  auto Hidden = [&](const Data::Inherited_Subprogram* Each) {
-    return Data::Cycle_Guard::First_Along(
-               "Inherited_Homographs_Of", "overload", const_cast<Data_Type*>(First), Overload_Of,
-               [&](Data_Type* Homograph) {
-                 const Data_Type* const Declared = Data::Denoted_By_Name(Homograph);
-                 if (Declared == Each->Copied) {
-                   return !Has_Controlling_Result(Each);
-                 }
-                 // A use-clause view hides nothing directly visible (RM
-                 // 8.4(10)), but one declared beside the derived type
-                 // overrides there.
-                 const bool Overriding = !Data::Is<Data::Used_Subprogram>(Homograph) ||
-                                         Home_Of(Parent_Of(Declared)) == Home_Of(Parent_Of(Each->Derived));
-                 return Overriding &&
-                        Data::Is_Inherited_Profile(Data::Profile_Of(Homograph), Data::Profile_Of(Each->Copied),
-                                                   Each->Derived, Each->Ancestor);
-               }) != nullptr;
-  };
-  auto Take = [&](const Data::Inherited_Subprogram* Each) {
-    if (std::none_of(Found.begin(), Found.end(),
-                     [&](const Data::Inherited_Subprogram* Taken) { return Taken->Copied == Each->Copied; }) &&
-        !Hidden(Each)) {
-      Found.push_back(Each);
-    }
-  };
-  for (const Data_Type* Each_Region : Regions) {
-    for (const Data::Inherited_Subprogram* Each = Data::Inherited_Subprograms_Of(Each_Region, Token->Name);
-         Each != nullptr; Each = Each->Next_Homograph) {
-      Take(Each);
-    }
+  if (!Data::May_Be_Inherited(Token->Name)) {
+    return Found;  // most names: none of that name was ever inherited
   }
   // The expected type, its subtypes passed over; not a class-wide one.
   const Data_Type* Derived = Expected;
@@ -976,7 +909,101 @@ Inherited_Homographs Inherited_Homographs_Of(const Identifier* Token, bool Direc
     }
   }
   const auto* const Type = Data::As<Data::Type_Declaration>(Derived);
-  if (Type != nullptr && std::find(Regions.begin(), Regions.end(), Type->Parent) != Regions.end()) {
+  bool Type_Seen = false;  // the type is declared in a region looked in
+  // The homographs the name found, walked once for all the candidates: a
+  // chain longer than the buffer, or one that comes back on itself, is
+  // walked for each (Length -1), as the guard reports it there.
+  constexpr std::int64_t Buffered = 32;
+  std::array<Data_Type*, Buffered> Homographs;
+  std::int64_t Homographs_Length = -2;  // not walked yet
+  auto Walk_Homographs = [&] {
+    const Data_Type* Repeated = nullptr;
+    const std::int64_t Length = Data::Cycle_Guard::Distinct_Length(First, Overload_Of, Repeated);
+    Homographs_Length = -1;
+    if (Repeated == nullptr && Length <= Buffered) {
+      const Data_Type* Each = First;
+      for (std::int64_t I = 0; I < Length; ++I, Each = Overload_Of(Each)) {
+        Homographs[static_cast<std::size_t>(I)] = const_cast<Data_Type*>(Each);
+      }
+      Homographs_Length = Length;
+    }
+  };
+  // Hidden by a homograph of the inherited profile, or found by the name.
+  auto Hidden = [&](const Data::Inherited_Subprogram* Each) {
+    const Data::Profile* const Inherited_Profile = Data::Profile_Of(Each->Copied);
+    auto Hides = [&](Data_Type* Homograph) {
+      const Data_Type* const Declared = Data::Denoted_By_Name(Homograph);
+      if (Declared == Each->Copied) {
+        return !Has_Controlling_Result(Each);
+      }
+      // A use-clause view hides nothing directly visible (RM 8.4(10)), but
+      // one declared beside the derived type overrides there.
+      const bool Overriding = !Data::Is<Data::Used_Subprogram>(Homograph) ||
+                              Home_Of(Parent_Of(Declared)) == Home_Of(Parent_Of(Each->Derived));
+      return Overriding && Data::Is_Inherited_Profile(Data::Profile_Of(Homograph), Inherited_Profile, Each->Derived,
+                                                      Each->Ancestor);
+    };
+    if (Homographs_Length == -2) {
+      Walk_Homographs();
+    }
+    if (Homographs_Length >= 0) {
+      return std::any_of(Homographs.begin(), Homographs.begin() + Homographs_Length, Hides);
+    }
+    return Data::Cycle_Guard::First_Along("Inherited_Homographs_Of", "overload", const_cast<Data_Type*>(First),
+                                          Overload_Of, Hides) != nullptr;
+  };
+  auto Take = [&](const Data::Inherited_Subprogram* Each) {
+    if (std::none_of(Found.begin(), Found.end(),
+                     [&](const Data::Inherited_Subprogram* Taken) { return Taken->Copied == Each->Copied; }) &&
+        !Hidden(Each)) {
+      Found.push_back(Each);
+    }
+  };
+  // The regions are looked in as they are met, without a list of them: one
+  // met again adds nothing (each explicit declaration is taken once).
+  auto Look_In = [&](const Data_Type* Each_Region) {
+    if (Each_Region == nullptr) {
+      return;
+    }
+    if (Type != nullptr && Each_Region == Type->Parent) {
+      Type_Seen = true;
+    }
+    for (const Data::Inherited_Subprogram* Each = Data::Inherited_Subprograms_Of(Each_Region, Token->Name);
+         Each != nullptr; Each = Each->Next_Homograph) {
+      Take(Each);
+    }
+  };
+  auto Look_In_Package = [&](const Data_Type* Package, bool With_Private_Part) {
+    Look_In(Package);
+    const auto* const Specification = Data::As<Data::Package_Specification>(Package);
+    if (With_Private_Part && Specification != nullptr) {
+      Look_In(Specification->Private_Part);
+    }
+  };
+  if (Direct) {
+    for (const Data_Type* Around = Region; Around != nullptr; Around = Parent_Of(Around)) {
+      Look_In(Around);
+      if (const auto* const Body = Data::As<Data::Unit_Body>(Around)) {
+        Look_In_Package(Body->Specification, true);
+      } else if (const auto* const Private_Part = Data::As<Data::Private_Block>(Around)) {
+        Look_In(Private_Part->Parent);
+      }
+      const auto* const Unit = Data::As<Data::Unit_Type>(Around);
+      if (Unit != nullptr && Unit->Uses != nullptr) {
+        const Data::List_Node* Used = Unit->Uses->First;
+        for (std::int32_t I = 0; I < Unit->Uses->Count && Used != nullptr; ++I, Used = Used->Next) {
+          const Data_Type* Package = Used->Element;
+          if (const auto* const Renaming = Data::As<Data::Package_Renaming>(Package)) {
+            Package = Renaming->Renamed;
+          }
+          Look_In_Package(Package, false);
+        }
+      }
+    }
+  } else {
+    Look_In(Home_Of(Parent_Of(First)));
+  }
+  if (Type_Seen) {
     const Data::List_Node* Node = Type->Inherited.First;
     for (std::int32_t I = 0; I < Type->Inherited.Count && Node != nullptr; ++I, Node = Node->Next) {
       const auto* const Each = Data::As<Data::Inherited_Subprogram>(Node->Element);

@@ -514,9 +514,9 @@ std::string Parse_Image(const Analysis& A, const std::string& Heading) {
   }
   int Line = 1;
   for (const Token::Object* T = A.Entry->First_Token; T != nullptr; T = T->Next) {
-    if (const auto* I = dynamic_cast<const Token::Identifier*>(T)) {
+    if (const auto* I = Token::As<Token::Identifier>(T)) {
       Text += Identifier_Line(*I, Line);
-    } else if (const auto* L = dynamic_cast<const Token::Line_Object*>(T)) {
+    } else if (const auto* L = Token::As<Token::Line_Object>(T)) {
       Line += L->Line_Count();
     }
   }
