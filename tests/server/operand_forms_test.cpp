@@ -1,0 +1,114 @@
+// Operands of the forms whose type a homograph's formal, or an operator's
+// declaration, decides, end to end (ada95-server as a child process): an
+// expanded name of an enumeration literal, which denotes only what its
+// prefix declares, read in every context that expects a value. Each unit
+// is clean under S, and R at each name answers the declaration the
+// compiler's cross-references give.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "served_tree.hpp"
+
+namespace {
+
+using Testing::Choice;
+using Testing::Client;
+using Testing::Place;
+
+class Operand_Forms_Test : public Testing::Placed_Tree {
+ protected:
+  Operand_Forms_Test() : Placed_Tree("OperandForms") {}
+};
+
+// Two packages declare an enumeration type each, with literals named
+// alike, and a Show of their own.
+const std::string Pa_Spec =
+    "package Pa is\n"                                                      // 1
+    "   type Color is (Red, Green, Blue);\n"                               // 2
+    "   procedure Show (C : Color);\n"                                     // 3
+    "end Pa;\n";
+const std::string Pb_Spec =
+    "package Pb is\n"                                                      // 1
+    "   type Light is (Red, Amber, Green);\n"                              // 2
+    "   procedure Show (L : Light);\n"                                     // 3
+    "end Pb;\n";
+
+// Pa.Green is Pa's literal, so the homograph of Pa's type is called,
+// whichever is declared last (RM 4.1.3, 8.6): as an actual, positional
+// and named, of a call that is an initial value, a return, an assignment,
+// each operand of a relation, of an arithmetic operator and of "&"; the
+// same for Pb.Green. Under use clauses of both packages the order of the
+// clauses decides nothing.
+TEST_F(Operand_Forms_Test, AnExpandedLiteralIsThePrefixsOwn) {
+  Put("pa.ads", Pa_Spec);
+  Put("pb.ads", Pb_Spec);
+  Put("codes.ads",
+      "with Pa; with Pb;\n"                                                // 1
+      "package Codes is\n"                                                 // 2
+      "   procedure Set (X : Pa.Color);\n"                                 // 3
+      "   procedure Set (X : Pb.Light);\n"                                 // 4
+      "   function Code (X : Pa.Color) return Integer;\n"                  // 5
+      "   function Code (X : Pb.Light) return Integer;\n"                  // 6
+      "   function Name (X : Pa.Color) return String;\n"                   // 7
+      "   function Name (X : Pb.Light) return String;\n"                   // 8
+      "   procedure Put (X : Pb.Light);\n"                                 // 9
+      "   procedure Put (X : Pa.Color);\n"                                 // 10
+      "end Codes;\n");
+  Put("run.adb",
+      "with Pa; with Pb; with Codes; use Codes;\n"                         // 1
+      "procedure Run is\n"                                                 // 2
+      "   N : Integer := Code (Pa.Green);\n"                               // 3
+      "   S : String (1 .. 4);\n"                                          // 4
+      "   function Twice return Integer is\n"                              // 5
+      "   begin\n"                                                         // 6
+      "      return Code (Pa.Green);\n"                                    // 7
+      "   end Twice;\n"                                                    // 8
+      "begin\n"                                                            // 9
+      "   Set (Pa.Green);\n"                                               // 10
+      "   Set (X => Pa.Green);\n"                                          // 11
+      "   N := Code (Pa.Green);\n"                                         // 12
+      "   if Code (Pa.Green) = N or N < Code (Pa.Green) then\n"            // 13
+      "      N := Code (Pa.Green) + 1 + 2 * Code (Pa.Green);\n"            // 14
+      "   end if;\n"                                                       // 15
+      "   S := Name (Pa.Green) & \"x\";\n"                                 // 16
+      "   Put (Pb.Green);\n"                                               // 17
+      "end Run;\n");
+  const std::string Uses_Body =
+      "begin\n"                                                            // 4
+      "   Show (Pb.Green);\n"                                              // 5
+      "   Show (Pa.Green);\n";                                             // 6
+  Put("run_ab.adb", "with Pa; with Pb;\nprocedure Run_AB is\n   use Pa; use Pb;\n" + Uses_Body + "end Run_AB;\n");
+  Put("run_ba.adb", "with Pa; with Pb;\nprocedure Run_BA is\n   use Pb; use Pa;\n" + Uses_Body + "end Run_BA;\n");
+  const Place Pa_Green{"pa.ads", 2, "Green"};
+  const Place Pb_Green{"pb.ads", 2, "Green"};
+  std::vector<Choice> Choices = {
+      {{"run.adb", 3, "Code"}, {"codes.ads", 5, "Code"}, "an initial value"},
+      {{"run.adb", 3, "Green"}, Pa_Green, "an initial value's actual"},
+      {{"run.adb", 7, "Code"}, {"codes.ads", 5, "Code"}, "a return"},
+      {{"run.adb", 10, "Set"}, {"codes.ads", 3, "Set"}, "a positional actual"},
+      {{"run.adb", 10, "Green"}, Pa_Green, "a positional actual"},
+      {{"run.adb", 11, "Set"}, {"codes.ads", 3, "Set"}, "a named actual"},
+      {{"run.adb", 11, "Green"}, Pa_Green, "a named actual"},
+      {{"run.adb", 12, "Code"}, {"codes.ads", 5, "Code"}, "an assignment"},
+      {{"run.adb", 13, "Code", 1}, {"codes.ads", 5, "Code"}, "the left operand of a relation"},
+      {{"run.adb", 13, "Code", 2}, {"codes.ads", 5, "Code"}, "the right operand of a relation"},
+      {{"run.adb", 14, "Code", 1}, {"codes.ads", 5, "Code"}, "an operand of \"+\""},
+      {{"run.adb", 14, "Code", 2}, {"codes.ads", 5, "Code"}, "an operand of \"*\""},
+      {{"run.adb", 14, "Green", 2}, Pa_Green, "an operand of \"*\""},
+      {{"run.adb", 16, "Name"}, {"codes.ads", 7, "Name"}, "an operand of \"&\""},
+      {{"run.adb", 17, "Put"}, {"codes.ads", 9, "Put"}, "the other package's literal, declared first"},
+      {{"run.adb", 17, "Green"}, Pb_Green, "the other package's literal, declared first"}};
+  for (const std::string File : {"run_ab.adb", "run_ba.adb"}) {
+    Choices.push_back({{File, 5, "Show"}, {"pb.ads", 3, "Show"}, "Pb's literal under both use clauses"});
+    Choices.push_back({{File, 5, "Green"}, Pb_Green, "Pb's literal under both use clauses"});
+    Choices.push_back({{File, 6, "Show"}, {"pa.ads", 3, "Show"}, "Pa's literal under both use clauses"});
+    Choices.push_back({{File, 6, "Green"}, Pa_Green, "Pa's literal under both use clauses"});
+  }
+  Client C("OperandForms");
+  Check_Choices(C, {"run.adb", "run_ab.adb", "run_ba.adb"}, Choices);
+  Expect_Unlisted(C, "codes.ads", {{"codes.ads", 3, "Set"}, {"codes.ads", 5, "Code"}, {"codes.ads", 9, "Put"}});
+}
+
+}  // namespace
