@@ -440,10 +440,23 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
         Result = Parse_Allocator(Context);
         Operand(Result);
         break;
-      case Action::Parenthesized:
-        Result = Parse_Parenthesized_Primary(Context);
-        Operand(Result);
+      case Action::Parenthesized: {
+        // An aggregate after a binary operator takes the type the
+        // operator's declaration asks for of its right operand.
+        const Kind Pending = Typing.Multiplying != Kind::ERROR ? Typing.Multiplying : Typing.Adding;
+        Data_Type* const Left = Typing.Multiplying != Kind::ERROR ? Typing.Term.Type : Typing.Sum.Type;
+        Data_Type* const Asked = Pending != Kind::ERROR && !Typing.In_Exponent
+                                     ? Aggregate_Operand_Type(Context.Region, Pending, Left, Context.Expected_Type)
+                                     : nullptr;
+        if (Asked != nullptr && Begins_Aggregate(Current)) {
+          Expression_Context Typed{Context.Region, Asked};
+          Operand(Parse_Parenthesized_Primary(Typed));
+        } else {
+          Result = Parse_Parenthesized_Primary(Context);
+          Operand(Result);
+        }
         break;
+      }
       case Action::Name:
         if (Result == nullptr) {
           First_Is_Name = Untyped.has_value() && Current == Start;
@@ -814,6 +827,38 @@ Data_Type* Rules::Unary_Operator_Result(Expression_Context& Context, Kind K, Dat
   }
   Data::Set_Used(Data::Is<Data::Used_Subprogram>(Chosen) || Formal ? Data::Denoted_By_Name(Chosen) : Chosen);
   return Operator_Profile(Chosen)->Result;
+}
+
+Data_Type* Rules::Aggregate_Operand_Type(Data_Type* Region, Kind K, Data_Type* Left, Data_Type* Expected) {
+  if (Region == nullptr || Left == nullptr || Data::Is<Data::Root_Type>(Left)) {
+    return nullptr;
+  }
+  Operator_Symbol Symbol(Compound_Names::Name_Of(Designator_Of(K)), 0);
+  Data_Type* const First = Visible_Operator(Region, Symbol);
+  if (First == nullptr || (!Data::Is<Data::Formal_Subprogram>(First) && !Data::Is_Subprogram_Like(First))) {
+    return nullptr;
+  }
+  Data_Type* Asked = nullptr;
+  Data::Cycle_Guard::First_Along(
+      "Aggregate_Operand_Type", "overload", First, Operator_Overload, [&](Data_Type* Candidate) {
+        const Data::Profile* const P = Operator_Profile(Candidate);
+        if (P == nullptr || P->Count != 2 || P->Result == nullptr ||
+            Data::Acceptance_Distance(Left, Data::Parameter_At(P, 1), nullptr) < 0) {
+          return false;
+        }
+        const Data::Object* const Formal = Data::Parameter_At(P, 2);
+        Data_Type* const Right = Formal != nullptr ? Formal->Type : nullptr;
+        const Data_Type* const Form = Data::Derivation_Root_Of(Right);
+        if (Right == nullptr || Data::Is<Data::Scalar_Type>(Form) || Data::Is<Data::Access_Type>(Form)) {
+          return false;
+        }
+        const bool Wanted = Expected == nullptr || Data::Types_Match(P->Result, Expected, nullptr);
+        if (Asked == nullptr || Wanted) {
+          Asked = Right;
+        }
+        return Wanted;
+      });
+  return Asked;
 }
 
 Data_Type* Rules::Infix_Operator(Data_Type* Region, Kind K, Data_Type* Left, Data_Type* Right, Data_Type* Expected,

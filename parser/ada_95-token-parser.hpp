@@ -172,6 +172,11 @@ struct Parse_State {
 // ---------------------------------------------------------------------------
 // Token scans
 
+// Whether the list that begins at Open (a "(") is an aggregate's: its first
+// association ends at a ",", "=>" or "|" at its top level (a parenthesised
+// expression has none there).
+bool Begins_Aggregate(const Lexical_Object* Open);
+
 // The ")" that matches First (a "("): the lexical tokens after First are
 // walked, Visit (Token, Depth) called for each one before it (Depth 1 at the
 // list's top level, counted after the token's own parenthesis). Null when
@@ -1048,6 +1053,15 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // another result than the expected one and the predefined operator takes
   // the operand.
   Data_Type* Unary_Operator_Result(Expression_Context& Context, Lexeme_Kind K, Data_Type* Operand);
+  // The type an aggregate takes as the right operand of a binary adding or
+  // multiplying operator K whose left operand is of the type Left (RM 4.3,
+  // 8.6(22-24)): the right parameter's type of the first visible function
+  // of K's designator with two parameters whose left one takes Left and
+  // whose right one is of a composite type (no aggregate is of an
+  // elementary type), one whose result matches Expected first. Null when
+  // Left is unknown or no such function is visible: the aggregate is read
+  // as before. Nothing is marked.
+  Data_Type* Aggregate_Operand_Type(Data_Type* Region, Lexeme_Kind K, Data_Type* Left, Data_Type* Expected);
   // The operand at Start read again expecting Expected; the cursor returns.
   Data_Type* Read_Operand_Again(Data_Type* Region, Lexical_Object* Start, Data_Type* Expected);
   // A relation's operands read again from First, the left operand expecting

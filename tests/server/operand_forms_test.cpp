@@ -1,12 +1,14 @@
 // Operands of the forms whose type a homograph's formal, or an operator's
 // declaration, decides, end to end (ada95-server as a child process): an
 // expanded name of an enumeration literal, which denotes only what its
-// prefix declares, read in every context that expects a value. Each unit
+// prefix declares, and an aggregate as the right operand of an operator of
+// the user's, each read in every context that expects a value. Each unit
 // is clean under S, and R at each name answers the declaration the
 // compiler's cross-references give.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "served_tree.hpp"
@@ -109,6 +111,69 @@ TEST_F(Operand_Forms_Test, AnExpandedLiteralIsThePrefixsOwn) {
   Client C("OperandForms");
   Check_Choices(C, {"run.adb", "run_ab.adb", "run_ba.adb"}, Choices);
   Expect_Unlisted(C, "codes.ads", {{"codes.ads", 3, "Set"}, {"codes.ads", 5, "Code"}, {"codes.ads", 9, "Put"}});
+}
+
+// An aggregate after a binary operator takes the type that the operator's
+// declaration asks for of its right operand (RM 4.3, 8.6(22-24)): the
+// record's, not the Natural of the other "+" (no aggregate is of an
+// elementary type), so its choices are the record's components, not the
+// local objects named like them, in every context of the sum and under
+// "+", "*" and "&". The operators so called are used.
+TEST_F(Operand_Forms_Test, AnAggregateOperandTakesTheOperatorsParameterType) {
+  Put("dates.ads",
+      "package Dates is\n"                                                  // 1
+      "   type Time is record\n"                                            // 2
+      "      Day : Integer;\n"                                              // 3
+      "   end record;\n"                                                    // 4
+      "   type Duration_Rec is record\n"                                    // 5
+      "      Years  : Integer;\n"                                           // 6
+      "      Months : Integer;\n"                                           // 7
+      "   end record;\n"                                                    // 8
+      "   function \"+\" (Date : Time; Months : Duration_Rec) return Time;\n" // 9
+      "   function \"+\" (Date : Time; Days : Natural) return Time;\n"       // 10
+      "   function \"*\" (Date : Time; Span : Duration_Rec) return Time;\n"  // 11
+      "   function \"&\" (Date : Time; Span : Duration_Rec) return Time;\n"  // 12
+      "   procedure Show (T : Time);\n"                                     // 13
+      "end Dates;\n");
+  Put("span.adb",
+      "with Dates; use Dates;\n"                                            // 1
+      "procedure Span is\n"                                                 // 2
+      "   Years, Months : Integer := 0;\n"                                  // 3
+      "   T : Time := (Day => 1);\n"                                        // 4
+      "   U : Time := T + (Years => 0, Months => 1);\n"                     // 5
+      "   function Later return Time is\n"                                  // 6
+      "   begin\n"                                                          // 7
+      "      return T + (Years => 1, Months => 0);\n"                       // 8
+      "   end Later;\n"                                                     // 9
+      "begin\n"                                                             // 10
+      "   T := T + (Years => 0, Months => 1);\n"                            // 11
+      "   Show (T + (Years => 0, Months => 1));\n"                          // 12
+      "   Show (T => T + (Years => 0, Months => 1));\n"                     // 13
+      "   if T + (Years => 0, Months => 1) = U or U /= T + (Years => 0, Months => 1) then\n"  // 14
+      "      T := T + (Years => 0, Months => 1) + 1;\n"                     // 15
+      "   end if;\n"                                                        // 16
+      "   T := T * (Years => 2, Months => 0);\n"                            // 17
+      "   T := T & (Years => 0, Months => 2);\n"                            // 18
+      "   Years := Months + 1;\n"                                           // 19
+      "end Span;\n");
+  const Place Years{"dates.ads", 6, "Years"};
+  const Place Months{"dates.ads", 7, "Months"};
+  const std::vector<std::pair<int, std::string>> Sums = {
+      {5, "an initial value"},   {8, "a return"},          {11, "an assignment"},
+      {12, "a positional actual"}, {13, "a named actual"}, {14, "the left operand of a relation"},
+      {15, "the left operand of \"+\""}, {17, "the right operand of \"*\""}, {18, "the right operand of \"&\""}};
+  std::vector<Choice> Choices;
+  for (const auto& [Line, Why] : Sums) {
+    Choices.push_back({{"span.adb", Line, "Years"}, Years, Why});
+    Choices.push_back({{"span.adb", Line, "Months"}, Months, Why});
+  }
+  Choices.push_back({{"span.adb", 14, "Years", 2}, Years, "the right operand of a relation"});
+  Choices.push_back({{"span.adb", 14, "Months", 2}, Months, "the right operand of a relation"});
+  Choices.push_back({{"span.adb", 19, "Years"}, {"span.adb", 3, "Years"}, "the local object elsewhere"});
+  Client C("OperandForms");
+  Check_Choices(C, {"span.adb"}, Choices);
+  Expect_Unlisted(C, "dates.ads",
+                  {{"dates.ads", 9, "\"+\""}, {"dates.ads", 11, "\"*\""}, {"dates.ads", 12, "\"&\""}});
 }
 
 }  // namespace
