@@ -274,6 +274,22 @@ bool Predefined_Takes(Kind K, const Data_Type* Left, const Data_Type* Right) {
   return Is_Numeric(Left) && Is_Numeric(Right);
 }
 
+// Whether K is a binary adding or multiplying operator.
+bool Binary_Operator(Kind K) {
+  switch (K) {
+    case Kind::PLUS:
+    case Kind::MINUS:
+    case Kind::AMPERSAND:
+    case Kind::ASTERISK:
+    case Kind::SLASH:
+    case Kind::IS_MOD:
+    case Kind::IS_REM:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool Is_Relational_Operator(Kind K) {
   switch (K) {
     case Kind::EQUAL:
@@ -460,7 +476,24 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
       case Action::Name:
         if (Result == nullptr) {
           First_Is_Name = Untyped.has_value() && Current == Start;
+          Lexical_Object* const Name_First = Current;
+          std::optional<Tentative_Reading> Typed;
+          if (Local.Expected_Type != nullptr && Name_First == Start) {
+            Typed.emplace(*this);
+          }
           Result = Parse_Name_Primary(Local, false);
+          if (Typed.has_value() && Result == nullptr && Binary_Operator(Direct_Kind()) &&
+              (Unknown_Name_First != Name_First || Unknown_Name_End != Current)) {
+            // The first operand of an operator is not itself of the type
+            // the context expects: where no reading of it has that type,
+            // the operator's declarations decide (RM 8.6(22-24), 4.5), so
+            // it is read with none expected (Head (Buf, 1) & "y" is an
+            // Unbounded_String).
+            Typed->Take_Back();
+            Current = Name_First;
+            Expression_Context Untyped_Name{Local.Region, nullptr};
+            Result = Parse_Name_Primary(Untyped_Name, false);
+          }
           Operand(Result);
         } else {
           Local.Expected_Type = Result;

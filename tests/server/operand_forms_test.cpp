@@ -1,13 +1,15 @@
 // Operands of the forms whose type a homograph's formal, or an operator's
 // declaration, decides, end to end (ada95-server as a child process): an
 // expanded name of an enumeration literal, which denotes only what its
-// prefix declares, and an aggregate as the right operand of an operator of
-// the user's, each read in every context that expects a value. Each unit
+// prefix declares, an aggregate as the right operand of an operator of the
+// user's, and a call of another result than the expected one as the first
+// operand of "&", each read in every context that expects a value. Each unit
 // is clean under S, and R at each name answers the declaration the
 // compiler's cross-references give.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -174,6 +176,73 @@ TEST_F(Operand_Forms_Test, AnAggregateOperandTakesTheOperatorsParameterType) {
   Check_Choices(C, {"span.adb"}, Choices);
   Expect_Unlisted(C, "dates.ads",
                   {{"dates.ads", 9, "\"+\""}, {"dates.ads", 11, "\"*\""}, {"dates.ads", 12, "\"&\""}});
+}
+
+// The first operand of an operator is not itself of the type the context
+// expects (RM 8.6(22-24), 4.5): Head (Buf, 1) is the function Head, an
+// Unbounded_String, and so is what "&" joins to it, so the homographs that
+// take an Unbounded_String are called, never the String ones that a
+// reading of the operand as a String would leave untyped; in every context
+// of the call, through a parenthesised "&" of two calls and a chain of
+// "&". Beside an object (Buf & 'x') it was right.
+TEST_F(Operand_Forms_Test, AConcatenationOfACallTakesTheOperatorsResult) {
+  Put("counts.ads",
+      "with Ada.Strings.Unbounded; use Ada.Strings.Unbounded;\n"            // 1
+      "package Counts is\n"                                                 // 2
+      "   function Count (U : Unbounded_String) return Integer;\n"          // 3
+      "   function Count (S : String) return Integer;\n"                    // 4
+      "end Counts;\n");
+  Put("grow.adb",
+      "with Ada.Strings.Unbounded; use Ada.Strings.Unbounded;\n"            // 1
+      "with Counts; use Counts;\n"                                          // 2
+      "procedure Grow is\n"                                                 // 3
+      "   Buf : Unbounded_String := To_Unbounded_String (\"ab\");\n"        // 4
+      "   N : Integer := Count (Head (Buf, 1) & \"y\");\n"                  // 5
+      "   function Size return Integer is\n"                                // 6
+      "   begin\n"                                                          // 7
+      "      return Count (Tail (Buf, 1) & 'y' & \"z\");\n"                 // 8
+      "   end Size;\n"                                                      // 9
+      "begin\n"                                                             // 10
+      "   Append (Buf, Head (Buf, 1) & \"y\");\n"                           // 11
+      "   Append (Buf, (Head (Buf, 1) & Tail (Buf, 1)));\n"                 // 12
+      "   Append (Source => Buf, New_Item => Head (Buf, 2) & \"yz\");\n"    // 13
+      "   Append (Buf, Buf & 'x');\n"                                       // 14
+      "   N := Count (Head (Buf, 1) & \"y\");\n"                            // 15
+      "   if Count (Head (Buf, 1) & \"y\") = N then\n"                      // 16
+      "      N := Count (Tail (Buf, 1) & \"y\") + 1;\n"                     // 17
+      "   end if;\n"                                                        // 18
+      "end Grow;\n");
+  // The predefined library's Ada.Strings.Unbounded, as the server reads it.
+  const std::string Unbounded = std::string(ADA95_SOURCE_DIR) + "/predefined/ada-strings-unbounded.ads";
+  const auto In_Unbounded = [&](int Line, int Column) { return Testing::Served_Tree::At(Unbounded, Line, Column); };
+  const std::string Append_Unbounded = In_Unbounded(22, 14);
+  const std::string Head_Function = In_Unbounded(210, 13);
+  const std::string Tail_Function = In_Unbounded(219, 13);
+  const std::vector<std::tuple<int, std::string, int, std::string>> Calls = {
+      {5, "Count", 1, "an initial value"},
+      {5, "Head", 1, "an initial value"},
+      {8, "Count", 1, "a return, through a chain of \"&\""},
+      {8, "Tail", 1, "a return, through a chain of \"&\""},
+      {11, "Append", 1, "a positional actual"},
+      {11, "Head", 1, "a positional actual"},
+      {12, "Append", 1, "a parenthesised \"&\" of two calls"},
+      {12, "Head", 1, "a parenthesised \"&\" of two calls"},
+      {12, "Tail", 1, "a parenthesised \"&\" of two calls"},
+      {13, "Append", 1, "a named actual"},
+      {14, "Append", 1, "an object joined to a character"},
+      {15, "Count", 1, "an assignment"},
+      {16, "Count", 1, "the left operand of a relation"},
+      {17, "Count", 1, "the left operand of \"+\""}};
+  Client C("OperandForms");
+  Connect(C, {"grow.adb"});
+  for (const auto& [Line, Word, Nth, Why] : Calls) {
+    const Place Call{"grow.adb", Line, Word, Nth};
+    const std::string Expected = Word == "Count"    ? Location({"counts.ads", 3, "Count"})
+                                 : Word == "Append" ? Append_Unbounded
+                                 : Word == "Head"   ? Head_Function
+                                                    : Tail_Function;
+    EXPECT_EQ(R(C, Path(Call.File), Call.Line, Column(Call)), Expected) << Word << " on line " << Line << ": " << Why;
+  }
 }
 
 }  // namespace
