@@ -1053,15 +1053,15 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // another result than the expected one and the predefined operator takes
   // the operand.
   Data_Type* Unary_Operator_Result(Expression_Context& Context, Lexeme_Kind K, Data_Type* Operand);
-  // The type an aggregate takes as the right operand of a binary adding or
-  // multiplying operator K whose left operand is of the type Left (RM 4.3,
-  // 8.6(22-24)): the right parameter's type of the first visible function
-  // of K's designator with two parameters whose left one takes Left and
-  // whose right one is of a composite type (no aggregate is of an
-  // elementary type), one whose result matches Expected first. Null when
-  // Left is unknown or no such function is visible: the aggregate is read
-  // as before. Nothing is marked.
-  Data_Type* Aggregate_Operand_Type(Data_Type* Region, Lexeme_Kind K, Data_Type* Left, Data_Type* Expected);
+  // The types that the declarations of a binary adding or multiplying
+  // operator K ask for of its right operand where its left one is of the
+  // type Left (RM 8.6(22-24), 4.5): the right parameters' types of the
+  // visible functions of K's designator with two parameters whose left one
+  // takes Left, each once, those whose result matches Expected first, then
+  // in chain order. An aggregate takes the first of a composite type, a
+  // name without lists that the working type gives no type each in turn.
+  // None when Left is unknown or universal. Nothing is marked.
+  std::vector<Data_Type*> Right_Operand_Types(Data_Type* Region, Lexeme_Kind K, Data_Type* Left, Data_Type* Expected);
   // The operand at Start read again expecting Expected; the cursor returns.
   Data_Type* Read_Operand_Again(Data_Type* Region, Lexical_Object* Start, Data_Type* Expected);
   // A relation's operands read again from First, the left operand expecting

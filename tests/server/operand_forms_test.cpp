@@ -1,8 +1,8 @@
 // Operands of the forms whose type a homograph's formal, or an operator's
 // declaration, decides, end to end (ada95-server as a child process): an
 // expanded name of an enumeration literal, which denotes only what its
-// prefix declares, an aggregate as the right operand of an operator of the
-// user's, and a call of another result than the expected one as the first
+// prefix declares, an aggregate or an enumeration literal as the right
+// operand of an operator of the user's, and a call of another result than the expected one as the first
 // operand of "&", each read in every context that expects a value. Each unit
 // is clean under S, and R at each name answers the declaration the
 // compiler's cross-references give.
@@ -176,6 +176,53 @@ TEST_F(Operand_Forms_Test, AnAggregateOperandTakesTheOperatorsParameterType) {
   Check_Choices(C, {"span.adb"}, Choices);
   Expect_Unlisted(C, "dates.ads",
                   {{"dates.ads", 9, "\"+\""}, {"dates.ads", 11, "\"*\""}, {"dates.ads", 12, "\"&\""}});
+}
+
+// An enumeration literal after a binary operator takes the type that the
+// operator's declaration asks for of its right operand, as an aggregate
+// does (RM 4.5, 8.6(22-24)): T + Tue beside a "+" of a Natural, direct and
+// expanded, in every context of the sum, under "+" and "-".
+TEST_F(Operand_Forms_Test, AnEnumerationLiteralOperandTakesTheOperatorsParameterType) {
+  Put("cal.ads",
+      "package Cal is\n"                                                    // 1
+      "   type Time is record\n"                                            // 2
+      "      Day : Integer;\n"                                              // 3
+      "   end record;\n"                                                    // 4
+      "   type Day_Name is (Mon, Tue);\n"                                   // 5
+      "   function \"+\" (Date : Time; Days : Natural) return Time;\n"       // 6
+      "   function \"+\" (Date : Time; Next : Day_Name) return Time;\n"      // 7
+      "   function \"-\" (Date : Time; Next : Day_Name) return Time;\n"      // 8
+      "   procedure Show (T : Time);\n"                                     // 9
+      "end Cal;\n");
+  Put("week.adb",
+      "with Cal; use Cal;\n"                                                // 1
+      "procedure Week is\n"                                                 // 2
+      "   T : Time := (Day => 1);\n"                                        // 3
+      "   U : Time := T + Tue;\n"                                           // 4
+      "   function Later return Time is\n"                                  // 5
+      "   begin\n"                                                          // 6
+      "      return T - Cal.Mon;\n"                                         // 7
+      "   end Later;\n"                                                     // 8
+      "begin\n"                                                             // 9
+      "   T := T + Tue + 1;\n"                                              // 10
+      "   Show (T + Cal.Tue);\n"                                            // 11
+      "   Show (T => T - Mon);\n"                                           // 12
+      "   if T + Mon = U or U = T + Tue then\n"                             // 13
+      "      null;\n"                                                       // 14
+      "   end if;\n"                                                        // 15
+      "end Week;\n");
+  const Place Mon{"cal.ads", 5, "Mon"};
+  const Place Tue{"cal.ads", 5, "Tue"};
+  Client C("OperandForms");
+  Check_Choices(C, {"week.adb"},
+                {{{"week.adb", 4, "Tue"}, Tue, "an initial value"},
+                 {{"week.adb", 7, "Mon"}, Mon, "a return, an expanded literal under \"-\""},
+                 {{"week.adb", 10, "Tue"}, Tue, "an assignment, a Natural added after"},
+                 {{"week.adb", 11, "Tue"}, Tue, "a positional actual, an expanded literal"},
+                 {{"week.adb", 12, "Mon"}, Mon, "a named actual"},
+                 {{"week.adb", 13, "Mon"}, Mon, "the left operand of a relation"},
+                 {{"week.adb", 13, "Tue"}, Tue, "the right operand of a relation"}});
+  Expect_Unlisted(C, "cal.ads", {Mon, Tue, {"cal.ads", 7, "\"+\""}, {"cal.ads", 8, "\"-\""}});
 }
 
 // The first operand of an operator is not itself of the type the context
