@@ -209,8 +209,12 @@ BENCHMARK(BM_Warm_Request)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRe
 // with a single F, "= 1.0"; 2 a product in a relation, "* 2 = 4"; 3 a
 // catenation in a relation, "& 'x' = "abx"", between F of String and of
 // Integer; 4 a membership, "in 1 .. Z"; 5 the nest on the right, "1 = F
-// (...)"), and form 6: an aggregate of range 1 components H (F (True) = 1)
-// as the actual of a procedure. An operand is read at most once per type
+// (...)"; 7 a catenation whose first operand, a call of K of a record
+// type's result, is no String, "V := K (K (... K (V) & "x" ...) & "x")"
+// with K of that type and of String, each level's first operand read
+// with none expected where the String reading gives it no type), and form
+// 6: an aggregate of range 1 components H (F (True) = 1) as the actual of
+// a procedure. An operand is read at most once per type
 // asked of it, so the time follows the levels (and the components). The
 // counter "stopped" is 1 where the unit ended at an error (the reading
 // budget) instead of its end.
@@ -246,7 +250,16 @@ std::string Unit_Text(int Form, int Size) {
       break;
   }
   std::string Statement;
-  if (Form == 6) {
+  if (Form == 7) {
+    Declarations = "   type U is record N : Integer; end record;\n"
+                   "   function \"&\" (L : U; R : String) return U is begin return L; end \"&\";\n"
+                   "   function K (A : U) return U is begin return A; end K;\n"
+                   "   function K (A : String) return U is begin return (N => 1); end K;\n"
+                   "   V : U := (N => 0);\n";
+    std::string Nest = "V";
+    for (int I = 0; I < Size; ++I) Nest = "K (" + Nest + ") & \"x\"";
+    Statement = "   V := " + Nest + ";\n";
+  } else if (Form == 6) {
     Declarations += "   function H (A : Boolean) return Integer is begin return 1; end H;\n"
                     "   type Arr is array (Positive range <>) of Integer;\n"
                     "   procedure Q (X : Arr) is begin null; end Q;\n";
@@ -293,7 +306,7 @@ void BM_Nests_In_Operands(benchmark::State& State) {
   fs::remove_all(Folder);
 }
 BENCHMARK(BM_Nests_In_Operands)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {4, 8, 12, 16, 20, 200}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 7}, {4, 8, 12, 16, 20, 200}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_Nests_In_Operands)->ArgsProduct({{6}, {2000, 8000}})->Unit(benchmark::kMillisecond)->UseRealTime();

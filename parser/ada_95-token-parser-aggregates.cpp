@@ -83,6 +83,15 @@ bool Ends_As_Value(const Lexical_Object* End) {
   return End != nullptr && (End->Kind == Kind::COMMA || End->Kind == Kind::RIGHT_PARENTHESIS);
 }
 
+}  // namespace
+
+bool Begins_Aggregate(const Lexical_Object* Open) {
+  const Lexical_Object* const End = First_Association_End(Open);
+  return End != nullptr && End->Kind != Kind::RIGHT_PARENTHESIS;
+}
+
+namespace {
+
 // Whether T is a character type: one that leads to the root character type
 // (Character, Wide_Character, their subtypes and derived types), or an
 // enumeration type with a character literal among its literals (the model

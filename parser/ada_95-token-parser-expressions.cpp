@@ -7,12 +7,14 @@
 // joined by one kind of logical operator; a relation whose left operand has no
 // type is typed by reading that operand again against the right operand's
 // type.
+#include <algorithm>
 #include <array>
 #include <compare>
 #include <optional>
 #include <cstdint>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "parser/ada_95-token-parser.hpp"
 
@@ -288,6 +290,33 @@ bool Predefined_Takes(Kind K, const Data_Type* Left, const Data_Type* Right) {
   return Is_Numeric(Left) && Is_Numeric(Right);
 }
 
+// Whether the tokens from First up to End are identifiers and periods only:
+// a name without lists, whose reading again costs its own length.
+bool Identifiers_Only(const Lexical_Object* First, const Lexical_Object* End) {
+  for (const Lexical_Object* Each = First; Each != nullptr && Each != End; Each = Next_Lexical(Each)) {
+    if (Each->Kind != Kind::IDENTIFIER && Each->Kind != Kind::PERIOD) {
+      return false;
+    }
+  }
+  return First != End;
+}
+
+// Whether K is a binary adding or multiplying operator.
+bool Binary_Operator(Kind K) {
+  switch (K) {
+    case Kind::PLUS:
+    case Kind::MINUS:
+    case Kind::AMPERSAND:
+    case Kind::ASTERISK:
+    case Kind::SLASH:
+    case Kind::IS_MOD:
+    case Kind::IS_REM:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool Is_Relational_Operator(Kind K) {
   switch (K) {
     case Kind::EQUAL:
@@ -443,6 +472,17 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
       }
     }
   };
+  // The types the declarations of the pending binary operator ask for of
+  // its right operand, given the left operand's type (none while the left
+  // operand's type is unknown or universal, and in an exponent).
+  auto Asked_Of_Right_Operand = [&]() -> std::vector<Data_Type*> {
+    const Kind Pending = Typing.Multiplying != Kind::ERROR ? Typing.Multiplying : Typing.Adding;
+    if (Pending == Kind::ERROR || Typing.In_Exponent) {
+      return {};
+    }
+    Data_Type* const Left = Typing.Multiplying != Kind::ERROR ? Typing.Term.Type : Typing.Sum.Type;
+    return Right_Operand_Types(Context.Region, Pending, Left, Context.Expected_Type);
+  };
   int State = 0;
   for (;;) {
     const Kind K = Direct_Kind();
@@ -454,18 +494,82 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
         Result = Parse_Allocator(Context);
         Operand(Result);
         break;
-      case Action::Parenthesized:
-        Result = Parse_Parenthesized_Primary(Context);
-        Operand(Result);
+      case Action::Parenthesized: {
+        // An aggregate after a binary operator takes the type the
+        // operator's declaration asks for of its right operand.
+        Data_Type* Asked = nullptr;
+        for (Data_Type* const Each : Asked_Of_Right_Operand()) {
+          const Data_Type* const Form = Data::Derivation_Root_Of(Each);
+          if (!Data::Is<Data::Scalar_Type>(Form) && !Data::Is<Data::Access_Type>(Form)) {
+            Asked = Each;  // no aggregate is of an elementary type
+            break;
+          }
+        }
+        if (Asked != nullptr && Begins_Aggregate(Current)) {
+          Expression_Context Typed{Context.Region, Asked};
+          Operand(Parse_Parenthesized_Primary(Typed));
+        } else {
+          Result = Parse_Parenthesized_Primary(Context);
+          Operand(Result);
+        }
         break;
+      }
       case Action::Name:
         if (Result == nullptr) {
           First_Is_Name = Untyped.has_value() && Current == Start;
+          Lexical_Object* const Name_First = Current;
+          std::optional<Tentative_Reading> Typed;
+          if (Local.Expected_Type != nullptr && Name_First == Start) {
+            Typed.emplace(*this);
+          }
           Result = Parse_Name_Primary(Local, false);
+          if (Typed.has_value() && Result == nullptr && Binary_Operator(Direct_Kind()) &&
+              (Unknown_Name_First != Name_First || Unknown_Name_End != Current)) {
+            // The first operand of an operator is not itself of the type
+            // the context expects: where no reading of it has that type,
+            // the operator's declarations decide (RM 8.6(22-24), 4.5), so
+            // it is read with none expected (Head (Buf, 1) & "y" is an
+            // Unbounded_String).
+            Typed->Take_Back();
+            Current = Name_First;
+            Expression_Context Untyped_Name{Local.Region, nullptr};
+            Result = Parse_Name_Primary(Untyped_Name, false);
+          }
           Operand(Result);
         } else {
           Local.Expected_Type = Result;
+          Lexical_Object* const Name_First = Current;
+          std::optional<Tentative_Reading> Working;
+          if (!Typing.In_Exponent && (Typing.Multiplying != Kind::ERROR || Typing.Adding != Kind::ERROR)) {
+            Working.emplace(*this);
+          }
           Last_Operand_Type = Parse_Name_Primary(Local, false);
+          if (Working.has_value() && Last_Operand_Type == nullptr && Identifiers_Only(Name_First, Current)) {
+            // A literal, or a name of several homographs, that is of no
+            // type the working type gives takes the type the operator's
+            // declaration asks for of it (T + Tue beside a "+" of a Time
+            // and a Day_Name): each such type is tried once.
+            Lexical_Object* const After = Current;
+            std::vector<Data_Type*> Asked_Types = Asked_Of_Right_Operand();
+            std::erase(Asked_Types, Result);
+            for (Data_Type* const Each : Asked_Types) {
+              Working->Take_Back();
+              Current = Name_First;
+              Expression_Context Asked{Local.Region, Each};
+              Last_Operand_Type = Parse_Name_Primary(Asked, false);
+              if (Last_Operand_Type != nullptr) {
+                break;
+              }
+            }
+            if (Last_Operand_Type == nullptr && !Asked_Types.empty()) {
+              Working->Take_Back();
+              Current = Name_First;
+              Last_Operand_Type = Parse_Name_Primary(Local, false);
+            }
+            if (Current != After) {
+              Internal_Failure("Parse_Simple_Expression", "an operand read again ended elsewhere");
+            }
+          }
           if (!Typing.In_Exponent) {
             Result = Literal_Takes(Result, Last_Operand_Type);
           }
@@ -909,6 +1013,37 @@ Data_Type* Rules::Unary_Operator_Result(Expression_Context& Context, Kind K, Dat
   }
   Data::Set_Used(Data::Is<Data::Used_Subprogram>(Chosen) || Formal ? Data::Denoted_By_Name(Chosen) : Chosen);
   return Operator_Profile(Chosen)->Result;
+}
+
+std::vector<Data_Type*> Rules::Right_Operand_Types(Data_Type* Region, Kind K, Data_Type* Left, Data_Type* Expected) {
+  std::vector<Data_Type*> Wanted;
+  std::vector<Data_Type*> Others;
+  if (Region == nullptr || Left == nullptr || Data::Is<Data::Root_Type>(Left)) {
+    return Wanted;
+  }
+  Operator_Symbol Symbol(Compound_Names::Name_Of(Designator_Of(K)), 0);
+  Data_Type* const First = Visible_Declaration(Region, Symbol);
+  if (First == nullptr || (!Data::Is<Data::Formal_Subprogram>(First) && !Data::Is_Subprogram_Like(First))) {
+    return Wanted;
+  }
+  Data::Cycle_Guard::First_Along(
+      "Right_Operand_Types", "overload", First, Operator_Overload, [&](Data_Type* Candidate) {
+        const Data::Profile* const P = Operator_Profile(Candidate);
+        if (P == nullptr || P->Count != 2 || P->Result == nullptr ||
+            Data::Acceptance_Distance(Left, Data::Parameter_At(P, 1), nullptr) < 0) {
+          return false;
+        }
+        const Data::Object* const Formal = Data::Parameter_At(P, 2);
+        Data_Type* const Right = Formal != nullptr ? Formal->Type : nullptr;
+        auto& Into = Expected == nullptr || Data::Types_Match(P->Result, Expected, nullptr) ? Wanted : Others;
+        if (Right != nullptr && std::find(Wanted.begin(), Wanted.end(), Right) == Wanted.end() &&
+            std::find(Others.begin(), Others.end(), Right) == Others.end()) {
+          Into.push_back(Right);
+        }
+        return false;
+      });
+  Wanted.insert(Wanted.end(), Others.begin(), Others.end());
+  return Wanted;
 }
 
 Data_Type* Rules::Infix_Operator(Data_Type* Region, Kind K, Data_Type* Left, Data_Type* Right, Data_Type* Expected,

@@ -491,7 +491,11 @@ bool Rules::Resolve_Literal_Or_Component(Name_State& Name) {
 // The enumeration literal of the expected type named like the name token,
 // not before "(": linked and marked used, the result the expected type;
 // unless the name denotes an object instead
-// (Resolve_Object_Named_Like_Literal).
+// (Resolve_Object_Named_Like_Literal). An expanded name denotes only what
+// its prefix declares (RM 4.1.3(10-15)): a selector (Pa.Green) is the
+// literal of the expected type only where the prefix's region declares
+// that type's literals, so the call whose formal is of another package's
+// type named like it is no fit.
 bool Rules::Resolve_Typed_Literal(Name_State& Name) {
   const Data_Type* const T = Name.Expected_Type;
   if (T == nullptr || Current_Is(Kind::LEFT_PARENTHESIS)) {
@@ -499,6 +503,10 @@ bool Rules::Resolve_Typed_Literal(Name_State& Name) {
   }
   Data_Type* const Literal = Data::Literal_Of_Type(Name.Name_Token->Name, T);
   if (Literal == nullptr) {
+    return false;
+  }
+  if (const Data_Type* const Home = Literals_Home(T);
+      Name.Unknown_Selector_Of != nullptr && Home != nullptr && !Declares_Literals_Of(Name.Unknown_Selector_Of, Home)) {
     return false;
   }
   if (Resolve_Object_Named_Like_Literal(Name, T)) {

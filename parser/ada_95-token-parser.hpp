@@ -179,6 +179,11 @@ struct Parse_State {
 // ---------------------------------------------------------------------------
 // Token scans
 
+// Whether the list that begins at Open (a "(") is an aggregate's: its first
+// association ends at a ",", "=>" or "|" at its top level (a parenthesised
+// expression has none there).
+bool Begins_Aggregate(const Lexical_Object* Open);
+
 // The ")" that matches First (a "("): the lexical tokens after First are
 // walked, Visit (Token, Depth) called for each one before it (Depth 1 at the
 // list's top level, counted after the token's own parenthesis). Null when
@@ -1071,6 +1076,15 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // another result than the expected one and the predefined operator takes
   // the operand.
   Data_Type* Unary_Operator_Result(Expression_Context& Context, Lexeme_Kind K, Data_Type* Operand);
+  // The types that the declarations of a binary adding or multiplying
+  // operator K ask for of its right operand where its left one is of the
+  // type Left (RM 8.6(22-24), 4.5): the right parameters' types of the
+  // visible functions of K's designator with two parameters whose left one
+  // takes Left, each once, those whose result matches Expected first, then
+  // in chain order. An aggregate takes the first of a composite type, a
+  // name without lists that the working type gives no type each in turn.
+  // None when Left is unknown or universal. Nothing is marked.
+  std::vector<Data_Type*> Right_Operand_Types(Data_Type* Region, Lexeme_Kind K, Data_Type* Left, Data_Type* Expected);
   // The operand at Start read again expecting Expected; the cursor returns.
   Data_Type* Read_Operand_Again(Data_Type* Region, Lexical_Object* Start, Data_Type* Expected);
   class Tentative_Reading;
