@@ -825,4 +825,142 @@ void Rules::Parse_Subprogram_Instantiation(Identifier* Name, Data::Unit_Type* Re
   Expect_And_Advance(Kind::SEMICOLON);
 }
 
+
+// ---------------------------------------------------------------------------
+// A subprogram name given as the actual of Formal: among its homographs and
+// the formal subprograms of its name of the enclosing generic (a homograph
+// like any other), the one whose profile matches the formal's (under
+// Name.Suffix.Instance, or with the instantiation's actuals for the formal
+// types), else the one the type of such an actual inherits, else the only
+// one that fits where the formal's profile holds a type the model did not
+// read, else the predefined operator (an operator symbol, also beside a
+// single homograph) or nothing (an identifier among homographs; a single
+// one stands); the subprogram token denotes it and it is marked used. In a
+// generic actual part an operator symbol or a name among homographs is
+// chosen when the part ends (a named actual for a formal type may follow):
+// until then its token denotes the first homograph, which nothing marks
+// used.
+void Rules::Resolve_Subprogram_Actual(Name_State& Name, Data::Formal_Subprogram* Formal) {
+  Identifier* const Token = Name.Suffix.Subprogram_Token;
+  const Subprogram_Actual Actual{Token, Formal, Name.Result, Name.Suffix.Instance,
+                                 Enclosing_Formal_Subprograms(Name.Result, Token, Name.Context.Region), 0};
+  if (Subprogram_Actuals != nullptr && Token != nullptr &&
+      (Has_Homographs(Actual) || Token::Is<Operator_Symbol>(Token))) {
+    Subprogram_Actuals->push_back(Actual);
+    Token->Data = Name.Result;
+    return;
+  }
+  Name.Result = Chosen_Subprogram_Actual(Actual, nullptr, nullptr);
+  if (Token != nullptr) {
+    Token->Data = Name.Result;
+  }
+  Data::Set_Used(Name.Result);
+}
+
+namespace {
+
+// The profile a candidate actual offers: a formal subprogram's own (the
+// model's Profile_Of answers the enclosing declaration's for it).
+const Data::Profile* Candidate_Profile(const Data_Type* Candidate) {
+  if (const auto* F = Data::As<Data::Formal_Subprogram>(Candidate)) {
+    return F->Profile;
+  }
+  return Data::Profile_Of(Candidate);
+}
+
+// The next candidate after Item along its own chain: a formal subprogram's
+// among the formals, any other's among its homographs.
+Data_Type* Next_Candidate(const Data_Type* Item) {
+  return Data::Is<Data::Formal_Subprogram>(Item) ? Formal_Overload_Of(Item) : Data::Overload_Of(Item);
+}
+
+}  // namespace
+
+Data_Type* Rules::Enclosing_Formal_Subprograms(const Data_Type* First, const Identifier* Token, Data_Type* Region) {
+  if (Token == nullptr || Data::Is<Data::Formal_Subprogram>(First)) {
+    return nullptr;
+  }
+  const Lexical_Object* const Before = Previous_Lexical(Token);
+  if (Before != nullptr && Before->Kind == Kind::PERIOD) {
+    return nullptr;
+  }
+  for (std::int32_t Depth = 0; Region != nullptr && Depth < 10'000; ++Depth) {
+    if (const Data::Formal_Block* Formals = Data::Generic_Declaration_Of(Region)) {
+      Data_Type* const Found = Formals->Find_Visible(Token->Name);
+      if (Data::Is<Data::Formal_Subprogram>(Found)) {
+        return Found;
+      }
+    }
+    const auto* const Declaration = Data::As<Data::Declaration_Type>(Region);
+    Region = Declaration == nullptr ? nullptr : Declaration->Parent;
+  }
+  return nullptr;
+}
+
+bool Rules::Has_Homographs(const Subprogram_Actual& Name) {
+  return Next_Candidate(Name.First) != nullptr || Name.Formals != nullptr;
+}
+
+Data_Type* Rules::Chosen_Subprogram_Actual(const Subprogram_Actual& Name, const Data::Instance_Actuals* Actuals,
+                                           const Data_Type* Through) {
+  const bool Operator = Token::Is<Operator_Symbol>(Name.Token);
+  if (!Has_Homographs(Name) && (!Operator || Actuals == nullptr)) {
+    return Name.First;
+  }
+  if (Data_Type* const Fitting = Fitting_Subprogram_Actual(Name, Actuals, Through)) {
+    return Fitting;
+  }
+  return Operator ? Data::Predefined_Operator() : nullptr;
+}
+
+Data_Type* Rules::Fitting_Subprogram_Actual(const Subprogram_Actual& Name, const Data::Instance_Actuals* Actuals,
+                                            const Data_Type* Through) {
+  const Data::Formal_Subprogram& Formal = *Name.Formal;
+  const Data::Instance_Actuals None{1, 0, nullptr};
+  const Data::Instance_Actuals& Given = Actuals != nullptr ? *Actuals : None;
+  // The first candidate, First's chain then the Formals', that Fits.
+  const auto First_Fitting = [&](auto&& Fits) -> Data_Type* {
+    for (Data_Type* const Head : {Name.First, Name.Formals}) {
+      if (Head == nullptr) {
+        continue;
+      }
+      if (Data_Type* const Found =
+              Data::Cycle_Guard::First_Along("Chosen_Subprogram_Actual", "overload", Head, Next_Candidate, Fits)) {
+        return Found;
+      }
+    }
+    return nullptr;
+  };
+  const auto Fits = [&](const Data_Type* Candidate, Data::Formal_Fit How) {
+    if (Hidden_By_Overriding(Name.Token, Name.First, Candidate)) {
+      return false;
+    }
+    const Data::Profile* const P = Candidate_Profile(Candidate);
+    return (How == Data::Formal_Fit::Own && Data::Profiles_Match(Formal.Profile, P, Name.Instance)) ||
+           Data::Fits_Formal(Formal, P, Given, Name.Instance, How, Through);
+  };
+  for (const Data::Formal_Fit How : {Data::Formal_Fit::Own, Data::Formal_Fit::Inherited}) {
+    if (How == Data::Formal_Fit::Own || Actuals != nullptr) {
+      if (Data_Type* const Match = First_Fitting([&](const Data_Type* C) { return Fits(C, How); })) {
+        return Match;
+      }
+    }
+  }
+  // Where the formal's profile holds a type the model did not read, the
+  // profile decides only when a single candidate fits with that type
+  // fitting any.
+  Data_Type* Only = nullptr;
+  const Data_Type* const Second = First_Fitting([&](Data_Type* C) {
+    if (!Fits(C, Data::Formal_Fit::Unread)) {
+      return false;
+    }
+    if (Only != nullptr) {
+      return true;
+    }
+    Only = C;
+    return false;
+  });
+  return Second == nullptr ? Only : nullptr;
+}
+
 }  // namespace Ada_95::Token::Parser

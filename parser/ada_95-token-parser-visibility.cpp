@@ -1,5 +1,10 @@
 // Package Ada_95.Token.Parser: the rules of visibility (chapter 8 of the Ada
-// reference manual): use clauses, package and subprogram renamings.
+// reference manual): use clauses, package and subprogram renamings, and the
+// homographs a call sees.
+#include <algorithm>
+#include <array>
+#include <vector>
+
 #include "parser/ada_95-token-parser.hpp"
 
 namespace Ada_95::Token::Parser {
@@ -281,6 +286,272 @@ void Rules::Parse_Subprogram_Renaming(Identifier* Name, Data::Unit_Type* Region,
     Data::New_Subprogram_Renaming(Name, Region, Profile, nullptr, nullptr);
   }
   Expect_And_Advance(Kind::SEMICOLON);
+}
+
+
+// ---------------------------------------------------------------------------
+// The homographs a call sees (RM 8.3, 8.4(10), 12.6, 3.4(17-18))
+//
+// Which declarations of a called name are candidates of its overload
+// resolution (the overloads' rules, Resolve_Overloaded_Call): a declaration
+// hides only its homographs, so subprograms of other profiles further out
+// stay visible (Homographs_Beyond); a generic's formal subprogram hides the
+// outer subprograms of its profile (Hidden_By_Formal); a name selected from
+// a package sees none that the package overrides (Hidden_By_Overriding);
+// and the subprograms that derived types inherit are declarations of their
+// own, found where the derived type is declared (Inherited_Homographs_Of).
+// A name selected from a package (Token after a period) sees only the
+// package's own declarations and the operations its types inherit: a
+// homograph along the chain from an enclosing package that a declaration of
+// the package overrides is no candidate (Data::Overridden_Along).
+bool Hidden_By_Overriding(const Identifier* Token, const Data_Type* First, const Data_Type* Candidate) {
+  const Lexical_Object* const Before = Token == nullptr ? nullptr : Previous_Lexical(Token);
+  return Before != nullptr && Before->Kind == Lexeme_Kind::PERIOD && Data::Overridden_Along(First, Candidate);
+}
+
+namespace {
+
+// The package a region belongs to: a private part and a body stand for
+// their specification.
+const Data_Type* Home_Of(const Data_Type* Region) {
+  if (const auto* const Private_Part = Data::As<Data::Private_Block>(Region)) {
+    return Private_Part->Parent;
+  }
+  if (const auto* const Body = Data::As<Data::Unit_Body>(Region); Body != nullptr && Body->Specification != nullptr) {
+    return Body->Specification;
+  }
+  return Region;
+}
+
+const Data_Type* Parent_Of(const Data_Type* Item) {
+  const auto* const Declared = Data::As<Data::Declaration_Type>(Item);
+  return Declared == nullptr ? nullptr : Declared->Parent;
+}
+
+}  // namespace
+
+// A generic's formal subprograms are declared in its region (RM 12.1,
+// 12.6), so each hides, wherever the generic's region encloses the call,
+// the homographs of its profile declared outside that region and those
+// that use clauses make visible (RM 8.3(8), 8.4(10)): Candidate, a direct
+// name's homograph (read through Instance), is none when a formal along
+// the chain of one of Formals (each generic's first formal so named, the
+// generics around the call) has its profile. One declared inside that
+// generic (a local subprogram of its body) hides the formal instead.
+bool Hidden_By_Formal(const Data_Type* Candidate, const Data_Type* Instance,
+                      const std::vector<Data::Formal_Subprogram*>& Formals) {
+  const Data::Profile* const P = Data::Profile_Of(Candidate);
+  const bool Use_Visible = Data::Is<Data::Used_Subprogram>(Candidate);
+  return std::any_of(Formals.begin(), Formals.end(), [&](Data::Formal_Subprogram* First_Formal) {
+    const Data_Type* const Generic = First_Formal->Parent;
+    if (!Use_Visible) {
+      for (const Data_Type* R = Candidate; R != nullptr; R = Parent_Of(R)) {
+        if (R == Generic || Data::Generic_Declaration_Of(R) == Generic) {
+          return false;
+        }
+      }
+    }
+    return Data::Cycle_Guard::First_Along(
+               "Hidden_By_Formal", "overload", First_Formal, Formal_Overload_Of, [&](Data_Type* Each) {
+                 const auto* const Formal = Data::As<Data::Formal_Subprogram>(Each);
+                 return Formal != nullptr && Data::Profiles_Match(Formal->Profile, P, Instance);
+               }) != nullptr;
+  });
+}
+
+// The subprograms implicitly declared for derived types (RM 3.4(17-18),
+// Data::Declare_Inherited_Subprograms) that a call of Token sees: those of
+// each region a direct name is looked up in (the regions around the call, a
+// body's specification and its private part, and the visible parts of the
+// packages used there, RM 8.3, 8.4(8)), or those of the package an
+// expanded name is selected from (RM 4.1.3). A function whose result is of
+// the type that inherits it can be the answer only where that type is
+// expected (RM 8.6): it is taken from the expected type's own inherited
+// subprograms, which keeps the call's cost apart from how many types its
+// name is inherited by. Each explicit declaration is taken once (the types
+// that inherit it alike read it alike); none that a homograph the name
+// found overrides (its profile is the inherited one; RM 8.3(9-13)) and none
+// that the name found itself, but a function of that result, read as
+// returning the derived type.
+bool Has_Controlling_Result(const Data::Inherited_Subprogram* Each) {
+  const Data::Profile* const P = Data::Profile_Of(Each->Copied);
+  return P != nullptr && P->Result != nullptr && Data::Types_Match(P->Result, Each->Ancestor, nullptr);
+}
+
+Inherited_Homographs Inherited_Homographs_Of(const Identifier* Token, bool Direct, const Data_Type* First,
+                                             const Data_Type* Expected, const Data_Type* Region) {
+  Inherited_Homographs Found;
+  if (!Data::May_Be_Inherited(Token->Name)) {
+    return Found;  // most names: none of that name was ever inherited
+  }
+  // The expected type, its subtypes passed over; not a class-wide one.
+  const Data_Type* Derived = Expected;
+  Data::Cycle_Guard::Chain_Guard<const Data_Type*> Guard(Derived);
+  while (const auto* const Subtype = Data::As<Data::Sub_Type>(Derived)) {
+    Derived = Subtype->Parent_Type;
+    if (Subtype->Is_Class_Wide || Derived == nullptr || !Guard.Step(Derived)) {
+      Derived = nullptr;
+      break;
+    }
+  }
+  const auto* const Type = Data::As<Data::Type_Declaration>(Derived);
+  bool Type_Seen = false;  // the type is declared in a region looked in
+  // The homographs the name found, walked once for all the candidates: a
+  // chain longer than the buffer, or one that comes back on itself, is
+  // walked for each (Length -1), as the guard reports it there.
+  constexpr std::int64_t Buffered = 32;
+  std::array<Data_Type*, Buffered> Homographs;
+  std::int64_t Homographs_Length = -2;  // not walked yet
+  auto Walk_Homographs = [&] {
+    const Data_Type* Repeated = nullptr;
+    const std::int64_t Length = Data::Cycle_Guard::Distinct_Length(First, Data::Overload_Of, Repeated);
+    Homographs_Length = -1;
+    if (Repeated == nullptr && Length <= Buffered) {
+      const Data_Type* Each = First;
+      for (std::int64_t I = 0; I < Length; ++I, Each = Data::Overload_Of(Each)) {
+        Homographs[static_cast<std::size_t>(I)] = const_cast<Data_Type*>(Each);
+      }
+      Homographs_Length = Length;
+    }
+  };
+  // Hidden by a homograph of the inherited profile, or found by the name.
+  auto Hidden = [&](const Data::Inherited_Subprogram* Each) {
+    const Data::Profile* const Inherited_Profile = Data::Profile_Of(Each->Copied);
+    auto Hides = [&](Data_Type* Homograph) {
+      const Data_Type* const Declared = Data::Denoted_By_Name(Homograph);
+      if (Declared == Each->Copied) {
+        return !Has_Controlling_Result(Each);
+      }
+      // A use-clause view hides nothing directly visible (RM 8.4(10)), but
+      // one declared beside the derived type overrides there.
+      const bool Overriding = !Data::Is<Data::Used_Subprogram>(Homograph) ||
+                              Home_Of(Parent_Of(Declared)) == Home_Of(Parent_Of(Each->Derived));
+      return Overriding && Data::Is_Inherited_Profile(Data::Profile_Of(Homograph), Inherited_Profile, Each->Derived,
+                                                      Each->Ancestor);
+    };
+    if (Homographs_Length == -2) {
+      Walk_Homographs();
+    }
+    if (Homographs_Length >= 0) {
+      return std::any_of(Homographs.begin(), Homographs.begin() + Homographs_Length, Hides);
+    }
+    return Data::Cycle_Guard::First_Along("Inherited_Homographs_Of", "overload", const_cast<Data_Type*>(First),
+                                          Data::Overload_Of, Hides) != nullptr;
+  };
+  auto Take = [&](const Data::Inherited_Subprogram* Each) {
+    if (std::none_of(Found.begin(), Found.end(),
+                     [&](const Data::Inherited_Subprogram* Taken) { return Taken->Copied == Each->Copied; }) &&
+        !Hidden(Each)) {
+      Found.push_back(Each);
+    }
+  };
+  // The regions are looked in as they are met, without a list of them: one
+  // met again adds nothing (each explicit declaration is taken once).
+  auto Look_In = [&](const Data_Type* Each_Region) {
+    if (Each_Region == nullptr) {
+      return;
+    }
+    if (Type != nullptr && Each_Region == Type->Parent) {
+      Type_Seen = true;
+    }
+    for (const Data::Inherited_Subprogram* Each = Data::Inherited_Subprograms_Of(Each_Region, Token->Name);
+         Each != nullptr; Each = Each->Next_Homograph) {
+      Take(Each);
+    }
+  };
+  auto Look_In_Package = [&](const Data_Type* Package, bool With_Private_Part) {
+    Look_In(Package);
+    const auto* const Specification = Data::As<Data::Package_Specification>(Package);
+    if (With_Private_Part && Specification != nullptr) {
+      Look_In(Specification->Private_Part);
+    }
+  };
+  if (Direct) {
+    for (const Data_Type* Around = Region; Around != nullptr; Around = Parent_Of(Around)) {
+      Look_In(Around);
+      if (const auto* const Body = Data::As<Data::Unit_Body>(Around)) {
+        Look_In_Package(Body->Specification, true);
+      } else if (const auto* const Private_Part = Data::As<Data::Private_Block>(Around)) {
+        Look_In(Private_Part->Parent);
+      }
+      const auto* const Unit = Data::As<Data::Unit_Type>(Around);
+      if (Unit != nullptr && Unit->Uses != nullptr) {
+        const Data::List_Node* Used = Unit->Uses->First;
+        for (std::int32_t I = 0; I < Unit->Uses->Count && Used != nullptr; ++I, Used = Used->Next) {
+          const Data_Type* Package = Used->Element;
+          if (const auto* const Renaming = Data::As<Data::Package_Renaming>(Package)) {
+            Package = Renaming->Renamed;
+          }
+          Look_In_Package(Package, false);
+        }
+      }
+    }
+  } else {
+    Look_In(Home_Of(Parent_Of(First)));
+  }
+  if (Type_Seen) {
+    const Data::List_Node* Node = Type->Inherited.First;
+    for (std::int32_t I = 0; I < Type->Inherited.Count && Node != nullptr; ++I, Node = Node->Next) {
+      const auto* const Each = Data::As<Data::Inherited_Subprogram>(Node->Element);
+      if (Each != nullptr && Each->Name != nullptr &&
+          Compound_Names::Compare(Each->Name->Name, Token->Name) == Relation::Equal &&
+          Has_Controlling_Result(Each)) {
+        Take(Each);
+      }
+    }
+  }
+  return Found;
+}
+
+// The homographs of a direct name visible at Region that the chain from
+// First, the first region's, does not reach (RM 8.3(8-15), 8.4(10)): a
+// declaration hides only its homographs, those of the same name and
+// profile, so the subprograms of that name declared further out, or made
+// visible there by use clauses, stay visible beside the nearer ones when
+// their profiles differ (a protected operation beside a used package's
+// procedure of more parameters, a nested package body's function beside
+// one of its enclosing body). Region by region outward, each region's
+// chain up to where it joins one already walked: a member is hidden by a
+// homograph met before it that is declared directly (a use-clause view
+// hides nothing); a region that declares the name as no subprogram hides
+// everything further out. A formal subprogram is weighed among the
+// generics' formals, not here; what it hides, Hidden_By_Formal tells.
+// Nearest first.
+std::vector<Data_Type*> Homographs_Beyond(const Identifier* Token, const Data_Type* Region, Data_Type* First) {
+  std::vector<Data_Type*> Seen;
+  Data::Cycle_Guard::First_Along("Homographs_Beyond", "overload", First, Data::Overload_Of, [&](Data_Type* Each) {
+    Seen.push_back(Each);
+    return false;
+  });
+  std::vector<Data_Type*> Found;
+  for (const Data_Type* R = Region; R != nullptr; R = Parent_Of(R)) {
+    if (!Data::Is<Data::Unit_Type>(R)) {
+      continue;
+    }
+    Data_Type* const Head = Data::Find_Inside(Token, R);
+    if (Head == nullptr || Data::Is<Data::Formal_Subprogram>(Head)) {
+      continue;
+    }
+    if (!Data::Is_Subprogram_Like(Head)) {
+      break;
+    }
+    Data::Cycle_Guard::First_Along("Homographs_Beyond", "overload", Head, Data::Overload_Of, [&](Data_Type* Each) {
+      if (std::find(Seen.begin(), Seen.end(), Each) != Seen.end()) {
+        return true;
+      }
+      const Data::Profile* const P = Data::Profile_Of(Each);
+      const bool Hidden = P == nullptr || std::any_of(Seen.begin(), Seen.end(), [&](const Data_Type* Nearer) {
+                            return !Data::Is<Data::Used_Subprogram>(Nearer) &&
+                                   Data::Profiles_Match(Data::Profile_Of(Nearer), P, nullptr);
+                          });
+      Seen.push_back(Each);
+      if (!Hidden) {
+        Found.push_back(Each);
+      }
+      return false;
+    });
+  }
+  return Found;
 }
 
 }  // namespace Ada_95::Token::Parser

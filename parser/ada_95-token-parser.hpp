@@ -74,6 +74,47 @@ void Forget_Operand_Type() noexcept;
 bool Callable_Without_Actuals(const Data::Profile* Profile);
 
 // ---------------------------------------------------------------------------
+// Shared by the rules of calls (-calls.cpp), of overload resolution
+// (-overloads.cpp), of the homographs a call sees (-visibility.cpp) and of
+// the subprograms given as generic actuals (-generics.cpp); each is
+// explained where it is defined.
+
+// The next formal subprogram of Item's name along the formals' own chain.
+Data_Type* Formal_Overload_Of(const Data_Type* Item);
+// Whether the parenthesised list at First is one discrete range (a slice).
+bool Is_Discrete_Range_List(const Lexical_Object* First);
+// How far a callee whose result type is Result (null: a procedure or an
+// entry) may be what a name calls, After being the token after its
+// actuals: Yes, No, or Second, a function whose result has the component
+// that the selector after the call names but whose component is not of the
+// Target type (the type expected of the whole name, which ends with that
+// selector): it is called only when no other homograph is.
+enum class Call_Choice { Yes, Second, No };
+Call_Choice Call_Choice_Of(const Data_Type* Result, bool In_Statement, const Data_Type* Target,
+                           const Data_Type* Instance, const Lexical_Object* After);
+// Call_Choice_Of is Yes or Second.
+bool May_Call(const Data_Type* Result, bool In_Statement, const Data_Type* Target, const Data_Type* Instance,
+              const Lexical_Object* After);
+// Whether the actuals of such a callee are worth reading.
+bool May_Be_Called(const Data_Type* Result, bool In_Statement, const Data_Type* Target, const Data_Type* Instance);
+// The declaration a subprogram body outside any overload chain completes.
+Data_Type* Completed_Declaration_Of(Data_Type* Item);
+// Whether a homograph along First's chain may be called without actuals.
+bool Called_Without_Actuals(Data_Type* First, bool In_Statement, const Data_Type* Target, Data_Type* Instance,
+                            const Lexical_Object* After);
+
+// The homographs a call sees (RM 8.3, 8.4(10), 12.6, 3.4(17-18)).
+bool Hidden_By_Overriding(const Identifier* Token, const Data_Type* First, const Data_Type* Candidate);
+bool Hidden_By_Formal(const Data_Type* Candidate, const Data_Type* Instance,
+                      const std::vector<Data::Formal_Subprogram*>& Formals);
+using Inherited_Homographs = std::vector<const Data::Inherited_Subprogram*>;
+// Whether an inherited function returns the type that inherits it.
+bool Has_Controlling_Result(const Data::Inherited_Subprogram* Each);
+Inherited_Homographs Inherited_Homographs_Of(const Identifier* Token, bool Direct, const Data_Type* First,
+                                             const Data_Type* Expected, const Data_Type* Region);
+std::vector<Data_Type*> Homographs_Beyond(const Identifier* Token, const Data_Type* Region, Data_Type* First);
+
+// ---------------------------------------------------------------------------
 // Guards
 
 // The deepest level of self-re-entering rules on one thread; the level past
@@ -671,7 +712,7 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // -- Calls and attributes in names ------------------------------------------
   //
   // Steps of the suffix loop for callable declarations, calls and attribute
-  // suffixes (ada_95-token-parser-calls.cpp, -attributes.cpp).
+  // suffixes (ada_95-token-parser-calls.cpp, -overloads.cpp, -attributes.cpp).
 
   // The arm of subprogram names (bodies, declarations, generic declarations,
   // renamings, use-clause views): an attribute, an actual parameter standing
