@@ -209,7 +209,8 @@ BENCHMARK(BM_Warm_Request)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRe
 // with a single F, "= 1.0"; 2 a product in a relation, "* 2 = 4"; 3 a
 // catenation in a relation, "& 'x' = "abx"", between F of String and of
 // Integer; 4 a membership, "in 1 .. Z"; 5 the nest on the right, "1 = F
-// (...)"), and form 6: an aggregate of range 1 components H (F (True) = 1)
+// (...)"; 7 a sum of two types in a relation, "+ G > 0.0" with G of Float,
+// the sum's operands read again with the type "+" takes for both), and form 6: an aggregate of range 1 components H (F (True) = 1)
 // as the actual of a procedure. An operand is read at most once per type
 // asked of it, so the time follows the levels (and the components). The
 // counter "stopped" is 1 where the unit ended at an error (the reading
@@ -240,6 +241,10 @@ std::string Unit_Text(int Form, int Size) {
     case 5:
       Before = "1 = ";
       After = ")";
+      break;
+    case 7:
+      Declarations += "   function G return Float is begin return 1.0; end G;\n";
+      After = ") + G > 0.0";
       break;
     default:
       After = ") = 1";
@@ -293,7 +298,7 @@ void BM_Nests_In_Operands(benchmark::State& State) {
   fs::remove_all(Folder);
 }
 BENCHMARK(BM_Nests_In_Operands)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {4, 8, 12, 16, 20, 200}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 7}, {4, 8, 12, 16, 20, 200}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_Nests_In_Operands)->ArgsProduct({{6}, {2000, 8000}})->Unit(benchmark::kMillisecond)->UseRealTime();
