@@ -209,7 +209,8 @@ BENCHMARK(BM_Warm_Request)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRe
 // with a single F, "= 1.0"; 2 a product in a relation, "* 2 = 4"; 3 a
 // catenation in a relation, "& 'x' = "abx"", between F of String and of
 // Integer; 4 a membership, "in 1 .. Z"; 5 the nest on the right, "1 = F
-// (...)"; 7 a catenation whose first operand, a call of K of a record
+// (...)"; 8 a sum of two types in a relation, "+ G > 0.0" with G of Float,
+// the sum's operands read again with the type "+" takes for both; 7 a catenation whose first operand, a call of K of a record
 // type's result, is no String, "V := K (K (... K (V) & "x" ...) & "x")"
 // with K of that type and of String, each level's first operand read
 // with none expected where the String reading gives it no type), and form
@@ -244,6 +245,10 @@ std::string Unit_Text(int Form, int Size) {
     case 5:
       Before = "1 = ";
       After = ")";
+      break;
+    case 8:
+      Declarations += "   function G return Float is begin return 1.0; end G;\n";
+      After = ") + G > 0.0";
       break;
     default:
       After = ") = 1";
@@ -306,7 +311,7 @@ void BM_Nests_In_Operands(benchmark::State& State) {
   fs::remove_all(Folder);
 }
 BENCHMARK(BM_Nests_In_Operands)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 7}, {4, 8, 12, 16, 20, 200}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 7, 8}, {4, 8, 12, 16, 20, 200}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_Nests_In_Operands)->ArgsProduct({{6}, {2000, 8000}})->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -398,49 +398,107 @@ Lexical_Object* Relational_Operator_Ahead(Lexical_Object* First) {
 // Driven by Expression_State_Table. Literals, "null", allocators and
 // parenthesised primaries set the result wherever they stand; a name sets it
 // only while it is unknown, else the name is read expecting the result and
-// its type goes to Last_Operand_Type. With no type expected, a first name
-// whose type a later operand shares no operator with has the whole read
-// again expecting that operand's type (the first reading's marks taken back).
+// its type goes to Last_Operand_Type. The operands of an arithmetic operator
+// decide each other (RM 4.5.3, 4.5.5, 8.6(22-24)): at the first operator
+// whose left operand begins the expression with a name and whose operands
+// are of no one type, the two are read again with the types a declaration
+// of the operator takes for both (Operands_Of_One_Type, each bounded by
+// where it ended first), once per simple expression; the right operand of
+// "**" is an Integer and its left one decides (RM 4.5.6).
+// "&" may join an element on either side (RM 4.5.3): with no type expected,
+// a first name joined to a later operand of another type has the whole read
+// again expecting that operand's type (a string for a character).
+// Reading stops at the token Operand_Stop held at the call, as at an end.
 // Errors: SYNTAX_ERROR at a token where no operand or operator may stand;
 // END_OF_FILE_ERROR when the list ends inside or right after the expression;
 // the nesting and reading guards.
 Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
   const Nesting Level(*this);
+  Lexical_Object* const Stop = std::exchange(Operand_Stop, nullptr);
   Lexical_Object* const Start = Current;
   Data_Type* Result = nullptr;
   Expression_Context Local = Context;
   Operand_Typing Typing;
   using Value = Operand_Typing::Value;
-  // With no type expected, a first operand that is a name chose among its
-  // homographs alone; the operands of an operator decide each other (RM
-  // 4.5, 8.6): a later operand of a type no operator shares with it (Get *
-  // 2 beside Get of Integer and of Float) has the whole read again
-  // expecting that operand's type, what the first reading marked taken back.
-  std::optional<Tentative_Reading> Untyped;
-  if (Context.Expected_Type == nullptr && Direct_Kind() == Kind::IDENTIFIER) {
-    Untyped.emplace(*this);
+  // Operands that begin with a name may be read again: what the first
+  // reading marked is then taken back.
+  std::optional<Tentative_Reading> Reading;
+  if (Direct_Kind() == Kind::IDENTIFIER) {
+    Reading.emplace(*this);
   }
+  const bool Untyped = Reading.has_value() && Context.Expected_Type == nullptr;
   bool First_Is_Name = false;
   Data_Type* Other_Operand = nullptr;
-  // Op (ERROR: none) applied to Left and Right.
-  auto Combine = [&](Kind Op, const Value& Left, const Value& Right) -> Value {
+  // A pending binary operator's token, where its left operand begins at
+  // Start (else null), and that operand's homographs.
+  struct Pending {
+    Lexical_Object* Token = nullptr;
+    Data_Type* Left_Homographs = nullptr;
+  };
+  Pending Adding_At;
+  Pending Multiplying_At;
+  bool Read_Again = false;  // once per simple expression: no nest reads twice
+  // The operands of the arithmetic operator Op at At, of no one type as
+  // first read (Left and Right; the right one ends at Current), read again:
+  // whether a declaration of Op takes both, Left and Right then their types.
+  auto Operands_Again = [&](Kind Op, const Pending& At, Value& Left, Value& Right) {
+    Read_Again = true;
+    Lexical_Object* const End = Current;
+    Lexical_Object* const Right_First = Next_Lexical(At.Token);
+    Operand_Pair Pair{Start,      At.Token,        Right_First, Left.Type, At.Left_Homographs,
+                      Right.Type, Homographs_Of_Operand(Right_First)};
+    Pair.Right_End = End;
+    if (Operands_Of_One_Type(Context.Region, Op, Pair, &Rules::Parse_Simple_Expression, *Reading)) {
+      Last_Operand_Type = Pair.Right;
+      Left = {Pair.Left, false};
+      Right = {Pair.Right, false};
+      return true;
+    }
+    if (Pair.Taken_Back) {
+      // No declaration of the operator takes both: the first reading stands.
+      Current = Start;
+      Operand_Stop = At.Token;
+      Expression_Context First_Left = Context;
+      Parse_Simple_Expression(First_Left);
+      Current = Right_First;
+      Operand_Stop = End;
+      Expression_Context First_Right{Context.Region, Left.Type};
+      Parse_Simple_Expression(First_Right);
+    }
+    Current = End;
+    return false;
+  };
+  // Op (ERROR: none) at At applied to Left and Right.
+  auto Combine = [&](Kind Op, const Pending& At, Value Left, Value Right) -> Value {
     if (Op == Kind::ERROR) {
       return Right;
     }
-    if (Left.Type != nullptr && Right.Type != nullptr) {
-      if (Data_Type* const By_User = Operator_Result(Context, Op, Left.Type, Right.Type)) {
-        return {By_User, true};
+    for (;;) {
+      if (Left.Type != nullptr && Right.Type != nullptr) {
+        if (Data_Type* const By_User = Operator_Result(Context, Op, Left.Type, Right.Type)) {
+          return {By_User, true};
+        }
       }
+      Data_Type* const Common = Predefined_Result(Left.Type, Right.Type);
+      if (Common != nullptr || Left.Type == nullptr || Right.Type == nullptr) {
+        return {Common, false};
+      }
+      if (Op == Kind::AMPERSAND) {
+        if (First_Is_Name && Other_Operand == nullptr) {
+          // A character joined by "&" asks for a string.
+          Other_Operand = Data::Is_Compatible(Right.Type, Data::Root_Character_Type()) ? Data::Root_String_Type()
+                                                                                        : Right.Type;
+        }
+        return {nullptr, false};
+      }
+      if (At.Token == nullptr || Read_Again || !Reading.has_value()) {
+        return {nullptr, false};
+      }
+      if (!Operands_Again(Op, At, Left, Right)) {
+        return {nullptr, false};
+      }
+      Result = Left.Type;
     }
-    Data_Type* const Common = Predefined_Result(Left.Type, Right.Type);
-    if (Common == nullptr && First_Is_Name && Other_Operand == nullptr && Left.Type != nullptr &&
-        Right.Type != nullptr) {
-      // A character joined by "&" asks for a string.
-      Other_Operand = Op == Kind::AMPERSAND && Data::Is_Compatible(Right.Type, Data::Root_Character_Type())
-                          ? Data::Root_String_Type()
-                          : Right.Type;
-    }
-    return {Common, false};
   };
   // A unary operator Op applied to Operand.
   auto Apply = [&](Kind Op, const Value& Operand) -> Value {
@@ -450,7 +508,7 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
     return Operand;
   };
   auto Close_Term = [&] {
-    Typing.Term = Combine(Typing.Multiplying, Typing.Term, Typing.Factor);
+    Typing.Term = Combine(Typing.Multiplying, Multiplying_At, Typing.Term, Typing.Factor);
     Typing.Multiplying = Kind::ERROR;
     Typing.In_Exponent = false;
   };
@@ -485,7 +543,7 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
   };
   int State = 0;
   for (;;) {
-    const Kind K = Direct_Kind();
+    const Kind K = Stop != nullptr && Current == Stop ? Kind::SEMICOLON : Direct_Kind();
     const Transition T = Expression_State_Table[State * Kind_Count + static_cast<int>(K)];
     const int Before = State;
     State = T.Next;
@@ -516,14 +574,21 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
       }
       case Action::Name:
         if (Result == nullptr) {
-          First_Is_Name = Untyped.has_value() && Current == Start;
+          First_Is_Name = Untyped && Current == Start;
           Lexical_Object* const Name_First = Current;
-          std::optional<Tentative_Reading> Typed;
+          // What a first name read with the expected type marked is taken
+          // back through the simple expression's own reading when it has
+          // one (it opened at this very token), else through one of its own.
+          std::optional<Tentative_Reading> Own;
+          Tentative_Reading* Typed = nullptr;
           if (Local.Expected_Type != nullptr && Name_First == Start) {
-            Typed.emplace(*this);
+            if (!Reading.has_value()) {
+              Own.emplace(*this);
+            }
+            Typed = Reading.has_value() ? &*Reading : &*Own;
           }
           Result = Parse_Name_Primary(Local, false);
-          if (Typed.has_value() && Result == nullptr && Binary_Operator(Direct_Kind()) &&
+          if (Typed != nullptr && Result == nullptr && Binary_Operator(Direct_Kind()) &&
               (Unknown_Name_First != Name_First || Unknown_Name_End != Current)) {
             // The first operand of an operator is not itself of the type
             // the context expects: where no reading of it has that type,
@@ -584,13 +649,15 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
           case Group::Multiplying:
             Close_Term();
             Typing.Multiplying = K;
+            Multiplying_At = {Typing.Adding == Kind::ERROR ? Current : nullptr, Homographs_Of_Operand(Start)};
             break;
           case Group::Sign:
           case Group::Concatenation:
             if (Before != 0) {  // a binary adding operator, not a leading sign
               Close_Adding_Operand();
-              Typing.Sum = Combine(Typing.Adding, Typing.Sum, Typing.Term);
+              Typing.Sum = Combine(Typing.Adding, Adding_At, Typing.Sum, Typing.Term);
               Typing.Adding = K;
+              Adding_At = {Current, Homographs_Of_Operand(Start)};
             } else if (K != Kind::AMPERSAND) {
               Typing.Sign = K;
             }
@@ -645,9 +712,9 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
         // An operator of the user's that joins the outermost operands types
         // the whole; otherwise the working type stands.
         Close_Adding_Operand();
-        const Value Whole = Combine(Typing.Adding, Typing.Sum, Typing.Term);
+        const Value Whole = Combine(Typing.Adding, Adding_At, Typing.Sum, Typing.Term);
         if (Other_Operand != nullptr) {
-          Untyped->Take_Back();
+          Reading->Take_Back();
           Current = Start;
           Expression_Context Typed{Context.Region, Other_Operand};
           return Parse_Simple_Expression(Typed);
@@ -838,13 +905,15 @@ bool Rules::Operands_Of_One_Type(Data_Type* Region, Kind K, Operand_Pair& Pair,
     Tentative_Reading Again(*this);
     Current = Pair.Left_First;
     Expression_Context Left_Operand{Region, Left};
+    Operand_Stop = Pair.Operator;
     Data_Type* const Left_Type = (this->*Read)(Left_Operand);
     if (Current == Pair.Operator && Of_Type(Left_Type, Left)) {
       Current = Pair.Right_First;
       Data_Type* const Wanted = Right != nullptr ? Right : Left_Type;
       Expression_Context Right_Operand{Region, Wanted};
+      Operand_Stop = Pair.Right_End;
       Data_Type* const Right_Type = (this->*Read)(Right_Operand);
-      if (Of_Type(Right_Type, Wanted)) {
+      if (Of_Type(Right_Type, Wanted) && (Pair.Right_End == nullptr || Current == Pair.Right_End)) {
         Pair.Left = Left_Type;
         Pair.Right = Right_Type;
         return true;

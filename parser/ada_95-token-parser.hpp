@@ -1132,7 +1132,9 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // What the first reading of the two operands of an operator found: where
   // each begins and where the left one must end (the operator), each one's
   // type and, for an operand that is one call chosen among homographs, the
-  // first of them (Homographs_Of_Operand). Taken_Back: the first reading's
+  // first of them (Homographs_Of_Operand). Right_End: where the right one
+  // ended, where it must end when read again (null: where it ends as read;
+  // the left one ends at the operator). Taken_Back: the first reading's
   // marks were taken back.
   struct Operand_Pair {
     Lexical_Object* Left_First = nullptr;
@@ -1142,13 +1144,18 @@ class Rules : public Parse_State, public Cursor<Rules> {
     Data_Type* Left_Homographs = nullptr;
     Data_Type* Right = nullptr;
     Data_Type* Right_Homographs = nullptr;
+    Lexical_Object* Right_End = nullptr;
     bool Taken_Back = false;
   };
+  // The token at which the next Parse_Simple_Expression stops as at an end
+  // (an operand of an arithmetic operator read again); null: none. Taken by
+  // that call alone.
+  Lexical_Object* Operand_Stop = nullptr;
   // The first homograph of the call that the operand from First to Current
   // is, alone; null when it is no such call.
   Data_Type* Homographs_Of_Operand(const Lexical_Object* First) const;
-  // The operands of an operator K (a relational or logical one, or a
-  // short-circuit form's word), first read as Pair tells and not of one
+  // The operands of an operator K (an arithmetic, relational or logical
+  // one, or a short-circuit form's word), first read as Pair tells and not of one
   // type, read again with the types that a declaration of the operator
   // takes, where both take them: two of one type (the right operand's, one
   // of the results of either operand's homographs), or the two parameter

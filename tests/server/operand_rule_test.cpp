@@ -235,4 +235,96 @@ TEST_F(Operand_Rule_Test, AFunctionOfTheUsersForAnOperatorInTheUnitOfTheCall) {
   Expect_Unused(C, "local_levels.adb", {{"local_levels.adb", 3, "Lvl"}}, {{"local_levels.adb", 2, "Lvl"}});
 }
 
+// Three types derived from Integer, two of them from one parent, and
+// functions that differ by their results alone: the only pair of one type is
+// Bit's, declared first for both.
+const std::string Ints_Spec =
+    "package Ints is\n"                 // 1
+    "   type Off is new Integer;\n"     // 2
+    "   type No is new Off;\n"          // 3
+    "   type Bit is new Integer;\n"     // 4
+    "   function E return Bit;\n"       // 5
+    "   function E return No;\n"        // 6
+    "   function F return Bit;\n"       // 7
+    "   function F return Off;\n"       // 8
+    "end Ints;\n";
+
+// The predefined arithmetic operators take two operands of one numeric type
+// (RM 4.5.3, 4.5.5): under each, in each context and as the left operand of
+// a further operator, E and F are Bit's; A lists the No E and the Off F.
+TEST_F(Operand_Rule_Test, OperandsOfArithmeticOperatorsAreOfTheOneTypeBothReturn) {
+  Put("ints.ads", Ints_Spec);
+  Put("use_ints.adb",
+      "with Ints; use Ints;\n"                                  // 1
+      "procedure Use_Ints is\n"                                 // 2
+      "   procedure Take (X : Bit) is begin null; end Take;\n"  // 3
+      "   X : Bit := E + F;\n"                                  // 4 initial value
+      "   function Check return Bit is\n"                       // 5
+      "   begin\n"                                              // 6
+      "      return E * F;\n"                                   // 7 return
+      "   end Check;\n"                                         // 8
+      "   B : Boolean;\n"                                       // 9
+      "   Y : Bit;\n"                                           // 10
+      "begin\n"                                                 // 11
+      "   Y := E - F;\n"                                        // 12 assignment
+      "   Y := Bit (E / F);\n"                                  // 13 conversion
+      "   Take (E rem F);\n"                                    // 14 positional actual
+      "   Take (X => E mod F);\n"                               // 15 named actual
+      "   if E + F > 0 then\n"                                  // 16 condition, left of a relation
+      "      null;\n"                                           // 17
+      "   end if;\n"                                            // 18
+      "   B := E mod F = 0;\n"                                  // 19
+      "   B := 1 < E * F;\n"                                    // 20 right of a relation
+      "   Y := E + F + 1;\n"                                    // 21 left of a further operator
+      "   Y := Bit'(E * F);\n"                                  // 22 qualified expression
+      "end Use_Ints;\n");
+  Client C("OperandRule");
+  Connect(C, {"use_ints.adb"});
+  std::vector<Place> Es;
+  std::vector<Place> Fs;
+  for (const int Line : {4, 7, 12, 13, 14, 15, 16, 19, 20, 21, 22}) {
+    Es.push_back({"use_ints.adb", Line, "E"});
+    Fs.push_back({"use_ints.adb", Line, "F"});
+  }
+  Expect_Denoted(C, Es, {"ints.ads", 5, "E"});
+  Expect_Denoted(C, Fs, {"ints.ads", 7, "F"});
+  Expect_Unused(C, "ints.ads", {{"ints.ads", 6, "E"}, {"ints.ads", 8, "F"}},
+                {{"ints.ads", 5, "E"}, {"ints.ads", 7, "F"}});
+}
+
+// The same homographs in the unit of the call.
+TEST_F(Operand_Rule_Test, ArithmeticOperandsOfOneTypeInTheUnitOfTheCall) {
+  Put("local_ints.adb",
+      "procedure Local_Ints is\n"                               // 1
+      "   type Off is new Integer;\n"                           // 2
+      "   type No is new Off;\n"                                // 3
+      "   type Bit is new Integer;\n"                           // 4
+      "   function E return Bit is begin return 1; end E;\n"    // 5
+      "   function E return No is begin return 1; end E;\n"     // 6
+      "   function F return Bit is begin return 1; end F;\n"    // 7
+      "   function F return Off is begin return 1; end F;\n"    // 8
+      "   Y : Bit;\n"                                           // 9
+      "   B : Boolean;\n"                                       // 10
+      "begin\n"                                                 // 11
+      "   if E + F > 0 then\n"                                  // 12
+      "      Y := Bit (E * F);\n"                               // 13
+      "   end if;\n"                                            // 14
+      "   B := E mod F = 0;\n"                                  // 15
+      "   B := 1 < E - F;\n"                                    // 16
+      "   Y := Bit'(E * F - 1);\n"                              // 17
+      "end Local_Ints;\n");
+  Client C("OperandRule");
+  Connect(C, {"local_ints.adb"});
+  std::vector<Place> Es;
+  std::vector<Place> Fs;
+  for (const int Line : {12, 13, 15, 16, 17}) {
+    Es.push_back({"local_ints.adb", Line, "E"});
+    Fs.push_back({"local_ints.adb", Line, "F"});
+  }
+  Expect_Denoted(C, Es, {"local_ints.adb", 5, "E"});
+  Expect_Denoted(C, Fs, {"local_ints.adb", 7, "F"});
+  Expect_Unused(C, "local_ints.adb", {{"local_ints.adb", 6, "E"}, {"local_ints.adb", 8, "F"}},
+                {{"local_ints.adb", 5, "E"}, {"local_ints.adb", 7, "F"}});
+}
+
 }  // namespace
