@@ -827,7 +827,7 @@ void Rules::Parse_Subprogram_Instantiation(Identifier* Name, Data::Unit_Type* Re
 
 
 // ---------------------------------------------------------------------------
-// A subprogram name given as the actual of Formal: among its homographs and
+// A subprogram name given as the actual of Formal (RM 12.6, 8.6): among its homographs and
 // the formal subprograms of its name of the enclosing generic (a homograph
 // like any other), the one whose profile matches the formal's (under
 // Name.Suffix.Instance, or with the instantiation's actuals for the formal

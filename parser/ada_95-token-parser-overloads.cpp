@@ -30,7 +30,7 @@ namespace Ada_95::Token::Parser {
 using Kind = Lexeme_Kind;
 
 // ---------------------------------------------------------------------------
-// Overload resolution of a call of a subprogram or entry name: every
+// Overload resolution (RM 8.6) of a call of a subprogram or entry name: every
 // homograph along the chain (newest first, eligible or not) and every formal
 // subprogram of that name of a generic unit around the call (of the callee's
 // generic package, for an expanded name) has its actual parameter part read
@@ -541,7 +541,7 @@ void Rules::Parse_Overloaded_Call(Name_State& Name) {
 }
 
 // ---------------------------------------------------------------------------
-// A call of a formal subprogram (Name.Result; Last_Identifier its name in
+// A call of a formal subprogram (RM 12.6, 8.6) (Name.Result; Last_Identifier its name in
 // the call): the formal and its homographs, then the formals of that name in
 // the regions further out; Result := the result type of the first eligible
 // one that fits (May_Call), which is marked used. Where the walk outward
@@ -634,7 +634,8 @@ void Rules::Parse_Formal_Subprogram_Call(Name_State& Name) {
 }
 
 // ---------------------------------------------------------------------------
-// Operations that a type inherits, for a name that no lookup found.
+// Operations that a type inherits (RM 3.4(17-18), 8.6), for a name that no
+// lookup found.
 //
 // Where the model declares no inherited subprogram of the name, the name is
 // looked up again, quietly, in the region of each type the operation may be
