@@ -491,7 +491,11 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
         }
         return {nullptr, false};
       }
-      if (At.Token == nullptr || Read_Again || !Reading.has_value()) {
+      // Only a call among homographs can be read as another type: operands
+      // of one type each (an object, an indexed component) are not read
+      // again, so a nest of them costs its length.
+      if (At.Token == nullptr || Read_Again || !Reading.has_value() ||
+          (At.Left_Homographs == nullptr && Homographs_Of_Operand(Next_Lexical(At.Token)) == nullptr)) {
         return {nullptr, false};
       }
       if (!Operands_Again(Op, At, Left, Right)) {
@@ -784,9 +788,12 @@ Data_Type* Rules::Parse_Relation(Expression_Context& Context) {
       Lexical_Object* const Right_First = Current;
       Expression_Context Right{Context.Region, Result};
       Right_Type = Last_Operand_Type = Parse_Simple_Expression(Right);
-      if (!Of_Type(Right_Type, Result)) {
-        Operand_Pair Pair{First,      Between,         Right_First, Result, Left_Homographs,
-                          Right_Type, Homographs_Of_Operand(Right_First)};
+      // Only a call among homographs can be read as another type: operands
+      // of one type each are not read again, so a nest of them costs its
+      // length.
+      Data_Type* const Right_Homographs = Homographs_Of_Operand(Right_First);
+      if (!Of_Type(Right_Type, Result) && (Left_Homographs != nullptr || Right_Homographs != nullptr)) {
+        Operand_Pair Pair{First, Between, Right_First, Result, Left_Homographs, Right_Type, Right_Homographs};
         std::tie(Result, Right_Type) = Relation_Operands_Again(Left, K, Pair, Reading);
       }
     } else if (Right_Type = Parse_Simple_Expression(Left); Right_Type != nullptr) {
