@@ -1235,8 +1235,9 @@ Data_Type* Rules::Parse_Expression(Expression_Context& Context) {
   // of types derived from Boolean), and the later relations expect that.
   Lexical_Object* const Right_First = Current;
   Data_Type* Right = Parse_Relation(Later);
-  if (Result != nullptr && !Of_Type(Right, Result)) {
-    Operand_Pair Pair{First, Operator, Right_First, Result, Left_Homographs, Right, Homographs_Of_Operand(Right_First)};
+  Data_Type* const Right_Homographs = Homographs_Of_Operand(Right_First);
+  if (Result != nullptr && !Of_Type(Right, Result) && (Left_Homographs != nullptr || Right_Homographs != nullptr)) {
+    Operand_Pair Pair{First, Operator, Right_First, Result, Left_Homographs, Right, Right_Homographs};
     Lexical_Object* const End = Current;
     if (Operands_Of_One_Type(Context.Region, Short_Circuit != Kind::ERROR ? Short_Circuit : Chain, Pair,
                              &Rules::Parse_Relation, Reading)) {
