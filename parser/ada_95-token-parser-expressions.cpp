@@ -392,6 +392,232 @@ Lexical_Object* Relational_Operator_Ahead(Lexical_Object* First) {
 }  // namespace
 
 // ---------------------------------------------------------------------------
+// A simple expression's reading under way: what its operators and operands
+// share. The loop of Parse_Simple_Expression keeps the common path (one
+// primary, no binary operator) inline; what only an operator, a later name
+// or an aggregate after an operator needs is read out of line here.
+struct Rules::Simple_Expression_Walk {
+  using Value = Operand_Typing::Value;
+  // A pending binary operator's token, where its left operand begins at
+  // Start (else null), and that operand's homographs.
+  struct Pending {
+    Lexical_Object* Token = nullptr;
+    Data_Type* Left_Homographs = nullptr;
+  };
+  Simple_Expression_Walk(Rules& Parser, Expression_Context& Context, Lexical_Object* Start, Tentative_Reading* Reading)
+      : Parser(Parser), Context(Context), Start(Start), Reading(Reading) {}
+
+  Rules& Parser;
+  Expression_Context& Context;
+  Lexical_Object* const Start;
+  // Opened at Start where the expression begins with a name (else null):
+  // what the first reading marked is then taken back.
+  Tentative_Reading* const Reading;
+  Data_Type* Result = nullptr;
+  Data_Type* Other_Operand = nullptr;
+  Operand_Typing Typing;
+  Pending Adding_At;
+  Pending Multiplying_At;
+  bool First_Is_Name = false;
+  bool Read_Again = false;  // once per simple expression: no nest reads twice
+
+  // Op (ERROR: none) at At applied to Left and Right.
+  Value Combine(Kind Op, const Pending& At, Value Left, Value Right) {
+    return Op == Kind::ERROR ? Right : Combine_Operator(Op, At, Left, Right);
+  }
+  [[gnu::noinline]] Value Combine_Operator(Kind Op, const Pending& At, Value Left, Value Right);
+  [[gnu::noinline]] bool Operands_Again(Kind Op, const Pending& At, Value& Left, Value& Right);
+  // A unary operator Op applied to Operand.
+  [[gnu::noinline]] Value Apply(Kind Op, const Value& Operand) {
+    if (Data_Type* const By_User = Parser.Unary_Operator_Result(Context, Op, Operand.Type)) {
+      return {By_User, true};
+    }
+    return Operand;
+  }
+  void Close_Term() {
+    Typing.Term = Combine(Typing.Multiplying, Multiplying_At, Typing.Term, Typing.Factor);
+    Typing.Multiplying = Kind::ERROR;
+    Typing.In_Exponent = false;
+  }
+  // The term before a binary adding operator or the end: a leading sign
+  // applies to the whole first term.
+  void Close_Adding_Operand() {
+    Close_Term();
+    if (Typing.Sign != Kind::ERROR) {
+      Typing.Term = Apply(Typing.Sign, Typing.Term);
+      Typing.Sign = Kind::ERROR;
+    }
+  }
+  void Operand(Data_Type* Type) {
+    if (!Typing.In_Exponent) {
+      Typing.Factor = {Type, false};
+      if (Typing.Unary != Kind::ERROR) {
+        Typing.Factor = Apply(Typing.Unary, Typing.Factor);
+        Typing.Unary = Kind::ERROR;
+      }
+    }
+  }
+  // Whether a binary operator waits for its right operand outside an
+  // exponent.
+  bool Operator_Pending() const {
+    return !Typing.In_Exponent && (Typing.Multiplying != Kind::ERROR || Typing.Adding != Kind::ERROR);
+  }
+  // The types the declarations of the pending binary operator ask for of
+  // its right operand, given the left operand's type (none while the left
+  // operand's type is unknown or universal, and in an exponent).
+  std::vector<Data_Type*> Asked_Of_Right_Operand() {
+    const Kind Op = Typing.Multiplying != Kind::ERROR ? Typing.Multiplying : Typing.Adding;
+    if (Op == Kind::ERROR || Typing.In_Exponent) {
+      return {};
+    }
+    Data_Type* const Left = Typing.Multiplying != Kind::ERROR ? Typing.Term.Type : Typing.Sum.Type;
+    return Parser.Right_Operand_Types(Context.Region, Op, Left, Context.Expected_Type);
+  }
+  [[gnu::noinline]] void Read_Parenthesized_Operand();
+  [[gnu::noinline]] Data_Type* Read_First_Name_Untyped(Lexical_Object* Name_First, Data_Type* Region);
+  [[gnu::noinline]] void Read_Later_Name(Expression_Context& Local);
+};
+
+// The operands of the arithmetic operator Op at At, of no one type as first
+// read (Left and Right; the right one ends at Current), read again: whether
+// a declaration of Op takes both, Left and Right then their types.
+Rules::Simple_Expression_Walk::Value Rules::Simple_Expression_Walk::Combine_Operator(Kind Op, const Pending& At,
+                                                                                     Value Left, Value Right) {
+  for (;;) {
+    if (Left.Type != nullptr && Right.Type != nullptr) {
+      if (Data_Type* const By_User = Parser.Operator_Result(Context, Op, Left.Type, Right.Type)) {
+        return {By_User, true};
+      }
+    }
+    Data_Type* const Common = Predefined_Result(Left.Type, Right.Type);
+    if (Common != nullptr || Left.Type == nullptr || Right.Type == nullptr) {
+      return {Common, false};
+    }
+    if (Op == Kind::AMPERSAND) {
+      if (First_Is_Name && Other_Operand == nullptr) {
+        // A character joined by "&" asks for a string.
+        Other_Operand = Data::Is_Compatible(Right.Type, Data::Root_Character_Type()) ? Data::Root_String_Type()
+                                                                                      : Right.Type;
+      }
+      return {nullptr, false};
+    }
+    // Only a call among homographs can be read as another type: operands
+    // of one type each (an object, an indexed component) are not read
+    // again, so a nest of them costs its length.
+    if (At.Token == nullptr || Read_Again || Reading == nullptr ||
+        (At.Left_Homographs == nullptr && Parser.Homographs_Of_Operand(Next_Lexical(At.Token)) == nullptr)) {
+      return {nullptr, false};
+    }
+    if (!Operands_Again(Op, At, Left, Right)) {
+      return {nullptr, false};
+    }
+    Result = Left.Type;
+  }
+}
+
+bool Rules::Simple_Expression_Walk::Operands_Again(Kind Op, const Pending& At, Value& Left, Value& Right) {
+  Read_Again = true;
+  Lexical_Object*& Current = Parser.Current;
+  Lexical_Object* const End = Current;
+  Lexical_Object* const Right_First = Next_Lexical(At.Token);
+  Operand_Pair Pair{Start,      At.Token,        Right_First, Left.Type, At.Left_Homographs,
+                    Right.Type, Parser.Homographs_Of_Operand(Right_First)};
+  Pair.Right_End = End;
+  if (Parser.Operands_Of_One_Type(Context.Region, Op, Pair, &Rules::Parse_Simple_Expression, *Reading)) {
+    Last_Operand_Type = Pair.Right;
+    Left = {Pair.Left, false};
+    Right = {Pair.Right, false};
+    return true;
+  }
+  if (Pair.Taken_Back) {
+    // No declaration of the operator takes both: the first reading stands.
+    Current = Start;
+    Parser.Operand_Stop = At.Token;
+    Expression_Context First_Left = Context;
+    Parser.Parse_Simple_Expression(First_Left);
+    Current = Right_First;
+    Parser.Operand_Stop = End;
+    Expression_Context First_Right{Context.Region, Left.Type};
+    Parser.Parse_Simple_Expression(First_Right);
+  }
+  Current = End;
+  return false;
+}
+
+// A parenthesised primary: an aggregate after a binary operator takes the
+// type the operator's declaration asks for of its right operand.
+void Rules::Simple_Expression_Walk::Read_Parenthesized_Operand() {
+  Data_Type* Asked = nullptr;
+  for (Data_Type* const Each : Asked_Of_Right_Operand()) {
+    const Data_Type* const Form = Data::Derivation_Root_Of(Each);
+    if (!Data::Is<Data::Scalar_Type>(Form) && !Data::Is<Data::Access_Type>(Form)) {
+      Asked = Each;  // no aggregate is of an elementary type
+      break;
+    }
+  }
+  if (Asked != nullptr && Begins_Aggregate(Parser.Current)) {
+    Expression_Context Typed{Context.Region, Asked};
+    Operand(Parser.Parse_Parenthesized_Primary(Typed));
+  } else {
+    Result = Parser.Parse_Parenthesized_Primary(Context);
+    Operand(Result);
+  }
+}
+
+// The first operand of an operator is not itself of the type the context
+// expects: where no reading of it has that type, the operator's
+// declarations decide (RM 8.6(22-24), 4.5), so it is read with none
+// expected (Head (Buf, 1) & "y" is an Unbounded_String).
+Data_Type* Rules::Simple_Expression_Walk::Read_First_Name_Untyped(Lexical_Object* Name_First, Data_Type* Region) {
+  Reading->Take_Back();
+  Parser.Current = Name_First;
+  Expression_Context Untyped_Name{Region, nullptr};
+  return Parser.Parse_Name_Primary(Untyped_Name, false);
+}
+
+// A name after the first primary, read expecting the working type.
+void Rules::Simple_Expression_Walk::Read_Later_Name(Expression_Context& Local) {
+  Lexical_Object*& Current = Parser.Current;
+  Local.Expected_Type = Result;
+  Lexical_Object* const Name_First = Current;
+  std::optional<Tentative_Reading> Working;
+  if (Operator_Pending()) {
+    Working.emplace(Parser);
+  }
+  Last_Operand_Type = Parser.Parse_Name_Primary(Local, false);
+  if (Working.has_value() && Last_Operand_Type == nullptr && Identifiers_Only(Name_First, Current)) {
+    // A literal, or a name of several homographs, that is of no type the
+    // working type gives takes the type the operator's declaration asks
+    // for of it (T + Tue beside a "+" of a Time and a Day_Name): each such
+    // type is tried once.
+    Lexical_Object* const After = Current;
+    std::vector<Data_Type*> Asked_Types = Asked_Of_Right_Operand();
+    std::erase(Asked_Types, Result);
+    for (Data_Type* const Each : Asked_Types) {
+      Working->Take_Back();
+      Current = Name_First;
+      Expression_Context Asked{Local.Region, Each};
+      Last_Operand_Type = Parser.Parse_Name_Primary(Asked, false);
+      if (Last_Operand_Type != nullptr) {
+        break;
+      }
+    }
+    if (Last_Operand_Type == nullptr && !Asked_Types.empty()) {
+      Working->Take_Back();
+      Current = Name_First;
+      Last_Operand_Type = Parser.Parse_Name_Primary(Local, false);
+    }
+    if (Current != After) {
+      Parser.Internal_Failure("Parse_Simple_Expression", "an operand read again ended elsewhere");
+    }
+  }
+  if (!Typing.In_Exponent) {
+    Result = Literal_Takes(Result, Last_Operand_Type);
+  }
+  Operand(Last_Operand_Type);
+}
+
+// ---------------------------------------------------------------------------
 //   simple_expression ::= [ unary_adding_operator ] term { binary_adding_operator term }
 //   term ::= factor { multiplying_operator factor }
 //   factor ::= primary [ "**" primary ] | "abs" primary | "not" primary
@@ -416,135 +642,16 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
   const Nesting Level(*this);
   Lexical_Object* const Stop = std::exchange(Operand_Stop, nullptr);
   Lexical_Object* const Start = Current;
-  Data_Type* Result = nullptr;
-  Expression_Context Local = Context;
-  Operand_Typing Typing;
-  using Value = Operand_Typing::Value;
   // Operands that begin with a name may be read again: what the first
   // reading marked is then taken back.
   std::optional<Tentative_Reading> Reading;
   if (Direct_Kind() == Kind::IDENTIFIER) {
     Reading.emplace(*this);
   }
-  const bool Untyped = Reading.has_value() && Context.Expected_Type == nullptr;
-  bool First_Is_Name = false;
-  Data_Type* Other_Operand = nullptr;
-  // A pending binary operator's token, where its left operand begins at
-  // Start (else null), and that operand's homographs.
-  struct Pending {
-    Lexical_Object* Token = nullptr;
-    Data_Type* Left_Homographs = nullptr;
-  };
-  Pending Adding_At;
-  Pending Multiplying_At;
-  bool Read_Again = false;  // once per simple expression: no nest reads twice
-  // The operands of the arithmetic operator Op at At, of no one type as
-  // first read (Left and Right; the right one ends at Current), read again:
-  // whether a declaration of Op takes both, Left and Right then their types.
-  auto Operands_Again = [&](Kind Op, const Pending& At, Value& Left, Value& Right) {
-    Read_Again = true;
-    Lexical_Object* const End = Current;
-    Lexical_Object* const Right_First = Next_Lexical(At.Token);
-    Operand_Pair Pair{Start,      At.Token,        Right_First, Left.Type, At.Left_Homographs,
-                      Right.Type, Homographs_Of_Operand(Right_First)};
-    Pair.Right_End = End;
-    if (Operands_Of_One_Type(Context.Region, Op, Pair, &Rules::Parse_Simple_Expression, *Reading)) {
-      Last_Operand_Type = Pair.Right;
-      Left = {Pair.Left, false};
-      Right = {Pair.Right, false};
-      return true;
-    }
-    if (Pair.Taken_Back) {
-      // No declaration of the operator takes both: the first reading stands.
-      Current = Start;
-      Operand_Stop = At.Token;
-      Expression_Context First_Left = Context;
-      Parse_Simple_Expression(First_Left);
-      Current = Right_First;
-      Operand_Stop = End;
-      Expression_Context First_Right{Context.Region, Left.Type};
-      Parse_Simple_Expression(First_Right);
-    }
-    Current = End;
-    return false;
-  };
-  // Op (ERROR: none) at At applied to Left and Right.
-  auto Combine = [&](Kind Op, const Pending& At, Value Left, Value Right) -> Value {
-    if (Op == Kind::ERROR) {
-      return Right;
-    }
-    for (;;) {
-      if (Left.Type != nullptr && Right.Type != nullptr) {
-        if (Data_Type* const By_User = Operator_Result(Context, Op, Left.Type, Right.Type)) {
-          return {By_User, true};
-        }
-      }
-      Data_Type* const Common = Predefined_Result(Left.Type, Right.Type);
-      if (Common != nullptr || Left.Type == nullptr || Right.Type == nullptr) {
-        return {Common, false};
-      }
-      if (Op == Kind::AMPERSAND) {
-        if (First_Is_Name && Other_Operand == nullptr) {
-          // A character joined by "&" asks for a string.
-          Other_Operand = Data::Is_Compatible(Right.Type, Data::Root_Character_Type()) ? Data::Root_String_Type()
-                                                                                        : Right.Type;
-        }
-        return {nullptr, false};
-      }
-      // Only a call among homographs can be read as another type: operands
-      // of one type each (an object, an indexed component) are not read
-      // again, so a nest of them costs its length.
-      if (At.Token == nullptr || Read_Again || !Reading.has_value() ||
-          (At.Left_Homographs == nullptr && Homographs_Of_Operand(Next_Lexical(At.Token)) == nullptr)) {
-        return {nullptr, false};
-      }
-      if (!Operands_Again(Op, At, Left, Right)) {
-        return {nullptr, false};
-      }
-      Result = Left.Type;
-    }
-  };
-  // A unary operator Op applied to Operand.
-  auto Apply = [&](Kind Op, const Value& Operand) -> Value {
-    if (Data_Type* const By_User = Unary_Operator_Result(Context, Op, Operand.Type)) {
-      return {By_User, true};
-    }
-    return Operand;
-  };
-  auto Close_Term = [&] {
-    Typing.Term = Combine(Typing.Multiplying, Multiplying_At, Typing.Term, Typing.Factor);
-    Typing.Multiplying = Kind::ERROR;
-    Typing.In_Exponent = false;
-  };
-  // The term before a binary adding operator or the end: a leading sign
-  // applies to the whole first term.
-  auto Close_Adding_Operand = [&] {
-    Close_Term();
-    if (Typing.Sign != Kind::ERROR) {
-      Typing.Term = Apply(Typing.Sign, Typing.Term);
-      Typing.Sign = Kind::ERROR;
-    }
-  };
-  auto Operand = [&](Data_Type* Type) {
-    if (!Typing.In_Exponent) {
-      Typing.Factor = {Type, false};
-      if (Typing.Unary != Kind::ERROR) {
-        Typing.Factor = Apply(Typing.Unary, Typing.Factor);
-        Typing.Unary = Kind::ERROR;
-      }
-    }
-  };
-  // The types the declarations of the pending binary operator ask for of
-  // its right operand, given the left operand's type (none while the left
-  // operand's type is unknown or universal, and in an exponent).
-  auto Asked_Of_Right_Operand = [&]() -> std::vector<Data_Type*> {
-    const Kind Pending = Typing.Multiplying != Kind::ERROR ? Typing.Multiplying : Typing.Adding;
-    if (Pending == Kind::ERROR || Typing.In_Exponent) {
-      return {};
-    }
-    Data_Type* const Left = Typing.Multiplying != Kind::ERROR ? Typing.Term.Type : Typing.Sum.Type;
-    return Right_Operand_Types(Context.Region, Pending, Left, Context.Expected_Type);
-  };
+  Simple_Expression_Walk Walk(*this, Context, Start, Reading.has_value() ? &*Reading : nullptr);
+  Data_Type*& Result = Walk.Result;
+  Operand_Typing& Typing = Walk.Typing;
+  Expression_Context Local = Context;
   int State = 0;
   for (;;) {
     const Kind K = Stop != nullptr && Current == Stop ? Kind::SEMICOLON : Direct_Kind();
@@ -554,95 +661,32 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
     switch (T.Act) {
       case Action::Allocator:
         Result = Parse_Allocator(Context);
-        Operand(Result);
+        Walk.Operand(Result);
         break;
-      case Action::Parenthesized: {
-        // An aggregate after a binary operator takes the type the
-        // operator's declaration asks for of its right operand.
-        Data_Type* Asked = nullptr;
-        for (Data_Type* const Each : Asked_Of_Right_Operand()) {
-          const Data_Type* const Form = Data::Derivation_Root_Of(Each);
-          if (!Data::Is<Data::Scalar_Type>(Form) && !Data::Is<Data::Access_Type>(Form)) {
-            Asked = Each;  // no aggregate is of an elementary type
-            break;
-          }
-        }
-        if (Asked != nullptr && Begins_Aggregate(Current)) {
-          Expression_Context Typed{Context.Region, Asked};
-          Operand(Parse_Parenthesized_Primary(Typed));
+      case Action::Parenthesized:
+        if (Walk.Operator_Pending()) {
+          Walk.Read_Parenthesized_Operand();
         } else {
           Result = Parse_Parenthesized_Primary(Context);
-          Operand(Result);
+          Walk.Operand(Result);
         }
         break;
-      }
       case Action::Name:
-        if (Result == nullptr) {
-          First_Is_Name = Untyped && Current == Start;
-          Lexical_Object* const Name_First = Current;
-          // What a first name read with the expected type marked is taken
-          // back through the simple expression's own reading when it has
-          // one (it opened at this very token), else through one of its own.
-          std::optional<Tentative_Reading> Own;
-          Tentative_Reading* Typed = nullptr;
-          if (Local.Expected_Type != nullptr && Name_First == Start) {
-            if (!Reading.has_value()) {
-              Own.emplace(*this);
-            }
-            Typed = Reading.has_value() ? &*Reading : &*Own;
-          }
+        if (Current == Start) {
+          // The first primary: an identifier, so Reading is open at it.
+          Walk.First_Is_Name = Context.Expected_Type == nullptr;
           Result = Parse_Name_Primary(Local, false);
-          if (Typed != nullptr && Result == nullptr && Binary_Operator(Direct_Kind()) &&
-              (Unknown_Name_First != Name_First || Unknown_Name_End != Current)) {
-            // The first operand of an operator is not itself of the type
-            // the context expects: where no reading of it has that type,
-            // the operator's declarations decide (RM 8.6(22-24), 4.5), so
-            // it is read with none expected (Head (Buf, 1) & "y" is an
-            // Unbounded_String).
-            Typed->Take_Back();
-            Current = Name_First;
-            Expression_Context Untyped_Name{Local.Region, nullptr};
-            Result = Parse_Name_Primary(Untyped_Name, false);
+          if (Local.Expected_Type != nullptr && Result == nullptr && Binary_Operator(Direct_Kind()) &&
+              (Unknown_Name_First != Start || Unknown_Name_End != Current)) {
+            Result = Walk.Read_First_Name_Untyped(Start, Local.Region);
           }
-          Operand(Result);
+          Walk.Operand(Result);
+        } else if (Result == nullptr) {
+          Walk.First_Is_Name = false;
+          Result = Parse_Name_Primary(Local, false);
+          Walk.Operand(Result);
         } else {
-          Local.Expected_Type = Result;
-          Lexical_Object* const Name_First = Current;
-          std::optional<Tentative_Reading> Working;
-          if (!Typing.In_Exponent && (Typing.Multiplying != Kind::ERROR || Typing.Adding != Kind::ERROR)) {
-            Working.emplace(*this);
-          }
-          Last_Operand_Type = Parse_Name_Primary(Local, false);
-          if (Working.has_value() && Last_Operand_Type == nullptr && Identifiers_Only(Name_First, Current)) {
-            // A literal, or a name of several homographs, that is of no
-            // type the working type gives takes the type the operator's
-            // declaration asks for of it (T + Tue beside a "+" of a Time
-            // and a Day_Name): each such type is tried once.
-            Lexical_Object* const After = Current;
-            std::vector<Data_Type*> Asked_Types = Asked_Of_Right_Operand();
-            std::erase(Asked_Types, Result);
-            for (Data_Type* const Each : Asked_Types) {
-              Working->Take_Back();
-              Current = Name_First;
-              Expression_Context Asked{Local.Region, Each};
-              Last_Operand_Type = Parse_Name_Primary(Asked, false);
-              if (Last_Operand_Type != nullptr) {
-                break;
-              }
-            }
-            if (Last_Operand_Type == nullptr && !Asked_Types.empty()) {
-              Working->Take_Back();
-              Current = Name_First;
-              Last_Operand_Type = Parse_Name_Primary(Local, false);
-            }
-            if (Current != After) {
-              Internal_Failure("Parse_Simple_Expression", "an operand read again ended elsewhere");
-            }
-          }
-          if (!Typing.In_Exponent) {
-            Result = Literal_Takes(Result, Last_Operand_Type);
-          }
-          Operand(Last_Operand_Type);
+          Walk.Read_Later_Name(Local);
         }
         break;
       case Action::Operator:
@@ -651,17 +695,17 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
         }
         switch (Group_Of(K)) {
           case Group::Multiplying:
-            Close_Term();
+            Walk.Close_Term();
             Typing.Multiplying = K;
-            Multiplying_At = {Typing.Adding == Kind::ERROR ? Current : nullptr, Homographs_Of_Operand(Start)};
+            Walk.Multiplying_At = {Typing.Adding == Kind::ERROR ? Current : nullptr, Homographs_Of_Operand(Start)};
             break;
           case Group::Sign:
           case Group::Concatenation:
             if (Before != 0) {  // a binary adding operator, not a leading sign
-              Close_Adding_Operand();
-              Typing.Sum = Combine(Typing.Adding, Adding_At, Typing.Sum, Typing.Term);
+              Walk.Close_Adding_Operand();
+              Typing.Sum = Walk.Combine(Typing.Adding, Walk.Adding_At, Typing.Sum, Typing.Term);
               Typing.Adding = K;
-              Adding_At = {Current, Homographs_Of_Operand(Start)};
+              Walk.Adding_At = {Current, Homographs_Of_Operand(Start)};
             } else if (K != Kind::AMPERSAND) {
               Typing.Sign = K;
             }
@@ -679,7 +723,7 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
         break;
       case Action::Character:
         Advance();
-        Operand(Data::Root_Character_Type());
+        Walk.Operand(Data::Root_Character_Type());
         Result = Result == nullptr ? Data::Root_Character_Type() : Data::Root_String_Type();
         break;
       case Action::Integer:
@@ -689,7 +733,7 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
         } else if (!Typing.In_Exponent) {
           Result = Literal_Takes(Data::Root_Integer_Type(), Result);
         }
-        Operand(Data::Root_Integer_Type());
+        Walk.Operand(Data::Root_Integer_Type());
         break;
       case Action::Real:
         Advance();
@@ -698,29 +742,30 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
         } else if (!Typing.In_Exponent) {
           Result = Literal_Takes(Data::Root_Real_Type(), Result);
         }
-        Operand(Data::Root_Real_Type());
+        Walk.Operand(Data::Root_Real_Type());
         break;
       case Action::String:
         Advance();
         Result = Data::Root_String_Type();
-        Operand(Result);
+        Walk.Operand(Result);
         break;
       case Action::Null:
         Advance();
         Result = Data::Root_Access_Type();
-        Operand(Result);
+        Walk.Operand(Result);
         break;
       case Action::Error:
         Syntax_Error();
       case Action::Return: {
         // An operator of the user's that joins the outermost operands types
         // the whole; otherwise the working type stands.
-        Close_Adding_Operand();
-        const Value Whole = Combine(Typing.Adding, Adding_At, Typing.Sum, Typing.Term);
-        if (Other_Operand != nullptr) {
+        Walk.Close_Adding_Operand();
+        const Simple_Expression_Walk::Value Whole =
+            Walk.Combine(Typing.Adding, Walk.Adding_At, Typing.Sum, Typing.Term);
+        if (Walk.Other_Operand != nullptr) {
           Reading->Take_Back();
           Current = Start;
-          Expression_Context Typed{Context.Region, Other_Operand};
+          Expression_Context Typed{Context.Region, Walk.Other_Operand};
           return Parse_Simple_Expression(Typed);
         }
         return Whole.By_User ? Whole.Type : Result;

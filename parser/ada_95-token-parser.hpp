@@ -1129,6 +1129,8 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // The operand at Start read again expecting Expected; the cursor returns.
   Data_Type* Read_Operand_Again(Data_Type* Region, Lexical_Object* Start, Data_Type* Expected);
   class Tentative_Reading;
+  // A simple expression's reading under way (Parse_Simple_Expression).
+  struct Simple_Expression_Walk;
   // What the first reading of the two operands of an operator found: where
   // each begins and where the left one must end (the operator), each one's
   // type and, for an operand that is one call chosen among homographs, the
