@@ -759,6 +759,11 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
       case Action::Return: {
         // An operator of the user's that joins the outermost operands types
         // the whole; otherwise the working type stands.
+        if (Typing.Adding == Kind::ERROR && Typing.Multiplying == Kind::ERROR && Typing.Sign == Kind::ERROR) {
+          // No binary operator nor sign: the factor is the whole (nothing
+          // was combined, so no other operand's type was asked for).
+          return Typing.Factor.By_User ? Typing.Factor.Type : Result;
+        }
         Walk.Close_Adding_Operand();
         const Simple_Expression_Walk::Value Whole =
             Walk.Combine(Typing.Adding, Walk.Adding_At, Typing.Sum, Typing.Term);
