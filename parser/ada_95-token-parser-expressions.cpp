@@ -827,8 +827,19 @@ Data_Type* Rules::Parse_Relation(Expression_Context& Context) {
   }
   Expression_Context& Left = Operator != nullptr ? Operands : Context;
   Tentative_Reading Reading(*this);
-  Data_Type* Result = Parse_Simple_Expression(Left);
+  Data_Type* const Result = Parse_Simple_Expression(Left);
   const Kind K = Direct_Kind();
+  if (!Is_Relational_Operator(K) && K != Kind::IS_NOT && K != Kind::IS_IN) {
+    return Result;
+  }
+  return Parse_Relation_Operator(Context, Left, First, Result, K, Reading);
+}
+
+// The rest of a relation whose left operand, from First, read in Left, is
+// of the type Result and is followed by the relational operator, "not" or
+// "in" K (at Current).
+Data_Type* Rules::Parse_Relation_Operator(Expression_Context& Context, Expression_Context& Left, Lexical_Object* First,
+                                          Data_Type* Result, Kind K, Tentative_Reading& Reading) {
   if (Is_Relational_Operator(K)) {
     Data_Type* const Left_Homographs = Homographs_Of_Operand(First);
     Lexical_Object* const Between = Current;
@@ -854,8 +865,6 @@ Data_Type* Rules::Parse_Relation(Expression_Context& Context) {
   if (K == Kind::IS_NOT) {
     Advance();
     Expect(Kind::IS_IN);
-  } else if (K != Kind::IS_IN) {
-    return Result;
   }
   Advance();
   if (Result == nullptr) {
@@ -1255,11 +1264,18 @@ Data_Type* Rules::Parse_Expression(Expression_Context& Context) {
   No_Name_Seen = true;
   Lexical_Object* const First = Current;
   Tentative_Reading Reading(*this);
-  Data_Type* Result = Parse_Relation(Context);
+  Data_Type* const Result = Parse_Relation(Context);
   const Kind Chain = Direct_Kind();
   if (Chain != Kind::IS_AND && Chain != Kind::IS_OR && Chain != Kind::IS_XOR) {
     return Result;
   }
+  return Parse_Logical_Chain(Context, First, Result, Chain, Reading);
+}
+
+// The rest of an expression whose first relation, from First, is of the
+// type Result and is followed by the logical operator Chain (at Current).
+Data_Type* Rules::Parse_Logical_Chain(Expression_Context& Context, Lexical_Object* First, Data_Type* Result,
+                                      Kind Chain, Tentative_Reading& Reading) {
   Data_Type* const Left_Homographs = Homographs_Of_Operand(First);
   Lexical_Object* const Operator = Current;
   Advance();

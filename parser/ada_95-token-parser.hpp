@@ -1131,6 +1131,17 @@ class Rules : public Parse_State, public Cursor<Rules> {
   class Tentative_Reading;
   // A simple expression's reading under way (Parse_Simple_Expression).
   struct Simple_Expression_Walk;
+  // The logical operators of an expression after its first relation
+  // (Parse_Expression): the relation from First, of the type Result, read
+  // under Reading, with Chain at Current.
+  [[gnu::noinline]] Data_Type* Parse_Logical_Chain(Expression_Context& Context, Lexical_Object* First,
+                                                   Data_Type* Result, Lexeme_Kind Chain, Tentative_Reading& Reading);
+  // A relation after its left operand (Parse_Relation): the operand from
+  // First, read in Left under Reading, of the type Result, with the
+  // relational operator, "not" or "in" K at Current.
+  [[gnu::noinline]] Data_Type* Parse_Relation_Operator(Expression_Context& Context, Expression_Context& Left,
+                                                       Lexical_Object* First, Data_Type* Result, Lexeme_Kind K,
+                                                       Tentative_Reading& Reading);
   // What the first reading of the two operands of an operator found: where
   // each begins and where the left one must end (the operator), each one's
   // type and, for an operand that is one call chosen among homographs, the
