@@ -176,6 +176,7 @@ static_assert(Expression_State_Table.size() == 1'378);
 static_assert(Expression_State_Table[0 * Kind_Count + static_cast<int>(Kind::MINUS)].Next == 1);
 static_assert(Expression_State_Table[7 * Kind_Count + static_cast<int>(Kind::IS_NOT)].Act == Action::Return);
 static_assert(Expression_State_Table[3 * Kind_Count + static_cast<int>(Kind::EXPONENTIATION)].Act == Action::Return);
+static_assert(Expression_State_Table[static_cast<int>(Kind::IDENTIFIER)].Act == Action::Name);
 
 // The designator of an infix operator as its declaration's name token holds
 // it: the operator's text and one quotation mark.
@@ -653,6 +654,17 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
   Operand_Typing& Typing = Walk.Typing;
   Expression_Context Local = Context;
   int State = 0;
+  if (Reading.has_value() && Start != Stop) {
+    // The first primary is a name: the table's first step, taken here.
+    Walk.First_Is_Name = Context.Expected_Type == nullptr;
+    Result = Parse_Name_Primary(Local, false);
+    if (Local.Expected_Type != nullptr && Result == nullptr && Binary_Operator(Direct_Kind()) &&
+        (Unknown_Name_First != Start || Unknown_Name_End != Current)) {
+      Result = Walk.Read_First_Name_Untyped(Start, Local.Region);
+    }
+    Walk.Operand(Result);
+    State = Expression_State_Table[static_cast<int>(Kind::IDENTIFIER)].Next;
+  }
   for (;;) {
     const Kind K = Stop != nullptr && Current == Stop ? Kind::SEMICOLON : Direct_Kind();
     const Transition T = Expression_State_Table[State * Kind_Count + static_cast<int>(K)];
@@ -672,16 +684,7 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
         }
         break;
       case Action::Name:
-        if (Current == Start) {
-          // The first primary: an identifier, so Reading is open at it.
-          Walk.First_Is_Name = Context.Expected_Type == nullptr;
-          Result = Parse_Name_Primary(Local, false);
-          if (Local.Expected_Type != nullptr && Result == nullptr && Binary_Operator(Direct_Kind()) &&
-              (Unknown_Name_First != Start || Unknown_Name_End != Current)) {
-            Result = Walk.Read_First_Name_Untyped(Start, Local.Region);
-          }
-          Walk.Operand(Result);
-        } else if (Result == nullptr) {
+        if (Result == nullptr) {
           Walk.First_Is_Name = false;
           Result = Parse_Name_Primary(Local, false);
           Walk.Operand(Result);
