@@ -318,7 +318,7 @@ bool Binary_Operator(Kind K) {
   }
 }
 
-bool Is_Relational_Operator(Kind K) {
+constexpr bool Is_Relational_Operator(Kind K) {
   switch (K) {
     case Kind::EQUAL:
     case Kind::NOT_EQUAL:
@@ -332,6 +332,72 @@ bool Is_Relational_Operator(Kind K) {
   }
 }
 
+// How the walk for a relational operator ahead takes a token of each kind.
+enum class Ahead : std::uint8_t {
+  Inside,      // may stand in a simple expression: walked over
+  Semicolon,   // ends the walk at any depth
+  Open,        // "("
+  Close,       // ")"
+  Operator,    // a relational operator or "in"
+  Apostrophe,  // "'"
+  Outside,     // may not stand in a simple expression
+};
+
+constexpr Ahead Ahead_Class(Kind K) {
+  if (Is_Relational_Operator(K) || K == Kind::IS_IN) {
+    return Ahead::Operator;
+  }
+  switch (K) {
+    case Kind::SEMICOLON:
+      return Ahead::Semicolon;
+    case Kind::LEFT_PARENTHESIS:
+      return Ahead::Open;
+    case Kind::RIGHT_PARENTHESIS:
+      return Ahead::Close;
+    case Kind::APOSTROPHE:
+      return Ahead::Apostrophe;
+    case Kind::IDENTIFIER:
+    case Kind::ATTRIBUTE:
+    case Kind::CHARACTER_LITERAL:
+    case Kind::INTEGER_LITERAL:
+    case Kind::REAL_LITERAL:
+    case Kind::STRING_LITERAL:
+    case Kind::PERIOD:
+    case Kind::PLUS:
+    case Kind::MINUS:
+    case Kind::AMPERSAND:
+    case Kind::ASTERISK:
+    case Kind::SLASH:
+    case Kind::EXPONENTIATION:
+    case Kind::IS_MOD:
+    case Kind::IS_REM:
+    case Kind::IS_ABS:
+    case Kind::IS_NOT:
+    case Kind::IS_NULL:
+    case Kind::IS_NEW:
+    case Kind::IS_ALL:
+      return Ahead::Inside;
+    default:
+      return Ahead::Outside;
+  }
+}
+
+constexpr std::array<Ahead, Kind_Count> Build_Ahead_Table() {
+  std::array<Ahead, Kind_Count> Table{};
+  for (int Ordinal = 0; Ordinal < Kind_Count; ++Ordinal) {
+    Table[static_cast<std::size_t>(Ordinal)] = Ahead_Class(static_cast<Kind>(Ordinal));
+  }
+  return Table;
+}
+
+// Entry Kind: how the walk takes a token of that kind.
+constexpr auto Ahead_Table = Build_Ahead_Table();
+
+static_assert(Ahead_Table[static_cast<std::size_t>(Kind::IS_IN)] == Ahead::Operator);
+static_assert(Ahead_Table[static_cast<std::size_t>(Kind::GREATER_OR_EQUAL)] == Ahead::Operator);
+static_assert(Ahead_Table[static_cast<std::size_t>(Kind::IS_ALL)] == Ahead::Inside);
+static_assert(Ahead_Table[static_cast<std::size_t>(Kind::IS_THEN)] == Ahead::Outside);
+
 // The relational operator or "in" (of "in" or "not in") that follows the
 // simple expression that begins at First, or null: the tokens are walked,
 // without the cursor, to the first one outside parentheses that may not
@@ -339,52 +405,38 @@ bool Is_Relational_Operator(Kind K) {
 Lexical_Object* Relational_Operator_Ahead(Lexical_Object* First) {
   std::int64_t Depth = 0;
   for (Lexical_Object* Each = First; Each != nullptr; Each = Next_Lexical(Each)) {
-    const Kind K = Each->Kind;
-    if (K == Kind::SEMICOLON) {
-      return nullptr;
-    }
-    if (K == Kind::LEFT_PARENTHESIS) {
-      ++Depth;
-    } else if (K == Kind::RIGHT_PARENTHESIS) {
-      if (--Depth < 0) {
+    switch (Ahead_Table[static_cast<std::size_t>(Each->Kind)]) {
+      case Ahead::Inside:
+        break;
+      case Ahead::Semicolon:
         return nullptr;
-      }
-    } else if (Depth > 0) {
-      continue;
-    } else if (Is_Relational_Operator(K) || K == Kind::IS_IN) {
-      return Each;
-    } else if (K == Kind::APOSTROPHE) {
-      // An attribute's designator may be a reserved word ('Range,
-      // 'Access); a qualified expression's "(" is counted as any.
-      if (Lexical_Object* After = Next_Lexical(Each); After != nullptr && After->Kind != Kind::LEFT_PARENTHESIS) {
-        Each = After;
-      }
-    } else {
-      switch (K) {
-        case Kind::IDENTIFIER:
-        case Kind::ATTRIBUTE:
-        case Kind::CHARACTER_LITERAL:
-        case Kind::INTEGER_LITERAL:
-        case Kind::REAL_LITERAL:
-        case Kind::STRING_LITERAL:
-        case Kind::PERIOD:
-        case Kind::PLUS:
-        case Kind::MINUS:
-        case Kind::AMPERSAND:
-        case Kind::ASTERISK:
-        case Kind::SLASH:
-        case Kind::EXPONENTIATION:
-        case Kind::IS_MOD:
-        case Kind::IS_REM:
-        case Kind::IS_ABS:
-        case Kind::IS_NOT:
-        case Kind::IS_NULL:
-        case Kind::IS_NEW:
-        case Kind::IS_ALL:
-          break;
-        default:
+      case Ahead::Open:
+        ++Depth;
+        break;
+      case Ahead::Close:
+        if (--Depth < 0) {
           return nullptr;
-      }
+        }
+        break;
+      case Ahead::Operator:
+        if (Depth == 0) {
+          return Each;
+        }
+        break;
+      case Ahead::Apostrophe:
+        // An attribute's designator may be a reserved word ('Range,
+        // 'Access); a qualified expression's "(" is counted as any.
+        if (Depth == 0) {
+          if (Lexical_Object* After = Next_Lexical(Each); After != nullptr && After->Kind != Kind::LEFT_PARENTHESIS) {
+            Each = After;
+          }
+        }
+        break;
+      case Ahead::Outside:
+        if (Depth == 0) {
+          return nullptr;
+        }
+        break;
     }
   }
   return nullptr;
