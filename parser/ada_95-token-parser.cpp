@@ -18,9 +18,6 @@ void Forget_Operand_Type() noexcept { Last_Operand_Type = nullptr; }
 
 namespace {
 
-// The levels of self-re-entering rules on this thread, across nested parses.
-thread_local int Depth = 0;
-
 // The budget of the parses made from now on; 0: the real one.
 std::int64_t Budget_Override = 0;
 
@@ -163,18 +160,6 @@ std::int64_t Rules::Checked_Index(std::int64_t Index, std::int64_t First, std::i
 }
 
 // ---------------------------------------------------------------------------
-// The nesting guard
-
-Rules::Nesting::Nesting(Rules& P) {
-  if (Depth >= Nesting_Limit) {
-    P.Not_Implemented("Nesting limit");
-  }
-  ++Depth;
-}
-
-Rules::Nesting::~Nesting() { --Depth; }
-
-// ---------------------------------------------------------------------------
 // Reading statistics
 
 const Reading_Peak& Highest_Reading() { return Peak; }
@@ -191,7 +176,7 @@ void Run(Data::Unit_Type* Unit, Language_Mode Mode, const std::function<void(Rul
 
 void Limit_Reading_Budget(std::int64_t Advances) { Budget_Override = std::max<std::int64_t>(Advances, 0); }
 
-int Nesting_Depth() { return Depth; }
+int Nesting_Depth() { return Rules::Nesting::Depth; }
 
 }  // namespace Testing
 

@@ -347,12 +347,21 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // One level of a self-re-entering rule, held for the rule's length and
   // released on any way out. Taking the level past Nesting_Limit ends the
   // parse with Not_Implemented ("Nesting limit") at Current.
+  // Inline: every rule that re-enters itself takes one.
   class Nesting {
    public:
-    explicit Nesting(Rules& P);
-    ~Nesting();
+    explicit Nesting(Rules& P) {
+      if (Depth >= Nesting_Limit) {
+        P.Not_Implemented("Nesting limit");
+      }
+      ++Depth;
+    }
+    ~Nesting() { --Depth; }
     Nesting(const Nesting&) = delete;
     Nesting& operator=(const Nesting&) = delete;
+
+    // The levels taken on this thread, across nested parses.
+    static inline thread_local int Depth = 0;
   };
 
   // -- Identifier lists and defining names ---------------------------------------
