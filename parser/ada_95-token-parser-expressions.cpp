@@ -444,6 +444,14 @@ Lexical_Object* Relational_Operator_Ahead(Lexical_Object* First) {
 
 }  // namespace
 
+Compound_Names::Name Rules::Operator_Designator(Kind K) {
+  Compound_Names::Name& Kept = Operator_Designators_[static_cast<std::size_t>(K)];
+  if (Kept == nullptr) {
+    Kept = Compound_Names::Name_Of(Designator_Of(K));
+  }
+  return Kept;
+}
+
 // ---------------------------------------------------------------------------
 // A simple expression's reading under way: what its operators and operands
 // share. The loop of Parse_Simple_Expression keeps the common path (one
@@ -999,7 +1007,7 @@ bool Rules::Operands_Of_One_Type(Data_Type* Region, Kind K, Operand_Pair& Pair,
   Add_Results(Pair.Left_Homographs);
   Add_Results(Pair.Right_Homographs);
   if (Region != nullptr && K != Kind::IS_THEN && K != Kind::IS_ELSE) {
-    Operator_Symbol Symbol(Compound_Names::Name_Of(Designator_Of(K)), 0);
+    Operator_Symbol Symbol(Operator_Designator(K), 0);
     Data_Type* const First = Visible_Declaration(Region, Symbol);
     if (First != nullptr && (Data::Is<Data::Formal_Subprogram>(First) || Data::Is_Subprogram_Like(First))) {
       Data::Cycle_Guard::First_Along("Operands_Of_One_Type", "overload", First, Operator_Overload,
@@ -1164,7 +1172,7 @@ Data_Type* Rules::Unary_Operator_Result(Expression_Context& Context, Kind K, Dat
   if (Context.Region == nullptr || Operand == nullptr) {
     return nullptr;
   }
-  Operator_Symbol Symbol(Compound_Names::Name_Of(Designator_Of(K)), 0);
+  Operator_Symbol Symbol(Operator_Designator(K), 0);
   Data_Type* const First = Visible_Declaration(Context.Region, Symbol);
   const bool Formal = Data::Is<Data::Formal_Subprogram>(First);
   if (First == nullptr || (!Formal && !Data::Is_Subprogram_Like(First))) {
@@ -1211,7 +1219,7 @@ std::vector<Data_Type*> Rules::Right_Operand_Types(Data_Type* Region, Kind K, Da
   if (Region == nullptr || Left == nullptr || Data::Is<Data::Root_Type>(Left)) {
     return Wanted;
   }
-  Operator_Symbol Symbol(Compound_Names::Name_Of(Designator_Of(K)), 0);
+  Operator_Symbol Symbol(Operator_Designator(K), 0);
   Data_Type* const First = Visible_Declaration(Region, Symbol);
   if (First == nullptr || (!Data::Is<Data::Formal_Subprogram>(First) && !Data::Is_Subprogram_Like(First))) {
     return Wanted;
@@ -1241,7 +1249,7 @@ Data_Type* Rules::Infix_Operator(Data_Type* Region, Kind K, Data_Type* Left, Dat
   if (Region == nullptr || (Expected == nullptr && !Any_Result)) {
     return nullptr;
   }
-  Operator_Symbol Symbol(Compound_Names::Name_Of(Designator_Of(K)), 0);
+  Operator_Symbol Symbol(Operator_Designator(K), 0);
   Data_Type* const First = Visible_Declaration(Region, Symbol);
   // A formal subprogram of an enclosing generic ("with function "+" (L, R :
   // Item) return Item") is one of the functions, its homographs along its

@@ -40,6 +40,7 @@
 // (ada_95-token-parser-<chapter>.cpp), split by section past ~1,500 lines.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -1140,6 +1141,10 @@ class Rules : public Parse_State, public Cursor<Rules> {
   class Tentative_Reading;
   // A simple expression's reading under way (Parse_Simple_Expression).
   struct Simple_Expression_Walk;
+  // The name of the designator of the operator K, as its declaration's name
+  // token holds it; made once a parse (names live as long as the tokens).
+  Compound_Names::Name Operator_Designator(Lexeme_Kind K);
+  std::array<Compound_Names::Name, static_cast<std::size_t>(Lexeme_Kind::ERROR) + 1> Operator_Designators_{};
   // The logical operators of an expression after its first relation
   // (Parse_Expression): the relation from First, of the type Result, read
   // under Reading, with Chain at Current.
