@@ -413,6 +413,7 @@ Lexical_Object* Relational_Operator_Ahead(Lexical_Object* First) {
 // END_OF_FILE_ERROR when the list ends inside or right after the expression;
 // the nesting and reading guards.
 Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
+  Tentative_Reading* const Handed = Take_Handed_Reading();
   const Nesting Level(*this);
   Lexical_Object* const Stop = std::exchange(Operand_Stop, nullptr);
   Lexical_Object* const Start = Current;
@@ -422,11 +423,9 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
   using Value = Operand_Typing::Value;
   // Operands that begin with a name may be read again: what the first
   // reading marked is then taken back.
-  std::optional<Tentative_Reading> Reading;
-  if (Direct_Kind() == Kind::IDENTIFIER) {
-    Reading.emplace(*this);
-  }
-  const bool Untyped = Reading.has_value() && Context.Expected_Type == nullptr;
+  std::optional<Tentative_Reading> Own_Reading;
+  Tentative_Reading* const Reading = Direct_Kind() == Kind::IDENTIFIER ? &Reading_Here(Handed, Own_Reading) : nullptr;
+  const bool Untyped = Reading != nullptr && Context.Expected_Type == nullptr;
   bool First_Is_Name = false;
   Data_Type* Other_Operand = nullptr;
   // A pending binary operator's token, where its left operand begins at
@@ -494,7 +493,7 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
       // Only a call among homographs can be read as another type: operands
       // of one type each (an object, an indexed component) are not read
       // again, so a nest of them costs its length.
-      if (At.Token == nullptr || Read_Again || !Reading.has_value() ||
+      if (At.Token == nullptr || Read_Again || Reading == nullptr ||
           (At.Left_Homographs == nullptr && Homographs_Of_Operand(Next_Lexical(At.Token)) == nullptr)) {
         return {nullptr, false};
       }
@@ -586,10 +585,7 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
           std::optional<Tentative_Reading> Own;
           Tentative_Reading* Typed = nullptr;
           if (Local.Expected_Type != nullptr && Name_First == Start) {
-            if (!Reading.has_value()) {
-              Own.emplace(*this);
-            }
-            Typed = Reading.has_value() ? &*Reading : &*Own;
+            Typed = Reading != nullptr ? Reading : &Own.emplace(*this);
           }
           Result = Parse_Name_Primary(Local, false);
           if (Typed != nullptr && Result == nullptr && Binary_Operator(Direct_Kind()) &&
@@ -769,6 +765,7 @@ Data_Type* Rules::Read_Operand_Again(Data_Type* Region, Lexical_Object* Start, D
 // END_OF_FILE_ERROR when the list ends there; those of the range read
 // first come before the left operand's.
 Data_Type* Rules::Parse_Relation(Expression_Context& Context) {
+  Tentative_Reading* const Handed = Take_Handed_Reading();
   Lexical_Object* const First = Current;
   Lexical_Object* const Operator = Context.Expected_Type != nullptr ? Relational_Operator_Ahead(First) : nullptr;
   Expression_Context Operands{Context.Region, nullptr};
@@ -776,7 +773,9 @@ Data_Type* Rules::Parse_Relation(Expression_Context& Context) {
     Operands.Expected_Type = Membership_Type(Context.Region, Next_Lexical(Operator));
   }
   Expression_Context& Left = Operator != nullptr ? Operands : Context;
-  Tentative_Reading Reading(*this);
+  std::optional<Tentative_Reading> Own_Reading;
+  Tentative_Reading& Reading = Reading_Here(Handed, Own_Reading);
+  Handed_Reading_ = &Reading;
   Data_Type* Result = Parse_Simple_Expression(Left);
   const Kind K = Direct_Kind();
   if (Is_Relational_Operator(K)) {
@@ -1205,6 +1204,7 @@ Data_Type* Rules::Parse_Expression(Expression_Context& Context) {
   No_Name_Seen = true;
   Lexical_Object* const First = Current;
   Tentative_Reading Reading(*this);
+  Handed_Reading_ = &Reading;
   Data_Type* Result = Parse_Relation(Context);
   const Kind Chain = Direct_Kind();
   if (Chain != Kind::IS_AND && Chain != Kind::IS_OR && Chain != Kind::IS_XOR) {
