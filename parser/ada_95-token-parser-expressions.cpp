@@ -700,21 +700,20 @@ void Rules::Simple_Expression_Walk::Read_Later_Name(Expression_Context& Local) {
 // END_OF_FILE_ERROR when the list ends inside or right after the expression;
 // the nesting and reading guards.
 Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
+  Tentative_Reading* const Handed = Take_Handed_Reading();
   const Nesting Level(*this);
   Lexical_Object* const Stop = std::exchange(Operand_Stop, nullptr);
   Lexical_Object* const Start = Current;
   // Operands that begin with a name may be read again: what the first
   // reading marked is then taken back.
-  std::optional<Tentative_Reading> Reading;
-  if (Direct_Kind() == Kind::IDENTIFIER) {
-    Reading.emplace(*this);
-  }
-  Simple_Expression_Walk Walk(*this, Context, Start, Reading.has_value() ? &*Reading : nullptr);
+  std::optional<Tentative_Reading> Own_Reading;
+  Tentative_Reading* const Reading = Direct_Kind() == Kind::IDENTIFIER ? &Reading_Here(Handed, Own_Reading) : nullptr;
+  Simple_Expression_Walk Walk(*this, Context, Start, Reading);
   Data_Type*& Result = Walk.Result;
   Operand_Typing& Typing = Walk.Typing;
   Expression_Context Local = Context;
   int State = 0;
-  if (Reading.has_value() && Start != Stop) {
+  if (Reading != nullptr && Start != Stop) {
     // The first primary is a name: the table's first step, taken here.
     Walk.First_Is_Name = Context.Expected_Type == nullptr;
     Result = Parse_Name_Primary(Local, false);
@@ -882,6 +881,7 @@ Data_Type* Rules::Read_Operand_Again(Data_Type* Region, Lexical_Object* Start, D
 // END_OF_FILE_ERROR when the list ends there; those of the range read
 // first come before the left operand's.
 Data_Type* Rules::Parse_Relation(Expression_Context& Context) {
+  Tentative_Reading* const Handed = Take_Handed_Reading();
   Lexical_Object* const First = Current;
   Lexical_Object* const Operator = Context.Expected_Type != nullptr ? Relational_Operator_Ahead(First) : nullptr;
   Expression_Context Operands{Context.Region, nullptr};
@@ -889,7 +889,9 @@ Data_Type* Rules::Parse_Relation(Expression_Context& Context) {
     Operands.Expected_Type = Membership_Type(Context.Region, Next_Lexical(Operator));
   }
   Expression_Context& Left = Operator != nullptr ? Operands : Context;
-  Tentative_Reading Reading(*this);
+  std::optional<Tentative_Reading> Own_Reading;
+  Tentative_Reading& Reading = Reading_Here(Handed, Own_Reading);
+  Handed_Reading_ = &Reading;
   Data_Type* const Result = Parse_Simple_Expression(Left);
   const Kind K = Direct_Kind();
   if (!Is_Relational_Operator(K) && K != Kind::IS_NOT && K != Kind::IS_IN) {
@@ -1327,6 +1329,7 @@ Data_Type* Rules::Parse_Expression(Expression_Context& Context) {
   No_Name_Seen = true;
   Lexical_Object* const First = Current;
   Tentative_Reading Reading(*this);
+  Handed_Reading_ = &Reading;
   Data_Type* const Result = Parse_Relation(Context);
   const Kind Chain = Direct_Kind();
   if (Chain != Kind::IS_AND && Chain != Kind::IS_OR && Chain != Kind::IS_XOR) {

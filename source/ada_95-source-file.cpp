@@ -1,5 +1,6 @@
 #include "source/ada_95-source-file.hpp"
 
+#include <cstring>
 #include <memory>
 
 #include "platform/windows-files.hpp"
@@ -25,6 +26,7 @@ struct Object::Reader {
   std::string Text;           // the bytes read, from Position on not yet taken
   std::size_t Position = 0;
   std::string Line;           // the line last taken
+  std::unique_ptr<char[]> Piece;  // the piece being read (made at the first read)
   bool Started = false;       // a piece was read
   bool At_End = false;        // the file has no more bytes
   bool Held_Return = false;   // the last piece ended in a carriage return
@@ -38,23 +40,17 @@ struct Object::Reader {
 
 bool Object::Reader::Read_Piece() {
   if (At_End) return false;
-  const std::size_t Old_Size = Text.size();
-  Text.resize(Old_Size + Piece_Size);
-  std::size_t Count = 0;
-  try {
-    Count = File.Read(Text.data() + Old_Size, Piece_Size);
-  } catch (...) {
-    Text.resize(Old_Size);
-    throw;
-  }
+  // Read into a buffer of its own, not onto Text: Text would be filled
+  // with zeros first, a piece's length for every piece, long files or short.
+  if (Piece == nullptr) Piece = std::make_unique_for_overwrite<char[]>(Piece_Size);
+  std::size_t Count = File.Read(Piece.get(), Piece_Size);
   if (Count == 0) {
-    Text.resize(Old_Size);
     At_End = true;
     if (Held_Return) Text.push_back('\r');  // the file's very last byte
     Held_Return = false;
     return false;
   }
-  const char* From = Text.data() + Old_Size;
+  const char* From = Piece.get();
   // A UTF-8 byte-order mark as the file's first bytes is no source text (a
   // regular file reads short only at its end, so the first piece shows it).
   if (!Started && std::string_view(From, Count).starts_with(Byte_Order_Mark)) {
@@ -64,15 +60,17 @@ bool Object::Reader::Read_Piece() {
   Started = true;
   // A carriage return held from the piece before is not the last byte.
   Held_Return = false;
-  char* Kept = Text.data() + Old_Size;
-  for (std::size_t I = 0; I < Count; ++I) {
-    if (From[I] != '\r') {
-      *Kept++ = From[I];
-    } else if (I + 1 == Count) {
-      Held_Return = true;  // kept only when the file ends after it
-    }
+  // The bytes between carriage returns are appended run by run.
+  const char* const End = From + Count;
+  Text.reserve(Text.size() + Count);
+  while (From < End) {
+    const auto* const Return = static_cast<const char*>(std::memchr(From, '\r', static_cast<std::size_t>(End - From)));
+    const char* const Run_End = Return == nullptr ? End : Return;
+    Text.append(From, static_cast<std::size_t>(Run_End - From));
+    if (Return == nullptr) break;
+    if (Return + 1 == End) Held_Return = true;  // kept only when the file ends after it
+    From = Return + 1;
   }
-  Text.resize(static_cast<std::size_t>(Kept - Text.data()));
   return true;
 }
 
