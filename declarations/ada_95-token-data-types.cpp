@@ -67,15 +67,9 @@ bool Is_Replaced(const Data_Type* X) {
   return Is<Sub_Type>(X) || (Every_Derived_Type ? Is<Derived_Type>(X) : Is<Derived_Enumeration_Type>(X));
 }
 
+// The walk from a type that is replaced (the callers answer the others).
 template <bool Every_Derived_Type>
 Data_Type* Reduce(const char* Operation, const Data_Type* Type) {
-  if (Type == nullptr) {
-    return nullptr;
-  }
-  // Most types are their own answer: no walk, so no guard.
-  if (!Is<Incomplete_Type>(Type) && !Is_Replaced<Every_Derived_Type>(Type)) {
-    return const_cast<Data_Type*>(Type);
-  }
   return Cycle_Guard::Walk(Operation, Type, [](const Data_Type* X) {
     if (Is<Incomplete_Type>(X)) {
       X = Completion_Of(X);
@@ -93,9 +87,9 @@ Data_Type* Reduce(const char* Operation, const Data_Type* Type) {
 
 }  // namespace
 
-Data_Type* Full_Type_Of(const Data_Type* Type) { return Reduce<false>("Full_Type_Of", Type); }
+Data_Type* Full_Type_Walk(const Data_Type* Type) { return Reduce<false>("Full_Type_Of", Type); }
 
-Data_Type* Derivation_Root_Of(const Data_Type* Type) { return Reduce<true>("Derivation_Root_Of", Type); }
+Data_Type* Derivation_Root_Walk(const Data_Type* Type) { return Reduce<true>("Derivation_Root_Of", Type); }
 
 Data_Type* Completion_Of(const Data_Type* Incomplete) {
   Data_Type* const Denoted = Denoted_By_Name(Incomplete);

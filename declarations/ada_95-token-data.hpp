@@ -1175,13 +1175,29 @@ Data_Type* Abstract_Ancestor_Of(const Data_Type* Type);
 // ("??? <Operation> - type cycle at ..."); null: the walk ends silently.
 Data_Type* Inherited_Parent_Of(const Data_Type* Type, const char* Operation);
 
+// The walks of Full_Type_Of and Derivation_Root_Of from a type they replace.
+Data_Type* Full_Type_Walk(const Data_Type* Type);
+Data_Type* Derivation_Root_Walk(const Data_Type* Type);
+
 // The full type: incomplete types replaced by their completions, subtypes and
-// derived enumeration types by their parents; null in, null out.
-Data_Type* Full_Type_Of(const Data_Type* Type);
+// derived enumeration types by their parents; null in, null out. Most types
+// are their own full type: that test is made where it is asked, the walk
+// only where a type is replaced.
+inline Data_Type* Full_Type_Of(const Data_Type* Type) {
+  if (!Is<Incomplete_Type>(Type) && !Is<Sub_Type>(Type) && !Is<Derived_Enumeration_Type>(Type)) {
+    return const_cast<Data_Type*>(Type);
+  }
+  return Full_Type_Walk(Type);
+}
 
 // As Full_Type_Of, but every derived type (private extensions included) is
 // replaced by its parent.
-Data_Type* Derivation_Root_Of(const Data_Type* Type);
+inline Data_Type* Derivation_Root_Of(const Data_Type* Type) {
+  if (!Is<Incomplete_Type>(Type) && !Is<Sub_Type>(Type) && !Is<Derived_Type>(Type)) {
+    return const_cast<Data_Type*>(Type);
+  }
+  return Derivation_Root_Walk(Type);
+}
 
 // The full declaration, in the package body, of an incomplete type declared
 // in a private part; null when not found. Constraint_Error when Incomplete
