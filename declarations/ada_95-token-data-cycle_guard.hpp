@@ -77,6 +77,18 @@ class Chain_Guard {
 template <class Next_Of>
 std::int64_t Distinct_Length(const Data_Type* Start, Next_Of Next, const Data_Type*& Repeated) {
   Repeated = nullptr;
+  // A walk that ends within a few states meets no state twice: counted
+  // once, without the two runners.
+  constexpr std::int64_t Short = 32;
+  const Data_Type* Along = Start;
+  for (std::int64_t Counted = 0; Counted < Short; ++Counted, Along = Next(Along)) {
+    if (Along == nullptr) {
+      return Counted;
+    }
+  }
+  if (Along == nullptr) {
+    return Short;
+  }
   const Data_Type* Tortoise = Start;
   const Data_Type* Hare = Start;
   while (Hare != nullptr) {
