@@ -4,6 +4,8 @@
 
 #include "declarations/ada_95-token-data.hpp"
 
+#include <array>
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <vector>
@@ -226,6 +228,26 @@ const Data_Type* Covering_Root_Of(const Data_Type* X) {
   return Chain_End_Of(X);
 }
 
+// The classes whose members Is_Compatible can find compatible with another
+// object: the universal types, the access types (a class-wide one covers),
+// the partial views and the instances' views. Two objects of other classes
+// are compatible only when they are one.
+constexpr std::array<bool, Classes::Count> Compared_Beyond_Identity = [] {
+  std::array<bool, Classes::Count> Table{};
+  for (int I = 0; I < Classes::Count; ++I) {
+    const auto C = static_cast<Class_Id>(I);
+    Table[static_cast<std::size_t>(I)] =
+        Classes::Is_Within(C, Class_Id::Root_Type) || C == Class_Id::Root_String || C == Class_Id::Access_Type ||
+        Classes::Is_Within(C, Class_Id::Class_Access_Type) || Classes::Is_Within(C, Class_Id::Private_Type) ||
+        Classes::Is_Within(C, Class_Id::Private_Extension_Type) || Classes::Is_Within(C, Class_Id::Instantiated_Item);
+  }
+  return Table;
+}();
+
+bool Compared_Beyond_Identity_Of(const Data_Type* Item) {
+  return Compared_Beyond_Identity[static_cast<std::size_t>(Class_Of(Item))];
+}
+
 }  // namespace
 
 bool Is_Compatible(const Data_Type* Left, const Data_Type* Right) {
@@ -233,6 +255,9 @@ bool Is_Compatible(const Data_Type* Left, const Data_Type* Right) {
     return true;
   }
   if (Left == nullptr || Right == nullptr) {
+    return false;
+  }
+  if (!Compared_Beyond_Identity_Of(Left) && !Compared_Beyond_Identity_Of(Right)) {
     return false;
   }
   if (Is_Exactly<Root_Access>(Right)) {
