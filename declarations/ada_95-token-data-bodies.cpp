@@ -180,7 +180,7 @@ bool Is_Subprogram_Like(const Data_Type* Item) {
   if (Item == nullptr) {
     return false;
   }
-  switch (Item->Kind_Of()) {
+  switch (Class_Kind_Of(Item)) {
     case Kinds::Subprogram_Body:
     case Kinds::Subprogram_Declaration:
     case Kinds::Generic_Subprogram_Declaration:
@@ -205,7 +205,7 @@ namespace {
 // a kind without one.
 Data_Type** Overload_Field(const Data_Type* Item) {
   auto* X = const_cast<Data_Type*>(Item);
-  switch (Item->Kind_Of()) {
+  switch (Class_Kind_Of(Item)) {
     case Kinds::Subprogram_Declaration:
     case Kinds::Generic_Subprogram_Declaration:
     case Kinds::Entry_Declaration:
@@ -276,7 +276,7 @@ Profile* Profile_Of(const Data_Type* Declaration) {
   // Declarations without a profile of their own take their Parent's: a walk
   // up the region tree.
   for (const Data_Type* X = Declaration; Is<Declaration_Type>(X); X = Parent_Of(X)) {
-    switch (X->Kind_Of()) {
+    switch (Class_Kind_Of(X)) {
       case Kinds::Subprogram_Declaration:
       case Kinds::Generic_Subprogram_Declaration:
       case Kinds::Entry_Declaration:

@@ -974,6 +974,10 @@ inline std::string_view Class_Name_Of(const Data_Type* Item) {
 inline std::string_view Full_Class_Name_Of(const Data_Type* Item) {
   return Classes::Of(Class_Of(Item)).Full_Name;
 }
+// The kind code of the object's class, read from the class table without
+// the dispatching call (Model_Object::Kind_Of reads it there too);
+// Constraint_Error for null.
+inline Declaration_Kind Class_Kind_Of(const Data_Type* Item) { return Classes::Of(Class_Of(Item)).Kind; }
 
 // -- Dispatching operations, with the checks of their callers -------------------
 
