@@ -224,7 +224,7 @@ Data_Type** Overload_Field(const Data_Type* Item) {
 
 }  // namespace
 
-Data_Type* Overload_Of(const Data_Type* Item) {
+Data_Type* Overload_By_Kind(const Data_Type* Item) {
   Data_Type** Field = Item == nullptr ? nullptr : Overload_Field(Item);
   return Field == nullptr ? nullptr : *Field;
 }
@@ -272,7 +272,7 @@ void Add_Overload(Data_Type* Item) {
   Set_Overload(Current, H);
 }
 
-Profile* Profile_Of(const Data_Type* Declaration) {
+Profile* Profile_Along(const Data_Type* Declaration) {
   // Declarations without a profile of their own take their Parent's: a walk
   // up the region tree.
   for (const Data_Type* X = Declaration; Is<Declaration_Type>(X); X = Parent_Of(X)) {

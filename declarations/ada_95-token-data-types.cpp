@@ -250,7 +250,7 @@ bool Compared_Beyond_Identity_Of(const Data_Type* Item) {
 
 }  // namespace
 
-bool Is_Compatible(const Data_Type* Left, const Data_Type* Right) {
+bool Are_Compatible_Apart(const Data_Type* Left, const Data_Type* Right) {
   if (Left == Right) {
     return true;
   }

@@ -1161,8 +1161,12 @@ namespace Ada_95::Token::Data {
 // The compatibility test. With Right null it is True exactly when Left is
 // null too (the model's null test of type references). A universal type is
 // compatible with the types it covers, a formal numeric type of its class
-// among them.
-bool Is_Compatible(const Data_Type* Left, const Data_Type* Right);
+// among them. One object is compatible with itself where it is asked; the
+// others are compared out of line (Are_Compatible_Apart).
+bool Are_Compatible_Apart(const Data_Type* Left, const Data_Type* Right);
+inline bool Is_Compatible(const Data_Type* Left, const Data_Type* Right) {
+  return Left == Right || Are_Compatible_Apart(Left, Right);
+}
 
 // Whether Type is one of the successive abstract ancestors of the designated
 // type of Class_Access (see Abstract_Ancestor_Of). Used by Is_Compatible.
@@ -1377,8 +1381,15 @@ bool Is_Overloadable(const Data_Type* Item);
 
 // The next homograph of Item, read by its kind; null for every kind that
 // has no Overload link (generic subprogram renamings and formal subprograms
-// included).
-Data_Type* Overload_Of(const Data_Type* Item);
+// included). A subprogram declaration's link (the most read) is read where
+// it is asked; the others by their kind, Overload_By_Kind.
+Data_Type* Overload_By_Kind(const Data_Type* Item);
+inline Data_Type* Overload_Of(const Data_Type* Item) {
+  if (Is<Subprogram_Declaration>(Item)) {
+    return static_cast<const Subprogram_Declaration*>(Item)->Overload;
+  }
+  return Overload_By_Kind(Item);
+}
 
 // Item's Overload := Next, written by Item's kind; Program_Error for a kind
 // without the link. Where Next is Item, traces "%%% Overload Self" and links
@@ -1394,8 +1405,16 @@ void Add_Overload(Data_Type* Item);
 
 // The parameter profile of a subprogram-like declaration, accept statement
 // or access-to-subprogram type; for another declaration the profile of its
-// Parent; null for null and for objects that are not declarations.
-Profile* Profile_Of(const Data_Type* Declaration);
+// Parent; null for null and for objects that are not declarations. A
+// subprogram declaration's own (the most asked) is read where it is asked;
+// the others by the walk, Profile_Along.
+Profile* Profile_Along(const Data_Type* Declaration);
+inline Profile* Profile_Of(const Data_Type* Declaration) {
+  if (Is<Subprogram_Declaration>(Declaration)) {
+    return static_cast<const Subprogram_Declaration*>(Declaration)->Profile;
+  }
+  return Profile_Along(Declaration);
+}
 
 // Marks every parameter of Profile used and returns Profile (null allowed).
 Profile* Profile_Used(Profile* Profile);
