@@ -638,12 +638,6 @@ Data_Type* Nearest_Outside(const Identifier* Name, const Unit_Type* Scope, bool 
 
 }  // namespace
 
-bool Keeps_Public_View(const Data_Type* From) {
-  // A private child's declaration, whatever its form, sees its parent's
-  // private part.
-  return !Is<Unit_Body>(From) && !Is<Private_Block>(From) && !Is_Private_Child(From);
-}
-
 Unit_Type* Outer_Homograph(const Identifier* Name, const Unit_Type* Start, const Data_Type* Exclude) {
   Data_Type* const Found = Walk_Outward(Name, Start, false);
   return Found == Exclude ? nullptr : static_cast<Unit_Type*>(Found);

@@ -1504,8 +1504,17 @@ Data_Type* Declaration_Outside(const Identifier* Name, const Unit_Type* Scope);
 // a body, a private part or the declaration of a private child. While it
 // does, the parent unit is seen as far as its visible part only (RM 8.2,
 // 10.1.1: the private part of a parent is not visible in the visible part
-// of a public child). False for null.
-bool Keeps_Public_View(const Data_Type* From);
+// of a public child; a private child's declaration, whatever its form,
+// sees its parent's private part). True for null. A block, an accept
+// statement, a formal part or a private part has no library entry (of the
+// block regions only the library bodies have one), so it is told by its
+// class alone.
+inline bool Keeps_Public_View(const Data_Type* From) {
+  if (Is<Block_Type>(From)) {
+    return !Is<Unit_Body>(From) && !Is<Private_Block>(From);
+  }
+  return !Is_Private_Child(From);
+}
 
 // Declares Item (a subprogram, generic subprogram or entry declaration, a
 // subprogram body, renaming or entry body, fully built) named by Name in
