@@ -411,8 +411,9 @@ namespace {
 
 // Type past its subtypes (a subtype's type is its parent's), or null.
 const Data_Type* Type_Of_Subtype(const Data_Type* Type) {
-  if (Type == nullptr) {
-    return nullptr;
+  // A type that is no subtype is its own answer: no walk, so no guard.
+  if (!Is<Sub_Type>(Type)) {
+    return Type;
   }
   return Cycle_Guard::Walk("Type_Of_Subtype", Type, [](const Data_Type* X) {
     if (!Is<Sub_Type>(X)) {
