@@ -26,12 +26,21 @@ struct Step {
 inline Step Answer(const Data_Type* Value) { return {const_cast<Data_Type*>(Value), true}; }
 inline Step Next(const Data_Type* Value) { return {const_cast<Data_Type*>(Value), false}; }
 
+// The guarded operations running, and whether a cycle record was written
+// within the outermost one (Report reads and sets it).
+inline int Depth = 0;
+inline bool Reported = false;
+
 // Marks one guarded operation for as long as it runs; the outermost one
 // allows one cycle record.
 class Scope {
  public:
-  Scope();
-  ~Scope();
+  Scope() { ++Depth; }
+  ~Scope() {
+    if (--Depth == 0) {
+      Reported = false;
+    }
+  }
   Scope(const Scope&) = delete;
   Scope& operator=(const Scope&) = delete;
 };

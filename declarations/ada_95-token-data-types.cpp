@@ -25,19 +25,6 @@ using namespace Internal;
 
 namespace Cycle_Guard {
 
-namespace {
-int Depth = 0;         // guarded operations running
-bool Reported = false;  // a cycle record written within the outermost one
-}  // namespace
-
-Scope::Scope() { ++Depth; }
-
-Scope::~Scope() {
-  if (--Depth == 0) {
-    Reported = false;
-  }
-}
-
 void Report(const char* Operation, const Data_Type* At, const char* Noun) {
   if (Reported) {
     return;
