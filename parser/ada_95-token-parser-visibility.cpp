@@ -303,11 +303,8 @@ void Rules::Parse_Subprogram_Renaming(Identifier* Name, Data::Unit_Type* Region,
 // A name selected from a package (Token after a period) sees only the
 // package's own declarations and the operations its types inherit: a
 // homograph along the chain from an enclosing package that a declaration of
-// the package overrides is no candidate (Data::Overridden_Along).
-bool Hidden_By_Overriding(const Identifier* Token, const Data_Type* First, const Data_Type* Candidate) {
-  const Lexical_Object* const Before = Token == nullptr ? nullptr : Previous_Lexical(Token);
-  return Before != nullptr && Before->Kind == Lexeme_Kind::PERIOD && Data::Overridden_Along(First, Candidate);
-}
+// the package overrides is no candidate (Data::Overridden_Along; the
+// parser's header tests the period, in line).
 
 namespace {
 
