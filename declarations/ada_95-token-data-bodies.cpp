@@ -180,7 +180,7 @@ bool Is_Subprogram_Like(const Data_Type* Item) {
   if (Item == nullptr) {
     return false;
   }
-  switch (Item->Kind_Of()) {
+  switch (Class_Kind_Of(Item)) {
     case Kinds::Subprogram_Body:
     case Kinds::Subprogram_Declaration:
     case Kinds::Generic_Subprogram_Declaration:
@@ -205,7 +205,7 @@ namespace {
 // a kind without one.
 Data_Type** Overload_Field(const Data_Type* Item) {
   auto* X = const_cast<Data_Type*>(Item);
-  switch (Item->Kind_Of()) {
+  switch (Class_Kind_Of(Item)) {
     case Kinds::Subprogram_Declaration:
     case Kinds::Generic_Subprogram_Declaration:
     case Kinds::Entry_Declaration:
@@ -224,7 +224,7 @@ Data_Type** Overload_Field(const Data_Type* Item) {
 
 }  // namespace
 
-Data_Type* Overload_Of(const Data_Type* Item) {
+Data_Type* Overload_By_Kind(const Data_Type* Item) {
   Data_Type** Field = Item == nullptr ? nullptr : Overload_Field(Item);
   return Field == nullptr ? nullptr : *Field;
 }
@@ -272,11 +272,11 @@ void Add_Overload(Data_Type* Item) {
   Set_Overload(Current, H);
 }
 
-Profile* Profile_Of(const Data_Type* Declaration) {
+Profile* Profile_Along(const Data_Type* Declaration) {
   // Declarations without a profile of their own take their Parent's: a walk
   // up the region tree.
   for (const Data_Type* X = Declaration; Is<Declaration_Type>(X); X = Parent_Of(X)) {
-    switch (X->Kind_Of()) {
+    switch (Class_Kind_Of(X)) {
       case Kinds::Subprogram_Declaration:
       case Kinds::Generic_Subprogram_Declaration:
       case Kinds::Entry_Declaration:
@@ -637,12 +637,6 @@ Data_Type* Nearest_Outside(const Identifier* Name, const Unit_Type* Scope, bool 
 }
 
 }  // namespace
-
-bool Keeps_Public_View(const Data_Type* From) {
-  // A private child's declaration, whatever its form, sees its parent's
-  // private part.
-  return !Is<Unit_Body>(From) && !Is<Private_Block>(From) && !Is_Private_Child(From);
-}
 
 Unit_Type* Outer_Homograph(const Identifier* Name, const Unit_Type* Start, const Data_Type* Exclude) {
   Data_Type* const Found = Walk_Outward(Name, Start, false);

@@ -157,7 +157,7 @@ Declaration_Kind Kind_Of(const Data_Type* Item) {
   if (Item == nullptr) {
     throw Constraint_Error("kind of a null model object");
   }
-  return Item->Kind_Of();
+  return Class_Kind_Of(Item);
 }
 
 Library::Library_Entry* Library_Entry_Of(const Data_Type* Unit) {

@@ -26,12 +26,21 @@ struct Step {
 inline Step Answer(const Data_Type* Value) { return {const_cast<Data_Type*>(Value), true}; }
 inline Step Next(const Data_Type* Value) { return {const_cast<Data_Type*>(Value), false}; }
 
+// The guarded operations running, and whether a cycle record was written
+// within the outermost one (Report reads and sets it).
+inline int Depth = 0;
+inline bool Reported = false;
+
 // Marks one guarded operation for as long as it runs; the outermost one
 // allows one cycle record.
 class Scope {
  public:
-  Scope();
-  ~Scope();
+  Scope() { ++Depth; }
+  ~Scope() {
+    if (--Depth == 0) {
+      Reported = false;
+    }
+  }
   Scope(const Scope&) = delete;
   Scope& operator=(const Scope&) = delete;
 };
@@ -77,6 +86,18 @@ class Chain_Guard {
 template <class Next_Of>
 std::int64_t Distinct_Length(const Data_Type* Start, Next_Of Next, const Data_Type*& Repeated) {
   Repeated = nullptr;
+  // A walk that ends within a few states meets no state twice: counted
+  // once, without the two runners.
+  constexpr std::int64_t Short = 32;
+  const Data_Type* Along = Start;
+  for (std::int64_t Counted = 0; Counted < Short; ++Counted, Along = Next(Along)) {
+    if (Along == nullptr) {
+      return Counted;
+    }
+  }
+  if (Along == nullptr) {
+    return Short;
+  }
   const Data_Type* Tortoise = Start;
   const Data_Type* Hare = Start;
   while (Hare != nullptr) {

@@ -126,7 +126,7 @@ Formal_Block* Generic_Declaration_Of(const Data_Type* Unit) {
   if (Unit == nullptr) {
     return nullptr;
   }
-  switch (Unit->Kind_Of()) {
+  switch (Class_Kind_Of(Unit)) {
     case Kinds::Generic_Package_Declaration:
       return To<Generic_Package_Declaration>(Unit).Formal_Part;
     case Kinds::Generic_Subprogram_Declaration:

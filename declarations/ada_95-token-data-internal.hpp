@@ -143,7 +143,20 @@ inline const Data_Type* Chain_End_Of(const Data_Type* X) {
   if (!Is<Type_Declaration>(X)) {
     return X;
   }
+  // A chain that ends within a few links meets no type twice: followed
+  // without the guard, which only a longer one needs.
   const Data_Type* Current = X;
+  for (int Links = 0; Links < 16; ++Links) {
+    const Data_Type* const Next = Parent_Type_Of(Current);
+    if (Next == nullptr) {
+      return Current;
+    }
+    if (!Is<Type_Declaration>(Next)) {
+      return X;
+    }
+    Current = Next;
+  }
+  Current = X;
   Chain_Guard Guard(X);
   for (;;) {
     const Data_Type* Next = Parent_Type_Of(Current);

@@ -4,6 +4,8 @@
 
 #include "declarations/ada_95-token-data.hpp"
 
+#include <array>
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <vector>
@@ -22,19 +24,6 @@ namespace Ada_95::Token::Data {
 using namespace Internal;
 
 namespace Cycle_Guard {
-
-namespace {
-int Depth = 0;         // guarded operations running
-bool Reported = false;  // a cycle record written within the outermost one
-}  // namespace
-
-Scope::Scope() { ++Depth; }
-
-Scope::~Scope() {
-  if (--Depth == 0) {
-    Reported = false;
-  }
-}
 
 void Report(const char* Operation, const Data_Type* At, const char* Noun) {
   if (Reported) {
@@ -67,15 +56,9 @@ bool Is_Replaced(const Data_Type* X) {
   return Is<Sub_Type>(X) || (Every_Derived_Type ? Is<Derived_Type>(X) : Is<Derived_Enumeration_Type>(X));
 }
 
+// The walk from a type that is replaced (the callers answer the others).
 template <bool Every_Derived_Type>
 Data_Type* Reduce(const char* Operation, const Data_Type* Type) {
-  if (Type == nullptr) {
-    return nullptr;
-  }
-  // Most types are their own answer: no walk, so no guard.
-  if (!Is<Incomplete_Type>(Type) && !Is_Replaced<Every_Derived_Type>(Type)) {
-    return const_cast<Data_Type*>(Type);
-  }
   return Cycle_Guard::Walk(Operation, Type, [](const Data_Type* X) {
     if (Is<Incomplete_Type>(X)) {
       X = Completion_Of(X);
@@ -93,9 +76,9 @@ Data_Type* Reduce(const char* Operation, const Data_Type* Type) {
 
 }  // namespace
 
-Data_Type* Full_Type_Of(const Data_Type* Type) { return Reduce<false>("Full_Type_Of", Type); }
+Data_Type* Full_Type_Walk(const Data_Type* Type) { return Reduce<false>("Full_Type_Of", Type); }
 
-Data_Type* Derivation_Root_Of(const Data_Type* Type) { return Reduce<true>("Derivation_Root_Of", Type); }
+Data_Type* Derivation_Root_Walk(const Data_Type* Type) { return Reduce<true>("Derivation_Root_Of", Type); }
 
 Data_Type* Completion_Of(const Data_Type* Incomplete) {
   Data_Type* const Denoted = Denoted_By_Name(Incomplete);
@@ -232,13 +215,36 @@ const Data_Type* Covering_Root_Of(const Data_Type* X) {
   return Chain_End_Of(X);
 }
 
+// The classes whose members Is_Compatible can find compatible with another
+// object: the universal types, the access types (a class-wide one covers),
+// the partial views and the instances' views. Two objects of other classes
+// are compatible only when they are one.
+constexpr std::array<bool, Classes::Count> Compared_Beyond_Identity = [] {
+  std::array<bool, Classes::Count> Table{};
+  for (int I = 0; I < Classes::Count; ++I) {
+    const auto C = static_cast<Class_Id>(I);
+    Table[static_cast<std::size_t>(I)] =
+        Classes::Is_Within(C, Class_Id::Root_Type) || C == Class_Id::Root_String || C == Class_Id::Access_Type ||
+        Classes::Is_Within(C, Class_Id::Class_Access_Type) || Classes::Is_Within(C, Class_Id::Private_Type) ||
+        Classes::Is_Within(C, Class_Id::Private_Extension_Type) || Classes::Is_Within(C, Class_Id::Instantiated_Item);
+  }
+  return Table;
+}();
+
+bool Compared_Beyond_Identity_Of(const Data_Type* Item) {
+  return Compared_Beyond_Identity[static_cast<std::size_t>(Class_Of(Item))];
+}
+
 }  // namespace
 
-bool Is_Compatible(const Data_Type* Left, const Data_Type* Right) {
+bool Are_Compatible_Apart(const Data_Type* Left, const Data_Type* Right) {
   if (Left == Right) {
     return true;
   }
   if (Left == nullptr || Right == nullptr) {
+    return false;
+  }
+  if (!Compared_Beyond_Identity_Of(Left) && !Compared_Beyond_Identity_Of(Right)) {
     return false;
   }
   if (Is_Exactly<Root_Access>(Right)) {
@@ -392,8 +398,9 @@ namespace {
 
 // Type past its subtypes (a subtype's type is its parent's), or null.
 const Data_Type* Type_Of_Subtype(const Data_Type* Type) {
-  if (Type == nullptr) {
-    return nullptr;
+  // A type that is no subtype is its own answer: no walk, so no guard.
+  if (!Is<Sub_Type>(Type)) {
+    return Type;
   }
   return Cycle_Guard::Walk("Type_Of_Subtype", Type, [](const Data_Type* X) {
     if (!Is<Sub_Type>(X)) {

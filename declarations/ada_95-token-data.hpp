@@ -974,6 +974,10 @@ inline std::string_view Class_Name_Of(const Data_Type* Item) {
 inline std::string_view Full_Class_Name_Of(const Data_Type* Item) {
   return Classes::Of(Class_Of(Item)).Full_Name;
 }
+// The kind code of the object's class, read from the class table without
+// the dispatching call (Model_Object::Kind_Of reads it there too);
+// Constraint_Error for null.
+inline Declaration_Kind Class_Kind_Of(const Data_Type* Item) { return Classes::Of(Class_Of(Item)).Kind; }
 
 // -- Dispatching operations, with the checks of their callers -------------------
 
@@ -1158,8 +1162,12 @@ namespace Ada_95::Token::Data {
 // The compatibility test. With Right null it is True exactly when Left is
 // null too (the model's null test of type references). A universal type is
 // compatible with the types it covers, a formal numeric type of its class
-// among them.
-bool Is_Compatible(const Data_Type* Left, const Data_Type* Right);
+// among them. One object is compatible with itself where it is asked; the
+// others are compared out of line (Are_Compatible_Apart).
+bool Are_Compatible_Apart(const Data_Type* Left, const Data_Type* Right);
+inline bool Is_Compatible(const Data_Type* Left, const Data_Type* Right) {
+  return Left == Right || Are_Compatible_Apart(Left, Right);
+}
 
 // Whether Type is one of the successive abstract ancestors of the designated
 // type of Class_Access (see Abstract_Ancestor_Of). Used by Is_Compatible.
@@ -1176,13 +1184,29 @@ Data_Type* Abstract_Ancestor_Of(const Data_Type* Type);
 // ("??? <Operation> - type cycle at ..."); null: the walk ends silently.
 Data_Type* Inherited_Parent_Of(const Data_Type* Type, const char* Operation);
 
+// The walks of Full_Type_Of and Derivation_Root_Of from a type they replace.
+Data_Type* Full_Type_Walk(const Data_Type* Type);
+Data_Type* Derivation_Root_Walk(const Data_Type* Type);
+
 // The full type: incomplete types replaced by their completions, subtypes and
-// derived enumeration types by their parents; null in, null out.
-Data_Type* Full_Type_Of(const Data_Type* Type);
+// derived enumeration types by their parents; null in, null out. Most types
+// are their own full type: that test is made where it is asked, the walk
+// only where a type is replaced.
+inline Data_Type* Full_Type_Of(const Data_Type* Type) {
+  if (!Is<Incomplete_Type>(Type) && !Is<Sub_Type>(Type) && !Is<Derived_Enumeration_Type>(Type)) {
+    return const_cast<Data_Type*>(Type);
+  }
+  return Full_Type_Walk(Type);
+}
 
 // As Full_Type_Of, but every derived type (private extensions included) is
 // replaced by its parent.
-Data_Type* Derivation_Root_Of(const Data_Type* Type);
+inline Data_Type* Derivation_Root_Of(const Data_Type* Type) {
+  if (!Is<Incomplete_Type>(Type) && !Is<Sub_Type>(Type) && !Is<Derived_Type>(Type)) {
+    return const_cast<Data_Type*>(Type);
+  }
+  return Derivation_Root_Walk(Type);
+}
 
 // The full declaration, in the package body, of an incomplete type declared
 // in a private part; null when not found. Constraint_Error when Incomplete
@@ -1358,8 +1382,15 @@ bool Is_Overloadable(const Data_Type* Item);
 
 // The next homograph of Item, read by its kind; null for every kind that
 // has no Overload link (generic subprogram renamings and formal subprograms
-// included).
-Data_Type* Overload_Of(const Data_Type* Item);
+// included). A subprogram declaration's link (the most read) is read where
+// it is asked; the others by their kind, Overload_By_Kind.
+Data_Type* Overload_By_Kind(const Data_Type* Item);
+inline Data_Type* Overload_Of(const Data_Type* Item) {
+  if (Is<Subprogram_Declaration>(Item)) {
+    return static_cast<const Subprogram_Declaration*>(Item)->Overload;
+  }
+  return Overload_By_Kind(Item);
+}
 
 // Item's Overload := Next, written by Item's kind; Program_Error for a kind
 // without the link. Where Next is Item, traces "%%% Overload Self" and links
@@ -1375,8 +1406,16 @@ void Add_Overload(Data_Type* Item);
 
 // The parameter profile of a subprogram-like declaration, accept statement
 // or access-to-subprogram type; for another declaration the profile of its
-// Parent; null for null and for objects that are not declarations.
-Profile* Profile_Of(const Data_Type* Declaration);
+// Parent; null for null and for objects that are not declarations. A
+// subprogram declaration's own (the most asked) is read where it is asked;
+// the others by the walk, Profile_Along.
+Profile* Profile_Along(const Data_Type* Declaration);
+inline Profile* Profile_Of(const Data_Type* Declaration) {
+  if (Is<Subprogram_Declaration>(Declaration)) {
+    return static_cast<const Subprogram_Declaration*>(Declaration)->Profile;
+  }
+  return Profile_Along(Declaration);
+}
 
 // Marks every parameter of Profile used and returns Profile (null allowed).
 Profile* Profile_Used(Profile* Profile);
@@ -1466,8 +1505,17 @@ Data_Type* Declaration_Outside(const Identifier* Name, const Unit_Type* Scope);
 // a body, a private part or the declaration of a private child. While it
 // does, the parent unit is seen as far as its visible part only (RM 8.2,
 // 10.1.1: the private part of a parent is not visible in the visible part
-// of a public child). False for null.
-bool Keeps_Public_View(const Data_Type* From);
+// of a public child; a private child's declaration, whatever its form,
+// sees its parent's private part). True for null. A block, an accept
+// statement, a formal part or a private part has no library entry (of the
+// block regions only the library bodies have one), so it is told by its
+// class alone.
+inline bool Keeps_Public_View(const Data_Type* From) {
+  if (Is<Block_Type>(From)) {
+    return !Is<Unit_Body>(From) && !Is<Private_Block>(From);
+  }
+  return !Is_Private_Child(From);
+}
 
 // Declares Item (a subprogram, generic subprogram or entry declaration, a
 // subprogram body, renaming or entry body, fully built) named by Name in

@@ -360,7 +360,7 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
     }
     Data_Type* const Instance = Data::Instance_Of_View(Each, Name.Suffix.Instance);
     if (Hidden_By_Overriding(Token, First, Each) ||
-        (Name.First == Token && Hidden_By_Formal(Each, Instance, Formals))) {
+        (Name.First == Token && !Formals.empty() && Hidden_By_Formal(Each, Instance, Formals))) {
       return false;
     }
     return Try(Each, P, Instance, Data::Is<Data::Used_Subprogram>(Each) ? View::Use_Clause : View::Direct);

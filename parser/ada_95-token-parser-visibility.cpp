@@ -303,11 +303,8 @@ void Rules::Parse_Subprogram_Renaming(Identifier* Name, Data::Unit_Type* Region,
 // A name selected from a package (Token after a period) sees only the
 // package's own declarations and the operations its types inherit: a
 // homograph along the chain from an enclosing package that a declaration of
-// the package overrides is no candidate (Data::Overridden_Along).
-bool Hidden_By_Overriding(const Identifier* Token, const Data_Type* First, const Data_Type* Candidate) {
-  const Lexical_Object* const Before = Token == nullptr ? nullptr : Previous_Lexical(Token);
-  return Before != nullptr && Before->Kind == Lexeme_Kind::PERIOD && Data::Overridden_Along(First, Candidate);
-}
+// the package overrides is no candidate (Data::Overridden_Along; the
+// parser's header tests the period, in line).
 
 namespace {
 
@@ -340,6 +337,9 @@ const Data_Type* Parent_Of(const Data_Type* Item) {
 // generic (a local subprogram of its body) hides the formal instead.
 bool Hidden_By_Formal(const Data_Type* Candidate, const Data_Type* Instance,
                       const std::vector<Data::Formal_Subprogram*>& Formals) {
+  if (Formals.empty()) {
+    return false;  // no generic around the call declares a formal of the name
+  }
   const Data::Profile* const P = Data::Profile_Of(Candidate);
   const bool Use_Visible = Data::Is<Data::Used_Subprogram>(Candidate);
   return std::any_of(Formals.begin(), Formals.end(), [&](Data::Formal_Subprogram* First_Formal) {
@@ -397,22 +397,19 @@ Inherited_Homographs Inherited_Homographs_Of(const Identifier* Token, bool Direc
   const auto* const Type = Data::As<Data::Type_Declaration>(Derived);
   bool Type_Seen = false;  // the type is declared in a region looked in
   // The homographs the name found, walked once for all the candidates: a
-  // chain longer than the buffer, or one that comes back on itself, is
-  // walked for each (Length -1), as the guard reports it there.
+  // walk that ends within the buffer meets none twice, so it needs no
+  // guard; a chain longer than the buffer, or one that comes back on
+  // itself, is walked for each (Length -1), as the guard reports it there.
   constexpr std::int64_t Buffered = 32;
   std::array<Data_Type*, Buffered> Homographs;
   std::int64_t Homographs_Length = -2;  // not walked yet
   auto Walk_Homographs = [&] {
-    const Data_Type* Repeated = nullptr;
-    const std::int64_t Length = Data::Cycle_Guard::Distinct_Length(First, Data::Overload_Of, Repeated);
-    Homographs_Length = -1;
-    if (Repeated == nullptr && Length <= Buffered) {
-      const Data_Type* Each = First;
-      for (std::int64_t I = 0; I < Length; ++I, Each = Data::Overload_Of(Each)) {
-        Homographs[static_cast<std::size_t>(I)] = const_cast<Data_Type*>(Each);
-      }
-      Homographs_Length = Length;
+    Data_Type* Each = const_cast<Data_Type*>(First);
+    std::int64_t Length = 0;
+    for (; Each != nullptr && Length < Buffered; ++Length, Each = Data::Overload_Of(Each)) {
+      Homographs[static_cast<std::size_t>(Length)] = Each;
     }
+    Homographs_Length = Each == nullptr ? Length : -1;
   };
   // Hidden by a homograph of the inherited profile, or found by the name.
   auto Hidden = [&](const Data::Inherited_Subprogram* Each) {

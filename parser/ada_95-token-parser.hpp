@@ -106,7 +106,14 @@ bool Called_Without_Actuals(Data_Type* First, bool In_Statement, const Data_Type
                             const Lexical_Object* After);
 
 // The homographs a call sees (RM 8.3, 8.4(10), 12.6, 3.4(17-18)).
-bool Hidden_By_Overriding(const Identifier* Token, const Data_Type* First, const Data_Type* Candidate);
+// A name selected from a package (Token after a period) sees none of the
+// homographs along the chain from First that the package overrides
+// (Data::Overridden_Along); the period is tested where it is asked, at
+// every homograph.
+inline bool Hidden_By_Overriding(const Identifier* Token, const Data_Type* First, const Data_Type* Candidate) {
+  const Lexical_Object* const Before = Token == nullptr ? nullptr : Previous_Lexical(Token);
+  return Before != nullptr && Before->Kind == Lexeme_Kind::PERIOD && Data::Overridden_Along(First, Candidate);
+}
 bool Hidden_By_Formal(const Data_Type* Candidate, const Data_Type* Instance,
                       const std::vector<Data::Formal_Subprogram*>& Formals);
 using Inherited_Homographs = std::vector<const Data::Inherited_Subprogram*>;
