@@ -357,6 +357,12 @@ void Set_Own_Mark(Declaration_Type* D) {
   }
 }
 
+// Where a journal opening stands in the record open, noted there.
+[[gnu::noinline]] std::size_t Note_Opening() {
+  const std::size_t Place = Marks_Noted.Recorded.size();
+  Marks_Noted.Recorded.push_back({nullptr, Place, 0, false});
+  return Place;
+}
 
 }  // namespace
 
@@ -418,8 +424,11 @@ Marks_Journal::Marks_Journal()
       Reader_(Reading_Under_Way),
       First_Note_(Reading_Under_Way == nullptr ? nullptr : Reading_Under_Way->Marks),
       Record_(Counts.Recording > 0 ? Counts.Record : 0),
-      Record_Place_(Record_ != 0 ? Marks_Noted.Recorded.size() : 0) {
+      Record_Place_(0) {
   ++Counts.Open;
+  if (Record_ != 0) {
+    Record_Place_ = Note_Opening();
+  }
 }
 
 Marks_Journal::~Marks_Journal() {
@@ -436,7 +445,7 @@ void Marks_Journal::Take_Back() {
   Noted.resize(First_);
   // What was recorded since the opening is cancelled.
   if (Record_ != 0 && Record_ == Counts.Record && Record_Place_ < Marks_Noted.Recorded.size()) {
-    Marks_Noted.Recorded.push_back({nullptr, Record_Place_, 0, false});
+    Marks_Noted.Recorded[Record_Place_].Skip = Marks_Noted.Recorded.size();
   }
   // The notes made on other units' declarations since: the newest first in
   // the reading's list (a barrier keeps other readings' notes out).
@@ -500,34 +509,14 @@ void Marks_Record::Mark_Again(std::size_t First, std::size_t End, std::vector<Re
   } const Replaying;
   const std::vector<Entry>& Recorded = Marks_Noted.Recorded;
   End = std::min(End, Recorded.size());
-  // The takings back there of journals opened there, by where each opened
-  // (a journal opened before First cancels nothing here): from an opening,
-  // what its last taking back cancelled is passed over.
-  std::vector<std::pair<std::size_t, std::size_t>> Cancelled;
   for (std::size_t I = First; I < End; ++I) {
-    const Entry& Each = Recorded[I];
-    if (Each.Declaration == nullptr && Each.Reading == 0 && Each.Skip >= First) {
-      Cancelled.emplace_back(Each.Skip, I);
-    }
-  }
-  std::sort(Cancelled.begin(), Cancelled.end());
-  std::size_t Next = 0;
-  for (std::size_t I = First; I < End; ++I) {
-    while (Next < Cancelled.size() && Cancelled[Next].first < I) {
-      ++Next;  // opened inside what was passed over
-    }
-    if (Next < Cancelled.size() && Cancelled[Next].first == I) {
-      while (Next + 1 < Cancelled.size() && Cancelled[Next + 1].first == I) {
-        ++Next;
-      }
-      I = Cancelled[Next].second;  // the last taking back; the walk goes on after it
-      continue;
-    }
     const Entry& Each = Recorded[I];
     if (Each.Declaration != nullptr) {
       Mark_Used(Each.Declaration);
     } else if (Each.Reading != 0) {
       Notes.push_back({Each.Reading, Each.Ended});
+    } else if (Each.Skip > I) {
+      I = Each.Skip - 1;  // a journal's opening: what it took back
     }
   }
 }

@@ -1077,9 +1077,8 @@ class Marks_Journal {
 // What a reading asked to mark while a record is open, so that a reading
 // kept past the taking back of its marks can make them again. The record
 // holds, in order, every mark asked for (Mark_Used, of a declaration marked
-// already or not), the takings back of journals (each cancels what was
-// recorded since its journal opened: a journal notes nothing in the record
-// when it opens, only the place), and the places where the recorder
+// already or not), the openings of journals (a Take_Back cancels what was
+// recorded since its journal opened), and the places where the recorder
 // notes a reading of its own (Note_Reading: one it ends, one it takes
 // again). Mark_Again(First, End) marks again, without recording them twice,
 // the marks recorded at [First, End) that no journal opened there took
@@ -1088,9 +1087,9 @@ class Marks_Journal {
 // barrier hides them as it hides the journals.
 class Marks_Record {
  public:
-  // One thing recorded: a mark asked for (Declaration), a journal's taking
-  // back (Skip: the place in the record where the journal opened) or a
-  // reading's note (Reading, from 1).
+  // One thing recorded: a mark asked for (Declaration), the opening of a
+  // journal (Skip: where its last Take_Back left the record, or its own
+  // place) or a reading's note.
   struct Entry {
     Declaration_Type* Declaration;
     std::size_t Skip;
