@@ -671,6 +671,33 @@ bool Of_Another_Instance(const Data_Type* Type, const Data_Type* Full, const Dat
   return false;
 }
 
+// An access parameter "X : access D" (D: Designated; written D'Class when
+// Class_Wide) is of an anonymous access type designating D (RM 3.10(12),
+// 6.1(24)): an actual of an access type, named or anonymous (Y'Access read
+// for it: Y's type), fits it when its designated type is D (0) or, for a
+// tagged or class-wide D, a type derived from D, so covered by D'Class (RM
+// 8.6(25), 3.9.2): the steps up to D, as an actual of a tagged formal's
+// type counts them (an operation a type inherits is read as its parent's,
+// its own ancestor the nearest). Access_Actual is a full type.
+std::int32_t Access_Parameter_Distance(const Data_Type* Access_Actual, const Data_Type* Designated, bool Class_Wide,
+                                       const Data_Type* Instance) {
+  if (!Is<Access_Type>(Access_Actual) || Is<Subprogram_Access_Type>(Access_Actual)) {
+    return -1;
+  }
+  const Data_Type* const Actual_Designated = static_cast<const Access_Type*>(Access_Actual)->Parent_Type;
+  if (Actual_Designated == nullptr) {
+    return -1;
+  }
+  if (Types_Match(Actual_Designated, Designated, Instance)) {
+    return 0;
+  }
+  const Data_Type* const Full_Designated = Full_Type_Of(Designated);
+  if (Class_Wide || Is_Tagged(Full_Designated)) {
+    return Ancestor_Distance(Full_Designated, Actual_Designated);
+  }
+  return -1;
+}
+
 }  // namespace
 
 std::int32_t Acceptance_Distance(const Data_Type* Type, const Data_Type* Formal, const Data_Type* Instance) {
@@ -704,6 +731,9 @@ std::int32_t Acceptance_Distance(const Data_Type* Type, const Data_Type* Formal,
   }
   if (I != nullptr && Is<Formal_Type>(Full_Formal)) {
     return Is_Associated(Full_Actual, Full_Formal, I) ? 0 : -1;
+  }
+  if (const Data_Type* const Designated = Designated_By_Access_Parameter(Full_Formal)) {
+    return Access_Parameter_Distance(Full_Actual, Designated, Parameter.Is_Class_Wide, I);
   }
   if (Parameter.Is_Class_Wide || (Is_Tagged(Full_Actual) && Is_Tagged(Full_Formal))) {
     return Ancestor_Distance(Full_Formal, Type);

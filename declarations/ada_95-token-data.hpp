@@ -1964,6 +1964,14 @@ bool Fits_Formal(const Formal_Subprogram& Formal, const Profile* Candidate, cons
 // or not (a full type: Full_Type_Of first where Type may be a subtype).
 bool Is_Tagged(const Data_Type* Type);
 
+// The designated type of an access parameter's type, the nameless access
+// type that "X : access D" declares (RM 3.10(12), 6.1(24)): D; null for any
+// other type and for null.
+inline Data_Type* Designated_By_Access_Parameter(const Data_Type* Type) {
+  return Is_Exactly<Access_Type>(Type) && Type->Name == nullptr ? static_cast<const Access_Type*>(Type)->Parent_Type
+                                                                 : nullptr;
+}
+
 // An actual of type Type (null: False) is acceptable for the formal
 // parameter Formal (an object): compatible full types, a formal type of the
 // instance associated with it, or (for a class-wide or tagged formal) a type

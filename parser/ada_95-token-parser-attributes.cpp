@@ -199,6 +199,13 @@ void Rules::Parse_Attribute_Reference(Name_State& Name, Expression_Context& Cont
     case A::IS_UNCHECKED_ACCESS:
       if (Of_Subprogram) {
         Resolve_Subprogram_Access(Name);
+      } else if (Data::Designated_By_Access_Parameter(Context.Expected_Type) != nullptr && Is_Type(Result) &&
+                 Data::Is<Data::Unit_Type>(Context.Region)) {
+        // Read for an access parameter: of an anonymous access type that
+        // designates the prefix's type (a view conversion's; a type's for
+        // its current instance), which the parameter's designated type
+        // must cover (RM 3.10.2(24-27), 8.6(25)).
+        Result = Data::New_Access_Type(nullptr, static_cast<Data::Unit_Type*>(Context.Region), Result);
       } else {
         Result = Data::Root_Access_Type();
       }

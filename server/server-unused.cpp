@@ -66,11 +66,14 @@ const Token::Data_Type* Region_Of(const Token::Data_Type* Item) {
 }
 
 // The type of operand I of Profile (0: the result) when it may control a
-// dispatching call (it is not class-wide); null otherwise.
+// dispatching call (it is not class-wide): an access parameter's designated
+// type (RM 3.9.2(2)); null otherwise.
 const Token::Data_Type* Controlling_Type_Of(const Data::Profile& Profile, std::int32_t I) {
   if (I == 0) return Profile.Result;
   const auto* Parameter = Data::As<Data::Object>(Profile.Parameter(I));
-  return Parameter == nullptr || Parameter->Is_Class_Wide ? nullptr : Parameter->Type;
+  if (Parameter == nullptr || Parameter->Is_Class_Wide) return nullptr;
+  if (const Token::Data_Type* Designated = Data::Designated_By_Access_Parameter(Parameter->Type)) return Designated;
+  return Parameter->Type;
 }
 
 // The subprograms of one name declared in one region, by the full view of
