@@ -480,10 +480,6 @@ Type_Declaration* Operated_Type(const Data_Type* Type) {
   return const_cast<Type_Declaration*>(As<Type_Declaration>(Type));
 }
 
-bool Same_Name(const Data_Type* A, const Data_Type* B) {
-  return A->Name != nullptr && B->Name != nullptr && Compare_Declarations(A, B) == Relation::Equal;
-}
-
 }  // namespace
 
 void Note_Primitive(const Unit_Type* Region, Data_Type* Subprogram) {
@@ -510,6 +506,108 @@ namespace {
 
 // The names of the subprograms ever declared inherited, never cleared.
 Names_Seen Inherited_Names_Seen;
+
+const Data_Type* Enclosing_Region(const Data_Type* Item) {
+  const auto* const Declaration = As<Declaration_Type>(Item);
+  return Declaration == nullptr ? nullptr : Declaration->Parent;
+}
+
+// Whether the declarations of Part, a part of the region that declares a
+// derived type's parent, are visible at Region, where the derived type is
+// declared (RM 7.3.1(6), 8.2, 8.3): a package's visible part is wherever
+// the parent can be named; a private part within itself, the package's
+// body and the private parts and bodies of the package's children; any
+// other part (a body, a declarative part) within itself.
+bool Part_Visible_At(const Data_Type* Part, const Data_Type* Region) {
+  if (Is<Package_Specification>(Part)) {
+    return true;
+  }
+  const auto* const Private_Part = As<Private_Block>(Part);
+  bool Private_View = false;  // Region is in a private part or a body
+  Chain_Guard Guard(Region);
+  for (const Data_Type* Each = Region; Each != nullptr; Each = Enclosing_Region(Each)) {
+    if (Each == Part) {
+      return true;
+    }
+    const auto* const Body = As<Unit_Body>(Each);
+    Private_View = Private_View || Body != nullptr || Is<Private_Block>(Each);
+    if (Private_Part != nullptr && Private_View &&
+        (Each == Private_Part->Parent || (Body != nullptr && Body->Specification == Private_Part->Parent))) {
+      return true;
+    }
+    if (Each != Region && !Guard.Step(Each)) {
+      break;
+    }
+  }
+  return false;
+}
+
+// The explicit declaration of Part that overrides Item, a subprogram that
+// Parent inherits (RM 8.3(9-13)): a homograph of Item declared there (a
+// subprogram's declaration or body, a renaming, an instance), its profile
+// Item's with Parent for Item's ancestor; null when none.
+Data_Type* Overriding_In(const Data_Type* Part, const Inherited_Subprogram* Item, const Type_Declaration* Parent) {
+  if (!Is<Unit_Type>(Part)) {
+    return nullptr;
+  }
+  const Profile* const Inherited_Profile = Profile_Of(Item->Copied);
+  Data_Type* const First = Find_Inside(Item->Name, Part);
+  Chain_Guard Guard(First);
+  for (Data_Type* Each = First; Each != nullptr; Each = Overload_Of(Each)) {
+    if (Enclosing_Region(Each) == Part && !Is<Used_Subprogram>(Each) && Each != Item->Copied &&
+        Is_Inherited_Profile(Profile_Of(Each), Inherited_Profile, Parent, Item->Ancestor)) {
+      return Each;
+    }
+    if (Each != First && !Guard.Step(Each)) {
+      break;
+    }
+  }
+  return nullptr;
+}
+
+// The declaration that overrides Item, a subprogram that Parent inherits,
+// where it is visible at Region (RM 3.4(17-18), 7.3.1(6), 8.3(9-13)): one
+// declared in the region that declares Parent, in a part of it visible at
+// Region (a package's visible part, then its private part, then its body);
+// null when none is visible there.
+Data_Type* Visible_Overriding(const Inherited_Subprogram* Item, const Type_Declaration* Parent,
+                              const Data_Type* Region) {
+  const Data_Type* const Home = Parent->Parent;
+  const Data_Type* const Package = Specification_Around(Home);
+  if (Package == nullptr) {
+    // A type of a body or a declarative part: overridden within it.
+    return Part_Visible_At(Home, Region) ? Overriding_In(Home, Item, Parent) : nullptr;
+  }
+  if (Data_Type* const Found = Overriding_In(Package, Item, Parent)) {
+    return Found;
+  }
+  const Data_Type* const Private_Part = static_cast<const Package_Specification*>(Package)->Private_Part;
+  if (Private_Part != nullptr && Part_Visible_At(Private_Part, Region)) {
+    if (Data_Type* const Found = Overriding_In(Private_Part, Item, Parent)) {
+      return Found;
+    }
+  }
+  Chain_Guard Guard(Region);
+  for (const Data_Type* Each = Region; Each != nullptr; Each = Enclosing_Region(Each)) {
+    if (const auto* const Body = As<Unit_Body>(Each); Body != nullptr && Body->Specification == Package) {
+      return Overriding_In(Body, Item, Parent);
+    }
+    if (Each != Region && !Guard.Step(Each)) {
+      break;
+    }
+  }
+  return nullptr;
+}
+
+bool Listed(const Data_Type* Item, const List& Items) {
+  const List_Node* Each = Items.First;
+  for (std::int32_t I = 0; I < Items.Count && Each != nullptr; ++I, Each = Each->Next) {
+    if (Each->Element == Item) {
+      return true;
+    }
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -545,25 +643,26 @@ void Declare_Inherited_Subprograms(Unit_Type* Region, Type_Declaration* Derived)
   // parent's in a cycle of faulty type links.
   const List Inherited = Parent->Inherited;
   const List Own = Parent->Primitives;
+  // Each the parent inherits, as overridden where it is visible here: the
+  // overriding is the parent's own, declared below with the others, or
+  // one Note_Primitive does not list (a renaming, an instance, a body's).
   const List_Node* Each = Inherited.First;
   for (std::int32_t I = 0; I < Inherited.Count && Each != nullptr; ++I, Each = Each->Next) {
     const auto* const Item = As<Inherited_Subprogram>(Each->Element);
     if (Item == nullptr || Item->Name == nullptr) {
       continue;
     }
-    bool Overridden = false;
-    const List_Node* Explicit = Own.First;
-    for (std::int32_t J = 0; J < Own.Count && Explicit != nullptr && !Overridden; ++J, Explicit = Explicit->Next) {
-      Overridden = Same_Name(Explicit->Element, Item) &&
-                   Is_Inherited_Profile(Profile_Of(Explicit->Element), Profile_Of(Item->Copied), Parent, Item->Ancestor);
-    }
-    if (!Overridden) {
+    Data_Type* const Overriding = Visible_Overriding(Item, Parent, Region);
+    if (Overriding == nullptr) {
       Declare(Item->Copied, Item->Ancestor);
+    } else if (!Listed(Overriding, Own)) {
+      Declare(Overriding, Parent);
     }
   }
+  // The parent's own, those visible here.
   const List_Node* Explicit = Own.First;
   for (std::int32_t J = 0; J < Own.Count && Explicit != nullptr; ++J, Explicit = Explicit->Next) {
-    if (Explicit->Element->Name != nullptr) {
+    if (Explicit->Element->Name != nullptr && Part_Visible_At(Enclosing_Region(Explicit->Element), Region)) {
       Declare(Explicit->Element, Parent);
     }
   }

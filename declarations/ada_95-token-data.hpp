@@ -1461,8 +1461,11 @@ void Note_Primitive(const Unit_Type* Region, Data_Type* Subprogram);
 
 // Declares, with Derived just declared in Region, the subprograms it
 // inherits (RM 3.4(17-18)): one for each primitive subprogram its parent
-// has at this place, the parent's own (Primitives) and those the parent
-// inherits that none of its own overrides (RM 8.3(9-13)). Each is put in
+// has at this place, the parent's own (Primitives) visible here and those
+// the parent inherits, each as overridden here: a homograph of its profile
+// declared beside the parent (a declaration, a body, a renaming, an
+// instance) in a part visible here replaces it (RM 7.3.1(6), 8.3(9-13)).
+// Each is put in
 // Derived's Inherited, and in Region's index unless it is a function
 // returning Derived (found through the type expected of its call). Nothing
 // for a type without a parent that has primitive subprograms.

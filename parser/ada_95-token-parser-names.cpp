@@ -216,8 +216,15 @@ Data_Type* Rules::Parse_Name(Expression_Context& Context, bool In_Statement, boo
       Skip_Name(Context.Region);
     }
   } else if (Name.Result == nullptr && !Resolve_Literal_Or_Component(Name) && !Resolve_Untyped_Literal(Name)) {
-    if (Resolve_Inherited_Homographs(Name)) {
+    // A function without actuals that a type inherits is called as one
+    // with actuals is (the model declares it); where none of those fits,
+    // the types' regions are searched (Resolve_Inherited_Operation).
+    const bool Without_Actuals = Direct_Kind() != Kind::LEFT_PARENTHESIS;
+    const bool Inherited = Resolve_Inherited_Homographs(Name);
+    if (Inherited) {
       Name_Of(Name, Name.Expected_Type);
+    }
+    if (Inherited && !(Without_Actuals && Name.Name_Token->Data == nullptr)) {
       if (Name.Result == nullptr && Direct_Kind() == Kind::LEFT_PARENTHESIS) {
         // None of the inherited subprograms takes these actuals: the name
         // denotes nothing, and its actuals are read as such a name's.

@@ -453,14 +453,13 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
 
 // A direct name that finds no declaration (Parse_Name), but subprograms
 // implicitly declared for derived types in a region it is looked up in (RM
-// 3.4(17-18), 8.3), followed by its actuals: a call among those alone
+// 3.4(17-18), 8.3), with its actuals or without: a call among those alone
 // (Resolve_Overloaded_Call). True: Result := the first of them, for the
 // caller's Name_Of to read the call. False, nothing done: a quiet name,
-// not a direct name before "(", or none inherited.
+// not a direct name, or none inherited.
 // Errors: none.
 bool Rules::Resolve_Inherited_Homographs(Name_State& Name) {
-  if (Name.Quiet || !Name.Unknown_Direct_Name || Name.Name_Token == nullptr ||
-      Direct_Kind() != Kind::LEFT_PARENTHESIS) {
+  if (Name.Quiet || !Name.Unknown_Direct_Name || Name.Name_Token == nullptr) {
     return false;
   }
   const Inherited_Homographs Found =

@@ -484,7 +484,11 @@ Inherited_Homographs Inherited_Homographs_Of(const Identifier* Token, bool Direc
       }
     }
   } else {
-    Look_In(Home_Of(Parent_Of(First)));
+    // The package selected from: a type declared in its body, where the
+    // name is selected inside the body, inherits there (RM 4.1.3(13)).
+    const Data_Type* const Package = Home_Of(Parent_Of(First));
+    Look_In(Package);
+    Type_Seen = Type_Seen || (Type != nullptr && Package != nullptr && Home_Of(Type->Parent) == Package);
   }
   if (Type_Seen) {
     const Data::List_Node* Node = Type->Inherited.First;
