@@ -514,11 +514,16 @@ Names_Seen Inherited_Names_Seen;
 }  // namespace
 
 void Declare_Inherited_Subprograms(Unit_Type* Region, Type_Declaration* Derived) {
-  auto* const Parent = const_cast<Type_Declaration*>(As<Type_Declaration>(Inherited_Parent_Of(Derived, nullptr)));
+  // The parent, whatever declared it: a package, or a generic package
+  // whose type it is seen through an instance of (the instance's copies of
+  // the generic's primitives, RM 12.3(16)).
+  Data_Type* Instance = nullptr;
+  auto* const Parent =
+      const_cast<Type_Declaration*>(As<Type_Declaration>(Inherited_Parent_Of(Derived, nullptr, &Instance)));
   if (Region == nullptr || Parent == nullptr || Parent == Derived) {
     return;
   }
-  auto Declare = [&](Data_Type* Copied, Data_Type* Ancestor) {
+  auto Declare = [&](Data_Type* Copied, Data_Type* Ancestor, Data_Type* Through) {
     auto* const Item = Storage::New<Inherited_Subprogram>(Pools::Object_Pool);
     Item->Name = Copied->Name;
     if (Item->Name != nullptr && Item->Name->Name != nullptr) {
@@ -527,6 +532,7 @@ void Declare_Inherited_Subprograms(Unit_Type* Region, Type_Declaration* Derived)
     Item->Copied = Copied;
     Item->Ancestor = Ancestor;
     Item->Derived = Derived;
+    Item->Instance = Through;
     List::Append(Item, Derived->Inherited);
     // A function returning the derived type is found through the type
     // expected of its call (RM 8.6), in Derived's own list only.
@@ -558,13 +564,13 @@ void Declare_Inherited_Subprograms(Unit_Type* Region, Type_Declaration* Derived)
                    Is_Inherited_Profile(Profile_Of(Explicit->Element), Profile_Of(Item->Copied), Parent, Item->Ancestor);
     }
     if (!Overridden) {
-      Declare(Item->Copied, Item->Ancestor);
+      Declare(Item->Copied, Item->Ancestor, Item->Instance != nullptr ? Item->Instance : Instance);
     }
   }
   const List_Node* Explicit = Own.First;
   for (std::int32_t J = 0; J < Own.Count && Explicit != nullptr; ++J, Explicit = Explicit->Next) {
     if (Explicit->Element->Name != nullptr) {
-      Declare(Explicit->Element, Parent);
+      Declare(Explicit->Element, Parent, Instance);
     }
   }
 }

@@ -216,13 +216,14 @@ Data_Type* Rules::Parse_Name(Expression_Context& Context, bool In_Statement, boo
       Skip_Name(Context.Region);
     }
   } else if (Name.Result == nullptr && !Resolve_Literal_Or_Component(Name) && !Resolve_Untyped_Literal(Name)) {
+    const bool Direct_Name = Name.Unknown_Direct_Name;
     if (Resolve_Inherited_Homographs(Name)) {
       Name_Of(Name, Name.Expected_Type);
       if (Name.Result == nullptr && Direct_Kind() == Kind::LEFT_PARENTHESIS) {
         // None of the inherited subprograms takes these actuals: the name
         // denotes nothing, and its actuals are read as such a name's.
         Name.Denotes_Nothing = true;
-        Name.Unknown_Direct_Name = true;
+        Name.Unknown_Direct_Name = Direct_Name;
         if (!Quiet) {
           Skip_Name(Context.Region);
         }

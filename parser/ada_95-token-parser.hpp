@@ -466,6 +466,9 @@ class Rules : public Parse_State, public Cursor<Rules> {
     // name is looked up, which finds no declaration of its own: the call
     // chooses among those alone.
     bool Inherited_Only = false;
+    // With Inherited_Only, the package (or instance) an expanded name was
+    // selected from; null for a direct name.
+    const Data_Type* Inherited_From = nullptr;
     // Name_Of's own values, set when it starts.
     struct Suffix_Values {
       Data_Type* Region = nullptr;         // the region of every expression read in suffixes
