@@ -2222,6 +2222,12 @@ namespace Ada_95::Token::Data {
 // level outside: null). Found: marked used and Name linked to it.
 With_Declaration* Resolve_With(const Context* Context, std::int32_t Level, Identifier* Name);
 
+// The with clause of the child Name of the library package (or generic
+// package, or library package instance) Package that a with clause of the
+// unit of Context names (null Context or none: null). Found: marked used,
+// with the with clauses it is named through, and Name linked to it.
+With_Declaration* Resolve_Withed_Child(const Context* Context, const Unit_Type& Package, Identifier* Name);
+
 // The with clause of Name among the next components under With (null With:
 // null). Found: marked used and Name linked to it.
 With_Declaration* Resolve_Child_With(const With_Declaration* With, Identifier* Name);

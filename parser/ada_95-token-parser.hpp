@@ -782,6 +782,7 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // the expected type or the first actual's type inherit, then a predefined
   // operator. True: Name.Result is what was found, Current after the call.
   bool Resolve_Inherited_Operation(Name_State& Name);
+  bool Resolve_Generic_Child_Of_Instance(Name_State& Name);
   bool Resolve_Inherited_Homographs(Name_State& Name);
 
   // -- Statements (chapter 5) -------------------------------------------------------
