@@ -612,11 +612,16 @@ bool Listed(const Data_Type* Item, const List& Items) {
 }  // namespace
 
 void Declare_Inherited_Subprograms(Unit_Type* Region, Type_Declaration* Derived) {
-  auto* const Parent = const_cast<Type_Declaration*>(As<Type_Declaration>(Inherited_Parent_Of(Derived, nullptr)));
+  // The parent, whatever declared it: a package, or a generic package
+  // whose type it is seen through an instance of (the instance's copies of
+  // the generic's primitives, RM 12.3(16)).
+  Data_Type* Instance = nullptr;
+  auto* const Parent =
+      const_cast<Type_Declaration*>(As<Type_Declaration>(Inherited_Parent_Of(Derived, nullptr, &Instance)));
   if (Region == nullptr || Parent == nullptr || Parent == Derived) {
     return;
   }
-  auto Declare = [&](Data_Type* Copied, Data_Type* Ancestor) {
+  auto Declare = [&](Data_Type* Copied, Data_Type* Ancestor, Data_Type* Through) {
     auto* const Item = Storage::New<Inherited_Subprogram>(Pools::Object_Pool);
     Item->Name = Copied->Name;
     if (Item->Name != nullptr && Item->Name->Name != nullptr) {
@@ -625,6 +630,7 @@ void Declare_Inherited_Subprograms(Unit_Type* Region, Type_Declaration* Derived)
     Item->Copied = Copied;
     Item->Ancestor = Ancestor;
     Item->Derived = Derived;
+    Item->Instance = Through;
     List::Append(Item, Derived->Inherited);
     // A function returning the derived type is found through the type
     // expected of its call (RM 8.6), in Derived's own list only.
@@ -654,16 +660,16 @@ void Declare_Inherited_Subprograms(Unit_Type* Region, Type_Declaration* Derived)
     }
     Data_Type* const Overriding = Visible_Overriding(Item, Parent, Region);
     if (Overriding == nullptr) {
-      Declare(Item->Copied, Item->Ancestor);
+      Declare(Item->Copied, Item->Ancestor, Item->Instance != nullptr ? Item->Instance : Instance);
     } else if (!Listed(Overriding, Own)) {
-      Declare(Overriding, Parent);
+      Declare(Overriding, Parent, Instance);
     }
   }
   // The parent's own, those visible here.
   const List_Node* Explicit = Own.First;
   for (std::int32_t J = 0; J < Own.Count && Explicit != nullptr; ++J, Explicit = Explicit->Next) {
     if (Explicit->Element->Name != nullptr && Part_Visible_At(Enclosing_Region(Explicit->Element), Region)) {
-      Declare(Explicit->Element, Parent);
+      Declare(Explicit->Element, Parent, Instance);
     }
   }
 }

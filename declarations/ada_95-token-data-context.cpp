@@ -487,7 +487,8 @@ const With_Declaration* Search_In(Declaration_Trees::Tree Tree, const Data_Type*
   return Found;
 }
 
-// The with clause of the child Name of the library package Package, where
+// The with clause of the child Name of the library package (or library
+// package instance, RM 10.1.1, 12.3) Package, where
 // a with clause of the unit names that child: a child unit is declared
 // immediately within its parent's region and is visible where a with clause
 // names it (RM 10.1.1, 10.1.6), so a use clause of the parent makes it
@@ -496,8 +497,7 @@ const With_Declaration* Search_In(Declaration_Trees::Tree Tree, const Data_Type*
 // level's tree (a unit of Package's family keeps the with clauses below its
 // ancestors at their levels). Found: the child linked and marked used, and
 // so is every with clause along the way (the child is named through them).
-With_Declaration* Withed_Child_Of(const Context* Context, const Library_Package_Specification& Package,
-                                  Identifier* Name) {
+With_Declaration* Withed_Child_Of(const Context* Context, const Unit_Type& Package, Identifier* Name) {
   // Most names asked (those of the packages used, operators) were never
   // named by a with clause.
   if (!Withed_Names_Seen.May_Hold(Name_Of_Token(Name))) {
@@ -613,17 +613,25 @@ bool Declares_Along(const Data_Type* Found, const Data_Type* Package) {
 
 }  // namespace
 
+With_Declaration* Resolve_Withed_Child(const Context* Context, const Unit_Type& Package, Identifier* Name) {
+  return Context == nullptr ? nullptr : Withed_Child_Of(Context, Package, Name);
+}
+
 Data_Type* Resolve_Selected_Name(List& Prefixes, const Context* Context, Identifier* Name) {
   const Compound_Names::Name Key = Name_Of_Token(Name);
   List::Reset(Prefixes);
   for (std::int32_t Index = 0; Index < Prefixes.Count && Prefixes.Cursor != nullptr; ++Index) {
     Data_Type* P = List::Current(Prefixes);
     const Data_Type* Unit = P;
+    // A library package instance has children as a library package has
+    // (RM 10.1.1): its with-ed children are found as the package's are.
+    const Library_Package_Instantiation* Library_Instance = nullptr;
     if (const Instantiated_Item* View = As<Instantiated_Item>(P)) {
       Unit = View->Item;
       if (!Is<Package_Specification>(Unit)) {
         return nullptr;
       }
+      Library_Instance = As<Library_Package_Instantiation>(View->Instance);
     }
     Data_Type* R = To<Unit_Type>(Unit).Find_Visible(Key);
     if (Is<Used_Subprogram>(R) && !Declares_Along(R, Unit)) {
@@ -636,6 +644,11 @@ Data_Type* Resolve_Selected_Name(List& Prefixes, const Context* Context, Identif
       Set_Used(&To<Declaration_Type>(R));
       Name->Data = R;
       return R;
+    }
+    if (Library_Instance != nullptr && Context != nullptr) {
+      if (With_Declaration* Child = Withed_Child_Of(Context, *Library_Instance, Name)) {
+        return Child;
+      }
     }
     if (const Library_Package_Specification* Package = As<Library_Package_Specification>(P)) {
       // A child unit of the package, with'ed by the unit. The with clauses

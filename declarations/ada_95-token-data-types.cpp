@@ -148,7 +148,7 @@ Data_Type* Abstract_Ancestor_Of(const Data_Type* Type) {
   });
 }
 
-Data_Type* Inherited_Parent_Of(const Data_Type* Type, const char* Operation) {
+Data_Type* Inherited_Parent_Of(const Data_Type* Type, const char* Operation, Data_Type** Instance) {
   if (Type == nullptr) {
     return nullptr;
   }
@@ -160,7 +160,17 @@ Data_Type* Inherited_Parent_Of(const Data_Type* Type, const char* Operation) {
       T = Completion_Of(T);
     }
     const Type_Declaration* Declared = As<Type_Declaration>(T);
-    Data_Type* const P = Declared == nullptr ? nullptr : Declared->Parent_Type;
+    Data_Type* P = Declared == nullptr ? nullptr : Declared->Parent_Type;
+    // A type of a generic seen through an instance: the generic's type,
+    // its primitives read through the innermost instance it is seen in.
+    for (std::int32_t Depth = 0; Instance != nullptr && Depth < 64; ++Depth) {
+      const auto* const View = As<Instantiated_Type>(P);
+      if (View == nullptr) {
+        break;
+      }
+      *Instance = View->Instance;
+      P = View->Item;
+    }
     if (P == nullptr) {
       return nullptr;
     }
@@ -316,11 +326,18 @@ const List* Discriminants_Of(const Data_Type* Type) {
   return nullptr;
 }
 
-// The record that R's parent type names: through subtypes of it and from a
-// partial view to its full view (type C is new Parent_Subtype with ...,
+// The record that R's parent type names: through subtypes of it, from a
+// formal derived type to its ancestor and from a partial view to its full
+// view (type C is new Parent_Subtype with ...,
 // subtype Parent_Subtype is Widget, Widget's full view a record).
 const Data_Type* Parent_Record_Of(const Record_Type* R) {
-  const Data_Type* const Parent = Full_Type_Of(R->Parent_Type);
+  const Data_Type* Parent = Full_Type_Of(R->Parent_Type);
+  // A formal derived type (a formal private extension too) has the
+  // components of its ancestor (RM 12.5.1(5), 3.4(10)).
+  if (const auto* const Formal = As<Formal_Type>(Parent)) {
+    const auto* const Derived = As<Derived_Type>(Formal->Entity);
+    Parent = Derived == nullptr ? nullptr : Full_Type_Of(Derived->Parent_Type);
+  }
   return Is_Partial_View(Parent) ? Denoted_By_Name(Parent) : Parent;
 }
 

@@ -373,6 +373,10 @@ class Inherited_Subprogram : public Model_Object {
   Data_Type* Copied = nullptr;
   Data_Type* Ancestor = nullptr;
   Data_Type* Derived = nullptr;
+  // The instance Copied's profile is read through where the parent is a
+  // type of a generic seen through it (its formals stand for the actuals,
+  // RM 12.3(16)); null for any other parent.
+  Data_Type* Instance = nullptr;
   Inherited_Subprogram* Next_Homograph = nullptr;  // in its region's index
 };
 
@@ -1181,7 +1185,10 @@ Data_Type* Abstract_Ancestor_Of(const Data_Type* Type);
 // type; null for none, for a root type or Root_String, and for a chain of
 // subtypes that closes on itself. Operation names that cycle in a log record
 // ("??? <Operation> - type cycle at ..."); null: the walk ends silently.
-Data_Type* Inherited_Parent_Of(const Data_Type* Type, const char* Operation);
+// With Instance (not null), a parent that is a view of a generic's type
+// through an instance is that type, and *Instance := the innermost instance
+// it is seen through (RM 12.3(16)); without, such a parent is none.
+Data_Type* Inherited_Parent_Of(const Data_Type* Type, const char* Operation, Data_Type** Instance = nullptr);
 
 // The walks of Full_Type_Of and Derivation_Root_Of from a type they replace.
 Data_Type* Full_Type_Walk(const Data_Type* Type);
@@ -2225,6 +2232,12 @@ namespace Ada_95::Token::Data {
 // The with clause of Name at Level of Context (1 .. Depth; null Context or a
 // level outside: null). Found: marked used and Name linked to it.
 With_Declaration* Resolve_With(const Context* Context, std::int32_t Level, Identifier* Name);
+
+// The with clause of the child Name of the library package (or generic
+// package, or library package instance) Package that a with clause of the
+// unit of Context names (null Context or none: null). Found: marked used,
+// with the with clauses it is named through, and Name linked to it.
+With_Declaration* Resolve_Withed_Child(const Context* Context, const Unit_Type& Package, Identifier* Name);
 
 // The with clause of Name among the next components under With (null With:
 // null). Found: marked used and Name linked to it.

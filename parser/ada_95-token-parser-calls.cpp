@@ -100,6 +100,31 @@ struct Selected {
   bool Ends_Name = false;
 };
 
+// Whether Type, through subtypes, derivations, incomplete and partial
+// views, is of a record, scalar or array type: no access type, whose
+// values ".all" could dereference. False where the model cannot tell.
+bool Has_Known_Values(const Data_Type* Type) {
+  Data::Cycle_Guard::Chain_Guard<const Data_Type*> Guard(Type);
+  for (const Data_Type* T = Type; T != nullptr;) {
+    if (Data::Is<Data::Record_Type>(T) || Data::Is<Data::Scalar_Type>(T) || Data::Is<Data::Array_Type>(T)) {
+      return true;
+    }
+    const Data_Type* Next_Type = nullptr;
+    if (Data::Is<Data::Private_Type>(T) || Data::Is<Data::Private_Extension_Type>(T)) {
+      Next_Type = Data::Denoted_By_Name(T);
+    } else if (Data::Is<Data::Derived_Type>(T) || Data::Is<Data::Sub_Type>(T)) {
+      Next_Type = static_cast<const Data::Type_Declaration*>(T)->Parent_Type;
+    } else if (Data::Is<Data::Incomplete_Type>(T)) {
+      Next_Type = Data::Completion_Of(T);
+    }
+    if (Next_Type == nullptr || Next_Type == T || !Guard.Step(Next_Type)) {
+      return false;
+    }
+    T = Next_Type;
+  }
+  return false;
+}
+
 Selected Selection_Of(const Data_Type* Result, const Lexical_Object* After) {
   if (After == nullptr || After->Kind != Kind::PERIOD) {
     return {};
@@ -110,7 +135,9 @@ Selected Selection_Of(const Data_Type* Result, const Lexical_Object* After) {
   if (Next != nullptr && Next->Kind == Kind::IS_ALL) {
     const Lexical_Object* const Period = Next_Lexical(Next);
     if (Period == nullptr || Period->Kind != Kind::PERIOD) {
-      return {};
+      // The prefix of an explicit dereference is of an access type (RM
+      // 4.1(5)): a result of a record, scalar or array type lacks it.
+      return Has_Known_Values(Result) ? Selected{Selection::Lacks, nullptr, false} : Selected{};
     }
     Must_Dereference = true;
     Next = Next_Lexical(Period);

@@ -219,6 +219,7 @@ Data_Type* Rules::Parse_Name(Expression_Context& Context, bool In_Statement, boo
     // A function without actuals that a type inherits is called as one
     // with actuals is (the model declares it); where none of those fits,
     // the types' regions are searched (Resolve_Inherited_Operation).
+    const bool Direct_Name = Name.Unknown_Direct_Name;
     const bool Without_Actuals = Direct_Kind() != Kind::LEFT_PARENTHESIS;
     const bool Inherited = Resolve_Inherited_Homographs(Name);
     if (Inherited) {
@@ -229,7 +230,7 @@ Data_Type* Rules::Parse_Name(Expression_Context& Context, bool In_Statement, boo
         // None of the inherited subprograms takes these actuals: the name
         // denotes nothing, and its actuals are read as such a name's.
         Name.Denotes_Nothing = true;
-        Name.Unknown_Direct_Name = true;
+        Name.Unknown_Direct_Name = Direct_Name;
         if (!Quiet) {
           Skip_Name(Context.Region);
         }
@@ -756,10 +757,31 @@ bool Rules::Resolve_In_Enclosing_Regions(Name_State& Name) {
   }
   Bind_Found_Declaration(Name.Name_Token, Found);
   Name.Result = Found;
-  if (Found == nullptr && !Resolve_With_At_Region_Level(Name)) {
+  if (Found == nullptr && !Resolve_With_At_Region_Level(Name) && !Resolve_Generic_Child_Of_Instance(Name)) {
     Name.Result = nullptr;
     Name.Unknown_Selector_Of = Name.Region;
   }
+  return true;
+}
+
+// A child of a generic package is, in each instance of it, a generic child
+// of that instance (RM 10.1.1(19), 12.3(13)): a selector that names nothing
+// in the instance Name.Region (a library unit's parent instance, its own
+// name) names the with-ed generic child of the instance's generic, seen
+// through the instance, as a selector after a nested instance's name does
+// (Name_Of). False: none.
+bool Rules::Resolve_Generic_Child_Of_Instance(Name_State& Name) {
+  Data_Type* const Instance = Name.Region;
+  const auto* const Instantiation = Data::As<Data::Package_Instantiation>(Instance);
+  if (Instantiation == nullptr || !Data::Is<Data::Unit_Type>(Instantiation->Generic)) {
+    return false;
+  }
+  Name.Result = Data::Resolve_Withed_Child(Context_Of(Entry), Data::To<Data::Unit_Type>(Instantiation->Generic),
+                                           Name.Name_Token);
+  if (Name.Result == nullptr) {
+    return false;
+  }
+  Name.Use_Instance = Instance;
   return true;
 }
 

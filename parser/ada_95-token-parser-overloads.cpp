@@ -208,6 +208,7 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   // A name that finds only inherited subprograms has no homographs of its
   // own (Resolve_Inherited_Homographs).
   const bool Inherited_Only = std::exchange(Name.Inherited_Only, false);
+  const Data_Type* const Inherited_From = std::exchange(Name.Inherited_From, nullptr);
   Data_Type* const First =
       Inherited_Only ? nullptr : Own_Declaration != nullptr ? Own_Declaration : Own_Body;
   if (Token == nullptr) {
@@ -245,7 +246,8 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   // The subprograms derived types inherit are homographs of the name where
   // their types are declared (RM 3.4(17-18), 8.3).
   const Inherited_Homographs Inherited =
-      Inherited_Homographs_Of(Token, Name.First == Token, First, Name.Suffix.Expected_Type, Name.Suffix.Region);
+      Inherited_Homographs_Of(Token, Name.First == Token, First, Name.Suffix.Expected_Type,
+                              Name.First == Token ? Name.Suffix.Region : Inherited_From);
   // A single homograph is read leniently; the expected type is dropped for
   // the rest of the name, unless an inherited function may yet be chosen.
   const bool Lenient = !Inherited_Only && Data::Overload_Of(First) == nullptr && Formals.empty();
@@ -406,7 +408,7 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   // declarations they copy, a function returning the derived type.
   if (!Settled) {
     for (const Data::Inherited_Subprogram* const Each : Inherited) {
-      Try(Each->Copied, Data::Profile_Of(Each->Copied), nullptr, View::Direct, Each);
+      Try(Each->Copied, Data::Profile_Of(Each->Copied), Each->Instance, View::Direct, Each);
     }
   }
 
@@ -451,24 +453,32 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   return true;
 }
 
-// A direct name that finds no declaration (Parse_Name), but subprograms
-// implicitly declared for derived types in a region it is looked up in (RM
-// 3.4(17-18), 8.3), with its actuals or without: a call among those alone
+// A direct name that finds no declaration (Parse_Name), with its actuals
+// or without, or a selector that finds none in the package (or instance)
+// it is selected from, followed by its actuals, but subprograms implicitly
+// declared for derived types in a region it is looked up in (RM
+// 3.4(17-18), 8.3, 4.1.3): a call among those alone
 // (Resolve_Overloaded_Call). True: Result := the first of them, for the
 // caller's Name_Of to read the call. False, nothing done: a quiet name,
-// not a direct name, or none inherited.
+// neither such a direct name nor such a selector before "(", or none
+// inherited.
 // Errors: none.
 bool Rules::Resolve_Inherited_Homographs(Name_State& Name) {
-  if (Name.Quiet || !Name.Unknown_Direct_Name || Name.Name_Token == nullptr) {
+  const bool Direct = Name.Unknown_Direct_Name;
+  if (Name.Quiet || (!Direct && Name.Unknown_Selector_Of == nullptr) || Name.Name_Token == nullptr ||
+      (!Direct && Direct_Kind() != Kind::LEFT_PARENTHESIS)) {
     return false;
   }
+  const Data_Type* const Region = Direct ? Name.Region : Name.Unknown_Selector_Of;
   const Inherited_Homographs Found =
-      Inherited_Homographs_Of(Name.Name_Token, true, nullptr, Name.Expected_Type, Name.Region);
+      Inherited_Homographs_Of(Name.Name_Token, Direct, nullptr, Name.Expected_Type, Region);
   if (Found.empty()) {
     return false;
   }
   Name.Result = Found.front()->Copied;
   Name.Inherited_Only = true;
+  Name.Inherited_From = Direct ? nullptr : Region;
+  Name.Unknown_Selector_Of = nullptr;
   Name.Denotes_Nothing = false;
   Name.Unknown_Direct_Name = false;
   return true;

@@ -386,6 +386,9 @@ Inherited_Homographs Inherited_Homographs_Of(const Identifier* Token, bool Direc
   }
   // The expected type, its subtypes passed over; not a class-wide one.
   const Data_Type* Derived = Expected;
+  if (const auto* const View = Data::As<Data::Instantiated_Type>(Derived)) {
+    Derived = View->Item;  // a type of a generic seen through an instance
+  }
   Data::Cycle_Guard::Chain_Guard<const Data_Type*> Guard(Derived);
   while (const auto* const Subtype = Data::As<Data::Sub_Type>(Derived)) {
     Derived = Subtype->Parent_Type;
@@ -424,7 +427,7 @@ Inherited_Homographs Inherited_Homographs_Of(const Identifier* Token, bool Direc
       const bool Overriding = !Data::Is<Data::Used_Subprogram>(Homograph) ||
                               Home_Of(Parent_Of(Declared)) == Home_Of(Parent_Of(Each->Derived));
       return Overriding && Data::Is_Inherited_Profile(Data::Profile_Of(Homograph), Inherited_Profile, Each->Derived,
-                                                      Each->Ancestor);
+                                                      Each->Ancestor, Each->Instance);
     };
     if (Homographs_Length == -2) {
       Walk_Homographs();
@@ -456,7 +459,23 @@ Inherited_Homographs Inherited_Homographs_Of(const Identifier* Token, bool Direc
       Take(Each);
     }
   };
+  // A package renaming's package; an instance's generic, whose
+  // declarations the instance copies (RM 12.3(13)), also where a use
+  // clause names the instance's view.
+  auto Package_Of = [](const Data_Type* Package) {
+    if (const auto* const Renaming = Data::As<Data::Package_Renaming>(Package)) {
+      Package = Renaming->Renamed;
+    }
+    if (const auto* const View = Data::As<Data::Instantiated_Item>(Package)) {
+      Package = View->Item;
+    }
+    if (const auto* const Instance = Data::As<Data::Package_Instantiation>(Package)) {
+      Package = Instance->Generic;
+    }
+    return Package;
+  };
   auto Look_In_Package = [&](const Data_Type* Package, bool With_Private_Part) {
+    Package = Package_Of(Package);
     Look_In(Package);
     const auto* const Specification = Data::As<Data::Package_Specification>(Package);
     if (With_Private_Part && Specification != nullptr) {
@@ -475,18 +494,15 @@ Inherited_Homographs Inherited_Homographs_Of(const Identifier* Token, bool Direc
       if (Unit != nullptr && Unit->Uses != nullptr) {
         const Data::List_Node* Used = Unit->Uses->First;
         for (std::int32_t I = 0; I < Unit->Uses->Count && Used != nullptr; ++I, Used = Used->Next) {
-          const Data_Type* Package = Used->Element;
-          if (const auto* const Renaming = Data::As<Data::Package_Renaming>(Package)) {
-            Package = Renaming->Renamed;
-          }
-          Look_In_Package(Package, false);
+          Look_In_Package(Used->Element, false);
         }
       }
     }
   } else {
-    // The package selected from: a type declared in its body, where the
+    // The package selected from (for a selector that found nothing there,
+    // what it is selected from): a type declared in its body, where the
     // name is selected inside the body, inherits there (RM 4.1.3(13)).
-    const Data_Type* const Package = Home_Of(Parent_Of(First));
+    const Data_Type* const Package = First != nullptr ? Home_Of(Parent_Of(First)) : Package_Of(Region);
     Look_In(Package);
     Type_Seen = Type_Seen || (Type != nullptr && Package != nullptr && Home_Of(Type->Parent) == Package);
   }

@@ -466,6 +466,9 @@ class Rules : public Parse_State, public Cursor<Rules> {
     // name is looked up, which finds no declaration of its own: the call
     // chooses among those alone.
     bool Inherited_Only = false;
+    // With Inherited_Only, the package (or instance) an expanded name was
+    // selected from; null for a direct name.
+    const Data_Type* Inherited_From = nullptr;
     // Name_Of's own values, set when it starts.
     struct Suffix_Values {
       Data_Type* Region = nullptr;         // the region of every expression read in suffixes
@@ -779,6 +782,7 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // the expected type or the first actual's type inherit, then a predefined
   // operator. True: Name.Result is what was found, Current after the call.
   bool Resolve_Inherited_Operation(Name_State& Name);
+  bool Resolve_Generic_Child_Of_Instance(Name_State& Name);
   bool Resolve_Inherited_Homographs(Name_State& Name);
 
   // -- Statements (chapter 5) -------------------------------------------------------
