@@ -314,20 +314,56 @@ Data_Type* Instance_Within(Data_Type* Inner, Data_Type* Outer) {
   return Copy;
 }
 
-bool Same_Instance(const Data_Type* Left, const Data_Type* Right) {
+namespace {
+
+// One step down the instance that X is in Outer (Instance_Within), made
+// without the copy: the instantiation it copies, X and Outer then moved to
+// the instance that copy is within, still to be seen in Outer (null: seen in
+// none); null for an instance that is no copy there, X and Outer left alone.
+const Data_Type* Copied_Step(const Data_Type*& X, const Data_Type*& Outer) {
+  if (X == Outer) {
+    Outer = nullptr;
+  }
+  const auto* const I = As<Package_Instantiation>(X);
+  if (I == nullptr) {
+    return nullptr;
+  }
+  if (I->Copy_Of != nullptr) {
+    X = I->Within;
+    return I->Copy_Of;
+  }
+  const auto* const O = As<Package_Instantiation>(Outer);
+  if (O == nullptr || O->Generic == nullptr || !Declared_Inside(I, O->Generic)) {
+    return nullptr;
+  }
+  X = Outer;
+  Outer = nullptr;
+  return I;
+}
+
+}  // namespace
+
+bool Same_Instance_Within(const Data_Type* Left, const Data_Type* Right, const Data_Type* Outer) {
+  const Data_Type* Left_Outer = Outer;
+  const Data_Type* Right_Outer = Outer;
   for (;;) {
-    if (Left == Right) {
+    if (Left == Right && Left_Outer == Right_Outer) {
       return true;
     }
-    const auto* const L = As<Package_Instantiation>(Left);
-    const auto* const R = As<Package_Instantiation>(Right);
-    if (L == nullptr || R == nullptr || L->Copy_Of == nullptr || L->Copy_Of != R->Copy_Of) {
+    const Data_Type* const Left_Instance = Left;
+    const Data_Type* const Right_Instance = Right;
+    const Data_Type* const Left_Copied = Copied_Step(Left, Left_Outer);
+    const Data_Type* const Right_Copied = Copied_Step(Right, Right_Outer);
+    if (Left_Copied == nullptr || Right_Copied == nullptr) {
+      return Left_Copied == Right_Copied && Left_Instance == Right_Instance;
+    }
+    if (Left_Copied != Right_Copied) {
       return false;
     }
-    Left = L->Within;
-    Right = R->Within;
   }
 }
+
+bool Same_Instance(const Data_Type* Left, const Data_Type* Right) { return Same_Instance_Within(Left, Right, nullptr); }
 
 Profile* Instance_Profile_Of(Data_Type* Generic, Identifier* Name, const Instance_Actuals& Actuals) {
   const Profile& P = Profile_Along_Parents(Generic);

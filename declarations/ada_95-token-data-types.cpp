@@ -570,7 +570,16 @@ bool Types_Match(const Data_Type* Left, const Data_Type* Right, const Data_Type*
   if (Instance == nullptr) {
     return false;
   }
-  if (Is_Compatible(Full_Type_Under(Left, Instance), Full_Type_Under(Right, Instance))) {
+  const Data_Type* const Full_Left = Full_Type_Under(Left, Instance);
+  const Data_Type* const Full_Right = Full_Type_Under(Right, Instance);
+  if (Is_Compatible(Full_Left, Full_Right)) {
+    return true;
+  }
+  // A type of an instance made inside Instance's generic, named there
+  // through that instance and by the client through Instance's copy of it.
+  if (const auto* L = As<Instantiated_Item>(Full_Left), *R = As<Instantiated_Item>(Full_Right);
+      L != nullptr && R != nullptr && L->Item == R->Item &&
+      Same_Instance_Within(L->Instance, R->Instance, Instance)) {
     return true;
   }
   // Either side may be the formal: a renaming inside a generic body over an
@@ -668,9 +677,13 @@ namespace {
 // instance, is seen through another instance Instance of the same generic:
 // each instance declares types of its own (RM 12.3(13)), so the two views
 // are of two types. A view of a formal type (the actual's type) is none.
-bool Of_Another_Instance(const Data_Type* Type, const Data_Type* Full, const Data_Type* Instance) {
+// Instance is seen in Seen_In, the instance the call names (an instance made
+// inside Seen_In's generic is its copy there: Same_Instance_Within).
+bool Of_Another_Instance(const Data_Type* Type, const Data_Type* Full, const Data_Type* Instance,
+                         const Data_Type* Seen_In) {
   const auto* const View = As<Instantiated_Type>(Type);
-  if (View == nullptr || Instance == nullptr || Same_Instance(View->Instance, Instance) || Is<Formal_Type>(Full)) {
+  if (View == nullptr || Instance == nullptr || Same_Instance_Within(View->Instance, Instance, Seen_In) ||
+      Is<Formal_Type>(Full)) {
     return false;
   }
   const auto* const Own = As<Package_Instantiation>(View->Instance);
@@ -738,7 +751,7 @@ std::int32_t Acceptance_Distance(const Data_Type* Type, const Data_Type* Formal,
     return -1;
   }
   if (Is_Compatible(Full_Actual, Full_Formal)) {
-    if (Of_Another_Instance(Type, Full_Actual, I)) {
+    if (Of_Another_Instance(Type, Full_Actual, I, Instance)) {
       return -1;
     }
     // Two enumeration types derived from one parent are two types (RM

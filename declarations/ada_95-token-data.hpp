@@ -2098,6 +2098,14 @@ Data_Type* Instance_Within(Data_Type* Inner, Data_Type* Outer);
 // apart, by two units' readings of one name, are so one instance.
 bool Same_Instance(const Data_Type* Left, const Data_Type* Right);
 
+// Whether Left and Right, each seen in Outer (Instance_Within), are one
+// instance: an instance of Outer's generic sees a type declared in an
+// instance made inside that generic as the type of its own copy of that
+// instance (RM 12.3(13-16)), so the view of Outer.Inner.T that Outer's
+// profiles name and a client's view of Inst.Inner.T are of one type. The
+// copies are not made. Same_Instance when Outer is null.
+bool Same_Instance_Within(const Data_Type* Left, const Data_Type* Right, const Data_Type* Outer);
+
 // A new profile for the instance of Generic (a declaration with a profile,
 // or one inside such a declaration) made with Actuals (indexed by formal
 // position): parameters of the generic's formal types become new objects of
