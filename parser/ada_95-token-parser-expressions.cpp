@@ -227,11 +227,19 @@ const char* Designator_Of(Kind K) {
 // with the binary operator that waits for its right operand at each level.
 // A unary operator of the user's gives its operand its result ("abs" and
 // "not" the primary after them, a leading sign the first term); "**" leaves
-// the factor its first primary's type.
+// the factor its first primary's type. Each value keeps the first homograph
+// of the call among homographs that decides its type, where one does: the
+// call alone, the operand of a predefined sign or "abs" (which keeps its
+// operand's type), the left operand of "**" (whose result is of its left
+// operand's type, the right one an Integer) and the operand of a
+// predefined adding or multiplying operator beside a literal (of a
+// universal type, which takes the other operand's: RM 4.5.3-4.5.6, 8.6(24)).
+// Another type of that call may be the value's, read again.
 struct Operand_Typing {
   struct Value {
     Data_Type* Type = nullptr;
     bool By_User = false;  // the result of an operator of the user's
+    Data_Type* Homographs = nullptr;
   };
   Value Sum;
   Value Term;
@@ -491,7 +499,7 @@ struct Rules::Simple_Expression_Walk {
   // A unary operator Op applied to Operand.
   [[gnu::noinline]] Value Apply(Kind Op, const Value& Operand) {
     if (Data_Type* const By_User = Parser.Unary_Operator_Result(Context, Op, Operand.Type)) {
-      return {By_User, true};
+      return {By_User, true, nullptr};
     }
     return Operand;
   }
@@ -509,9 +517,11 @@ struct Rules::Simple_Expression_Walk {
       Typing.Sign = Kind::ERROR;
     }
   }
-  void Operand(Data_Type* Type) {
+  // A primary of the type Type; Homographs: the first homograph of the call
+  // it is, alone (else null).
+  void Operand(Data_Type* Type, Data_Type* Homographs = nullptr) {
     if (!Typing.In_Exponent) {
-      Typing.Factor = {Type, false};
+      Typing.Factor = {Type, false, Homographs};
       if (Typing.Unary != Kind::ERROR) {
         Typing.Factor = Apply(Typing.Unary, Typing.Factor);
         Typing.Unary = Kind::ERROR;
@@ -537,6 +547,16 @@ struct Rules::Simple_Expression_Walk {
   [[gnu::noinline]] void Read_Parenthesized_Operand();
   [[gnu::noinline]] Data_Type* Read_First_Name_Untyped(Lexical_Object* Name_First, Data_Type* Region);
   [[gnu::noinline]] void Read_Later_Name(Expression_Context& Local);
+  // The simple expression, read from Start to the cursor, is of the type of
+  // Whole: a call among homographs that decides it is the operand's
+  // (Homographs_Of_Operand).
+  void Decided_By(const Value& Whole) {
+    if (Whole.Homographs != nullptr) {
+      Parser.Call_First = Start;
+      Parser.Call_End = Parser.Current;
+      Parser.Call_Homographs = Whole.Homographs;
+    }
+  }
 };
 
 // The operands of the arithmetic operator Op at At, of no one type as first
@@ -547,12 +567,19 @@ Rules::Simple_Expression_Walk::Value Rules::Simple_Expression_Walk::Combine_Oper
   for (;;) {
     if (Left.Type != nullptr && Right.Type != nullptr) {
       if (Data_Type* const By_User = Parser.Operator_Result(Context, Op, Left.Type, Right.Type)) {
-        return {By_User, true};
+        return {By_User, true, nullptr};
       }
     }
     Data_Type* const Common = Predefined_Result(Left.Type, Right.Type);
-    if (Common != nullptr || Left.Type == nullptr || Right.Type == nullptr) {
-      return {Common, false};
+    if (Common != nullptr) {
+      // Beside a literal the other operand decides the type.
+      Data_Type* const Homographs = Data::Is<Data::Root_Type>(Right.Type)  ? Left.Homographs
+                                    : Data::Is<Data::Root_Type>(Left.Type) ? Right.Homographs
+                                                                           : nullptr;
+      return {Common, false, Homographs};
+    }
+    if (Left.Type == nullptr || Right.Type == nullptr) {
+      return {nullptr, false, nullptr};
     }
     if (Op == Kind::AMPERSAND) {
       if (First_Is_Name && Other_Operand == nullptr) {
@@ -560,17 +587,17 @@ Rules::Simple_Expression_Walk::Value Rules::Simple_Expression_Walk::Combine_Oper
         Other_Operand = Data::Is_Compatible(Right.Type, Data::Root_Character_Type()) ? Data::Root_String_Type()
                                                                                       : Right.Type;
       }
-      return {nullptr, false};
+      return {nullptr, false, nullptr};
     }
     // Only a call among homographs can be read as another type: operands
     // of one type each (an object, an indexed component) are not read
     // again, so a nest of them costs its length.
     if (At.Token == nullptr || Read_Again || Reading == nullptr ||
-        (At.Left_Homographs == nullptr && Parser.Homographs_Of_Operand(Next_Lexical(At.Token)) == nullptr)) {
-      return {nullptr, false};
+        (At.Left_Homographs == nullptr && Right.Homographs == nullptr)) {
+      return {nullptr, false, nullptr};
     }
     if (!Operands_Again(Op, At, Left, Right)) {
-      return {nullptr, false};
+      return {nullptr, false, nullptr};
     }
     Result = Left.Type;
   }
@@ -581,13 +608,12 @@ bool Rules::Simple_Expression_Walk::Operands_Again(Kind Op, const Pending& At, V
   Lexical_Object*& Current = Parser.Current;
   Lexical_Object* const End = Current;
   Lexical_Object* const Right_First = Next_Lexical(At.Token);
-  Operand_Pair Pair{Start,      At.Token,        Right_First, Left.Type, At.Left_Homographs,
-                    Right.Type, Parser.Homographs_Of_Operand(Right_First)};
+  Operand_Pair Pair{Start, At.Token, Right_First, Left.Type, At.Left_Homographs, Right.Type, Right.Homographs};
   Pair.Right_End = End;
   if (Parser.Operands_Of_One_Type(Context.Region, Op, Pair, &Rules::Parse_Simple_Expression, *Reading)) {
     Last_Operand_Type = Pair.Right;
-    Left = {Pair.Left, false};
-    Right = {Pair.Right, false};
+    Left = {Pair.Left, false, nullptr};
+    Right = {Pair.Right, false, nullptr};
     return true;
   }
   if (Pair.Taken_Back) {
@@ -675,7 +701,7 @@ void Rules::Simple_Expression_Walk::Read_Later_Name(Expression_Context& Local) {
   if (!Typing.In_Exponent) {
     Result = Literal_Takes(Result, Last_Operand_Type);
   }
-  Operand(Last_Operand_Type);
+  Operand(Last_Operand_Type, Parser.Homographs_Of_Operand(Name_First));
 }
 
 // ---------------------------------------------------------------------------
@@ -687,11 +713,14 @@ void Rules::Simple_Expression_Walk::Read_Later_Name(Expression_Context& Local) {
 // only while it is unknown, else the name is read expecting the result and
 // its type goes to Last_Operand_Type. The operands of an arithmetic operator
 // decide each other (RM 4.5.3, 4.5.5, 8.6(22-24)): at the first operator
-// whose left operand begins the expression with a name and whose operands
+// whose left operand begins the expression with a name (after a sign or a
+// unary operator too) and whose operands
 // are of no one type, the two are read again with the types a declaration
 // of the operator takes for both (Operands_Of_One_Type, each bounded by
 // where it ended first), once per simple expression; the right operand of
-// "**" is an Integer and its left one decides (RM 4.5.6).
+// "**" is an Integer and its left one decides (RM 4.5.6). Where a call
+// among homographs decides the whole's type, the relation around may read
+// it again as another of their results (Decided_By).
 // "&" may join an element on either side (RM 4.5.3): with no type expected,
 // a first name joined to a later operand of another type has the whole read
 // again expecting that operand's type (a string for a character).
@@ -704,16 +733,24 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
   const Nesting Level(*this);
   Lexical_Object* const Stop = std::exchange(Operand_Stop, nullptr);
   Lexical_Object* const Start = Current;
-  // Operands that begin with a name may be read again: what the first
-  // reading marked is then taken back.
+  // Operands that begin with a name, or with a sign or a unary operator
+  // before a name (which keeps its operand's type), may be read again:
+  // what the first reading marked is then taken back.
+  const Kind First_Kind = Direct_Kind();
+  const bool Name_First = First_Kind == Kind::IDENTIFIER;
   std::optional<Tentative_Reading> Own_Reading;
-  Tentative_Reading* const Reading = Direct_Kind() == Kind::IDENTIFIER ? &Reading_Here(Handed, Own_Reading) : nullptr;
+  Tentative_Reading* const Reading =
+      Name_First || ((First_Kind == Kind::PLUS || First_Kind == Kind::MINUS || First_Kind == Kind::IS_ABS ||
+                      First_Kind == Kind::IS_NOT) &&
+                     Next_Lexical(Start) != nullptr && Next_Lexical(Start)->Kind == Kind::IDENTIFIER)
+          ? &Reading_Here(Handed, Own_Reading)
+          : nullptr;
   Simple_Expression_Walk Walk(*this, Context, Start, Reading);
   Data_Type*& Result = Walk.Result;
   Operand_Typing& Typing = Walk.Typing;
   Expression_Context Local = Context;
   int State = 0;
-  if (Reading != nullptr && Start != Stop) {
+  if (Name_First && Start != Stop) {
     // The first primary is a name: the table's first step, taken here.
     Walk.First_Is_Name = Context.Expected_Type == nullptr;
     Result = Parse_Name_Primary(Local, false);
@@ -721,7 +758,7 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
         (Unknown_Name_First != Start || Unknown_Name_End != Current)) {
       Result = Walk.Read_First_Name_Untyped(Start, Local.Region);
     }
-    Walk.Operand(Result);
+    Walk.Operand(Result, Homographs_Of_Operand(Start));
     State = Expression_State_Table[static_cast<int>(Kind::IDENTIFIER)].Next;
   }
   for (;;) {
@@ -745,8 +782,9 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
       case Action::Name:
         if (Result == nullptr) {
           Walk.First_Is_Name = false;
+          Lexical_Object* const Name_First = Current;
           Result = Parse_Name_Primary(Local, false);
-          Walk.Operand(Result);
+          Walk.Operand(Result, Homographs_Of_Operand(Name_First));
         } else {
           Walk.Read_Later_Name(Local);
         }
@@ -759,7 +797,7 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
           case Group::Multiplying:
             Walk.Close_Term();
             Typing.Multiplying = K;
-            Walk.Multiplying_At = {Typing.Adding == Kind::ERROR ? Current : nullptr, Homographs_Of_Operand(Start)};
+            Walk.Multiplying_At = {Typing.Adding == Kind::ERROR ? Current : nullptr, Typing.Term.Homographs};
             break;
           case Group::Sign:
           case Group::Concatenation:
@@ -767,7 +805,7 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
               Walk.Close_Adding_Operand();
               Typing.Sum = Walk.Combine(Typing.Adding, Walk.Adding_At, Typing.Sum, Typing.Term);
               Typing.Adding = K;
-              Walk.Adding_At = {Current, Homographs_Of_Operand(Start)};
+              Walk.Adding_At = {Current, Typing.Sum.Homographs};
             } else if (K != Kind::AMPERSAND) {
               Typing.Sign = K;
             }
@@ -824,11 +862,13 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
         if (Typing.Adding == Kind::ERROR && Typing.Multiplying == Kind::ERROR && Typing.Sign == Kind::ERROR) {
           // No binary operator nor sign: the factor is the whole (nothing
           // was combined, so no other operand's type was asked for).
+          Walk.Decided_By(Typing.Factor);
           return Typing.Factor.By_User ? Typing.Factor.Type : Result;
         }
         Walk.Close_Adding_Operand();
         const Simple_Expression_Walk::Value Whole =
             Walk.Combine(Typing.Adding, Walk.Adding_At, Typing.Sum, Typing.Term);
+        Walk.Decided_By(Whole);
         if (Walk.Other_Operand != nullptr) {
           Reading->Take_Back();
           Current = Start;

@@ -215,8 +215,10 @@ struct Parse_State {
   const Lexical_Object* Untyped_Name_End = nullptr;
   // The last call chosen among homographs (Resolve_Overloaded_Call): its
   // name's first token, the token after it and the first of its
-  // homographs. An operand that is that call alone may be of the type of
-  // any of their results (Homographs_Of_Operand).
+  // homographs; or a simple expression from its first token to the token
+  // after it whose type such a call decides (Simple_Expression_Walk::
+  // Decided_By). An operand from Call_First to Call_End may be of the type
+  // of any of their results (Homographs_Of_Operand).
   const Lexical_Object* Call_First = nullptr;
   const Lexical_Object* Call_End = nullptr;
   Data_Type* Call_Homographs = nullptr;
@@ -1190,8 +1192,9 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // (an operand of an arithmetic operator read again); null: none. Taken by
   // that call alone.
   Lexical_Object* Operand_Stop = nullptr;
-  // The first homograph of the call that the operand from First to Current
-  // is, alone; null when it is no such call.
+  // The first homograph of the call that decides the type of the operand
+  // from First to Current (the call alone, or the call a sign, "abs", "**"
+  // or a literal beside it keeps the type of); null when there is none.
   Data_Type* Homographs_Of_Operand(const Lexical_Object* First) const;
   // The operands of an operator K (an arithmetic, relational or logical
   // one, or a short-circuit form's word), first read as Pair tells and not of one
