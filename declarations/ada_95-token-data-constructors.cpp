@@ -232,8 +232,11 @@ void New_Used_Subprogram(Data_Type* Item, Unit_Type* Scope, Data_Type* Instance)
   // A direct declaration of the name that is not overloadable hides every
   // use-clause view of it: Scope's own, one Scope sees from inside (a body's
   // specification, a subprogram's parameters, a generic's formals) or the
-  // nearest one outside (an enclosing region, a child unit's parent). The
-  // view stays out.
+  // nearest one outside (an enclosing region, a child unit's parent, a
+  // library package that a with clause names: Scan.Scan beside with Scan;
+  // use Scan;). The two are homographs, and Scope lies in the immediate
+  // scope of the one not overloadable (RM 8.3(8), 8.4(10)). The view stays
+  // out.
   Data_Type* Direct = Find_Inside(Name, Scope);
   if (Direct == nullptr) {
     Direct = Declaration_Outside(Name, Scope);
