@@ -2086,7 +2086,8 @@ bool Same_Instance(const Data_Type* Left, const Data_Type* Right);
 // A new profile for the instance of Generic (a declaration with a profile,
 // or one inside such a declaration) made with Actuals (indexed by formal
 // position): parameters of the generic's formal types become new objects of
-// their actuals' types, the result the full type of its actual. Name (null
+// their actuals' types, the result of its actual's type (Result_Type_Of: a
+// derived enumeration type stays a type of its own). Name (null
 // allowed), the generic's name in the instantiation, is linked to Generic,
 // which is marked used (with the generic it stands for, when it is a
 // use-clause view). Constraint_Error when no profile is found.
