@@ -754,7 +754,10 @@ Data_Type* Homograph_Outside(const Identifier* Name, const Unit_Type* Scope, con
 }
 
 Data_Type* Declaration_Outside(const Identifier* Name, const Unit_Type* Scope) {
-  return Nearest_Outside(Name, Scope, true, true);
+  if (Data_Type* const Found = Nearest_Outside(Name, Scope, true, true)) {
+    return Found;
+  }
+  return Withed_Unit_Named(Name, Scope);
 }
 
 void Add_Overloadable(Identifier* Name, Unit_Type* Scope, Unit_Type* Item) {

@@ -232,8 +232,11 @@ void New_Used_Subprogram(Data_Type* Item, Unit_Type* Scope, Data_Type* Instance)
   // A direct declaration of the name that is not overloadable hides every
   // use-clause view of it: Scope's own, one Scope sees from inside (a body's
   // specification, a subprogram's parameters, a generic's formals) or the
-  // nearest one outside (an enclosing region, a child unit's parent). The
-  // view stays out.
+  // nearest one outside (an enclosing region, a child unit's parent, a
+  // library package that a with clause names: Scan.Scan beside with Scan;
+  // use Scan;). The two are homographs, and Scope lies in the immediate
+  // scope of the one not overloadable (RM 8.3(8), 8.4(10)). The view stays
+  // out.
   Data_Type* Direct = Find_Inside(Name, Scope);
   if (Direct == nullptr) {
     Direct = Declaration_Outside(Name, Scope);
@@ -593,10 +596,12 @@ List New_Listed(Name_Array Names, Data_Type* Type, bool Is_Class_Wide, bool Has_
 }
 
 // An object of a task type (through subtypes, derivations and a partial
-// view's completion) runs from its activation (RM 9.2, 9.3): its
-// declaration is its use. A quiet walk of a bounded number of steps: a
-// faulty source's type cycle is reported by the walks that read the type.
-bool Is_Task_Type(const Data_Type* Type) {
+// view's completion), or an array of them (its component subtype so read,
+// at any depth of arrays), runs its tasks from their activation (RM 9.2,
+// 9.3): its declaration is its use. A quiet walk of a bounded number of
+// steps: a faulty source's type cycle is reported by the walks that read the
+// type.
+bool Activates_Tasks(const Data_Type* Type) {
   constexpr int Longest_Walk = 64;
   for (int Step = 0; Type != nullptr && Step < Longest_Walk; ++Step) {
     if (Is<Task_Type>(Type)) {
@@ -608,6 +613,8 @@ bool Is_Task_Type(const Data_Type* Type) {
         return false;
       }
       Type = Full;
+    } else if (const auto* const Array = As<Array_Type>(Type); Array != nullptr && Array->Definition != nullptr) {
+      Type = Array->Definition->Result;
     } else if (Is<Sub_Type>(Type) || Is<Derived_Type>(Type)) {
       Type = static_cast<const Type_Declaration*>(Type)->Parent_Type;
     } else {
@@ -660,7 +667,7 @@ void New_Objects(Name_Array Names, Data_Type* Type, bool Is_Class_Wide, bool Has
                  Unit_Type* Scope) {
   Require_Names(Names);
   Required(Scope, "region");
-  const bool Active = Is_Task_Type(Type);
+  const bool Active = Activates_Tasks(Type);
   for (Identifier* Name : Names) {
     auto* const Item = Make_Object<Object>(Name, Type, Is_Class_Wide, Has_Default, Scope);
     Item->Used = Active;

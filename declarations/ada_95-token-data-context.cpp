@@ -599,6 +599,25 @@ With_Declaration* Declaration_From(const Context* Context, const Data_Type* Unit
   return nullptr;
 }
 
+Unit_Type* Withed_Unit_Named(const Identifier* Name, const Data_Type* Scope) {
+  if (Name == nullptr || Name->Name == nullptr || Scope == nullptr ||
+      !Withed_Names_Seen.May_Hold(Name_Of_Token(Name))) {
+    return nullptr;
+  }
+  const Unit_Type* const Unit = Enclosing_Library_Unit_Of(Scope);
+  const Library::Library_Entry* const Entry = Unit == nullptr ? nullptr : Library_Entry_Of(Unit);
+  const Context* const Table = Entry == nullptr ? nullptr : Entry->Context;
+  if (Table == nullptr) {
+    return nullptr;
+  }
+  for (std::int32_t L = Table->Depth; L >= 1; --L) {
+    if (const With_Declaration* W = Find_With(Table->Level(L).Withs, Name_Of_Token(Name))) {
+      return W->Unit;
+    }
+  }
+  return nullptr;
+}
+
 namespace {
 
 // Whether the chain of homographs found in Package's visible part holds a

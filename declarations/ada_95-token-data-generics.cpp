@@ -416,7 +416,10 @@ Profile* Instance_Profile_Of(Data_Type* Generic, Identifier* Name, const Instanc
       bool Found = false;
       Data_Type* Actual = Actual_For(*F, Formal_Part, Actuals, Through, Found);
       if (Found) {
-        Result->Result = Full_Type_Of(Actual);
+        // The result is of the actual's type, a derived enumeration type
+        // one of its own (RM 12.3(13-14), 3.4(1)): instances that differ in
+        // it are homographs a call tells apart by its expected type.
+        Result->Result = Result_Type_Of(Actual);
       }
     } catch (const std::exception&) {
       Pass_Allocation_Failure();

@@ -1505,8 +1505,11 @@ Data_Type* Homograph_Outside(const Identifier* Name, const Unit_Type* Scope, con
 
 // The nearest declaration of Name outside the region Scope, of any kind, on
 // Homograph_Outside's walk, except that from a public child's visible part
-// (or a region in it) only its parent's visible part is seen; null when
-// there is none.
+// (or a region in it) only its parent's visible part is seen; past the
+// outermost region, a library unit of the name that a with clause of
+// Scope's compilation unit makes directly visible (Withed_Unit_Named: a
+// library unit is declared in Standard's region, RM 10.1.1, 10.1.6); null
+// when there is none.
 Data_Type* Declaration_Outside(const Identifier* Name, const Unit_Type* Scope);
 
 // Whether a walk outward that has stayed in the visible part of a public
@@ -2109,7 +2112,8 @@ bool Same_Instance_Within(const Data_Type* Left, const Data_Type* Right, const D
 // A new profile for the instance of Generic (a declaration with a profile,
 // or one inside such a declaration) made with Actuals (indexed by formal
 // position): parameters of the generic's formal types become new objects of
-// their actuals' types, the result the full type of its actual. Name (null
+// their actuals' types, the result of its actual's type (Result_Type_Of: a
+// derived enumeration type stays a type of its own). Name (null
 // allowed), the generic's name in the instantiation, is linked to Generic,
 // which is marked used (with the generic it stands for, when it is a
 // use-clause view). Constraint_Error when no profile is found.
@@ -2258,6 +2262,12 @@ With_Declaration* Resolve_Child_With(const With_Declaration* With, Identifier* N
 // child Name; levels from the lowest. Null when Context is null or none is
 // found.
 With_Declaration* Declaration_From(const Context* Context, const Data_Type* Unit, Identifier* Name);
+
+// The library unit named Name that a with clause of the compilation unit
+// holding Scope makes directly visible there (its name alone, at any level
+// of the unit's context: a root unit, or a child of an ancestor of the
+// unit), or null when there is none. Nothing is marked used.
+Unit_Type* Withed_Unit_Named(const Identifier* Name, const Data_Type* Scope);
 
 // What the selector Name of an expanded name denotes, Prefixes holding the
 // declarations its prefix may denote in the parser's order (the list's

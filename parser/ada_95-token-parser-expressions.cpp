@@ -38,6 +38,37 @@ Data_Type* Operator_Overload(const Data_Type* Item) {
   return Formal != nullptr ? Formal->Overload : Data::Overload_Of(Item);
 }
 
+// The functions an operator's designator Symbol may call at Region, each
+// given to Visit until it answers True: the visible declaration's
+// homographs (Visible_Declaration, a formal subprogram's along its own
+// chain), then, past a declaration that is no formal, the formal
+// subprograms of the designator of the enclosing generics. A formal is
+// hidden only by its homographs (RM 8.3(8), 12.6): "<" of a generic's
+// own type beside the formal "<" of its formal type leaves both callable,
+// the own one first where both take the operands.
+template <class Visitor>
+void Operator_Candidates(const char* Rule, Data_Type* Region, Operator_Symbol& Symbol, Data_Type* First,
+                         Visitor&& Visit) {
+  const bool Formal = Data::Is<Data::Formal_Subprogram>(First);
+  if (First == nullptr || (!Formal && !Data::Is_Subprogram_Like(First))) {
+    return;
+  }
+  if (Data::Cycle_Guard::First_Along(Rule, "overload", First, Operator_Overload, Visit) != nullptr || Formal) {
+    return;
+  }
+  if (Data_Type* const Formals = Rules::Enclosing_Formal_Subprograms(First, &Symbol, Region)) {
+    Data::Cycle_Guard::First_Along(Rule, "overload", Formals, Operator_Overload, Visit);
+  }
+}
+
+// Marks Chosen, a function an operator calls, used: the declaration a
+// use-clause view or a formal subprogram stands for.
+void Set_Operator_Used(Data_Type* Chosen) {
+  Data::Set_Used(Data::Is<Data::Used_Subprogram>(Chosen) || Data::Is<Data::Formal_Subprogram>(Chosen)
+                     ? Data::Denoted_By_Name(Chosen)
+                     : Chosen);
+}
+
 // ---------------------------------------------------------------------------
 // The simple-expression state table
 
@@ -1216,10 +1247,6 @@ Data_Type* Rules::Unary_Operator_Result(Expression_Context& Context, Kind K, Dat
   }
   Operator_Symbol Symbol(Operator_Designator(K), 0);
   Data_Type* const First = Visible_Declaration(Context.Region, Symbol);
-  const bool Formal = Data::Is<Data::Formal_Subprogram>(First);
-  if (First == nullptr || (!Formal && !Data::Is_Subprogram_Like(First))) {
-    return nullptr;
-  }
   const bool Predefined =
       K == Kind::IS_NOT ? Data::Is_Compatible(Operand, Data::Boolean_Type()) : Is_Numeric(Operand);
   Data_Type* const Expected = Context.Expected_Type;
@@ -1229,8 +1256,8 @@ Data_Type* Rules::Unary_Operator_Result(Expression_Context& Context, Kind K, Dat
   // first in chain order.
   Data_Type* Chosen = nullptr;
   std::tuple<bool, bool, std::int32_t> Chosen_Rank{};
-  Data::Cycle_Guard::First_Along(
-      "Unary_Operator_Result", "overload", First, Operator_Overload, [&](Data_Type* Candidate) {
+  Operator_Candidates(
+      "Unary_Operator_Result", Context.Region, Symbol, First, [&](Data_Type* Candidate) {
         const Data::Profile* const P = Operator_Profile(Candidate);
         if (P == nullptr || P->Count != 1 || P->Result == nullptr) {
           return false;
@@ -1251,7 +1278,7 @@ Data_Type* Rules::Unary_Operator_Result(Expression_Context& Context, Kind K, Dat
   if (Chosen == nullptr || (std::get<1>(Chosen_Rank) && Predefined)) {
     return nullptr;
   }
-  Data::Set_Used(Data::Is<Data::Used_Subprogram>(Chosen) || Formal ? Data::Denoted_By_Name(Chosen) : Chosen);
+  Set_Operator_Used(Chosen);
   return Operator_Profile(Chosen)->Result;
 }
 
@@ -1263,11 +1290,8 @@ std::vector<Data_Type*> Rules::Right_Operand_Types(Data_Type* Region, Kind K, Da
   }
   Operator_Symbol Symbol(Operator_Designator(K), 0);
   Data_Type* const First = Visible_Declaration(Region, Symbol);
-  if (First == nullptr || (!Data::Is<Data::Formal_Subprogram>(First) && !Data::Is_Subprogram_Like(First))) {
-    return Wanted;
-  }
-  Data::Cycle_Guard::First_Along(
-      "Right_Operand_Types", "overload", First, Operator_Overload, [&](Data_Type* Candidate) {
+  Operator_Candidates(
+      "Right_Operand_Types", Region, Symbol, First, [&](Data_Type* Candidate) {
         const Data::Profile* const P = Operator_Profile(Candidate);
         if (P == nullptr || P->Count != 2 || P->Result == nullptr ||
             Data::Acceptance_Distance(Left, Data::Parameter_At(P, 1), nullptr) < 0) {
@@ -1292,14 +1316,10 @@ Data_Type* Rules::Infix_Operator(Data_Type* Region, Kind K, Data_Type* Left, Dat
     return nullptr;
   }
   Operator_Symbol Symbol(Operator_Designator(K), 0);
-  Data_Type* const First = Visible_Declaration(Region, Symbol);
   // A formal subprogram of an enclosing generic ("with function "+" (L, R :
   // Item) return Item") is one of the functions, its homographs along its
-  // own chain.
-  const bool Formal = Data::Is<Data::Formal_Subprogram>(First);
-  if (First == nullptr || (!Formal && !Data::Is_Subprogram_Like(First))) {
-    return nullptr;
-  }
+  // own chain (Operator_Candidates).
+  Data_Type* const First = Visible_Declaration(Region, Symbol);
 
   // How far an operand's type is from a parameter's (Data::Acceptance_Distance):
   // 0 for its own type or an unknown operand, below 0 when it does not fit.
@@ -1320,8 +1340,8 @@ Data_Type* Rules::Infix_Operator(Data_Type* Region, Kind K, Data_Type* Left, Dat
   };
   Data_Type* Chosen = nullptr;
   Rank Chosen_Rank{};
-  Data::Cycle_Guard::First_Along(
-      "Infix_Operator", "overload", First, Operator_Overload, [&](Data_Type* Candidate) {
+  Operator_Candidates(
+      "Infix_Operator", Region, Symbol, First, [&](Data_Type* Candidate) {
         const Data::Profile* const P = Operator_Profile(Candidate);
         if (P == nullptr || P->Count != 2 || P->Result == nullptr) {
           return false;
@@ -1346,7 +1366,7 @@ Data_Type* Rules::Infix_Operator(Data_Type* Region, Kind K, Data_Type* Left, Dat
     Chosen = nullptr;
   }
   if (Chosen != nullptr) {
-    Data::Set_Used(Data::Is<Data::Used_Subprogram>(Chosen) || Formal ? Data::Denoted_By_Name(Chosen) : Chosen);
+    Set_Operator_Used(Chosen);
   }
   return Chosen;
 }

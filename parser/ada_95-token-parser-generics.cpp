@@ -659,15 +659,44 @@ Data_Type* Rules::Type_Given_Before(Data_Type* Expected, const Data::Formal_Bloc
 }
 
 // The associations of an actual part, from the first to the token after
-// the last (Current then ")" when the part is well formed).
+// the last (Current then ")" when the part is well formed). Named
+// associations resolve as positional ones would (RM 12.3(9)): a formal
+// object's actual named before the actual of its formal type (First =>
+// Drive, T => Gear) is read once the part's other associations are, with
+// that actual's type expected.
 void Rules::Parse_Generic_Associations(const Data::Formal_Block* Formal_Part, Data_Type* Region, Data_Type* Instance,
                                        Generic_Actuals& Actuals) {
   const std::int32_t Count = Formal_Part == nullptr ? 0 : Formal_Part->Count;
   std::vector<Subprogram_Actual>& Pending = *Subprogram_Actuals;
+  // The actual at Current for the formal at Position, read with Expected.
+  const auto Read_Actual = [&](std::int64_t Position, Data_Type* Expected) {
+    Expression_Context Context{Region, Expected};
+    const std::size_t Pending_Before = Pending.size();
+    Data_Type* Actual = Parse_Expression(Context);
+    if (Pending.size() > Pending_Before) {
+      Pending.back().Position = Position;
+    }
+    if (Position >= 1 && Position <= Count) {
+      if (Actual == nullptr && Token::Is<Operator_Symbol>(Last_Identifier)) {
+        Actual = Data::Predefined_Operator();
+        Last_Identifier->Data = Actual;
+      }
+      Actuals.Elements[static_cast<std::size_t>(Position - 1)] = Actual;
+    }
+  };
+  // The named actuals whose formal type's actual no association before
+  // gives: where each begins, its formal's position and its formal type.
+  struct Later_Actual {
+    Lexical_Object* First;
+    std::int64_t Position;
+    Data_Type* Expected;
+  };
+  std::vector<Later_Actual> Later;
   std::int64_t Position = 0;
   bool Positional_Allowed = true;
   Data_Type* Expected = nullptr;
   for (;;) {
+    bool Named_Object = false;  // a named association of a formal object
     if (Next_Is(Kind::ASSOCIATION)) {
       Positional_Allowed = false;
       if (Identifier* const Selector = Parse_Formal_Selector()) {
@@ -675,6 +704,7 @@ void Rules::Parse_Generic_Associations(const Data::Formal_Block* Formal_Part, Da
         Expected = Selector->Data;
         if (const auto* Object = Data::As<Data::Formal_Object>(Expected)) {
           Expected = Object->Entity;
+          Named_Object = true;
         }
       } else {
         Position = 0;
@@ -702,24 +732,60 @@ void Rules::Parse_Generic_Associations(const Data::Formal_Block* Formal_Part, Da
         Expected = Data::New_Instantiated_Item(Expected, Instance);
       }
     }
-    Expression_Context Context{Region, Expected};
-    const std::size_t Pending_Before = Pending.size();
-    Data_Type* Actual = Parse_Expression(Context);
-    if (Pending.size() > Pending_Before) {
-      Pending.back().Position = Position;
-    }
-    if (Position >= 1 && Position <= Count) {
-      if (Actual == nullptr && Token::Is<Operator_Symbol>(Last_Identifier)) {
-        Actual = Data::Predefined_Operator();
-        Last_Identifier->Data = Actual;
-      }
-      Actuals.Elements[static_cast<std::size_t>(Position - 1)] = Actual;
+    Lexical_Object* const End = Named_Object ? Awaited_Type_Actual_End(Expected, Formal_Part, Actuals) : nullptr;
+    if (End != nullptr) {
+      Later.push_back({Current, Position, Expected});
+      Current = End;
+    } else {
+      Read_Actual(Position, Expected);
     }
     if (!Current_Is(Kind::COMMA)) {
       break;
     }
     Advance();
   }
+  if (!Later.empty()) {
+    Lexical_Object* const Part_End = Current;
+    for (const Later_Actual& Each : Later) {
+      Current = Each.First;
+      Read_Actual(Each.Position, Type_Given_Before(Each.Expected, Formal_Part, Actuals, Count + 1));
+    }
+    Current = Part_End;
+  }
+}
+
+Lexical_Object* Rules::Awaited_Type_Actual_End(const Data_Type* Expected, const Data::Formal_Block* Formal_Part,
+                                               const Generic_Actuals& Actuals) const {
+  const auto* const Type = Data::As<Data::Formal_Type>(Expected);
+  if (Type == nullptr || Formal_Part == nullptr || Type->Parent != Formal_Part || Type->Position < 1 ||
+      static_cast<std::size_t>(Type->Position) > Actuals.Elements.size() ||
+      Actuals.Elements[static_cast<std::size_t>(Type->Position - 1)] != nullptr) {
+    return nullptr;
+  }
+  std::int64_t Depth = 0;
+  for (Lexical_Object* Each = Current; Each != nullptr; Each = Next_Lexical(Each)) {
+    switch (Each->Kind) {
+      case Kind::LEFT_PARENTHESIS:
+        ++Depth;
+        break;
+      case Kind::RIGHT_PARENTHESIS:
+        if (Depth == 0) {
+          return Each;
+        }
+        --Depth;
+        break;
+      case Kind::COMMA:
+        if (Depth == 0) {
+          return Each;
+        }
+        break;
+      case Kind::SEMICOLON:
+        return nullptr;
+      default:
+        break;
+    }
+  }
+  return nullptr;
 }
 
 // ---------------------------------------------------------------------------

@@ -241,6 +241,47 @@ void Rules::Parse_Subprogram_Renaming(Identifier* Name, Data::Unit_Type* Region,
   Lexical_Object* const Start = Current;
   Expression_Context Context{Region, nullptr};
   Data_Type* Renamed = Parse_Name(Context, false, true);
+  // A direct name (an operator symbol too) that names a formal subprogram
+  // of an enclosing generic whose profile is the renaming's, where no
+  // homograph of the name nearer in has it: the renaming renames that
+  // formal, and the name denotes it (RM 8.5.4, 12.6; a formal is hidden
+  // only by its homographs, RM 8.3).
+  const auto Renames_Formal = [&] {
+    auto* const Designator = Token::As<Identifier>(static_cast<Token::Object*>(Start));
+    const Lexical_Object* const After = Next_Lexical(Start);
+    if (Designator == nullptr || After == nullptr || After->Kind != Kind::SEMICOLON) {
+      return false;
+    }
+    Data_Type* Formals = Renamed;
+    if (!Data::Is<Data::Formal_Subprogram>(Renamed)) {
+      if ((Renamed != nullptr && !Data::Is_Subprogram_Like(Renamed)) ||
+          (Renamed != nullptr && Data::Cycle_Guard::First_Along("Parse_Subprogram_Renaming", "overload", Renamed,
+                                                                Data::Overload_Of, [&](Data_Type* Candidate) {
+                                                                  return Data::Is_Equivalent(
+                                                                      Profile, Data::Profile_Of(Candidate));
+                                                                }) != nullptr)) {
+        return false;
+      }
+      Formals = Enclosing_Formal_Subprograms(Renamed, Designator, Region);
+    }
+    Data_Type* const Formal = Data::Cycle_Guard::First_Along(
+        "Parse_Subprogram_Renaming", "overload", Formals, Formal_Overload_Of, [&](Data_Type* Candidate) {
+          const auto* const Each = Data::As<Data::Formal_Subprogram>(Candidate);
+          return Each != nullptr && Data::Is_Equivalent(Profile, Each->Profile);
+        });
+    if (Formal == nullptr) {
+      return false;
+    }
+    Designator->Data = Formal;
+    Data::Set_Used(Data::Denoted_By_Name(Formal));
+    Data::New_Subprogram_Renaming(Name, Region, Profile, nullptr, nullptr);
+    Current = const_cast<Lexical_Object*>(After);
+    Expect_And_Advance(Kind::SEMICOLON);
+    return true;
+  };
+  if (Renames_Formal()) {
+    return;
+  }
   if (Renamed == nullptr) {
     if (auto* Symbol = Token::As<Operator_Symbol>(Previous_Lexical(Current))) {
       Symbol->Data = Data::Predefined_Operator();

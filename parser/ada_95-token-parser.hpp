@@ -933,6 +933,13 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // actual given before Position for the formal type Expected is.
   static Data_Type* Type_Given_Before(Data_Type* Expected, const Data::Formal_Block* Formal_Part,
                                       const Generic_Actuals& Actuals, std::int64_t Position);
+  // Where the actual at Current ends (the "," or ")" after it, outside
+  // parentheses) when Expected, the type it is read with, is a formal type
+  // of Formal_Part whose actual Actuals do not hold yet (a named association
+  // gives it later); null otherwise, and when a ";" comes first. Reads
+  // without the cursor.
+  Lexical_Object* Awaited_Type_Actual_End(const Data_Type* Expected, const Data::Formal_Block* Formal_Part,
+                                          const Generic_Actuals& Actuals) const;
   // A subprogram name given for a formal subprogram, to be chosen: Token
   // denotes First's chain, seen through Instance (or null), and the formal
   // subprograms of its name of the enclosing generic (Formals, the head of
@@ -1117,7 +1124,9 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // The function of the user's that an infix operator K (relational, adding
   // or multiplying) calls in Region on operands of the types Left and Right
   // (null: unknown, taken by any parameter): among the visible functions of
-  // K's designator (Visible_Declaration) with two parameters that take the
+  // K's designator (Visible_Declaration, then the formal subprograms of the
+  // designator of the enclosing generics, which only their homographs hide)
+  // with two parameters that take the
   // operands, those that take them as their parameters' own types (or
   // classes) before those that take one only as a type derived from its
   // parameter's specific type; in each, those whose result matches Expected
