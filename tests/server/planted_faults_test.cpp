@@ -1,0 +1,224 @@
+// Rules whose breaking a user sees, each through the real server on a small
+// fixture that the compiler accepts: a subprogram declared in a generic's
+// body hides the generic's formal of its profile (RM 8.3(8)); two
+// instances of one generic that each declare an inner instance declare two
+// types (RM 12.3(13)); a derived type inherits its parent's subprograms but
+// those its parent overrides, and an overload of another profile overrides
+// nothing (RM 3.4(17-18), 8.3(9-13)). R answers the declaration, L at it
+// lists the call and A does not list what a call uses.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "served_tree.hpp"
+
+namespace {
+
+using Testing::Choice;
+using Testing::Client;
+using Testing::Place;
+
+class Planted_Faults_Test : public Testing::Placed_Tree {
+ protected:
+  Planted_Faults_Test() : Placed_Tree("PlantedFaults") {}
+};
+
+// Show's own Image hides the formal Image of its profile wherever Show's
+// region encloses the call (RM 8.3(8)): in an initial value, an assignment
+// (through a slice), an actual positional and named, a relation's operand.
+// Outside Show, in Twice, the formal is the one visible.
+TEST_F(Planted_Faults_Test, ASubprogramOfAGenericsBodyHidesTheFormalOfItsProfile) {
+  Put("gen.ads",
+      "generic\n"                                                  // 1
+      "   with function Image (X : Integer) return String;\n"      // 2
+      "package Gen is\n"                                           // 3
+      "   procedure Show (X : Integer);\n"                         // 4
+      "   function Twice (X : Integer) return String;\n"           // 5
+      "end Gen;\n");                                               // 6
+  Put("gen.adb",
+      "package body Gen is\n"                                      // 1
+      "   procedure Put (S : String) is\n"                         // 2
+      "   begin\n"                                                 // 3
+      "      null;\n"                                              // 4
+      "   end Put;\n"                                              // 5
+      "   procedure Show (X : Integer) is\n"                       // 6
+      "      function Image (X : Integer) return String is\n"      // 7
+      "      begin\n"                                              // 8
+      "         return Integer'Image (X);\n"                       // 9
+      "      end Image;\n"                                         // 10
+      "      S : constant String := Image (X);\n"                  // 11
+      "      T : String (1 .. 2);\n"                               // 12
+      "   begin\n"                                                 // 13
+      "      T := Image (X) (1 .. 2);\n"                           // 14
+      "      Put (Image (X));\n"                                   // 15
+      "      Put (S => Image (X));\n"                              // 16
+      "      if Image (X) = S then\n"                              // 17
+      "         Put (T);\n"                                        // 18
+      "      end if;\n"                                            // 19
+      "   end Show;\n"                                             // 20
+      "   function Twice (X : Integer) return String is\n"         // 21
+      "   begin\n"                                                 // 22
+      "      return Image (X) & Image (X);\n"                      // 23
+      "   end Twice;\n"                                            // 24
+      "end Gen;\n");                                               // 25
+  const Place Formal{"gen.ads", 2, "Image"};
+  const Place Local{"gen.adb", 7, "Image"};
+  Client C("PlantedFaults");
+  Check_Choices(C, {"gen.adb"},
+                {{{"gen.adb", 11, "Image"}, Local, "an initial value"},
+                 {{"gen.adb", 14, "Image"}, Local, "an assignment, sliced"},
+                 {{"gen.adb", 15, "Image"}, Local, "a positional actual"},
+                 {{"gen.adb", 16, "Image"}, Local, "a named actual"},
+                 {{"gen.adb", 17, "Image"}, Local, "a relation's left operand"},
+                 {{"gen.adb", 23, "Image", 1}, Formal, "outside Show"},
+                 {{"gen.adb", 23, "Image", 2}, Formal, "outside Show, the right operand"}});
+  EXPECT_EQ(L(C, Local), Sorted_Locations({{"gen.adb", 11, "Image"},
+                                           {"gen.adb", 14, "Image"},
+                                           {"gen.adb", 15, "Image"},
+                                           {"gen.adb", 16, "Image"},
+                                           {"gen.adb", 17, "Image"}}));
+  EXPECT_EQ(L(C, Formal), Sorted_Locations({{"gen.adb", 23, "Image", 1}, {"gen.adb", 23, "Image", 2}}));
+  Expect_Unused(C, "gen.adb", {}, {Local});
+}
+
+// Each instance of Outer declares an instance Inner of G of its own, so
+// O1.Inner.T and O2.Inner.T are two types (RM 12.3(13)) and a Put of each
+// is a homograph of the other's name only: the object's type chooses, with
+// the Puts declared in either order, in the unit of the call and in
+// another (RM 8.6).
+TEST_F(Planted_Faults_Test, TheInnerInstancesOfTwoInstancesDeclareTwoTypes) {
+  Put("g.ads",
+      "generic\n"                             // 1
+      "package G is\n"                        // 2
+      "   type T is range 0 .. 10;\n"         // 3
+      "end G;\n");                            // 4
+  Put("outer.ads",
+      "with G;\n"                             // 1
+      "generic\n"                             // 2
+      "package Outer is\n"                    // 3
+      "   package Inner is new G;\n"          // 4
+      "end Outer;\n");                        // 5
+  Put("os.ads",
+      "with Outer;\n"                         // 1
+      "package Os is\n"                       // 2
+      "   package O1 is new Outer;\n"         // 3
+      "   package O2 is new Outer;\n"         // 4
+      "   procedure Put (X : O1.Inner.T);\n"  // 5
+      "   procedure Put (X : O2.Inner.T);\n"  // 6
+      "   procedure Get (X : O2.Inner.T);\n"  // 7
+      "   procedure Get (X : O1.Inner.T);\n"  // 8
+      "end Os;\n");                           // 9
+  Put("use_os.adb",
+      "with Os; use Os;\n"                    // 1
+      "procedure Use_Os is\n"                 // 2
+      "   W : O1.Inner.T := 2;\n"             // 3
+      "   V : O2.Inner.T := 3;\n"             // 4
+      "begin\n"                               // 5
+      "   Put (W);\n"                         // 6
+      "   Put (V);\n"                         // 7
+      "   Get (X => W);\n"                    // 8
+      "   Os.Get (V);\n"                      // 9
+      "end Use_Os;\n");                       // 10
+  Put("use_outer.adb",
+      "with Outer;\n"                                 // 1
+      "procedure Use_Outer is\n"                      // 2
+      "   package O1 is new Outer;\n"                 // 3
+      "   package O2 is new Outer;\n"                 // 4
+      "   procedure Put (X : O1.Inner.T) is\n"        // 5
+      "   begin\n"                                    // 6
+      "      null;\n"                                 // 7
+      "   end Put;\n"                                 // 8
+      "   procedure Put (X : O2.Inner.T) is\n"        // 9
+      "   begin\n"                                    // 10
+      "      null;\n"                                 // 11
+      "   end Put;\n"                                 // 12
+      "   procedure Get (X : O2.Inner.T) is\n"        // 13
+      "   begin\n"                                    // 14
+      "      null;\n"                                 // 15
+      "   end Get;\n"                                 // 16
+      "   procedure Get (X : O1.Inner.T) is\n"        // 17
+      "   begin\n"                                    // 18
+      "      null;\n"                                 // 19
+      "   end Get;\n"                                 // 20
+      "   W : O1.Inner.T := 2;\n"                     // 21
+      "   V : O2.Inner.T := 3;\n"                     // 22
+      "begin\n"                                       // 23
+      "   Put (W);\n"                                 // 24
+      "   Put (V);\n"                                 // 25
+      "   Get (X => W);\n"                            // 26
+      "   Get (V);\n"                                 // 27
+      "end Use_Outer;\n");                            // 28
+  Client C("PlantedFaults");
+  Check_Choices(C, {"use_os.adb", "use_outer.adb"},
+                {{{"use_os.adb", 6, "Put"}, {"os.ads", 5, "Put"}, "O1's, declared first"},
+                 {{"use_os.adb", 7, "Put"}, {"os.ads", 6, "Put"}, "O2's, declared last"},
+                 {{"use_os.adb", 8, "Get"}, {"os.ads", 8, "Get"}, "O1's, declared last, named"},
+                 {{"use_os.adb", 9, "Get"}, {"os.ads", 7, "Get"}, "O2's, declared first, selected"},
+                 {{"use_outer.adb", 24, "Put"}, {"use_outer.adb", 5, "Put"}, "O1's, declared first"},
+                 {{"use_outer.adb", 25, "Put"}, {"use_outer.adb", 9, "Put"}, "O2's, declared last"},
+                 {{"use_outer.adb", 26, "Get"}, {"use_outer.adb", 17, "Get"}, "O1's, declared last, named"},
+                 {{"use_outer.adb", 27, "Get"}, {"use_outer.adb", 13, "Get"}, "O2's, declared first"}});
+  EXPECT_EQ(L(C, {"os.ads", 5, "Put"}), Sorted_Locations({{"use_os.adb", 6, "Put"}}));
+  EXPECT_EQ(L(C, {"os.ads", 8, "Get"}), Sorted_Locations({{"use_os.adb", 8, "Get"}}));
+  Expect_Unused(C, "use_outer.adb", {},
+                {{"use_outer.adb", 5, "Put"}, {"use_outer.adb", 9, "Put"}, {"use_outer.adb", 13, "Get"},
+                 {"use_outer.adb", 17, "Get"}});
+}
+
+// Circle's Draw of two parameters is a new overload, no overriding of
+// Shape's Draw, so Circle inherits Shape's and Ring, derived from Circle,
+// inherits both (RM 3.4(17-18), 8.3(9-13)): Draw (R) is Shape's, Draw (R,
+// 2) Circle's, with Ring derived in Circle's package and in another,
+// through a use clause and an expanded name.
+TEST_F(Planted_Faults_Test, AnOverloadOfAnotherProfileOverridesNothingInherited) {
+  Put("shapes.ads",
+      "package Shapes is\n"                                           // 1
+      "   type Shape is tagged null record;\n"                        // 2
+      "   procedure Draw (S : Shape);\n"                              // 3
+      "   type Circle is new Shape with null record;\n"               // 4
+      "   procedure Draw (C : Circle; Times : Integer);\n"            // 5
+      "   type Disc is new Circle with null record;\n"                // 6
+      "end Shapes;\n");                                               // 7
+  Put("rings.ads",
+      "with Shapes;\n"                                                // 1
+      "package Rings is\n"                                            // 2
+      "   type Ring is new Shapes.Circle with null record;\n"         // 3
+      "end Rings;\n");                                                // 4
+  Put("draw_ring.adb",
+      "with Rings; use Rings;\n"                                      // 1
+      "procedure Draw_Ring is\n"                                      // 2
+      "   R : Ring;\n"                                                // 3
+      "begin\n"                                                       // 4
+      "   Draw (R);\n"                                                // 5
+      "   Rings.Draw (R);\n"                                          // 6
+      "   Draw (R, 2);\n"                                             // 7
+      "   Draw (S => R);\n"                                           // 8
+      "end Draw_Ring;\n");                                            // 9
+  Put("draw_disc.adb",
+      "with Shapes; use Shapes;\n"                                    // 1
+      "procedure Draw_Disc is\n"                                      // 2
+      "   D : Disc;\n"                                                // 3
+      "begin\n"                                                       // 4
+      "   Draw (D);\n"                                                // 5
+      "   Shapes.Draw (D);\n"                                         // 6
+      "   Draw (D, Times => 2);\n"                                    // 7
+      "end Draw_Disc;\n");                                            // 8
+  const Place Shapes_Draw{"shapes.ads", 3, "Draw"};
+  const Place Circles_Draw{"shapes.ads", 5, "Draw"};
+  Client C("PlantedFaults");
+  Check_Choices(C, {"draw_ring.adb", "draw_disc.adb"},
+                {{{"draw_ring.adb", 5, "Draw"}, Shapes_Draw, "Ring's, in another package"},
+                 {{"draw_ring.adb", 6, "Draw"}, Shapes_Draw, "Ring's, selected"},
+                 {{"draw_ring.adb", 7, "Draw"}, Circles_Draw, "Ring's other"},
+                 {{"draw_ring.adb", 8, "Draw"}, Shapes_Draw, "Ring's, named"},
+                 {{"draw_disc.adb", 5, "Draw"}, Shapes_Draw, "Disc's, in the same package"},
+                 {{"draw_disc.adb", 6, "Draw"}, Shapes_Draw, "Disc's, selected"},
+                 {{"draw_disc.adb", 7, "Draw"}, Circles_Draw, "Disc's other, named"}});
+  EXPECT_EQ(L(C, Shapes_Draw), Sorted_Locations({{"draw_ring.adb", 5, "Draw"}, {"draw_ring.adb", 6, "Draw"},
+                                                 {"draw_ring.adb", 8, "Draw"}, {"draw_disc.adb", 5, "Draw"},
+                                                 {"draw_disc.adb", 6, "Draw"}}));
+  Expect_Unused(C, "shapes.ads", {}, {Shapes_Draw, Circles_Draw});
+}
+
+}  // namespace
