@@ -221,4 +221,98 @@ TEST_F(Planted_Faults_Test, AnOverloadOfAnotherProfileOverridesNothingInherited)
   Expect_Unused(C, "shapes.ads", {}, {Shapes_Draw, Circles_Draw});
 }
 
+// The operands of a predefined relation are of one type (RM 4.5.2(7-9),
+// 8.6(22-24)): Make, which Count inherits from Num with a result of
+// Count (RM 3.4(18)), and G or K of the Count result. Only the right
+// operand's homographs return a Count (the inherited Make's declared
+// result is a Num), whichever of G's and K's results is declared first: in
+// an initial value, an assignment, a condition, an actual, beside an
+// arithmetic operator, through expanded names, in the unit of the call and
+// in another.
+TEST_F(Planted_Faults_Test, TheRightOperandsHomographsGiveTheOperandsType) {
+  Put("nums.ads",
+      "package Nums is\n"                      // 1
+      "   type Num is range 0 .. 100;\n"       // 2
+      "   function Make return Num;\n"         // 3
+      "   type Count is new Num;\n"            // 4
+      "   function G return Float;\n"          // 5
+      "   function G return Count;\n"          // 6
+      "   function G return Boolean;\n"        // 7
+      "   function K return Count;\n"          // 8
+      "   function K return Float;\n"          // 9
+      "   function K return Boolean;\n"        // 10
+      "   procedure Check (B : Boolean);\n"    // 11
+      "end Nums;\n");                          // 12
+  Put("nums.adb",
+      "package body Nums is\n"                   // 1
+      "   function Make return Num is\n"         // 2
+      "   begin\n"                               // 3
+      "      return 1;\n"                        // 4
+      "   end Make;\n"                           // 5
+      "   function G return Float is\n"          // 6
+      "   begin\n"                               // 7
+      "      return 1.0;\n"                      // 8
+      "   end G;\n"                              // 9
+      "   function G return Count is\n"          // 10
+      "   begin\n"                               // 11
+      "      return 1;\n"                        // 12
+      "   end G;\n"                              // 13
+      "   function G return Boolean is\n"        // 14
+      "   begin\n"                               // 15
+      "      return True;\n"                     // 16
+      "   end G;\n"                              // 17
+      "   function K return Count is\n"          // 18
+      "   begin\n"                               // 19
+      "      return 2;\n"                        // 20
+      "   end K;\n"                              // 21
+      "   function K return Float is\n"          // 22
+      "   begin\n"                               // 23
+      "      return 2.0;\n"                      // 24
+      "   end K;\n"                              // 25
+      "   function K return Boolean is\n"        // 26
+      "   begin\n"                               // 27
+      "      return False;\n"                    // 28
+      "   end K;\n"                              // 29
+      "   procedure Check (B : Boolean) is\n"    // 30
+      "      C : Boolean := Make = G;\n"         // 31
+      "   begin\n"                               // 32
+      "      C := Make /= K or B;\n"             // 33
+      "      if Make < G then\n"                 // 34
+      "         Check (Make > K);\n"             // 35
+      "      end if;\n"                          // 36
+      "   end Check;\n"                          // 37
+      "end Nums;\n");                            // 38
+  Put("use_nums.adb",
+      "with Nums; use Nums;\n"                            // 1
+      "procedure Use_Nums is\n"                           // 2
+      "   B : Boolean := Make = G;\n"                     // 3
+      "   C : Count := 3;\n"                              // 4
+      "begin\n"                                           // 5
+      "   B := Make /= K;\n"                              // 6
+      "   if Make + G > C then\n"                         // 7
+      "      Check (B => Make <= K);\n"                   // 8
+      "   end if;\n"                                      // 9
+      "   B := Nums.Make = Nums.G and Make - K < C;\n"    // 10
+      "end Use_Nums;\n");                                 // 11
+  const Place G_Count{"nums.ads", 6, "G"};
+  const Place K_Count{"nums.ads", 8, "K"};
+  const Place G_Body{"nums.adb", 10, "G"};
+  const Place K_Body{"nums.adb", 18, "K"};
+  Client C("PlantedFaults");
+  Check_Choices(C, {"nums.adb", "use_nums.adb"},
+                {{{"nums.adb", 31, "G"}, G_Body, "an initial value, here"},
+                 {{"nums.adb", 33, "K"}, K_Body, "an assignment, here"},
+                 {{"nums.adb", 34, "G"}, G_Body, "a condition, here"},
+                 {{"nums.adb", 35, "K"}, K_Body, "an actual, here"},
+                 {{"use_nums.adb", 3, "G"}, G_Count, "an initial value"},
+                 {{"use_nums.adb", 6, "K"}, K_Count, "an assignment"},
+                 {{"use_nums.adb", 7, "G"}, G_Count, "an arithmetic operand in a condition"},
+                 {{"use_nums.adb", 8, "K"}, K_Count, "a named actual"},
+                 {{"use_nums.adb", 10, "G"}, G_Count, "an expanded name"},
+                 {{"use_nums.adb", 10, "K"}, K_Count, "an arithmetic operand in a logical chain"}});
+  EXPECT_EQ(L(C, G_Count), Sorted_Locations({{"nums.adb", 31, "G"}, {"nums.adb", 34, "G"}, {"use_nums.adb", 3, "G"},
+                                             {"use_nums.adb", 7, "G"}, {"use_nums.adb", 10, "G"}}));
+  Expect_Unused(C, "nums.ads", {}, {G_Count, K_Count});
+}
+
 }  // namespace
