@@ -315,4 +315,84 @@ TEST_F(Planted_Faults_Test, TheRightOperandsHomographsGiveTheOperandsType) {
   Expect_Unused(C, "nums.ads", {}, {G_Count, K_Count});
 }
 
+// Each instance of Lists declares a Cursor of its own (RM 12.3(13)): an
+// Int_Lists cursor fits Int_Lists' Data only, though both instances' Data
+// are use-visible (RM 8.4(8)), so Data (C) is an Integer and Data (D) a
+// Float, and the Put of that type is called: in an actual positional and
+// named, a relation's operands and an arithmetic operand, with the use
+// clauses in both orders.
+TEST_F(Planted_Faults_Test, ACursorOfOneInstanceFitsNoFormalOfAnother) {
+  Put("lists.ads",
+      "generic\n"                                                      // 1
+      "   type Element_Type is private;\n"                             // 2
+      "package Lists is\n"                                             // 3
+      "   type Cursor is private;\n"                                   // 4
+      "   function First return Cursor;\n"                             // 5
+      "   procedure Show (Position : Cursor);\n"                       // 6
+      "   function Data (Position : Cursor) return Element_Type;\n"    // 7
+      "private\n"                                                      // 8
+      "   type Cursor is new Integer;\n"                               // 9
+      "end Lists;\n");                                                 // 10
+  Put("use_l1.adb",
+      "with Lists;\n"                                        // 1
+      "procedure Use_L1 is\n"                                // 2
+      "   package Int_Lists is new Lists (Integer);\n"       // 3
+      "   package Float_Lists is new Lists (Float);\n"       // 4
+      "   use Int_Lists, Float_Lists;\n"                     // 5
+      "   C : Int_Lists.Cursor := Int_Lists.First;\n"        // 6
+      "   D : Float_Lists.Cursor := Float_Lists.First;\n"    // 7
+      "   procedure Put (X : Integer) is\n"                  // 8
+      "   begin\n"                                           // 9
+      "      null;\n"                                        // 10
+      "   end Put;\n"                                        // 11
+      "   procedure Put (X : Float) is\n"                    // 12
+      "   begin\n"                                           // 13
+      "      null;\n"                                        // 14
+      "   end Put;\n"                                        // 15
+      "begin\n"                                              // 16
+      "   Put (Data (C));\n"                                 // 17
+      "   Put (Data (D));\n"                                 // 18
+      "   Put (X => Data (Position => C));\n"                // 19
+      "   if Data (C) = Data (C) then\n"                     // 20
+      "      Put (Data (D) + 1.0);\n"                        // 21
+      "   end if;\n"                                         // 22
+      "end Use_L1;\n");                                      // 23
+  Put("use_l2.adb",
+      "with Lists;\n"                                        // 1
+      "procedure Use_L2 is\n"                                // 2
+      "   package Int_Lists is new Lists (Integer);\n"       // 3
+      "   package Float_Lists is new Lists (Float);\n"       // 4
+      "   use Float_Lists, Int_Lists;\n"                     // 5
+      "   C : Int_Lists.Cursor := Int_Lists.First;\n"        // 6
+      "   D : Float_Lists.Cursor := Float_Lists.First;\n"    // 7
+      "   procedure Put (X : Integer) is\n"                  // 8
+      "   begin\n"                                           // 9
+      "      null;\n"                                        // 10
+      "   end Put;\n"                                        // 11
+      "   procedure Put (X : Float) is\n"                    // 12
+      "   begin\n"                                           // 13
+      "      null;\n"                                        // 14
+      "   end Put;\n"                                        // 15
+      "begin\n"                                              // 16
+      "   Put (Data (C));\n"                                 // 17
+      "   Put (Data (D));\n"                                 // 18
+      "   Put (X => Data (Position => C));\n"                // 19
+      "   if Data (C) = Data (C) then\n"                     // 20
+      "      Put (Data (D) + 1.0);\n"                        // 21
+      "   end if;\n"                                         // 22
+      "end Use_L2;\n");                                      // 23
+  Client C("PlantedFaults");
+  for (const std::string Unit : {"use_l1.adb", "use_l2.adb"}) {
+    const Place Of_Integer{Unit, 8, "Put"};
+    const Place Of_Float{Unit, 12, "Put"};
+    Check_Choices(C, {Unit},
+                  {{{Unit, 17, "Put"}, Of_Integer, "Int_Lists' Data"},
+                   {{Unit, 18, "Put"}, Of_Float, "Float_Lists' Data"},
+                   {{Unit, 19, "Put"}, Of_Integer, "Int_Lists' Data, named"},
+                   {{Unit, 21, "Put"}, Of_Float, "Float_Lists' Data, an operand"}});
+    EXPECT_EQ(L(C, Of_Integer), Sorted_Locations({{Unit, 17, "Put"}, {Unit, 19, "Put"}})) << Unit;
+    Expect_Unused(C, Unit, {}, {Of_Integer, Of_Float});
+  }
+}
+
 }  // namespace
