@@ -395,4 +395,53 @@ TEST_F(Planted_Faults_Test, ACursorOfOneInstanceFitsNoFormalOfAnother) {
   }
 }
 
+// A package's name is directly visible in its body, so it hides the
+// functions of that name that a use clause makes visible there (RM
+// 8.3(16), 8.4(9)): Clock.Ticks selects from the package Clock, with the
+// use clause in the body's own declarative part, in a subprogram's and in
+// a block's.
+TEST_F(Planted_Faults_Test, APackagesNameHidesTheUsedFunctionsOfThatNameInItsBody) {
+  Put("clock.ads",
+      "package Clock is\n"            // 1
+      "   type TimeT is record\n"     // 2
+      "      Year : Integer;\n"       // 3
+      "   end record;\n"              // 4
+      "   Ticks : Integer := 0;\n"    // 5
+      "   procedure Tick;\n"          // 6
+      "end Clock;\n");                // 7
+  Put("timers.ads",
+      "package Timers is\n"                                       // 1
+      "   function Clock return Integer;\n"                       // 2
+      "   function Clock (Offset : Integer) return Integer;\n"    // 3
+      "end Timers;\n");                                           // 4
+  Put("clock.adb",
+      "with Timers;\n"                         // 1
+      "package body Clock is\n"                // 2
+      "   use Timers;\n"                       // 3
+      "   N : Integer := Clock.Ticks;\n"       // 4
+      "   procedure Tick is\n"                 // 5
+      "      use Timers;\n"                    // 6
+      "      M : Integer := Clock.Ticks;\n"    // 7
+      "   begin\n"                             // 8
+      "      declare\n"                        // 9
+      "         use Timers;\n"                 // 10
+      "      begin\n"                          // 11
+      "         N := Clock.Ticks + M;\n"       // 12
+      "      end;\n"                           // 13
+      "   end Tick;\n"                         // 14
+      "end Clock;\n");                         // 15
+  const Place Ticks{"clock.ads", 5, "Ticks"};
+  const Place Package_Body{"clock.adb", 2, "Clock"};
+  Client C("PlantedFaults");
+  Check_Choices(C, {"clock.adb"},
+                {{{"clock.adb", 4, "Clock"}, Package_Body, "the body's use clause"},
+                 {{"clock.adb", 4, "Ticks"}, Ticks, "the body's use clause"},
+                 {{"clock.adb", 7, "Clock"}, Package_Body, "a subprogram's use clause"},
+                 {{"clock.adb", 7, "Ticks"}, Ticks, "a subprogram's use clause"},
+                 {{"clock.adb", 12, "Clock"}, Package_Body, "a block's use clause"},
+                 {{"clock.adb", 12, "Ticks"}, Ticks, "a block's use clause"}});
+  EXPECT_EQ(L(C, Ticks),
+            Sorted_Locations({{"clock.adb", 4, "Ticks"}, {"clock.adb", 7, "Ticks"}, {"clock.adb", 12, "Ticks"}}));
+}
+
 }  // namespace
