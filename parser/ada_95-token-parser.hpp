@@ -1366,27 +1366,26 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // marked (Mark_Again).
   class Tentative_Reading {
    public:
-    explicit Tentative_Reading(Rules& R) : At_(R.Current), Advances_(R.Advances_) {}
+    explicit Tentative_Reading(Rules&) {}
     Tentative_Reading(const Tentative_Reading&) = delete;
     Tentative_Reading& operator=(const Tentative_Reading&) = delete;
     void Take_Back() { Journal_.Take_Back(); }
-    // Opened at Current with nothing read since (so nothing marked).
-    bool Opened_Here(const Rules& R) const { return At_ == R.Current && Advances_ == R.Advances_; }
 
    private:
     Data::Marks_Journal Journal_;
-    const Lexical_Object* At_;  // where it was opened, after Advances_ advances
-    std::int64_t Advances_;
   };
   // Rules that begin where the rule that called them began (an expression,
   // its relation, its simple expression) each open a reading there: the
-  // caller hands its own on (Handed_Reading_, taken at the callee's entry),
-  // and where nothing was read since it was opened it serves for the
-  // callee's, as nothing was marked meanwhile; else the callee opens Own.
+  // caller hands its own on (Handed_Reading_, taken at the callee's entry)
+  // and it serves for the callee's, as nothing the callee's would take back
+  // was marked meanwhile: the caller sets it right before the call, and the
+  // only reading between (a membership test's range read ahead for its
+  // type, Membership_Type) takes back what it marked. Without one handed
+  // on, the callee opens Own.
   Tentative_Reading* Handed_Reading_ = nullptr;
   Tentative_Reading* Take_Handed_Reading() { return std::exchange(Handed_Reading_, nullptr); }
   Tentative_Reading& Reading_Here(Tentative_Reading* Handed, std::optional<Tentative_Reading>& Own) {
-    return Handed != nullptr && Handed->Opened_Here(*this) ? *Handed : Own.emplace(*this);
+    return Handed != nullptr ? *Handed : Own.emplace(*this);
   }
 };
 
