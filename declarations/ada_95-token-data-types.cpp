@@ -558,6 +558,15 @@ bool Types_Match(const Data_Type* Left, const Data_Type* Right, const Data_Type*
   if (Is_Compatible(Full_Left, Full_Right)) {
     return true;
   }
+  // An anonymous access type (an access parameter's) designates, in the
+  // instance, the actual of a formal it names (RM 3.10(12), 12.3): two
+  // access-to-object types one of which is anonymous match when their
+  // designated types do, so a subprogram's profile matches the profile of an
+  // access-to-subprogram type with access parameters (RM 3.10.2(32)).
+  if (Is_Exactly<Access_Type>(Full_Left) && Is_Exactly<Access_Type>(Full_Right) &&
+      (Full_Left->Name == nullptr || Full_Right->Name == nullptr)) {
+    return Types_Match(Parent_Type_Of(Full_Left), Parent_Type_Of(Full_Right), Instance);
+  }
   // A type of an instance made inside Instance's generic, named there
   // through that instance and by the client through Instance's copy of it.
   if (const auto* L = As<Instantiated_Item>(Full_Left), *R = As<Instantiated_Item>(Full_Right);
@@ -684,6 +693,38 @@ bool Of_Another_Instance(const Data_Type* Type, const Data_Type* Full, const Dat
   return false;
 }
 
+// The formal type that Formal, an access parameter's anonymous type,
+// designates; null for any other type.
+const Data_Type* Designated_Formal_Of(const Data_Type* Formal) {
+  if (!Is_Exactly<Access_Type>(Formal) || Formal->Name != nullptr) {
+    return nullptr;
+  }
+  const Data_Type* const Designated = Full_Type_Of(Parent_Type_Of(Formal));
+  return Is<Formal_Type>(Designated) ? Designated : nullptr;
+}
+
+// How far Actual (a full type) is from an access parameter designating
+// Designated, a formal type of Instance's generic, or its class (Class_Wide):
+// in the instance the parameter designates the actual D of that formal (RM
+// 3.10(12), 12.3), and an access-to-object type fits it when it designates
+// D (or D'Class), or, for D'Class, a type D covers: the steps from that type
+// up to D (RM 8.6(25)). -1 when it does not fit.
+std::int32_t Access_Parameter_Distance(const Data_Type* Actual, const Data_Type* Designated, bool Class_Wide,
+                                       const Data_Type* Instance) {
+  if (!Is<Access_Type>(Actual) || Is<Subprogram_Access_Type>(Actual)) {
+    return -1;
+  }
+  const Data_Type* const Target = Full_Type_Of(Parent_Type_Of(Actual));
+  if (Target == nullptr) {
+    return -1;
+  }
+  if (Is_Associated(Target, Designated, Instance)) {
+    return 0;
+  }
+  const Data_Type* const Given = Class_Wide ? Actual_Handle_Of(Designated, Instance) : nullptr;
+  return Given == nullptr ? -1 : Ancestor_Distance(Full_Type_Of(Given), Target);
+}
+
 }  // namespace
 
 std::int32_t Acceptance_Distance(const Data_Type* Type, const Data_Type* Formal, const Data_Type* Instance) {
@@ -717,6 +758,9 @@ std::int32_t Acceptance_Distance(const Data_Type* Type, const Data_Type* Formal,
   }
   if (I != nullptr && Is<Formal_Type>(Full_Formal)) {
     return Is_Associated(Full_Actual, Full_Formal, I) ? 0 : -1;
+  }
+  if (const Data_Type* const Designated = Designated_Formal_Of(Full_Formal); I != nullptr && Designated != nullptr) {
+    return Access_Parameter_Distance(Full_Actual, Designated, Parameter.Is_Class_Wide, I);
   }
   if (Parameter.Is_Class_Wide || (Is_Tagged(Full_Actual) && Is_Tagged(Full_Formal))) {
     return Ancestor_Distance(Full_Formal, Type);
