@@ -575,6 +575,15 @@ bool Types_Match(const Data_Type* Left, const Data_Type* Right, const Data_Type*
   if (Is_Compatible(Full_Left, Full_Right)) {
     return true;
   }
+  // An anonymous access type (an access parameter's) designates, in the
+  // instance, the actual of a formal it names (RM 3.10(12), 12.3): two
+  // access-to-object types one of which is anonymous match when their
+  // designated types do, so a subprogram's profile matches the profile of an
+  // access-to-subprogram type with access parameters (RM 3.10.2(32)).
+  if (Is_Exactly<Access_Type>(Full_Left) && Is_Exactly<Access_Type>(Full_Right) &&
+      (Full_Left->Name == nullptr || Full_Right->Name == nullptr)) {
+    return Types_Match(Parent_Type_Of(Full_Left), Parent_Type_Of(Full_Right), Instance);
+  }
   // A type of an instance made inside Instance's generic, named there
   // through that instance and by the client through Instance's copy of it.
   if (const auto* L = As<Instantiated_Item>(Full_Left), *R = As<Instantiated_Item>(Full_Right);
@@ -703,12 +712,14 @@ bool Of_Another_Instance(const Data_Type* Type, const Data_Type* Full, const Dat
 
 // An access parameter "X : access D" (D: Designated; written D'Class when
 // Class_Wide) is of an anonymous access type designating D (RM 3.10(12),
-// 6.1(24)): an actual of an access type, named or anonymous (Y'Access read
-// for it: Y's type), fits it when its designated type is D (0) or, for a
-// tagged or class-wide D, a type derived from D, so covered by D'Class (RM
-// 8.6(25), 3.9.2): the steps up to D, as an actual of a tagged formal's
-// type counts them (an operation a type inherits is read as its parent's,
-// its own ancestor the nearest). Access_Actual is a full type.
+// 6.1(24)); in an instance, a D that is a formal type of its generic stands
+// for its actual (RM 12.3). An actual of an access-to-object type, named or
+// anonymous (Y'Access read for it: Y's type), fits it when its designated
+// type is D (0) or, for a tagged or class-wide D, a type derived from D, so
+// covered by D'Class (RM 8.6(25), 3.9.2): the steps up to D, as an actual
+// of a tagged formal's type counts them (an operation a type inherits is
+// read as its parent's, its own ancestor the nearest). -1 when it does not
+// fit. Access_Actual is a full type.
 std::int32_t Access_Parameter_Distance(const Data_Type* Access_Actual, const Data_Type* Designated, bool Class_Wide,
                                        const Data_Type* Instance) {
   if (!Is<Access_Type>(Access_Actual) || Is<Subprogram_Access_Type>(Access_Actual)) {
@@ -718,10 +729,18 @@ std::int32_t Access_Parameter_Distance(const Data_Type* Access_Actual, const Dat
   if (Actual_Designated == nullptr) {
     return -1;
   }
+  const Data_Type* const Full_Designated = Full_Type_Of(Designated);
+  if (Instance != nullptr && Is<Formal_Type>(Full_Designated)) {
+    const Data_Type* const Target = Full_Type_Of(Actual_Designated);
+    if (Is_Associated(Target, Full_Designated, Instance)) {
+      return 0;
+    }
+    const Data_Type* const Given = Class_Wide ? Actual_Handle_Of(Full_Designated, Instance) : nullptr;
+    return Given == nullptr ? -1 : Ancestor_Distance(Full_Type_Of(Given), Target);
+  }
   if (Types_Match(Actual_Designated, Designated, Instance)) {
     return 0;
   }
-  const Data_Type* const Full_Designated = Full_Type_Of(Designated);
   if (Class_Wide || Is_Tagged(Full_Designated)) {
     return Ancestor_Distance(Full_Designated, Actual_Designated);
   }

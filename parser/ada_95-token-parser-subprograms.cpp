@@ -22,7 +22,8 @@ using Kind = Lexeme_Kind;
 // access parameter's type is a new nameless access type designating the
 // mark's type. The mode and a null exclusion are not recorded; the
 // class-wide flag is the mark's (True, too, for a T'Class whose attribute
-// the name rules read), taken before a default is read.
+// the name rules read, an access parameter's "access T'Class" included:
+// it designates the class, RM 3.10(12)), taken before a default is read.
 //
 // Errors: SYNTAX_ERROR at a missing ":", at a token after "not" other than
 // "null", at a missing mark (Parse_Profile_Mark); the names' and the default
@@ -38,19 +39,21 @@ Data::List Rules::Parse_Parameter_Specification(Data_Type* Region) {
     Expect_And_Advance(Kind::IS_NULL);
   }
   Data::Unit_Type* const Scope = &Needed<Data::Unit_Type>(Region, "Parse_Parameter_Specification");
-  Data_Type* Type = nullptr;
-  if (Current_Is(Kind::IS_ACCESS)) {
+  const bool Is_Access = Current_Is(Kind::IS_ACCESS);
+  if (Is_Access) {
     Advance();
-    Type = Data::New_Access_Type(nullptr, Scope, Parse_Profile_Mark(Region));
   } else {
     Parse_Mode();
-    Type = Parse_Profile_Mark(Region);
-    // T'Class of a completed type: the name rules read the attribute, and
-    // the mark leaves the flag False.
-    const auto* const Read = Token::As<Attribute>(Previous_Lexical(Current));
-    if (Type != nullptr && Read != nullptr && Read->Designator == Attribute_Kind::IS_CLASS) {
-      Is_Class_Wide = true;
-    }
+  }
+  Data_Type* Type = Parse_Profile_Mark(Region);
+  // T'Class of a completed type: the name rules read the attribute, and
+  // the mark leaves the flag False.
+  const auto* const Read = Token::As<Attribute>(Previous_Lexical(Current));
+  if (Type != nullptr && Read != nullptr && Read->Designator == Attribute_Kind::IS_CLASS) {
+    Is_Class_Wide = true;
+  }
+  if (Is_Access) {
+    Type = Data::New_Access_Type(nullptr, Scope, Type);
   }
   const bool Class_Wide = Is_Class_Wide;
   Expression_Context Context{Region, Type};

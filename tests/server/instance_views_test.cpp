@@ -207,4 +207,140 @@ TEST_F(Instance_Views_Test, TheInnerInstancesTypeIsTheCopysType) {
   }
 }
 
+// An access parameter of a generic's formal type, in an instance: it
+// designates the actual (RM 3.10(12), 6.1(24), 12.3), and an actual fits it
+// when it is of an access-to-object type, named or anonymous, or X'Access,
+// designating that type or, for T'Class, a type it covers (RM 8.6(25)); a
+// subprogram's 'Access fits an access-to-subprogram type whose access
+// parameter designates the formal (RM 3.10.2(32)). The toolkit's signal
+// idiom (Connect (W, "clicked", To_Marshaller (On_Click'Access))) in every
+// context: an initial value, a return, an assignment and each operand of
+// "+", a condition, positional and named actuals, a renaming, under use;
+// A does not list the callback.
+TEST_F(Instance_Views_Test, AnAccessParameterDesignatesTheActual) {
+  Put("objs.ads",
+      "package Objs is\n"
+      "   type Obj is tagged null record;\n"
+      "   type Obj_Access is access all Obj;\n"
+      "   procedure On_Acc (W : access Obj);\n"         // 4
+      "   procedure On_Click (W : access Obj'Class);\n"  // 5
+      "   type Sub is new Obj with null record;\n"
+      "   type Sub_Access is access all Sub;\n"
+      "end Objs;\n");
+  for (const bool Two_First : {true, false}) {
+    const std::string S = Two_First ? "" : "_r";
+    const std::string G = "Gen" + S;
+    const std::string U = "User" + S;
+    const std::string Emit_2 = "   procedure Emit (W : access T'Class; Name : String);\n";
+    const std::string Emit_3 = "   procedure Emit (W : access T'Class; Name : String; P : Integer);\n";
+    const std::string To_A_H = "   function To_A (Cb : Acc_Handler) return Integer;\n";
+    const std::string To_A_I = "   function To_A (Cb : Integer) return Integer;\n";
+    const std::string Connect_M = "   procedure Connect (W : access T'Class; Name : String; M : Marshaller);\n";
+    const std::string Connect_H = "   procedure Connect (W : access T'Class; Name : String; Cb : Handler);\n";
+    const std::string Gen = Lower(G) + ".ads";
+    Put(Gen,
+        "generic\n"
+        "   type T is tagged private;\n"
+        "package " + G + " is\n" +
+            (Two_First ? Emit_2 + Emit_3 : Emit_3 + Emit_2) +             // 4-5
+            "   type Acc_Handler is access procedure (W : access T);\n" +  // 6
+            (Two_First ? To_A_H + To_A_I : To_A_I + To_A_H) +             // 7-8
+            "   type Handler is access procedure (W : access T'Class);\n"
+            "   type Marshaller is record\n"
+            "      H : Handler;\n"
+            "   end record;\n"
+            "   function To_Marshaller (Cb : Handler) return Marshaller;\n" +  // 13
+            (Two_First ? Connect_M + Connect_H : Connect_H + Connect_M) +     // 14-15
+            "end " + G + ";\n");
+    const std::string F = Lower(U) + ".adb";
+    Put(F,
+        "with " + G + ";\n"
+        "with Objs;\n"
+        "procedure " + U + " (A : Objs.Obj_Access; B : access Objs.Obj; S : Objs.Sub_Access) is\n"
+        "   package Cb is new " + G + " (Objs.Obj);\n"
+        "   Y : aliased Objs.Obj;\n"
+        "   I : Integer := Cb.To_A (Objs.On_Acc'Access);\n"  // 6
+        "   procedure On_Click (W : access Objs.Obj'Class) is\n"  // 7
+        "   begin\n"
+        "      null;\n"
+        "   end On_Click;\n"
+        "   procedure Own_Emit (W : access Objs.Obj'Class; Name : String) renames Cb.Emit;\n"  // 11
+        "   function Get return Integer is\n"
+        "   begin\n"
+        "      return Cb.To_A (Objs.On_Acc'Access);\n"  // 14
+        "   end Get;\n"
+        "begin\n"
+        "   Cb.Emit (A, \"x\");\n"                         // 17
+        "   Cb.Emit (B, \"x\", 1);\n"                      // 18
+        "   Cb.Emit (W => B, Name => \"x\");\n"            // 19
+        "   Cb.Emit (S, \"x\", 2);\n"                      // 20
+        "   Cb.Emit (Y'Access, Name => \"y\", P => 3);\n"  // 21
+        "   Own_Emit (A, \"z\");\n"                        // 22
+        "   I := Cb.To_A (Objs.On_Acc'Access) + Cb.To_A (Cb => 1);\n"           // 23
+        "   if Cb.To_A (Cb => Objs.On_Acc'Access) > Get then\n"                 // 24
+        "      Cb.Connect (A, \"clicked\", Cb.To_Marshaller (On_Click'Access));\n"  // 25
+        "   end if;\n"
+        "   Cb.Connect (B, \"clicked\", On_Click'Access);\n"  // 27
+        "   Cb.Connect (W => B, Name => \"clicked\", M => Cb.To_Marshaller (Cb => Objs.On_Click'Access));\n"  // 28
+        "   declare\n"
+        "      use Cb;\n"
+        "   begin\n"
+        "      Connect (S, \"clicked\", To_Marshaller (On_Click'Access));\n"  // 32
+        "      Connect (Cb => On_Click'Access, W => A, Name => \"x\");\n"     // 33
+        "      Emit (A, \"x\", To_A (Objs.On_Acc'Access));\n"                 // 34
+        "   end;\n"
+        "end " + U + ";\n");
+    const Place Emit_Two{Gen, Two_First ? 4 : 5, "Emit"};
+    const Place Emit_Three{Gen, Two_First ? 5 : 4, "Emit"};
+    const Place To_A_Handler{Gen, Two_First ? 7 : 8, "To_A"};
+    const Place To_A_Integer{Gen, Two_First ? 8 : 7, "To_A"};
+    const Place Connect_Marshaller{Gen, Two_First ? 14 : 15, "Connect"};
+    const Place Connect_Handler{Gen, Two_First ? 15 : 14, "Connect"};
+    const Place To_Marshaller{Gen, 13, "To_Marshaller"};
+    const Place On_Acc{"objs.ads", 4, "On_Acc"};
+    const Place Objs_On_Click{"objs.ads", 5, "On_Click"};
+    const Place On_Click{F, 7, "On_Click"};
+    Client Each("InstanceViews");
+    Check_Uses(Each, {"objs.ads", Gen, F},
+               {
+                   {{F, 6, "To_A"}, To_A_Handler},  // an initial value
+                   {{F, 6, "On_Acc"}, On_Acc},
+                   {{F, 11, "Emit"}, Emit_Two},      // a renaming
+                   {{F, 14, "To_A"}, To_A_Handler},  // a return
+                   {{F, 17, "Emit"}, Emit_Two},      // a named access type
+                   {{F, 18, "Emit"}, Emit_Three},    // an access parameter
+                   {{F, 19, "Emit"}, Emit_Two},      // named
+                   {{F, 19, "W"}, {Gen, Emit_Two.Line, "W"}},
+                   {{F, 19, "Name"}, {Gen, Emit_Two.Line, "Name"}},
+                   {{F, 20, "Emit"}, Emit_Three},  // a type the class covers
+                   {{F, 21, "Emit"}, Emit_Three},  // Y'Access
+                   {{F, 21, "P"}, {Gen, Emit_Three.Line, "P"}},
+                   {{F, 23, "To_A"}, To_A_Handler},  // each operand
+                   {{F, 23, "To_A", 2}, To_A_Integer},
+                   {{F, 24, "To_A"}, To_A_Handler},  // a condition, named
+                   {{F, 24, "Cb", 2}, {Gen, To_A_Handler.Line, "Cb"}},
+                   {{F, 24, "On_Acc"}, On_Acc},
+                   {{F, 25, "Connect"}, Connect_Marshaller},  // the signal idiom
+                   {{F, 25, "To_Marshaller"}, To_Marshaller},
+                   {{F, 25, "On_Click"}, On_Click},
+                   {{F, 27, "Connect"}, Connect_Handler},
+                   {{F, 27, "On_Click"}, On_Click},
+                   {{F, 28, "Connect"}, Connect_Marshaller},
+                   {{F, 28, "W"}, {Gen, Connect_Marshaller.Line, "W"}},
+                   {{F, 28, "M"}, {Gen, Connect_Marshaller.Line, "M"}},
+                   {{F, 28, "To_Marshaller"}, To_Marshaller},
+                   {{F, 28, "Cb", 3}, {Gen, 13, "Cb"}},
+                   {{F, 28, "On_Click"}, Objs_On_Click},
+                   {{F, 32, "Connect"}, Connect_Marshaller},  // under use
+                   {{F, 32, "To_Marshaller"}, To_Marshaller},
+                   {{F, 32, "On_Click"}, On_Click},
+                   {{F, 33, "Connect"}, Connect_Handler},
+                   {{F, 33, "Cb"}, {Gen, Connect_Handler.Line, "Cb"}},
+                   {{F, 34, "Emit"}, Emit_Three},
+                   {{F, 34, "To_A"}, To_A_Handler},
+               });
+    Expect_Unlisted(Each, F, {On_Click, {F, 11, "Own_Emit"}, {F, 12, "Get"}, {F, 5, "Y"}});
+  }
+}
+
 }  // namespace
