@@ -4,8 +4,12 @@
 // instances of one generic that each declare an inner instance declare two
 // types (RM 12.3(13)); a derived type inherits its parent's subprograms but
 // those its parent overrides, and an overload of another profile overrides
-// nothing (RM 3.4(17-18), 8.3(9-13)). R answers the declaration, L at it
-// lists the call and A does not list what a call uses.
+// nothing (RM 3.4(17-18), 8.3(9-13)); the right operand's homographs give a
+// relation's operands their one type (RM 4.5.2, 8.6); a type an instance
+// declares fits no formal of another instance of its generic (RM
+// 12.3(13)); a package's name hides in its body the used functions of that
+// name (RM 8.3(16), 8.4(9)). R answers the declaration, L at it lists the
+// call and A does not list what a call uses.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -333,54 +337,34 @@ TEST_F(Planted_Faults_Test, ACursorOfOneInstanceFitsNoFormalOfAnother) {
       "private\n"                                                      // 8
       "   type Cursor is new Integer;\n"                               // 9
       "end Lists;\n");                                                 // 10
-  Put("use_l1.adb",
-      "with Lists;\n"                                        // 1
-      "procedure Use_L1 is\n"                                // 2
-      "   package Int_Lists is new Lists (Integer);\n"       // 3
-      "   package Float_Lists is new Lists (Float);\n"       // 4
-      "   use Int_Lists, Float_Lists;\n"                     // 5
-      "   C : Int_Lists.Cursor := Int_Lists.First;\n"        // 6
-      "   D : Float_Lists.Cursor := Float_Lists.First;\n"    // 7
-      "   procedure Put (X : Integer) is\n"                  // 8
-      "   begin\n"                                           // 9
-      "      null;\n"                                        // 10
-      "   end Put;\n"                                        // 11
-      "   procedure Put (X : Float) is\n"                    // 12
-      "   begin\n"                                           // 13
-      "      null;\n"                                        // 14
-      "   end Put;\n"                                        // 15
-      "begin\n"                                              // 16
-      "   Put (Data (C));\n"                                 // 17
-      "   Put (Data (D));\n"                                 // 18
-      "   Put (X => Data (Position => C));\n"                // 19
-      "   if Data (C) = Data (C) then\n"                     // 20
-      "      Put (Data (D) + 1.0);\n"                        // 21
-      "   end if;\n"                                         // 22
-      "end Use_L1;\n");                                      // 23
-  Put("use_l2.adb",
-      "with Lists;\n"                                        // 1
-      "procedure Use_L2 is\n"                                // 2
-      "   package Int_Lists is new Lists (Integer);\n"       // 3
-      "   package Float_Lists is new Lists (Float);\n"       // 4
-      "   use Float_Lists, Int_Lists;\n"                     // 5
-      "   C : Int_Lists.Cursor := Int_Lists.First;\n"        // 6
-      "   D : Float_Lists.Cursor := Float_Lists.First;\n"    // 7
-      "   procedure Put (X : Integer) is\n"                  // 8
-      "   begin\n"                                           // 9
-      "      null;\n"                                        // 10
-      "   end Put;\n"                                        // 11
-      "   procedure Put (X : Float) is\n"                    // 12
-      "   begin\n"                                           // 13
-      "      null;\n"                                        // 14
-      "   end Put;\n"                                        // 15
-      "begin\n"                                              // 16
-      "   Put (Data (C));\n"                                 // 17
-      "   Put (Data (D));\n"                                 // 18
-      "   Put (X => Data (Position => C));\n"                // 19
-      "   if Data (C) = Data (C) then\n"                     // 20
-      "      Put (Data (D) + 1.0);\n"                        // 21
-      "   end if;\n"                                         // 22
-      "end Use_L2;\n");                                      // 23
+  // The unit Name, with the use clause Uses on its line 5.
+  const auto Lists_User = [](const std::string& Name, const std::string& Uses) {
+    return "with Lists;\n"                                // 1
+           "procedure " + Name + " is\n"                  // 2
+           "   package Int_Lists is new Lists (Integer);\n"  // 3
+           "   package Float_Lists is new Lists (Float);\n"  // 4
+           "   " + Uses + "\n"                            // 5
+           "   C : Int_Lists.Cursor := Int_Lists.First;\n"   // 6
+           "   D : Float_Lists.Cursor := Float_Lists.First;\n"  // 7
+           "   procedure Put (X : Integer) is\n"             // 8
+           "   begin\n"                                      // 9
+           "      null;\n"                                   // 10
+           "   end Put;\n"                                   // 11
+           "   procedure Put (X : Float) is\n"               // 12
+           "   begin\n"                                      // 13
+           "      null;\n"                                   // 14
+           "   end Put;\n"                                   // 15
+           "begin\n"                                         // 16
+           "   Put (Data (C));\n"                            // 17
+           "   Put (Data (D));\n"                            // 18
+           "   Put (X => Data (Position => C));\n"           // 19
+           "   if Data (C) = Data (C) then\n"                // 20
+           "      Put (Data (D) + 1.0);\n"                   // 21
+           "   end if;\n"                                    // 22
+           "end " + Name + ";\n";                            // 23
+  };
+  Put("use_l1.adb", Lists_User("Use_L1", "use Int_Lists, Float_Lists;"));
+  Put("use_l2.adb", Lists_User("Use_L2", "use Float_Lists, Int_Lists;"));
   Client C("PlantedFaults");
   for (const std::string Unit : {"use_l1.adb", "use_l2.adb"}) {
     const Place Of_Integer{Unit, 8, "Put"};
