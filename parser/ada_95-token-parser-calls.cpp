@@ -340,7 +340,9 @@ bool Callable_Without_Actuals(const Data::Profile* Profile) {
 // cursor inside the list (the caller puts it back); Lenient: the whole list
 // is read. Ancestor (never with Lenient): the type an inherited operation is
 // called through; an actual of a type derived from it fits a formal of its
-// type. Distance (when not null): the sum of the fitting actuals' distances
+// type, read with that type expected, then with Derived, the type that
+// inherits the operation, whose formal it is (RM 3.4(18): a literal of
+// Derived named by an expanded name, Q.Red, is of no other type). Distance (when not null): the sum of the fitting actuals' distances
 // from their formals (Data::Acceptance_Distance), 0 when each is of its
 // formal's own type.
 // Errors: SYNTAX_ERROR at a positional association after a named one, at a
@@ -348,7 +350,7 @@ bool Callable_Without_Actuals(const Data::Profile* Profile) {
 // END_OF_FILE_ERROR when the list runs out. A null profile, or Ancestor
 // with Lenient, is an internal failure.
 bool Rules::Parse_Actual_Parameter_Part(Data_Type* Region, Data::Profile* Profile, Data_Type* Instance,
-                                        Data_Type* Ancestor, bool Lenient, Actuals_Fit* Fit) {
+                                        Data_Type* Ancestor, bool Lenient, Actuals_Fit* Fit, Data_Type* Derived) {
   constexpr std::string_view Rule = "Parse_Actual_Parameter_Part";
   if (Profile == nullptr) {
     Internal_Failure(Rule, "no profile");
@@ -365,12 +367,20 @@ bool Rules::Parse_Actual_Parameter_Part(Data_Type* Region, Data::Profile* Profil
   Actuals_Fit Found;
 
   // The second try of an actual against a formal whose type is T: only
-  // when T is the ancestor's, reading it with T expected.
+  // when T is the ancestor's, reading it with T expected, then with Derived.
   auto Is_Descendant_Actual = [&](Data_Type* T) {
     if (!Data::Types_Match(T, Ancestor, Instance)) {
       return false;
     }
-    return Data::Is_Ancestor_Of(Ancestor, Read_Actual(Region, T));
+    Lexical_Object* const At = Current;
+    if (Data::Is_Ancestor_Of(Ancestor, Read_Actual(Region, T))) {
+      return true;
+    }
+    if (Derived == nullptr || Derived == T) {
+      return false;
+    }
+    Current = At;
+    return Data::Is_Ancestor_Of(Ancestor, Read_Actual(Region, Derived));
   };
 
   // The actual at Current for the formal at Position: True when it fits,

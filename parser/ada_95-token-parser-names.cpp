@@ -69,6 +69,19 @@ Data_Type* Object_Type_Of(const Data_Type* Declaration) {
   return nullptr;
 }
 
+// The type of which Type is a subtype (not a class-wide one), through
+// subtypes; null for null and for a class-wide subtype.
+const Data_Type* Base_Type_Of(const Data_Type* Type) {
+  Data::Cycle_Guard::Chain_Guard<const Data_Type*> Guard(Type);
+  while (const auto* const Subtype = Data::As<Data::Sub_Type>(Type)) {
+    if (Subtype->Is_Class_Wide || Subtype->Parent_Type == nullptr || !Guard.Step(Subtype->Parent_Type)) {
+      return nullptr;
+    }
+    Type = Subtype->Parent_Type;
+  }
+  return Type;
+}
+
 // The region that declares the literals of Type's enumeration type: where
 // that type is declared (a derived one's own, RM 3.4(7)), through subtypes
 // and a private type's full view; null for any other type.
@@ -226,6 +239,12 @@ Data_Type* Rules::Parse_Name(Expression_Context& Context, bool In_Statement, boo
       Name_Of(Name, Name.Expected_Type);
     }
     if (Inherited && !(Without_Actuals && Name.Name_Token->Data == nullptr)) {
+      // The call yields the expected subtype of the type that inherits it,
+      // as the search of the types' regions does.
+      if (Without_Actuals && Name.Result != nullptr && Name.Result != Name.Expected_Type &&
+          Base_Type_Of(Name.Expected_Type) == Name.Result) {
+        Name.Result = Name.Expected_Type;
+      }
       if (Name.Result == nullptr && Direct_Kind() == Kind::LEFT_PARENTHESIS) {
         // None of the inherited subprograms takes these actuals: the name
         // denotes nothing, and its actuals are read as such a name's.

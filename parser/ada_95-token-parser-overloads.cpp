@@ -118,6 +118,7 @@ struct Homograph_Fit {
   bool Lenient = false;    // read leniently: the name's single homograph
   bool Sibling = false;    // expected, but of a sibling enumeration type
   Data_Type* Ancestor = nullptr;  // an inherited function's: the type it returns
+  Data_Type* Derived = nullptr;   // an inherited subprogram's: the type inheriting it
 };
 
 bool Chosen_Before(const Homograph_Fit& A, const Homograph_Fit& B) {
@@ -273,6 +274,7 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
                  const Data::Inherited_Subprogram* Copy = nullptr) {
     Current = Start;
     Data_Type* const Ancestor = Copy == nullptr ? nullptr : Copy->Ancestor;
+    Data_Type* const Derived = Copy == nullptr ? nullptr : Copy->Derived;
     const bool Read_Leniently = Lenient && Where != View::Generic_Formal && Copy == nullptr;
     Actuals_Fit How;
     // The call is one homograph's (RM 8.6): what the reading of one that
@@ -281,10 +283,10 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
     // for Put_Line (S : String) is no use).
     Tentative_Reading Tried(*this);
     const bool Fits =
-        Parse_Actual_Parameter_Part(Name.Suffix.Region, P, Instance, Ancestor, Read_Leniently, &How);
+        Parse_Actual_Parameter_Part(Name.Suffix.Region, P, Instance, Ancestor, Read_Leniently, &How, Derived);
     Last_Read = Candidate;
     Homograph_Fit This{Candidate, P,     Instance,   P->Result,  Current, Result_Fit::Not_Fitting,
-                       How.Distance, Where, Order++, How.Unknown, Read_Leniently, false, Ancestor};
+                       How.Distance, Where, Order++, How.Unknown, Read_Leniently, false, Ancestor, Derived};
     if (!Fits && !Read_Leniently) {
       Tried.Take_Back();
       return false;
@@ -422,7 +424,8 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   } else {
     // The other homographs' readings linked the actuals' names otherwise.
     Current = Start;
-    Parse_Actual_Parameter_Part(Name.Suffix.Region, Best.Profile, Best.Instance, Best.Ancestor, Best.Lenient);
+    Parse_Actual_Parameter_Part(Name.Suffix.Region, Best.Profile, Best.Instance, Best.Ancestor, Best.Lenient,
+                                nullptr, Best.Derived);
     Link_Selectors(Start, Best.Profile);
   }
   Name.Result = Best.Result;
@@ -725,7 +728,8 @@ class Inherited_Search {
           }
           Data_Type* const R = Profile->Result;
           if (May_Be_Called(R, Name_.In_Statement, Target, nullptr) &&
-              P_.Parse_Actual_Parameter_Part(Name_.Context.Region, Profile, nullptr, Search_Type, false) &&
+              P_.Parse_Actual_Parameter_Part(Name_.Context.Region, Profile, nullptr, Search_Type, false, nullptr,
+                                             Ancestor_Target ? Name_.Expected_Type : nullptr) &&
               May_Call(R, Name_.In_Statement, Target, nullptr, P_.Current)) {
             Name_.Result = R;
             Start->Data = Candidate;

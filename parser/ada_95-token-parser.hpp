@@ -717,9 +717,11 @@ class Rules : public Parse_State, public Cursor<Rules> {
     Data_Type* Controlling = nullptr;
   };
   // The actuals of a call against Profile; False when they do not fit. Fit
-  // (when given): how they fit.
+  // (when given): how they fit. Derived (with Ancestor): the type that
+  // inherits the operation, its formals' type for the ancestor's.
   bool Parse_Actual_Parameter_Part(Data_Type* Region, Data::Profile* Profile, Data_Type* Instance,
-                                   Data_Type* Ancestor, bool Lenient, Actuals_Fit* Fit = nullptr);
+                                   Data_Type* Ancestor, bool Lenient, Actuals_Fit* Fit = nullptr,
+                                   Data_Type* Derived = nullptr);
   // One actual at Current read expecting Expected (Parse_Expression in
   // Region). While a call's homographs are tried (Call_Depth_ > 0) what a
   // reading found is kept: the same actual read again with the same

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "served_tree.hpp"
@@ -303,6 +304,79 @@ TEST_F(Second_Derivations_Test, AnOverridingInThePrivatePartIsNotInheritedOutsid
     Check_Choices(C, {"q.ads", "q.adb", "r.ads", "r.adb", "u.adb"}, Choices);
     Expect_Unused(C, "q.ads", {}, {Renaming});
   }
+}
+
+// A derived enumeration type's literals are declared with it (RM 3.4(18)):
+// beside the function of a literal's name that the type inherits, an
+// expanded name of the literal, or a direct one through a use clause, is
+// the literal where the derived type is expected of it, an actual of the
+// inherited function included (the parent's literal answers, as the
+// compiler's cross-references do), and the call is the inherited function.
+TEST_F(Second_Derivations_Test, ADerivedLiteralBesideAnInheritedFunctionOfItsName) {
+  Put("p.ads",
+      "package P is\n"                                                   // 1
+      "   type A is (Red, Blue);\n"                                      // 2
+      "   function Red (X : Integer; Y : A) return A;\n"                 // 3
+      "end P;\n");
+  Put("q.ads",
+      "with P;\n"                                                        // 1
+      "package Q is\n"                                                   // 2
+      "   type D is new P.A;\n"                                          // 3
+      "end Q;\n");
+  Put("u.adb",
+      "with Q;\n"                                                        // 1
+      "procedure U is\n"                                                 // 2
+      "   V : Q.D := Q.Red (3, Q.Red);\n"                                // 3
+      "   procedure Take (X : Q.D) is\n"                                 // 4
+      "   begin\n"                                                       // 5
+      "      null;\n"                                                    // 6
+      "   end Take;\n"                                                   // 7
+      "   function Get return Q.D is\n"                                  // 8
+      "   begin\n"                                                       // 9
+      "      return Q.Red (3, Q.Red);\n"                                 // 10
+      "   end Get;\n"                                                    // 11
+      "begin\n"                                                          // 12
+      "   V := Q.Red (3, Q.Red);\n"                                      // 13
+      "   V := Q.Red (Y => Q.Red, X => 3);\n"                            // 14
+      "   Take (Q.Red (3, Q.Red));\n"                                    // 15
+      "   Take (X => Q.Red (3, Y => Q.Red));\n"                          // 16
+      "   if Q.\"=\" (Q.Red (3, Q.Red), V) then\n"                       // 17
+      "      V := Q.Red;\n"                                              // 18
+      "   end if;\n"                                                     // 19
+      "end U;\n");
+  Put("w.adb",
+      "with Q; use Q;\n"                                                 // 1
+      "procedure W is\n"                                                 // 2
+      "   V : D := Red (3, Red);\n"                                      // 3
+      "begin\n"                                                          // 4
+      "   V := Red (3, Red);\n"                                          // 5
+      "   V := Red (Y => Red, X => 3);\n"                                // 6
+      "   if Red (3, Q.Red) = V then\n"                                  // 7
+      "      V := Red;\n"                                                // 8
+      "   end if;\n"                                                     // 9
+      "end W;\n");
+  const Place Literal{"p.ads", 2, "Red"};
+  const Place Function{"p.ads", 3, "Red"};
+  std::vector<Choice> Choices;
+  for (const auto& [File, Line, Why] : std::vector<std::tuple<std::string, int, std::string>>{
+           {"u.adb", 3, "an initial value"},
+           {"u.adb", 10, "a return"},
+           {"u.adb", 13, "an assignment"},
+           {"u.adb", 14, "a named actual before the positional one's formal"},
+           {"u.adb", 15, "a positional actual"},
+           {"u.adb", 16, "a named actual"},
+           {"u.adb", 17, "an operand"},
+           {"w.adb", 3, "through a use clause, an initial value"},
+           {"w.adb", 5, "through a use clause, an assignment"},
+           {"w.adb", 6, "through a use clause, a named actual"},
+           {"w.adb", 7, "through a use clause, an operand"}}) {
+    Choices.push_back({{File, Line, "Red"}, Function, "the call: " + Why});
+    Choices.push_back({{File, Line, "Red", 2}, Literal, "the literal: " + Why});
+  }
+  Choices.push_back({{"u.adb", 18, "Red"}, Literal, "the literal alone"});
+  Choices.push_back({{"w.adb", 8, "Red"}, Literal, "the literal alone, through a use clause"});
+  Client C("SecondDerivations");
+  Check_Choices(C, {"u.adb", "w.adb"}, Choices);
 }
 
 }  // namespace
