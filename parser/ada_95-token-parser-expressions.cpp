@@ -926,7 +926,10 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
           return Parse_Simple_Expression(Typed);
         }
         // A string literal is of the string type "&" joins it to.
-        return Whole.By_User || (Result == Data::Root_String_Type() && Whole.Type != nullptr) ? Whole.Type : Result;
+        return Whole.By_User || (Result == Data::Root_String_Type() && Whole.Type != nullptr &&
+                                 Data::Is_Compatible(Whole.Type, Result))
+                   ? Whole.Type
+                   : Result;
       }
     }
   }
