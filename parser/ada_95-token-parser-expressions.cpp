@@ -316,6 +316,42 @@ bool Is_Numeric(const Data_Type* T) {
   return Data::Is_Compatible(T, Data::Root_Integer_Type()) || Data::Is_Compatible(T, Data::Root_Real_Type());
 }
 
+// Whether the predefined logical operators and "not" take operands of the
+// type T (RM 4.5.1(2-3), 4.5.6(3)): a boolean type, a modular type (a
+// formal one too) or a one-dimensional array of either.
+bool Takes_Logical_Operators(const Data_Type* T) {
+  const Data_Type* Root = Data::Derivation_Root_Of(T);
+  if (const auto* const Array = Data::As<Data::Array_Type>(Root);
+      Array != nullptr && Array->Definition != nullptr && Array->Definition->Count == 1) {
+    Root = Data::Derivation_Root_Of(Array->Definition->Result);
+  }
+  if (const auto* const Formal = Data::As<Data::Formal_Type>(Root)) {
+    Root = Formal->Entity;
+  }
+  return Root != nullptr &&
+         (Data::Is<Data::Modular_Integer_Type>(Root) || Data::Is_Compatible(Root, Data::Boolean_Type()));
+}
+
+// The one-dimensional array type whose components are of the character
+// type Element that "&" makes of an Element and a string or another Element
+// (RM 4.5.3(3-4)): Expected where it is such a type, else Standard's String
+// or Wide_String where it is; null for none, and where Element is no
+// specific character type (a character literal's type is any).
+Data_Type* String_Of_Element(Data_Type* Element, Data_Type* Expected) {
+  if (Element == nullptr || Data::Is<Data::Root_Type>(Element) ||
+      !Data::Is_Compatible(Element, Data::Root_Character_Type())) {
+    return nullptr;
+  }
+  for (Data_Type* const Each : {Expected, Data::String_Type(), Data::Wide_String_Type()}) {
+    const auto* const Array = Data::As<Data::Array_Type>(Data::Derivation_Root_Of(Each));
+    if (Array != nullptr && Array->Definition != nullptr && Array->Definition->Count == 1 &&
+        Data::Types_Match(Element, Array->Definition->Result, nullptr)) {
+      return Each;
+    }
+  }
+  return nullptr;
+}
+
 bool Is_String_Like(const Data_Type* T) {
   return Data::Is_Compatible(T, Data::Root_String_Type()) || Data::Is_Compatible(T, Data::Root_Character_Type());
 }
@@ -601,6 +637,17 @@ Rules::Simple_Expression_Walk::Value Rules::Simple_Expression_Walk::Combine_Oper
         return {By_User, true, nullptr};
       }
     }
+    if (Op == Kind::AMPERSAND && Is_String_Like(Left.Type) && Is_String_Like(Right.Type)) {
+      // An element of a character type joined to a string or to another
+      // element makes an array of that type.
+      Data_Type* Joined = String_Of_Element(Right.Type, Context.Expected_Type);
+      if (Joined == nullptr) {
+        Joined = String_Of_Element(Left.Type, Context.Expected_Type);
+      }
+      if (Joined != nullptr) {
+        return {Joined, false, nullptr};
+      }
+    }
     Data_Type* const Common = Predefined_Result(Left.Type, Right.Type);
     if (Common != nullptr) {
       // Beside a literal the other operand decides the type.
@@ -609,10 +656,13 @@ Rules::Simple_Expression_Walk::Value Rules::Simple_Expression_Walk::Combine_Oper
                                                                            : nullptr;
       return {Common, false, Homographs};
     }
-    if (Left.Type == nullptr || Right.Type == nullptr) {
-      return {nullptr, false, nullptr};
-    }
-    if (Op == Kind::AMPERSAND) {
+    // An operand that the working type gave no type (F (1) + Dark, beside
+    // a "+" of an Integer and a Shade) is read again as one of differing
+    // types is; "&" joins operands as below.
+    if (Op == Kind::AMPERSAND || (Left.Type == nullptr && Right.Type == nullptr)) {
+      if (Left.Type == nullptr || Right.Type == nullptr) {
+        return {nullptr, false, nullptr};
+      }
       if (First_Is_Name && Other_Operand == nullptr) {
         // A character joined by "&" asks for a string.
         Other_Operand = Data::Is_Compatible(Right.Type, Data::Root_Character_Type()) ? Data::Root_String_Type()
@@ -906,7 +956,11 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
           Expression_Context Typed{Context.Region, Walk.Other_Operand};
           return Parse_Simple_Expression(Typed);
         }
-        return Whole.By_User ? Whole.Type : Result;
+        // A string literal is of the string type "&" joins it to.
+        return Whole.By_User || (Result == Data::Root_String_Type() && Whole.Type != nullptr &&
+                                 Data::Is_Compatible(Whole.Type, Result))
+                   ? Whole.Type
+                   : Result;
       }
     }
   }
@@ -993,8 +1047,20 @@ Data_Type* Rules::Parse_Relation_Operator(Expression_Context& Context, Expressio
         Operand_Pair Pair{First, Between, Right_First, Result, Left_Homographs, Right_Type, Right_Homographs};
         std::tie(Result, Right_Type) = Relation_Operands_Again(Left, K, Pair, Reading);
       }
-    } else if (Right_Type = Parse_Simple_Expression(Left); Right_Type != nullptr) {
-      Result = Read_Operand_Again(Context.Region, First, Right_Type);
+    } else {
+      Lexical_Object* const Right_First = Current;
+      Right_Type = Parse_Simple_Expression(Left);
+      Data_Type* const Right_Homographs = Homographs_Of_Operand(Right_First);
+      if (Right_Type != nullptr) {
+        Result = Read_Operand_Again(Context.Region, First, Right_Type);
+      }
+      if (Result == nullptr && Right_Homographs != nullptr && Identifiers_Only(First, Between)) {
+        // A left operand of several types, a name without lists (True, a
+        // literal of Boolean and of a type derived from it), is of one of
+        // the right operand's.
+        Operand_Pair Pair{First, Between, Right_First, nullptr, Left_Homographs, Right_Type, Right_Homographs};
+        std::tie(Result, Right_Type) = Relation_Operands_Again(Left, K, Pair, Reading);
+      }
     }
     return Relation_Type(Context, K, Result, Right_Type);
   }
@@ -1247,8 +1313,7 @@ Data_Type* Rules::Unary_Operator_Result(Expression_Context& Context, Kind K, Dat
   }
   Operator_Symbol Symbol(Operator_Designator(K), 0);
   Data_Type* const First = Visible_Declaration(Context.Region, Symbol);
-  const bool Predefined =
-      K == Kind::IS_NOT ? Data::Is_Compatible(Operand, Data::Boolean_Type()) : Is_Numeric(Operand);
+  const bool Predefined = K == Kind::IS_NOT ? Takes_Logical_Operators(Operand) : Is_Numeric(Operand);
   Data_Type* const Expected = Context.Expected_Type;
   // As for a binary operator: one that takes the operand only as a type
   // derived from its parameter's specific type after every other; then a
@@ -1433,6 +1498,7 @@ Data_Type* Rules::Parse_Logical_Chain(Expression_Context& Context, Lexical_Objec
     Lexical_Object* const End = Current;
     if (Operands_Of_One_Type(Context.Region, Short_Circuit != Kind::ERROR ? Short_Circuit : Chain, Pair,
                              &Rules::Parse_Relation, Reading)) {
+      Result = Pair.Left;
       Right = Later.Expected_Type = Pair.Right;
     } else if (Pair.Taken_Back) {
       // No declaration of the operator takes both: the first reading
@@ -1445,11 +1511,14 @@ Data_Type* Rules::Parse_Logical_Chain(Expression_Context& Context, Lexical_Objec
       Current = End;
     }
   }
-  for (Result = Right; Current_Is(Chain); Result = Parse_Relation(Later)) {
+  // The chain is of its operands' one type: a literal's universal type
+  // takes the other operands' (C and 1 is a Cents, RM 4.5.1, 8.6(24)).
+  for (Result = Literal_Takes(Right, Result); Current_Is(Chain);) {
     Advance();
     if (Short_Circuit != Kind::ERROR) {
       Expect_And_Advance(Short_Circuit);
     }
+    Result = Literal_Takes(Parse_Relation(Later), Result);
   }
   return Result;
 }

@@ -88,8 +88,10 @@ TEST_F(Expressions, ExpressionsWithNames) {
   Object("X", Integer);
   Object("M", Byte);
   EXPECT_EQ(Read_Expression("X > 0 and M;").Result, Byte);
-  // The last relation's type, not Boolean.
-  EXPECT_EQ(Read_Expression("M and 16#FF#;").Result, Data::Root_Integer_Type());
+  // The operands' one type, not Boolean: a literal is of the other
+  // operand's (RM 4.5.1, 8.6(24)), on either side.
+  EXPECT_EQ(Read_Expression("M and 16#FF#;").Result, Byte);
+  EXPECT_EQ(Read_Expression("16#FF# or M;").Result, Byte);
   EXPECT_EQ(Read_Expression("X and M and then X;").Error, "SYNTAX_ERROR 'then' 1:13");
   EXPECT_EQ(Read_Expression("X or else M or X;").Error, "SYNTAX_ERROR 'X' 1:16");
   // The right operand is read expecting the left's type.

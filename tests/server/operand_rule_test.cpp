@@ -171,51 +171,65 @@ TEST_F(Operand_Rule_Test, AnEnumerationLiteralOnTheRightChoosesTheCallOnTheLeft)
 // ">" (Integer, Float) makes Lvl (1) > 2.0 call the Integer Lvl, declared
 // before the Boolean one or after it (Cnt), in each context. The right
 // operand of "**" is an Integer and the left one decides (RM 4.5.6): Get **
-// 2 > 3 calls the Integer Get, declared after the Float one.
+// 2 > 3 calls the Integer Get. Each pair of homographs is declared in both
+// orders.
 TEST_F(Operand_Rule_Test, AFunctionOfTheUsersForAnOperatorTakesItsParametersTypes) {
-  Put("levels.ads",
-      "package Levels is\n"                                        // 1
-      "   function Lvl (N : Integer) return Integer;\n"            // 2
-      "   function Lvl (N : Integer) return Boolean;\n"            // 3
-      "   function \">\" (L : Integer; R : Float) return Boolean;\n"  // 4
-      "   function Cnt (N : Integer) return Boolean;\n"            // 5
-      "   function Cnt (N : Integer) return Integer;\n"            // 6
-      "   function Get return Float;\n"                            // 7
-      "   function Get return Integer;\n"                          // 8
-      "end Levels;\n");
-  Put("use_levels.adb",
-      "with Levels; use Levels;\n"                                  // 1
-      "procedure Use_Levels is\n"                                   // 2
-      "   procedure Take (X : Boolean) is begin null; end Take;\n"  // 3
-      "   B : Boolean := Lvl (1) > 2.0;\n"                          // 4 initial value
-      "   function Check return Boolean is\n"                       // 5
-      "   begin\n"                                                  // 6
-      "      return Cnt (1) > 2.0;\n"                               // 7 return
-      "   end Check;\n"                                             // 8
-      "begin\n"                                                     // 9
-      "   B := Lvl (1) > 2.0;\n"                                    // 10 assignment
-      "   if Cnt (2) > 2.0 then\n"                                  // 11 condition
-      "      Take (Lvl (3) > 2.0);\n"                               // 12 positional actual
-      "   end if;\n"                                                // 13
-      "   Take (X => Cnt (3) > 1.5);\n"                             // 14 named actual
-      "   B := Boolean'(Lvl (4) > 0.5);\n"                          // 15 qualified expression
-      "   if Get ** 2 > 3 then\n"                                   // 16
-      "      null;\n"                                               // 17
-      "   end if;\n"                                                // 18
-      "end Use_Levels;\n");
-  Client C("OperandRule");
-  Connect(C, {"use_levels.adb"});
-  Expect_Denoted(C,
-                 {{"use_levels.adb", 4, "Lvl"},
-                  {"use_levels.adb", 10, "Lvl"},
-                  {"use_levels.adb", 12, "Lvl"},
-                  {"use_levels.adb", 15, "Lvl"}},
-                 {"levels.ads", 2, "Lvl"});
-  Expect_Denoted(C, {{"use_levels.adb", 7, "Cnt"}, {"use_levels.adb", 11, "Cnt"}, {"use_levels.adb", 14, "Cnt"}},
-                 {"levels.ads", 6, "Cnt"});
-  Expect_Denoted(C, {{"use_levels.adb", 16, "Get"}}, {"levels.ads", 8, "Get"});
-  Expect_Unused(C, "levels.ads", {{"levels.ads", 3, "Lvl"}, {"levels.ads", 5, "Cnt"}, {"levels.ads", 7, "Get"}},
-                {{"levels.ads", 2, "Lvl"}, {"levels.ads", 4, "\">\""}, {"levels.ads", 6, "Cnt"}});
+  for (const bool Swapped : {false, true}) {
+    SCOPED_TRACE(Swapped ? "each pair swapped" : "as written");
+    // The line of the first or the second of a pair that begins on First.
+    auto Line_Of = [&](int First, bool Second) { return Swapped != Second ? First + 1 : First; };
+    auto Pair = [&](const std::string& One, const std::string& Two) {
+      return Swapped ? Two + One : One + Two;
+    };
+    Put("levels.ads",
+        "package Levels is\n" +                                                  // 1
+            Pair("   function Lvl (N : Integer) return Integer;\n",               // 2
+                 "   function Lvl (N : Integer) return Boolean;\n") +             // 3
+            "   function \">\" (L : Integer; R : Float) return Boolean;\n" +  // 4
+            Pair("   function Cnt (N : Integer) return Boolean;\n",               // 5
+                 "   function Cnt (N : Integer) return Integer;\n") +             // 6
+            Pair("   function Get return Float;\n",                               // 7
+                 "   function Get return Integer;\n") +                           // 8
+            "end Levels;\n");
+    Put("use_levels.adb",
+        "with Levels; use Levels;\n"                                  // 1
+        "procedure Use_Levels is\n"                                   // 2
+        "   procedure Take (X : Boolean) is begin null; end Take;\n"  // 3
+        "   B : Boolean := Lvl (1) > 2.0;\n"                          // 4 initial value
+        "   function Check return Boolean is\n"                       // 5
+        "   begin\n"                                                  // 6
+        "      return Cnt (1) > 2.0;\n"                               // 7 return
+        "   end Check;\n"                                             // 8
+        "begin\n"                                                     // 9
+        "   B := Lvl (1) > 2.0;\n"                                    // 10 assignment
+        "   if Cnt (2) > 2.0 then\n"                                  // 11 condition
+        "      Take (Lvl (3) > 2.0);\n"                               // 12 positional actual
+        "   end if;\n"                                                // 13
+        "   Take (X => Cnt (3) > 1.5);\n"                             // 14 named actual
+        "   B := Boolean'(Lvl (4) > 0.5);\n"                          // 15 qualified expression
+        "   if Get ** 2 > 3 then\n"                                   // 16
+        "      null;\n"                                               // 17
+        "   end if;\n"                                                // 18
+        "end Use_Levels;\n");
+    Client C("OperandRule");
+    Connect(C, {"use_levels.adb"});
+    Expect_Denoted(C,
+                   {{"use_levels.adb", 4, "Lvl"},
+                    {"use_levels.adb", 10, "Lvl"},
+                    {"use_levels.adb", 12, "Lvl"},
+                    {"use_levels.adb", 15, "Lvl"}},
+                   {"levels.ads", Line_Of(2, false), "Lvl"});
+    Expect_Denoted(C, {{"use_levels.adb", 7, "Cnt"}, {"use_levels.adb", 11, "Cnt"}, {"use_levels.adb", 14, "Cnt"}},
+                   {"levels.ads", Line_Of(5, true), "Cnt"});
+    Expect_Denoted(C, {{"use_levels.adb", 16, "Get"}}, {"levels.ads", Line_Of(7, true), "Get"});
+    Expect_Unused(C, "levels.ads",
+                  {{"levels.ads", Line_Of(2, true), "Lvl"},
+                   {"levels.ads", Line_Of(5, false), "Cnt"},
+                   {"levels.ads", Line_Of(7, false), "Get"}},
+                  {{"levels.ads", Line_Of(2, false), "Lvl"},
+                   {"levels.ads", 4, "\">\""},
+                   {"levels.ads", Line_Of(5, true), "Cnt"}});
+  }
 }
 
 // The same operator and homographs in the unit of the call.

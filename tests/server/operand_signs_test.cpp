@@ -62,6 +62,7 @@ class Operand_Signs_Test : public Testing::Placed_Tree {
     std::pair<std::string, std::string> Other;
     std::vector<std::string> Locals;               // the client's declarations
     std::vector<std::pair<std::string, int>> Uses;  // each line and its calls of Name
+    std::vector<std::string> Before_In_Unit = {};   // in place of Before there, if any
   };
 
   // The homographs of T in the package Homographs (declarations without
@@ -94,7 +95,9 @@ class Operand_Signs_Test : public Testing::Placed_Tree {
       Unit_File = "homographs.ads";
     } else {
       Client_Text.Add("procedure Client is");
-      for (const std::string& Each : T.Before) Client_Text.Add("   " + Each);
+      for (const std::string& Each : T.Before_In_Unit.empty() ? T.Before : T.Before_In_Unit) {
+        Client_Text.Add("   " + Each);
+      }
       Client_Text.Add("   " + First.first + " is begin " + First.second + " end " + T.Name + ";");
       First_Line = Client_Text.Last();
       Client_Text.Add("   " + Second.first + " is begin " + Second.second + " end " + T.Name + ";");
@@ -209,6 +212,158 @@ TEST_F(Operand_Signs_Test, ALiteralBesideACallTakesTheTypeTheOperatorsTake) {
            {"function Zero return Integer", "return 0;"},
            With_M,
            Uses});
+  }
+}
+
+// The predefined logical operators take Boolean, modular types and their
+// one-dimensional arrays, their operands of one type (RM 4.5.1): C and 1 is
+// a Cents, so no Len of an Integer takes it, and "not" of a modular type is
+// of that type.
+TEST_F(Operand_Signs_Test, ALogicalOperatorOfAModularTypeAndALiteralIsOfThatType) {
+  Check_Every_Layout({"Len",
+                      {"type Cents is mod 2 ** 16;"},
+                      {},
+                      {"function Len (V : Cents) return Natural", "return Natural (V mod 10);"},
+                      {"function Len (V : Integer) return Natural", "return abs V;"},
+                      {"procedure Take (X : Natural) is begin null; end Take;", "C : Cents := 3;"},
+                      {
+                          {"   N : Natural := Len (C and 1);", 1},  // initial value
+                          {"   function Check return Natural is", 0},
+                          {"   begin", 0},
+                          {"      return Len (1 or C);", 1},  // return
+                          {"   end Check;", 0},
+                          {"begin", 0},
+                          {"   N := Len (C and 1);", 1},                 // assignment
+                          {"   N := Len (V => C xor 16#FF#);", 1},       // named actual
+                          {"   Take (Len (C or 2 or 4));", 1},           // positional actual
+                          {"   if Len (not C) > Len (C and 7) then", 2},  // each operand of a relation
+                          {"      N := Len (C xor 1) + Len (not C);", 2},  // each operand of "+"
+                          {"   end if;", 0},
+                      }});
+}
+
+// Beside an actual of another modular type the homograph of the logical
+// operator's operand's type is called.
+TEST_F(Operand_Signs_Test, ALogicalOperatorIsOfItsModularOperandsType) {
+  Check_Every_Layout({"W",
+                      {"type Byte is mod 2 ** 8;", "type Ctl_Byte is mod 2 ** 8;"},
+                      {},
+                      {"procedure W (B : Integer; V : Ctl_Byte)", "null;"},
+                      {"procedure W (B : Integer; V : Byte)", "null;"},
+                      {"Ctl : Ctl_Byte := 1;"},
+                      {
+                          {"begin", 0},
+                          {"   W (1, Ctl or 16#80#);", 1},
+                          {"   W (V => 16#80# and Ctl, B => 2);", 1},
+                          {"   W (1, not Ctl);", 1},
+                      }});
+}
+
+// An operator of the user's decides the type of its operands (RM 8.6(22-29)):
+// only an Integer F (1) is a left operand that "+" (Integer, Shade) takes,
+// its result the Float that X expects.
+TEST_F(Operand_Signs_Test, AnEnumerationLiteralOnTheRightOfAUsersOperatorChoosesTheCallOnTheLeft) {
+  Check_Every_Layout({"F",
+                      {"type Shade is (Red, Dark);",
+                       "function \"+\" (L : Integer; R : Shade) return Float;"},
+                      {},
+                      {"function F (N : Integer) return Integer", "return N;"},
+                      {"function F (N : Integer) return Float", "return Float (N);"},
+                      {"procedure Take (Y : Float) is begin null; end Take;"},
+                      {
+                          {"   X : Float := F (1) + Dark;", 1},  // initial value
+                          {"   function Check return Float is", 0},
+                          {"   begin", 0},
+                          {"      return F (2) + Red;", 1},  // return
+                          {"   end Check;", 0},
+                          {"begin", 0},
+                          {"   X := F (1) + Dark;", 1},         // assignment
+                          {"   Take (F (1) + Dark);", 1},       // positional actual
+                          {"   Take (Y => F (3) + Red);", 1},   // named actual
+                          {"   if F (1) + Dark > X then", 1},   // a relation's operand
+                          {"      X := 2.0 * (F (4) + Dark);", 1},  // an arithmetic operator's
+                          {"   end if;", 0},
+                      },
+                      {"type Shade is (Red, Dark);",
+                       "function \"+\" (L : Integer; R : Shade) return Float is begin return Float (L); end \"+\";"}});
+}
+
+// A string literal joined to a Character is a String (RM 4.5.3(3-4)): the
+// Wide_String homograph takes no "&" of a Character.
+TEST_F(Operand_Signs_Test, AStringLiteralJoinedToACharacterIsAString) {
+  Check_Every_Layout({"Put",
+                      {},
+                      {},
+                      {"procedure Put (S : String)", "null;"},
+                      {"procedure Put (S : Wide_String)", "null;"},
+                      {"C : Character := 'c';", "Name : String := \"name\";"},
+                      {
+                          {"begin", 0},
+                          {"   Put (\"ab\" & C);", 1},
+                          {"   Put (S => C & \"ab\");", 1},
+                          {"   Put (\"ab\" & C & \"cd\");", 1},
+                          {"   Put (C & C);", 1},
+                          {"   Put (Name & C & \"x\");", 1},
+                      }});
+}
+
+// True is also a literal of Off, which is derived from Boolean (RM 3.4(18)):
+// "=" of Off takes True and the Off G; none takes a Count.
+TEST_F(Operand_Signs_Test, AnEnumerationLiteralOnTheLeftOfARelationChoosesTheCallOnTheRight) {
+  Check_Every_Layout({"G",
+                      {"type Off is new Boolean;", "type Count is range 0 .. 9;"},
+                      {},
+                      {"function G return Off", "return True;"},
+                      {"function G return Count", "return 0;"},
+                      {"procedure Take (X : Boolean) is begin null; end Take;"},
+                      {
+                          {"   B : Boolean := True = G;", 1},  // initial value
+                          {"   function Check return Boolean is", 0},
+                          {"   begin", 0},
+                          {"      return False /= G;", 1},  // return
+                          {"   end Check;", 0},
+                          {"begin", 0},
+                          {"   B := True = G;", 1},                 // assignment
+                          {"   Take (True = G);", 1},               // positional actual
+                          {"   Take (X => False /= G);", 1},        // named actual
+                          {"   if True = G and B then", 1},         // condition, a logical operator's operand
+                          {"      B := (True = G) = (G /= False);", 2},  // each operand of a relation
+                          {"   end if;", 0},
+                      }});
+}
+
+// In a generic, "not" of a formal modular type is the predefined operator,
+// of that type (RM 4.5.6(3), 12.5.2): Make (not W) calls Make, whose
+// parameter the generic's own "not", of another result, does not fit.
+TEST_F(Operand_Signs_Test, NotOfAFormalModularTypeIsOfThatType) {
+  Put("gen_word.ads",
+      "generic\n"                                     // 1
+      "   type Word is mod <>;\n"                     // 2
+      "package Gen_Word is\n"                         // 3
+      "   type Vec is array (1 .. 4) of Boolean;\n"   // 4
+      "   function \"not\" (W : Word) return Vec;\n"  // 5
+      "   function Make (W : Word) return Integer;\n"  // 6
+      "   function Flip (W : Word) return Integer;\n"  // 7
+      "end Gen_Word;\n");
+  Put("gen_word.adb",
+      "package body Gen_Word is\n"                                                                    // 1
+      "   function \"not\" (W : Word) return Vec is\n"                                                 // 2
+      "   begin\n"                                                                                    // 3
+      "      return (others => W = 0);\n"                                                             // 4
+      "   end \"not\";\n"                                                                            // 5
+      "   function Make (W : Word) return Integer is begin return Integer (W mod 2); end Make;\n"      // 6
+      "   function Flip (W : Word) return Integer is\n"                                                // 7
+      "   begin\n"                                                                                    // 8
+      "      return Make (not W) + Make (W => not W);\n"                                              // 9
+      "   end Flip;\n"                                                                                // 10
+      "end Gen_Word;\n");
+  Client C("OperandSigns");
+  Connect(C, {"gen_word.adb"});
+  const Place Make_Place{"gen_word.adb", 6, "Make"};
+  for (const int Nth : {1, 2}) {
+    EXPECT_EQ(Ask_At(C, "R", {"gen_word.adb", 9, "Make", Nth}),
+              (std::vector<std::string>{Location(Make_Place), "."}))
+        << Nth;
   }
 }
 
