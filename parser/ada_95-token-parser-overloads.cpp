@@ -214,7 +214,7 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   if (Token == nullptr) {
     Internal_Failure(Rule, "no subprogram token");
   }
-  if (Resolve_Sliced_Call(Name)) {
+  if (Is_Discrete_Range_List(Start) && Resolve_Sliced_Call(Name)) {
     return true;
   }
   const Call_Reading Reading(*this);
@@ -501,9 +501,7 @@ void Rules::Link_Selectors(const Lexical_Object* Start, const Data::Profile* Pro
 // A call without actuals whose result a discrete range slices, F (1 .. 2):
 // among the homographs that are functions with a default for every formal,
 // the first whose result type (or, for an access result, its designated
-// type) is the expected one, else the first, where the list at Current is
-// one discrete range (asked only where such a homograph is: the list is
-// scanned to its end). True: Result := its result
+// type) is the expected one, else the first. True: Result := its result
 // type, the subprogram token denotes it and it is marked used; Current stays
 // on the "(" for the suffix loop to read the slice. False: none, nothing
 // done.
@@ -527,7 +525,7 @@ bool Rules::Resolve_Sliced_Call(Name_State& Name) {
     }
     return Fits;
   });
-  if (Chosen == nullptr || !Is_Discrete_Range_List(Current)) {
+  if (Chosen == nullptr) {
     return false;
   }
   Name.Result = Data::Profile_Of(Chosen)->Result;
