@@ -215,8 +215,14 @@ BENCHMARK(BM_Warm_Request)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRe
 // with K of that type and of String, each level's first operand read
 // with none expected where the String reading gives it no type), and form
 // 6: an aggregate of range 1 components H (F (True) = 1) as the actual of
-// a procedure. An operand is read at most once per type
-// asked of it, so the time follows the levels (and the components). The
+// a procedure; 9 F of two used instances of one generic (of Integer and of
+// Float) in a relation with a real literal, "= 1.0"; and nests of a single
+// F, read once: 10 with a literal, "= 1", 11 with an aggregate, "= (1, 2)"
+// (F of an array type), 12 with an enumeration literal, "= Red" (F of an
+// enumeration type). An operand is read at most once per type
+// asked of it, and what a kept reading marked is marked again at each
+// taking without what the levels below it marked, so the time follows the
+// levels (and the components). The
 // counter "stopped" is 1 where the unit ended at an error (the reading
 // budget) instead of its end.
 const char* const Integer_F = "   function F (A : Boolean) return Integer is begin return 1; end F;\n";
@@ -249,6 +255,29 @@ std::string Unit_Text(int Form, int Size) {
     case 8:
       Declarations += "   function G return Float is begin return 1.0; end G;\n";
       After = ") + G > 0.0";
+      break;
+    case 9:
+      Declarations = "   generic\n      type T is private;\n      V : T;\n   package Gen is\n"
+                     "      function F (A : Boolean) return T;\n   end Gen;\n"
+                     "   package body Gen is\n"
+                     "      function F (A : Boolean) return T is begin return V; end F;\n   end Gen;\n"
+                     "   package I1 is new Gen (Integer, 1);\n   package I2 is new Gen (Float, 1.0);\n"
+                     "   use I1, I2;\n";
+      After = ") = 1.0";
+      break;
+    case 10:
+      Declarations = Integer_F;
+      After = ") = 1";
+      break;
+    case 11:
+      Declarations = "   type Pair is array (1 .. 2) of Integer;\n"
+                     "   function F (A : Boolean) return Pair is begin return (1, 2); end F;\n";
+      After = ") = (1, 2)";
+      break;
+    case 12:
+      Declarations = "   type Color is (Red, Green);\n"
+                     "   function F (A : Boolean) return Color is begin return Red; end F;\n";
+      After = ") = Red";
       break;
     default:
       After = ") = 1";
@@ -315,6 +344,10 @@ BENCHMARK(BM_Nests_In_Operands)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_Nests_In_Operands)->ArgsProduct({{6}, {2000, 8000}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Nests_In_Operands)
+    ->ArgsProduct({{0, 9, 10, 11, 12}, {50, 100, 200}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Calls of subprograms a derived type inherits beside the homographs they
 // derive from: a package declares K integer types I1 .. IK, K functions

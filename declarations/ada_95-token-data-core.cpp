@@ -290,10 +290,12 @@ std::size_t Slot_Of(const Declaration_Type* D) {
 }
 
 // The declarations marked anew while a Marks_Journal is open, in the order
-// marked, and the Marks_Record entries while one is open.
+// marked, and the Marks_Record entries and the takings back of journals
+// while one is open (the takings back in the order made, so by their ends).
 struct Journals {
   std::vector<Declaration_Type*> Noted;
   std::vector<Marks_Record::Entry> Recorded;
+  std::vector<Marks_Record::Taking_Back> Taken_Back;
 };
 thread_local Journals Marks_Noted;
 // The journals open (none while a barrier stands); the Marks_Record entries
@@ -357,10 +359,12 @@ void Set_Own_Mark(Declaration_Type* D) {
   }
 }
 
-// Where a journal opening stands in the record open, noted there.
+// Where a journal opening stands in the record open, noted there: a
+// journal opened before a reading began stands before the reading's part,
+// one opened in it inside.
 [[gnu::noinline]] std::size_t Note_Opening() {
   const std::size_t Place = Marks_Noted.Recorded.size();
-  Marks_Noted.Recorded.push_back({nullptr, Place, 0, false});
+  Marks_Noted.Recorded.push_back({nullptr, 0, 0, false});
   return Place;
 }
 
@@ -443,9 +447,15 @@ void Marks_Journal::Take_Back() {
     Noted[I]->Used = false;
   }
   Noted.resize(First_);
-  // What was recorded since the opening is cancelled.
+  // What was recorded since the opening is cancelled: by this taking back
+  // alone when the last one was this journal's (it cancelled less).
   if (Record_ != 0 && Record_ == Counts.Record && Record_Place_ < Marks_Noted.Recorded.size()) {
-    Marks_Noted.Recorded[Record_Place_].Skip = Marks_Noted.Recorded.size();
+    std::vector<Marks_Record::Taking_Back>& Taken = Marks_Noted.Taken_Back;
+    if (!Taken.empty() && Taken.back().Opening == Record_Place_) {
+      Taken.back().End = Marks_Noted.Recorded.size();
+    } else {
+      Taken.push_back({Marks_Noted.Recorded.size(), Record_Place_});
+    }
   }
   // The notes made on other units' declarations since: the newest first in
   // the reading's list (a barrier keeps other readings' notes out).
@@ -464,11 +474,13 @@ Marks_Barrier::Marks_Barrier()
     : Noted_(std::move(Marks_Noted.Noted)),
       Open_(Counts.Open),
       Recorded_(std::move(Marks_Noted.Recorded)),
+      Taken_Back_(std::move(Marks_Noted.Taken_Back)),
       Recording_(Counts.Recording),
       Record_(Counts.Record) {
   Marks_Noted.Noted.clear();
   Counts.Open = 0;
   Marks_Noted.Recorded.clear();
+  Marks_Noted.Taken_Back.clear();
   Counts.Recording = 0;
   Counts.Record = 0;
 }
@@ -477,6 +489,7 @@ Marks_Barrier::~Marks_Barrier() {
   Marks_Noted.Noted = std::move(Noted_);
   Counts.Open = Open_;
   Marks_Noted.Recorded = std::move(Recorded_);
+  Marks_Noted.Taken_Back = std::move(Taken_Back_);
   Counts.Recording = Recording_;
   Counts.Record = Record_;
 }
@@ -490,6 +503,7 @@ Marks_Record::Marks_Record() {
 Marks_Record::~Marks_Record() {
   if (--Counts.Recording == 0) {
     Marks_Noted.Recorded.clear();
+    Marks_Noted.Taken_Back.clear();
     Counts.Record = 0;
   }
 }
@@ -498,26 +512,61 @@ std::size_t Marks_Record::Size() { return Marks_Noted.Recorded.size(); }
 
 void Marks_Record::Note_Reading(Reading_Note Note) {
   if (Counts.Recording > 0 && !Counts.Replaying) {
-    Marks_Noted.Recorded.push_back({nullptr, 0, Note.Reading, Note.Ended});
+    Marks_Noted.Recorded.push_back({nullptr, Note.Ended ? Note.First : 0, Note.Reading, Note.Ended});
   }
 }
 
-void Marks_Record::Mark_Again(std::size_t First, std::size_t End, std::vector<Reading_Note>& Notes) {
+void Marks_Record::Collect(std::size_t First, std::size_t End, std::vector<Declaration_Type*>& Marks,
+                           std::vector<std::size_t>& Readings) {
+  const std::vector<Entry>& Recorded = Marks_Noted.Recorded;
+  const std::vector<Taking_Back>& Taken = Marks_Noted.Taken_Back;
+  // How many takings back end at or before Place (they are in the order of
+  // their ends).
+  auto Ending_By = [&Taken](std::size_t Place) {
+    return static_cast<std::size_t>(
+        std::upper_bound(Taken.begin(), Taken.end(), Place,
+                         [](std::size_t P, const Taking_Back& Each) { return P < Each.End; }) -
+        Taken.begin());
+  };
+  std::size_t Place = std::min(End, Recorded.size());
+  std::size_t Next = Ending_By(Place);  // Taken[0 .. Next) end at or before Place
+  while (Place > First) {
+    // A taking back that ends here, of a journal opened in the range,
+    // cancelled what lies back to its opening (journals nest: so did every
+    // taking back that ended in between).
+    std::size_t Back = Place;
+    while (Next > 0 && Taken[Next - 1].End >= Place) {
+      --Next;
+      if (Taken[Next].End == Place && Taken[Next].Opening >= First) {
+        Back = std::min(Back, Taken[Next].Opening);
+      }
+    }
+    if (Back < Place) {
+      Place = Back;
+      Next = Ending_By(Place);
+      continue;
+    }
+    const Entry& Each = Recorded[--Place];
+    if (Each.Declaration != nullptr) {
+      Marks.push_back(Each.Declaration);
+    } else if (Each.Ended && Each.First >= First && Each.First <= Place) {
+      // A reading that ended here: its marks are its own.
+      Readings.push_back(Each.Reading);
+      Place = Each.First;
+      Next = Ending_By(Place);
+    } else if (!Each.Ended && Each.Reading != 0) {
+      Readings.push_back(Each.Reading);
+    }
+  }
+}
+
+void Marks_Record::Mark_Again(std::span<Declaration_Type* const> Marks) {
   struct Replay {
     bool Was = std::exchange(Counts.Replaying, true);
     ~Replay() { Counts.Replaying = Was; }
   } const Replaying;
-  const std::vector<Entry>& Recorded = Marks_Noted.Recorded;
-  End = std::min(End, Recorded.size());
-  for (std::size_t I = First; I < End; ++I) {
-    const Entry& Each = Recorded[I];
-    if (Each.Declaration != nullptr) {
-      Mark_Used(Each.Declaration);
-    } else if (Each.Reading != 0) {
-      Notes.push_back({Each.Reading, Each.Ended});
-    } else if (Each.Skip > I) {
-      I = Each.Skip - 1;  // a journal's opening: what it took back
-    }
+  for (Declaration_Type* const Each : Marks) {
+    Mark_Used(Each);
   }
 }
 

@@ -1081,28 +1081,40 @@ class Marks_Journal {
 // What a reading asked to mark while a record is open, so that a reading
 // kept past the taking back of its marks can make them again. The record
 // holds, in order, every mark asked for (Mark_Used, of a declaration marked
-// already or not), the openings of journals (a Take_Back cancels what was
-// recorded since its journal opened), and the places where the recorder
-// notes a reading of its own (Note_Reading: one it ends, one it takes
-// again). Mark_Again(First, End) marks again, without recording them twice,
-// the marks recorded at [First, End) that no journal opened there took
-// back, and gives the notes of readings found there that no journal took
-// back. Records nest; the outermost one's end drops what was recorded. A
-// barrier hides them as it hides the journals.
+// already or not), the openings of journals and the places where the
+// recorder notes a reading of its own (Note_Reading: one it ends, with
+// where that reading's part of the record began, or one it takes again);
+// beside them, the takings back of those journals (each cancels what was
+// recorded since its journal's opening). Collect(First, End) gives what [First, End)
+// holds that no journal opened there took back: the marks asked for, and
+// the readings noted, each reading that ended there in place of its own
+// marks. It walks the range from its end and passes over a reading that
+// ended there, and over what a taking back cancelled, in one step, so it
+// costs what the range holds at its own level, not what the readings in it
+// hold. Mark_Again marks again what was collected, recording nothing.
+// Records nest; the outermost one's end drops what was recorded. A barrier
+// hides them as it hides the journals.
 class Marks_Record {
  public:
-  // One thing recorded: a mark asked for (Declaration), the opening of a
-  // journal (Skip: where its last Take_Back left the record, or its own
-  // place) or a reading's note.
+  // One thing recorded: a mark asked for (Declaration), a reading's note
+  // (Reading; First: where an ended reading's part began) or, with
+  // neither, the opening of a journal.
   struct Entry {
     Declaration_Type* Declaration;
-    std::size_t Skip;
+    std::size_t First;
     std::size_t Reading;
     bool Ended;
   };
+  // A journal's taking back: what was recorded at [Opening, End) is
+  // cancelled (Opening: the place of its opening).
+  struct Taking_Back {
+    std::size_t End;
+    std::size_t Opening;
+  };
   struct Reading_Note {
     std::size_t Reading;
-    bool Ended;  // the reading ended there; else it was taken again there
+    bool Ended;         // the reading ended there; else it was taken again there
+    std::size_t First;  // an ended reading's: where its part of the record began
   };
   Marks_Record();
   Marks_Record(const Marks_Record&) = delete;
@@ -1110,7 +1122,11 @@ class Marks_Record {
   ~Marks_Record();
   static std::size_t Size();
   static void Note_Reading(Reading_Note Note);
-  static void Mark_Again(std::size_t First, std::size_t End, std::vector<Reading_Note>& Notes);
+  // Appends what [First, End) holds to Marks and the numbers of the
+  // readings noted there to Readings.
+  static void Collect(std::size_t First, std::size_t End, std::vector<Declaration_Type*>& Marks,
+                      std::vector<std::size_t>& Readings);
+  static void Mark_Again(std::span<Declaration_Type* const> Marks);
 };
 class Marks_Barrier {
  public:
@@ -1123,6 +1139,7 @@ class Marks_Barrier {
   std::vector<Declaration_Type*> Noted_;
   std::int32_t Open_;
   std::vector<Marks_Record::Entry> Recorded_;
+  std::vector<Marks_Record::Taking_Back> Taken_Back_;
   std::int32_t Recording_;
   std::uint64_t Record_;
 };

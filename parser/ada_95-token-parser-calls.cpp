@@ -12,6 +12,8 @@
 // cycle at <name>" (or "instance cycle") record.
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <span>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -596,7 +598,7 @@ Data_Type* Rules::Read_Actual(Data_Type* Region, Data_Type* Expected, bool* Deno
       *Slice = K.Slice;
     }
     Mark_Again(Kept->second);
-    Data::Marks_Record::Note_Reading({K.Number, false});
+    Data::Marks_Record::Note_Reading({K.Number, false, 0});
     return K.Type;
   }
   const std::size_t Marks_First = Data::Marks_Record::Size();
@@ -615,6 +617,8 @@ Data_Type* Rules::Read_Actual(Data_Type* Region, Data_Type* Expected, bool* Deno
                  Marks_First,
                  Data::Marks_Record::Size(),
                  Kept_List_.size() + 1,
+                 Kept_Reading::Gathering::Not_Yet,
+                 0,
                  0};
   for (Lexical_Object* Each = Start; Each != nullptr && Each != Current; Each = Next_Lexical(Each)) {
     if (auto* const Name = Token::As<Identifier>(static_cast<Token::Object*>(Each))) {
@@ -624,36 +628,56 @@ Data_Type* Rules::Read_Actual(Data_Type* Region, Data_Type* Expected, bool* Deno
   K.Links_Count = Kept_Links_.size() - K.Links_First;
   if (const auto [Kept, New] = Kept_Readings_.emplace(Key, K); New) {
     Kept_List_.push_back(&Kept->second);
-    Data::Marks_Record::Note_Reading({K.Number, true});
+    Data::Marks_Record::Note_Reading({K.Number, true, Marks_First});
   }
   return T;
 }
 
-// What K recorded holds the readings that ended inside it, unless a
-// journal took them back there: one so found is marked again with K's
-// record, and a reading taken again there, through its own; each once.
+// A kept reading is taken again at each reading of what holds it, and in a
+// nest each level's holds every level below it: what it marked is
+// gathered once, each declaration once (the record's marks in its range,
+// those of the readings that ended there or that it took again, gathered
+// first), so that a reading taken again marks again what it marked, not
+// what the readings in it recorded.
 void Rules::Mark_Again(Kept_Reading& K) {
-  const std::uint64_t Replay = ++Replays_;
-  std::vector<Kept_Reading*> Pending{&K};
-  std::vector<Data::Marks_Record::Reading_Note> Notes;
-  while (!Pending.empty()) {
-    Kept_Reading* const R = Pending.back();
-    Pending.pop_back();
-    if (R->Replayed == Replay) {
-      continue;
-    }
-    R->Replayed = Replay;
-    Notes.clear();
-    Data::Marks_Record::Mark_Again(R->Marks_First, R->Marks_End, Notes);
-    for (const auto& [Number, Ended] : Notes) {
-      Kept_Reading* const Noted = Kept_List_[Number - 1];
-      if (Ended) {
-        Noted->Replayed = Replay;
-      } else if (Noted->Replayed != Replay) {
-        Pending.push_back(Noted);
-      }
+  Gather_Marks(K);
+  Data::Marks_Record::Mark_Again(
+      std::span(Kept_Marks_).subspan(K.Gathered_First, K.Gathered_Count));
+}
+
+void Rules::Gather_Marks(Kept_Reading& K) {
+  if (K.Gathered != Kept_Reading::Gathering::Not_Yet) {
+    return;
+  }
+  K.Gathered = Kept_Reading::Gathering::Under_Way;
+  std::vector<Data::Declaration_Type*> Marks;
+  std::vector<std::size_t> Readings;
+  Data::Marks_Record::Collect(K.Marks_First, K.Marks_End, Marks, Readings);
+  for (const std::size_t Number : Readings) {
+    Kept_Reading& Each = *Kept_List_[Number - 1];
+    Gather_Marks(Each);
+    if (Each.Gathered == Kept_Reading::Gathering::Done) {
+      Marks.insert(Marks.end(), Kept_Marks_.begin() + static_cast<std::ptrdiff_t>(Each.Gathered_First),
+                   Kept_Marks_.begin() + static_cast<std::ptrdiff_t>(Each.Gathered_First + Each.Gathered_Count));
     }
   }
+  // Each declaration once, in the order first found.
+  std::vector<std::pair<Data::Declaration_Type*, std::size_t>> Order;
+  Order.reserve(Marks.size());
+  for (std::size_t I = 0; I < Marks.size(); ++I) {
+    Order.emplace_back(Marks[I], I);
+  }
+  std::sort(Order.begin(), Order.end());
+  Order.erase(std::unique(Order.begin(), Order.end(),
+                          [](const auto& A, const auto& B) { return A.first == B.first; }),
+              Order.end());
+  std::sort(Order.begin(), Order.end(), [](const auto& A, const auto& B) { return A.second < B.second; });
+  K.Gathered_First = Kept_Marks_.size();
+  K.Gathered_Count = Order.size();
+  for (const auto& Each : Order) {
+    Kept_Marks_.push_back(Each.first);
+  }
+  K.Gathered = Kept_Reading::Gathering::Done;
 }
 
 // ---------------------------------------------------------------------------

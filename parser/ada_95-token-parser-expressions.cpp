@@ -476,9 +476,11 @@ static_assert(Ahead_Table[static_cast<std::size_t>(Kind::IS_THEN)] == Ahead::Out
 // The relational operator or "in" (of "in" or "not in") that follows the
 // simple expression that begins at First, or null: the tokens are walked,
 // without the cursor, to the first one outside parentheses that may not
-// stand in a simple expression. A ";" ends the walk at any depth.
+// stand in a simple expression, each parenthesised list passed over to its
+// ")" (Closing_Parenthesis: in one step where a scan of the parse found it,
+// so a nest's levels each cost their own tokens). A ";" ends the walk at
+// any depth.
 Lexical_Object* Relational_Operator_Ahead(Lexical_Object* First) {
-  std::int64_t Depth = 0;
   for (Lexical_Object* Each = First; Each != nullptr; Each = Next_Lexical(Each)) {
     switch (Ahead_Table[static_cast<std::size_t>(Each->Kind)]) {
       case Ahead::Inside:
@@ -486,32 +488,25 @@ Lexical_Object* Relational_Operator_Ahead(Lexical_Object* First) {
       case Ahead::Semicolon:
         return nullptr;
       case Ahead::Open:
-        ++Depth;
-        break;
-      case Ahead::Close:
-        if (--Depth < 0) {
+        // To its ")" (in one step where a scan found it before).
+        Each = const_cast<Lexical_Object*>(Closing_Parenthesis(Each));
+        if (Each == nullptr) {
           return nullptr;
         }
         break;
+      case Ahead::Close:
+        return nullptr;
       case Ahead::Operator:
-        if (Depth == 0) {
-          return Each;
-        }
-        break;
+        return Each;
       case Ahead::Apostrophe:
         // An attribute's designator may be a reserved word ('Range,
         // 'Access); a qualified expression's "(" is counted as any.
-        if (Depth == 0) {
-          if (Lexical_Object* After = Next_Lexical(Each); After != nullptr && After->Kind != Kind::LEFT_PARENTHESIS) {
-            Each = After;
-          }
+        if (Lexical_Object* After = Next_Lexical(Each); After != nullptr && After->Kind != Kind::LEFT_PARENTHESIS) {
+          Each = After;
         }
         break;
       case Ahead::Outside:
-        if (Depth == 0) {
-          return nullptr;
-        }
-        break;
+        return nullptr;
     }
   }
   return nullptr;

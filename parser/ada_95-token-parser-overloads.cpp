@@ -185,6 +185,7 @@ class Rules::Call_Reading {
       }
       P_.Kept_Links_.clear();
       P_.Kept_List_.clear();
+      P_.Kept_Marks_.clear();
     }
   }
 

@@ -60,6 +60,7 @@ std::int64_t Lexical_Count(const Data::Library::Library_Entry& Entry) {
 // back.
 void Guarded_Parse(Data::Unit_Type* Unit, Language_Mode Mode, const std::function<void(Rules&)>& Rule) {
   const Data::Marks_Barrier Own_Marks;
+  const Closing_Scope Own_Closes;
   try {
     Rules Parser(Unit, Mode);
     const Reading_Record Record{Parser};
@@ -78,6 +79,8 @@ void Guarded_Parse(Data::Unit_Type* Unit, Language_Mode Mode, const std::functio
 }
 
 }  // namespace
+
+constinit thread_local Closes::Table Closes::Kept{};
 
 // ---------------------------------------------------------------------------
 // The entry

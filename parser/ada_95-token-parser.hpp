@@ -236,25 +236,100 @@ struct Parse_State {
 // expression has none there).
 bool Begins_Aggregate(const Lexical_Object* Open);
 
+// Where the lists that the scans below walked close, for the parse under
+// way (a Closing_Scope stands for each parse; with none, nothing is kept):
+// a scan passes over a list nested in what it walks in one step once a
+// scan found where that list closes, so that the scans that begin at each
+// level of a nest cost its length, not the levels below each. Kept for the
+// lists of Long_List tokens or more, in a table of Slots places by the
+// "(" (a list whose place another took is scanned again).
+namespace Closes {
+struct Slot {
+  const Lexical_Object* Open;
+  const Lexical_Object* Close;
+  std::uint64_t Parse;
+};
+inline constexpr std::size_t Slots = 1024;
+inline constexpr std::int64_t Long_List = 8;
+struct Table {
+  std::array<Slot, Slots> Known;
+  std::uint64_t Parse;        // the parse under way (0: none)
+  std::uint64_t Parses_Made;
+};
+extern constinit thread_local Table Kept;
+inline std::size_t Slot_Of(const Lexical_Object* Open) {
+  const auto Address = reinterpret_cast<std::uintptr_t>(Open);
+  return static_cast<std::size_t>((Address >> 4) ^ (Address >> 14)) % Slots;
+}
+// The ")" of the list at Open as a scan of this parse found it, or null.
+inline const Lexical_Object* Known_Close(const Lexical_Object* Open) {
+  const Slot& At = Kept.Known[Slot_Of(Open)];
+  return At.Open == Open && At.Parse == Kept.Parse && Kept.Parse != 0 ? At.Close : nullptr;
+}
+inline void Note_Close(const Lexical_Object* Open, const Lexical_Object* Close) {
+  if (Kept.Parse != 0) {
+    Kept.Known[Slot_Of(Open)] = {Open, Close, Kept.Parse};
+  }
+}
+}  // namespace Closes
+// A parse's closes (above): what scans found before it, or in another
+// unit's parse meanwhile, is not taken.
+class Closing_Scope {
+ public:
+  Closing_Scope() : Outer_(Closes::Kept.Parse) { Closes::Kept.Parse = ++Closes::Kept.Parses_Made; }
+  Closing_Scope(const Closing_Scope&) = delete;
+  Closing_Scope& operator=(const Closing_Scope&) = delete;
+  ~Closing_Scope() { Closes::Kept.Parse = Outer_; }
+
+ private:
+  std::uint64_t Outer_;
+};
+
 // The ")" that matches First (a "("): the lexical tokens after First are
 // walked, Visit (Token, Depth) called for each one before it (Depth 1 at the
-// list's top level, counted after the token's own parenthesis). Null when
+// list's top level, counted after the token's own parenthesis), but for the
+// inside of a nested list whose ")" a scan found before (Closes): its "("
+// (Depth 2) and its ")" (Depth 1) are visited, what lies between is passed
+// over. Null when
 // First is no "(", when a ";" or the end of the list comes first (no list
 // holds a ";"), and when Visit answers False. The scan reads without the
-// cursor: it does not count against the reading budget.
+// cursor: it does not count against the reading budget. The ")" of each
+// long list it walks to its end is noted (Closes).
 template <class Visitor>
 const Lexical_Object* Matching_Parenthesis(const Lexical_Object* First, Visitor&& Visit) {
   if (First == nullptr || First->Kind != Lexeme_Kind::LEFT_PARENTHESIS) {
     return nullptr;
   }
+  // The lists open, at each depth below Noted_Depth: "(" and the count of
+  // tokens walked at it.
+  constexpr std::int64_t Noted_Depth = 16;
+  std::array<std::pair<const Lexical_Object*, std::int64_t>, Noted_Depth> Opens;
+  Opens[0] = {First, 0};
   std::int64_t Depth = 1;
+  std::int64_t Walked = 0;
   for (const Lexical_Object* Each = Next_Lexical(First); Each != nullptr; Each = Next_Lexical(Each)) {
+    ++Walked;
     switch (Each->Kind) {
       case Lexeme_Kind::LEFT_PARENTHESIS:
+        if (const Lexical_Object* const Close = Closes::Known_Close(Each)) {
+          if (!Visit(Each, Depth + 1)) {
+            return nullptr;
+          }
+          Each = Close;
+          Walked += Closes::Long_List;
+          break;
+        }
+        if (Depth < Noted_Depth) {
+          Opens[static_cast<std::size_t>(Depth)] = {Each, Walked};
+        }
         ++Depth;
         break;
       case Lexeme_Kind::RIGHT_PARENTHESIS:
-        if (--Depth == 0) {
+        --Depth;
+        if (Depth < Noted_Depth && Walked - Opens[static_cast<std::size_t>(Depth)].second >= Closes::Long_List) {
+          Closes::Note_Close(Opens[static_cast<std::size_t>(Depth)].first, Each);
+        }
+        if (Depth == 0) {
           return Each;
         }
         break;
@@ -268,6 +343,17 @@ const Lexical_Object* Matching_Parenthesis(const Lexical_Object* First, Visitor&
     }
   }
   return nullptr;
+}
+
+// The ")" that matches Open (a "("; Matching_Parenthesis), in one step
+// where a scan found it before.
+inline const Lexical_Object* Closing_Parenthesis(const Lexical_Object* Open) {
+  if (Open != nullptr && Open->Kind == Lexeme_Kind::LEFT_PARENTHESIS) {
+    if (const Lexical_Object* const Close = Closes::Known_Close(Open)) {
+      return Close;
+    }
+  }
+  return Matching_Parenthesis(Open, [](const Lexical_Object*, std::int64_t) { return true; });
 }
 
 // Whether a name goes on after a call, at After (the token after its
@@ -769,7 +855,8 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // Profile's parameters of their names, or nothing (null Profile): the
   // callee's, not the last candidate's read.
   void Link_Selectors(const Lexical_Object* Start, const Data::Profile* Profile);
-  // A call without actuals followed by a slice of its result.
+  // A call without actuals followed by a slice of its result (the list at
+  // Current).
   bool Resolve_Sliced_Call(Name_State& Name);
   // A call of a formal subprogram, trying the formals of that name outward.
   void Parse_Formal_Subprogram_Call(Name_State& Name);
@@ -1331,8 +1418,9 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // What one reading found and left: its type and end, the parse state it
   // set, its tokens' links (Kept_Links_[Links_First ..][.. Links_Count]) and
   // its marks (Data::Marks_Record, [Marks_First .. Marks_End): those it
-  // asked for and the kept readings it took again). Number: its place in
-  // Kept_List_, from 1.
+  // asked for and the kept readings it took again; gathered, each
+  // declaration once, in Kept_Marks_[Gathered_First ..][.. Gathered_Count]
+  // when it is first taken again). Number: its place in Kept_List_, from 1.
   struct Kept_Reading {
     Data_Type* Type;
     Lexical_Object* End;
@@ -1348,15 +1436,20 @@ class Rules : public Parse_State, public Cursor<Rules> {
     std::size_t Marks_First;
     std::size_t Marks_End;
     std::size_t Number;
-    std::uint64_t Replayed;  // the last Mark_Again that marked again what it marked
+    enum class Gathering : std::uint8_t { Not_Yet, Under_Way, Done } Gathered;
+    std::size_t Gathered_First;
+    std::size_t Gathered_Count;
   };
   std::unordered_map<Reading_Key, Kept_Reading, Reading_Hash> Kept_Readings_;
   std::vector<std::pair<Identifier*, Data_Type*>> Kept_Links_;
   std::vector<Kept_Reading*> Kept_List_;
-  std::uint64_t Replays_ = 0;
-  // Marks again what K marked, and what the kept readings it took again
-  // marked (each once).
+  std::vector<Data::Declaration_Type*> Kept_Marks_;
+  // Marks again what K marked, and what the kept readings that ended in it
+  // or that it took again marked.
   void Mark_Again(Kept_Reading& K);
+  // Gathers what K marked (Kept_Reading), first what the readings in it
+  // marked.
+  void Gather_Marks(Kept_Reading& K);
   // The calls being resolved (Resolve_Overloaded_Call,
   // Resolve_Inherited_Operation) around Current; the outermost one's
   // Call_Reading drops the kept readings when it ends.
