@@ -115,20 +115,20 @@ std::int32_t Context_Depth(const Unit_Type* Unit) {
   return Parent_Table->Depth + 1;
 }
 
-// Unit's list of used packages, made empty on first need.
-List& Uses_Of(Unit_Type* Unit) {
-  if (Unit->Uses == nullptr) {
-    Unit->Uses = Storage::New<List>(Pools::Object_Pool);
+// The list Slot holds (a unit's Uses or Used_Types), made empty on first need.
+List& List_In(List*& Slot) {
+  if (Slot == nullptr) {
+    Slot = Storage::New<List>(Pools::Object_Pool);
   }
-  return *Unit->Uses;
+  return *Slot;
 }
 
-// Target's Uses := Target's Uses followed by a copy of Source.
-void Append_Uses(const List* Source, Unit_Type* Target) {
+// Target := Target followed by a copy of Source (a unit's Uses or Used_Types).
+void Append_Copy(const List* Source, List*& Target) {
   if (Source == nullptr) {
     return;
   }
-  List::Append_List(List::Copy(*Source), Uses_Of(Target));
+  List::Append_List(List::Copy(*Source), List_In(Target));
 }
 
 // A body and its specification S (not null, a unit declaration).
@@ -368,7 +368,7 @@ void Use_Package(Data_Type* Package, Unit_Type* Unit) {
   if (Unit == nullptr) {
     throw Constraint_Error("use clause of no unit");
   }
-  List::Append(Package, Uses_Of(Unit));
+  List::Append(Package, List_In(Unit->Uses));
   const Package_Specification* P = As<Package_Specification>(Package);
   Data_Type* Instance = nullptr;
   if (const Instantiated_Item* View = As<Instantiated_Item>(Package)) {
@@ -394,14 +394,26 @@ void Use_Package(Data_Type* Package, Unit_Type* Unit) {
   });
 }
 
+void Use_Type(Data_Type* Type, Unit_Type* Unit) {
+  if (Type == nullptr) {
+    return;
+  }
+  if (Unit == nullptr) {
+    throw Constraint_Error("use type clause of no unit");
+  }
+  List::Append(Type, List_In(Unit->Used_Types));
+}
+
 void Inherit_Uses(Unit_Body* Body, const Unit_Type* Specification) {
   if (Body == nullptr || Specification == nullptr) {
     throw Constraint_Error("Inherit_Uses: null argument");
   }
-  Append_Uses(Specification->Uses, Body);
+  Append_Copy(Specification->Uses, Body->Uses);
+  Append_Copy(Specification->Used_Types, Body->Used_Types);
   if (const Package_Specification* P = As<Package_Specification>(Specification)) {
     if (P->Private_Part != nullptr) {
-      Append_Uses(P->Private_Part->Uses, Body);
+      Append_Copy(P->Private_Part->Uses, Body->Uses);
+      Append_Copy(P->Private_Part->Used_Types, Body->Used_Types);
     }
   }
 }

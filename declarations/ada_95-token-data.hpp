@@ -644,6 +644,7 @@ class Root_Access : public Root_Type {
 class Unit_Type : public Declaration_Type {
   ADA95_DATA_ABSTRACT(Unit_Type, Declaration_Type)
   List* Uses = nullptr;  // packages of the use clauses that apply here
+  List* Used_Types = nullptr;  // types of the use type clauses that apply here
   // The subprograms implicitly declared here for the derived types declared
   // here, by name (each node's declaration the newest, Next_Homograph on).
   Declaration_Trees::Tree Inherited_Subprograms = nullptr;
@@ -2221,8 +2222,14 @@ void Import(Token_Array Names, Unit_Type* Unit);
 // declarations, instantiations, renamings) record the package only.
 void Use_Package(Data_Type* Package, Unit_Type* Unit);
 
+// Records a type named by a use type clause of Unit (Type null: nothing
+// happens). Its primitive operators become use-visible there (RM 8.4(8)):
+// the operator lookup reads Used_Types; nothing is declared.
+void Use_Type(Data_Type* Type, Unit_Type* Unit);
+
 // Body's used packages gain those of the use clauses of its declaration
-// Specification, its private part's included: the scope of a use clause
+// Specification, its private part's included, and so do its used types
+// (Used_Types): the scope of a use clause
 // extends to the end of its declarative region, the body included
 // (RM 8.4(7), 8.2). For library and nested bodies alike.
 void Inherit_Uses(Unit_Body* Body, const Unit_Type* Specification);

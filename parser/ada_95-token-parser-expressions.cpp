@@ -38,11 +38,65 @@ Data_Type* Operator_Overload(const Data_Type* Item) {
   return Formal != nullptr ? Formal->Overload : Data::Overload_Of(Item);
 }
 
+// The unit that declares Item; null for anything else.
+Data_Type* Enclosing_Unit(const Data_Type* Item) {
+  const auto* const D = Data::As<Data::Declaration_Type>(Item);
+  return D == nullptr ? nullptr : D->Parent;
+}
+
+// The primitive operators of the types of the use type clauses in scope at
+// Region, each given to Visit until it answers True: a use type clause makes
+// them use-visible (RM 8.4(8)), the operators of Symbol's designator declared
+// in the visible part of the package that declares the type, whose profile
+// has a parameter or result of the type (RM 3.2.3). Nothing is read where no
+// use type clause applies. Answers whether Visit answered True.
+template <class Visitor>
+bool Use_Type_Operators(const char* Rule, Data_Type* Region, Operator_Symbol& Symbol, Visitor&& Visit) {
+  for (Data_Type* R = Region; R != nullptr; R = Enclosing_Unit(R)) {
+    const auto* const Unit = Data::As<Data::Unit_Type>(R);
+    if (Unit == nullptr || Unit->Used_Types == nullptr) {
+      continue;
+    }
+    const Data::List_Node* Node = Unit->Used_Types->First;
+    for (std::int32_t I = 0; I < Unit->Used_Types->Count && Node != nullptr; ++I, Node = Node->Next) {
+      Data_Type* const Type = Node->Element;
+      const auto* const Package = Data::As<Data::Package_Specification>(Enclosing_Unit(Type));
+      if (Package == nullptr) {
+        continue;
+      }
+      Data_Type* const First = Data::Find_Visible(&Symbol, Package);
+      if (First == nullptr || !Data::Is_Subprogram_Like(First)) {
+        continue;
+      }
+      auto Mentions = [Type](const Data_Type* Each) {
+        return Each != nullptr && Data::Types_Match(Each, Type, nullptr);
+      };
+      if (Data::Cycle_Guard::First_Along(Rule, "overload", First, Data::Overload_Of, [&](Data_Type* Each) {
+            const Data::Profile* const P = Data::Profile_Of(Each);
+            if (P == nullptr || Data::Is<Data::Used_Subprogram>(Each) || Enclosing_Unit(Each) != Package) {
+              return false;
+            }
+            bool Primitive = Mentions(P->Result);
+            for (std::int32_t J = 1; J <= P->Count && !Primitive; ++J) {
+              const Data::Object* const Formal = Data::Parameter_At(P, J);
+              Primitive = Formal != nullptr && Mentions(Formal->Type);
+            }
+            return Primitive && Visit(Each);
+          }) != nullptr) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 // The functions an operator's designator Symbol may call at Region, each
 // given to Visit until it answers True: the visible declaration's
 // homographs (Visible_Declaration, a formal subprogram's along its own
 // chain), then, past a declaration that is no formal, the formal
-// subprograms of the designator of the enclosing generics. A formal is
+// subprograms of the designator of the enclosing generics, then the
+// primitive operators of the types of the use type clauses in scope
+// (Use_Type_Operators). A formal is
 // hidden only by its homographs (RM 8.3(8), 12.6): "<" of a generic's
 // own type beside the formal "<" of its formal type leaves both callable,
 // the own one first where both take the operands.
@@ -50,15 +104,19 @@ template <class Visitor>
 void Operator_Candidates(const char* Rule, Data_Type* Region, Operator_Symbol& Symbol, Data_Type* First,
                          Visitor&& Visit) {
   const bool Formal = Data::Is<Data::Formal_Subprogram>(First);
-  if (First == nullptr || (!Formal && !Data::Is_Subprogram_Like(First))) {
-    return;
+  if (First != nullptr && (Formal || Data::Is_Subprogram_Like(First))) {
+    if (Data::Cycle_Guard::First_Along(Rule, "overload", First, Operator_Overload, Visit) != nullptr) {
+      return;
+    }
+    if (!Formal) {
+      if (Data_Type* const Formals = Rules::Enclosing_Formal_Subprograms(First, &Symbol, Region)) {
+        if (Data::Cycle_Guard::First_Along(Rule, "overload", Formals, Operator_Overload, Visit) != nullptr) {
+          return;
+        }
+      }
+    }
   }
-  if (Data::Cycle_Guard::First_Along(Rule, "overload", First, Operator_Overload, Visit) != nullptr || Formal) {
-    return;
-  }
-  if (Data_Type* const Formals = Rules::Enclosing_Formal_Subprograms(First, &Symbol, Region)) {
-    Data::Cycle_Guard::First_Along(Rule, "overload", Formals, Operator_Overload, Visit);
-  }
+  Use_Type_Operators(Rule, Region, Symbol, Visit);
 }
 
 // Marks Chosen, a function an operator calls, used: the declaration a
@@ -1143,21 +1201,22 @@ bool Rules::Operands_Of_One_Type(Data_Type* Region, Kind K, Operand_Pair& Pair,
   if (Region != nullptr && K != Kind::IS_THEN && K != Kind::IS_ELSE) {
     Operator_Symbol Symbol(Operator_Designator(K), 0);
     Data_Type* const First = Visible_Declaration(Region, Symbol);
+    auto Add_Profile = [&](Data_Type* Each) {
+      const Data::Profile* const P = Operator_Profile(Each);
+      if (P == nullptr || P->Count != 2 || P->Result == nullptr) {
+        return false;
+      }
+      const Data::Object* const Left = Data::Parameter_At(P, 1);
+      const Data::Object* const Right = Data::Parameter_At(P, 2);
+      if (Left != nullptr && Right != nullptr && Right->Type != nullptr) {
+        Add(Left->Type, Right->Type);
+      }
+      return false;
+    };
     if (First != nullptr && (Data::Is<Data::Formal_Subprogram>(First) || Data::Is_Subprogram_Like(First))) {
-      Data::Cycle_Guard::First_Along("Operands_Of_One_Type", "overload", First, Operator_Overload,
-                                     [&](Data_Type* Each) {
-                                       const Data::Profile* const P = Operator_Profile(Each);
-                                       if (P == nullptr || P->Count != 2 || P->Result == nullptr) {
-                                         return false;
-                                       }
-                                       const Data::Object* const Left = Data::Parameter_At(P, 1);
-                                       const Data::Object* const Right = Data::Parameter_At(P, 2);
-                                       if (Left != nullptr && Right != nullptr && Right->Type != nullptr) {
-                                         Add(Left->Type, Right->Type);
-                                       }
-                                       return false;
-                                     });
+      Data::Cycle_Guard::First_Along("Operands_Of_One_Type", "overload", First, Operator_Overload, Add_Profile);
     }
+    Use_Type_Operators("Operands_Of_One_Type", Region, Symbol, Add_Profile);
   }
   if (Tries.empty()) {
     return false;

@@ -22,8 +22,10 @@ namespace Ada_95::Token::Parser {
 // itself, so that a formal package declared before the clause is seen); in
 // a context clause they are looked up in the unit's context. A name that
 // denotes no package, or nothing, uses nothing and is no error. The type
-// form links its marks and declares nothing: the last mark's type goes to
-// Last_Operand_Type, its class-wide flag to Is_Class_Wide.
+// form links its marks and records each mark's type in Region
+// (Data::Use_Type: its primitive operators become use-visible, RM 8.4(8),
+// which the operator lookup applies); it declares nothing: the last mark's
+// type goes to Last_Operand_Type, its class-wide flag to Is_Class_Wide.
 //
 // Errors: SYNTAX_ERROR at a token after "use" that is neither an identifier
 // nor "type", at a token after a name that is neither "," nor ";" (in the
@@ -39,7 +41,7 @@ void Rules::Parse_Use_Clause(Data::Unit_Type* Region, bool In_Context_Clause, Da
       return;
     case Lexeme_Kind::IS_TYPE:
       Advance();
-      Parse_Use_Type_Clause(Names);
+      Parse_Use_Type_Clause(Region, Names);
       return;
     default:
       Syntax_Error();
@@ -64,11 +66,14 @@ Data_Type* Rules::Parse_Used_Package_Name(Data::Unit_Type* Region, bool In_Conte
   return Parse_Name(Context, false, false);
 }
 
-void Rules::Parse_Use_Type_Clause(Data::Unit_Type* Region) {
-  Last_Operand_Type = Parse_Subtype_Mark(Region);
-  while (Current_Is(Lexeme_Kind::COMMA)) {
+void Rules::Parse_Use_Type_Clause(Data::Unit_Type* Region, Data::Unit_Type* Names_Region) {
+  for (;;) {
+    Last_Operand_Type = Parse_Subtype_Mark(Names_Region);
+    Data::Use_Type(Last_Operand_Type, Region);
+    if (!Current_Is(Lexeme_Kind::COMMA)) {
+      break;
+    }
     Advance();
-    Last_Operand_Type = Parse_Subtype_Mark(Region);
   }
   Expect_And_Advance(Lexeme_Kind::SEMICOLON);
 }

@@ -932,7 +932,7 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // null), the packages used in Region.
   void Parse_Use_Clause(Data::Unit_Type* Region, bool In_Context_Clause, Data::Unit_Type* Names_Region = nullptr);
   void Parse_Use_Package_Clause(Data::Unit_Type* Region, bool In_Context_Clause, Data::Unit_Type* Names_Region);
-  void Parse_Use_Type_Clause(Data::Unit_Type* Region);
+  void Parse_Use_Type_Clause(Data::Unit_Type* Region, Data::Unit_Type* Names_Region);
   // One package name of a use clause: what it denotes, or null.
   Data_Type* Parse_Used_Package_Name(Data::Unit_Type* Region, bool In_Context_Clause);
   // From "renames" after a package's name.
