@@ -96,6 +96,26 @@ class Second_Derivations_Test : public Testing::Placed_Tree {
     Choices.push_back({{File, First + 21, "F"}, Boolean_F, "the Boolean F beside it in " + File});
     return Text;
   }
+
+  // Package R, another package that derives RT from Q.QT under use Q:
+  // R's choices at Z's initial value (Why) and at every call of F in R's
+  // body (Calls), each answering Inherited, what RT inherits there.
+  void Put_Other_Package(const Place& Inherited, const Place& Boolean_F, const std::string& Why,
+                         std::vector<Choice>& Choices) {
+    Put("r.ads",
+        "with Q; use Q;\n"                                               // 1
+        "package R is\n"                                                 // 2
+        "   type RT is new QT;\n"                                        // 3
+        "   Z : RT := F;\n"                                              // 4
+        "   procedure Run;\n"                                            // 5
+        "end R;\n");
+    Choices.push_back({{"r.ads", 4, "F"}, Inherited, Why});
+    Put("r.adb",
+        "with Q; use Q;\n"                                               // 1
+        "package body R is\n" +                                          // 2
+            Calls("r.adb", 3, "R", "RT", Inherited, Boolean_F, Choices, false) +  // 3 ..
+            "end R;\n");
+  }
 };
 
 // The overriding in the visible part of the first derived type's package,
@@ -135,19 +155,7 @@ TEST_F(Second_Derivations_Test, TheVisibleOverridingIsInheritedAlongTheChain) {
         "   end F;\n" +                                                  // 9
             Calls("q.adb", 10, "Q", "QS", Renaming, {"q.adb", 6, "F"}, Choices) +  // 10 ..
             "end Q;\n");
-    Put("r.ads",
-        "with Q; use Q;\n"                                               // 1
-        "package R is\n"                                                 // 2
-        "   type RT is new QT;\n"                                        // 3
-        "   Z : RT := F;\n"                                              // 4
-        "   procedure Run;\n"                                            // 5
-        "end R;\n");
-    Choices.push_back({{"r.ads", 4, "F"}, Renaming, "an initial value in another package"});
-    Put("r.adb",
-        "with Q; use Q;\n"                                               // 1
-        "package body R is\n" +                                          // 2
-            Calls("r.adb", 3, "R", "RT", Renaming, Boolean_F, Choices, false) +  // 3 ..
-            "end R;\n");
+    Put_Other_Package(Renaming, Boolean_F, "an initial value in another package", Choices);
     Put("u.adb",
         "with Q;\n"                                                      // 1
         "procedure U is\n"                                               // 2
@@ -215,19 +223,7 @@ TEST_F(Second_Derivations_Test, AnOverridingInTheBodyCountsInTheBodyAlone) {
               "end Q;\n");
       Choices.push_back({{"q.adb", 13, "F"}, Overriding, "an initial value"});
       const Place Ancestors{"p.ads", 3, "F"};
-      Put("r.ads",
-          "with Q; use Q;\n"                                             // 1
-          "package R is\n"                                               // 2
-          "   type RT is new QT;\n"                                      // 3
-          "   Z : RT := F;\n"                                            // 4
-          "   procedure Run;\n"                                          // 5
-          "end R;\n");
-      Choices.push_back({{"r.ads", 4, "F"}, Ancestors, "derived where the body is not visible"});
-      Put("r.adb",
-          "with Q; use Q;\n"                                             // 1
-          "package body R is\n" +                                        // 2
-              Calls("r.adb", 3, "R", "RT", Ancestors, Boolean_F, Choices, false) +  // 3 ..
-              "end R;\n");
+      Put_Other_Package(Ancestors, Boolean_F, "derived where the body is not visible", Choices);
       Client C("SecondDerivations");
       Check_Choices(C, {"q.adb", "r.ads", "r.adb"}, Choices);
       Expect_Unused(C, "q.adb", {}, {Overriding});
@@ -277,19 +273,7 @@ TEST_F(Second_Derivations_Test, AnOverridingInThePrivatePartIsNotInheritedOutsid
             Calls("q.adb", 12, "Q", "QS", Renaming, {"q.adb", 10, "F"}, Choices) +  // 12 ..
             "end Q;\n");
     const Place Ancestors{"p.ads", 3, "F"};
-    Put("r.ads",
-        "with Q; use Q;\n"                                               // 1
-        "package R is\n"                                                 // 2
-        "   type RT is new QT;\n"                                        // 3
-        "   Z : RT := F;\n"                                              // 4
-        "   procedure Run;\n"                                            // 5
-        "end R;\n");
-    Choices.push_back({{"r.ads", 4, "F"}, Ancestors, "derived outside: the private one is not visible"});
-    Put("r.adb",
-        "with Q; use Q;\n"                                               // 1
-        "package body R is\n" +                                          // 2
-            Calls("r.adb", 3, "R", "RT", Ancestors, Boolean_F, Choices, false) +  // 3 ..
-            "end R;\n");
+    Put_Other_Package(Ancestors, Boolean_F, "derived outside: the private one is not visible", Choices);
     Put("u.adb",
         "with Q;\n"                                                      // 1
         "procedure U is\n"                                               // 2
