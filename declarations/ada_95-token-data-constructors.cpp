@@ -714,6 +714,7 @@ void New_Enumeration_Value(Identifier* Name, Unit_Type* Parent, Data_Type* Type)
   Declaration_Trees::Insert(Literal, Enumeration.Literals);
   Note_Literal_Name(Name->Name);
   Enumeration.Literal_Count = Position;
+  Enumeration.Has_Character_Literal = Enumeration.Has_Character_Literal || Token::Is<Character_Literal>(Name);
 }
 
 void New_End_Identifier(Identifier* Token, Data_Type* Declaration) {

@@ -409,7 +409,7 @@ class Declaration_Type : public Model_Object {
 class Enumeration_Value : public Declaration_Type {
   ADA95_DATA_CONCRETE(Enumeration_Value, Declaration_Type)
   Data_Type* Type = nullptr;   // its Enumeration_Type
-  std::int32_t Position = 0;   // 1 for the first literal
+  std::int32_t Position = 0;   // 1 for the first literal, character literals counted
 };
 
 class Exception_Object : public Declaration_Type {
@@ -591,6 +591,9 @@ class Enumeration_Type : public Discrete_Type {
   ADA95_DATA_CONCRETE(Enumeration_Type, Discrete_Type)
   Declaration_Trees::Tree Literals = nullptr;  // its Enumeration_Values
   std::int32_t Literal_Count = 0;
+  // One of its literals is a character literal: it is a character type
+  // (RM 3.5.2(1)).
+  bool Has_Character_Literal = false;
 };
 
 class Integer_Type : public Discrete_Type {
@@ -1788,7 +1791,9 @@ void New_Objects(Name_Array Names, Data_Type* Type, bool Is_Class_Wide, bool Has
 void New_Constants(Name_Array Names, Data_Type* Type, bool Is_Class_Wide, bool Has_Default,
                    Unit_Type* Scope);
 void New_Exceptions(Name_Array Names, Unit_Type* Scope);
-// The next literal of Type (an enumeration type), in its Literals tree.
+// The next literal of Type (an enumeration type), in its Literals tree: Name
+// is its defining identifier or defining character literal; its Position
+// is 1 + the literals made before it, of either kind (RM 3.5.1(7)).
 void New_Enumeration_Value(Identifier* Name, Unit_Type* Parent, Data_Type* Type);
 // Token (the name after "end") denotes an end name of Declaration.
 void New_End_Identifier(Identifier* Token, Data_Type* Declaration);

@@ -94,8 +94,8 @@ namespace {
 
 // Whether T is a character type: one that leads to the root character type
 // (Character, Wide_Character, their subtypes and derived types), or an
-// enumeration type with a character literal among its literals (the model
-// keeps no trace of those: its definition's tokens are read).
+// enumeration type with a character literal among its literals (RM
+// 3.5.2(1)), derived ones included.
 bool Is_Character_Type(Data_Type* T) {
   if (T == nullptr) {
     return false;
@@ -103,31 +103,8 @@ bool Is_Character_Type(Data_Type* T) {
   if (Data::Is_Compatible(T, Data::Root_Character_Type())) {
     return true;
   }
-  const Data_Type* const Full = Data::Derivation_Root_Of(T);
-  if (!Data::Is<Data::Enumeration_Type>(Full) || Full->Name == nullptr) {
-    return false;
-  }
-  //   type Name is "(" literal { "," literal } ")"
-  const Lexical_Object* Each = Next_Lexical(Full->Name);
-  if (Each == nullptr || Each->Kind != Kind::IS_IS) {
-    return false;
-  }
-  Each = Next_Lexical(Each);
-  if (Each == nullptr || Each->Kind != Kind::LEFT_PARENTHESIS) {
-    return false;
-  }
-  for (Each = Next_Lexical(Each); Each != nullptr; Each = Next_Lexical(Each)) {
-    switch (Each->Kind) {
-      case Kind::CHARACTER_LITERAL:
-        return true;
-      case Kind::IDENTIFIER:
-      case Kind::COMMA:
-        break;
-      default:
-        return false;
-    }
-  }
-  return false;
+  const auto* const Full = Data::As<Data::Enumeration_Type>(Data::Derivation_Root_Of(T));
+  return Full != nullptr && Full->Has_Character_Literal;
 }
 
 // Whether the full view of the private type Private is visible in Region:

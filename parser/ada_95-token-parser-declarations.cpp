@@ -506,10 +506,13 @@ void Rules::Declare_Incomplete_Type(Type_Declaration_State& Type) {
 //       "(" enumeration_literal_specification { "," enumeration_literal_specification } ")"
 //   enumeration_literal_specification ::= defining_identifier | defining_character_literal
 //
-// Identifier literals become the type's literals, numbered from 1 (in no
-// region: the type's own tree); character literals make nothing.
+// Each literal, an identifier or a character literal alike (RM 3.5.1(3-6)),
+// becomes one of the type's literals, numbered from 1 in the order written
+// (RM 3.5.1(7): the position numbers count both kinds), in no region: the
+// type's own tree.
 // Errors: SYNTAX_ERROR at a literal that is neither, at a missing ")";
-// STYLE_ERROR at a literal, after the type and earlier literals were made.
+// STYLE_ERROR at an identifier literal, after the type and earlier literals
+// were made.
 void Rules::Parse_Enumeration_Type_Definition(Type_Declaration_State& Type) {
   using Kind = Lexeme_Kind;
   Type.Declared_Type = Data::New_Enumeration_Type(Type.Name, Type.Region);
@@ -517,6 +520,7 @@ void Rules::Parse_Enumeration_Type_Definition(Type_Declaration_State& Type) {
     Advance();
     switch (Direct_Kind()) {
       case Kind::CHARACTER_LITERAL:
+        Data::New_Enumeration_Value(static_cast<Character_Literal*>(Current), Type.Region, Type.Declared_Type);
         Advance();
         break;
       case Kind::IDENTIFIER:

@@ -955,11 +955,22 @@ Data_Type* Rules::Parse_Simple_Expression(Expression_Context& Context) {
         }
         Advance();
         break;
-      case Action::Character:
+      case Action::Character: {
+        // The literal of the expected type, or of the working type after
+        // an operator; else a character of a predefined type, and a
+        // string after another operand.
+        auto* const Literal = static_cast<Character_Literal*>(Current);
         Advance();
+        if (Data_Type* const Typed =
+                Resolve_Character_Literal(Literal, Result == nullptr ? Local.Expected_Type : Result)) {
+          Walk.Operand(Typed);
+          Result = Typed;
+          break;
+        }
         Walk.Operand(Data::Root_Character_Type());
         Result = Result == nullptr ? Data::Root_Character_Type() : Data::Root_String_Type();
         break;
+      }
       case Action::Integer:
         Advance();
         if (Result == nullptr) {
@@ -1047,6 +1058,9 @@ Data_Type* Rules::Read_Operand_Again(Data_Type* Region, Lexical_Object* Start, D
 // the left operand's type: the relation is read again from its first token
 // with the types a declaration of the operator takes for both, and the
 // marks of the first reading are taken back (Relation_Operands_Again). A
+// left operand that is a character literal alone and denotes no literal of
+// the model takes the right operand's type when that declares it ('+' =
+// Op: RM 4.2, 8.6). A
 // left operand without a type, before a right operand with one, is read a
 // second time from its first token expecting the right operand's type;
 // the cursor then returns behind the right operand, and nothing of the
@@ -1096,6 +1110,15 @@ Data_Type* Rules::Parse_Relation_Operator(Expression_Context& Context, Expressio
       // of one type each are not read again, so a nest of them costs its
       // length.
       Data_Type* const Right_Homographs = Homographs_Of_Operand(Right_First);
+      if (auto* const Literal = Token::As<Character_Literal>(static_cast<Token::Object*>(First));
+          Literal != nullptr && Literal->Data == nullptr && Next_Lexical(First) == Between) {
+        // A character literal alone, of no type that declares it, is of
+        // the right operand's type when that one declares it (RM 4.2(3-4),
+        // 8.6(22-24)): '+' = Op.
+        if (Data_Type* const Typed = Resolve_Character_Literal(Literal, Right_Type)) {
+          Result = Typed;
+        }
+      }
       if (!Of_Type(Right_Type, Result) && (Left_Homographs != nullptr || Right_Homographs != nullptr)) {
         Operand_Pair Pair{First, Between, Right_First, Result, Left_Homographs, Right_Type, Right_Homographs};
         std::tie(Result, Right_Type) = Relation_Operands_Again(Left, K, Pair, Reading);

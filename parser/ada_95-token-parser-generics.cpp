@@ -280,9 +280,11 @@ void Rules::Parse_Formal_Access_Type(Identifier* Name, Data::Formal_Block* Forma
 //
 // Read from "procedure" or "function" ("with" passed). The profile is read
 // in the formal part (formal types are found), its parameters marked used.
-// The default's last identifier is kept (a box, no default and a character
-// literal are alike: none; a box is flagged, for the instantiations that
-// omit the actual); a default that names nothing denotes the formal itself. A default
+// The default's last identifier is kept (a box and no default are alike:
+// none; a box is flagged, for the instantiations that omit the actual); a
+// default that names nothing denotes the formal itself. A character literal
+// default denotes the literal of the result type, and is kept, where that
+// type declares it; else none is kept. A default
 // naming homographs that the name rules leave unresolved (no call without
 // parameters takes them) denotes the one with the formal's profile (the very
 // types first, then types of one derivation root, as a renaming's name),
@@ -301,9 +303,17 @@ void Rules::Parse_Formal_Subprogram_Declaration(Data::Formal_Block* Formal_Part,
   bool Box_Default = false;
   if (Current_Is(Kind::IS_IS)) {
     Advance();
-    if (Current_Is(Kind::UNCONSTRAINED) || Current_Is(Kind::CHARACTER_LITERAL)) {
-      Box_Default = Current_Is(Kind::UNCONSTRAINED);
-      Advance();  // a box, or a character literal: no default name
+    if (Current_Is(Kind::UNCONSTRAINED)) {
+      Box_Default = true;
+      Advance();
+    } else if (Current_Is(Kind::CHARACTER_LITERAL)) {
+      // A character literal is a function without parameters of its type
+      // (RM 3.5.1(6), 12.6): the literal of the result type.
+      auto* const Literal = static_cast<Character_Literal*>(Current);
+      if (Data::Link_Renamed_Literal(Profile, Literal)) {
+        Default = Literal;
+      }
+      Advance();
     } else {
       Lexical_Object* const Start = Current;
       Expression_Context Context{Formal_Part, nullptr};

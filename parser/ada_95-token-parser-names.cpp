@@ -613,6 +613,27 @@ bool Rules::Resolve_Untyped_Literal(Name_State& Name) {
   return true;
 }
 
+// A character literal that stands for a value is a name (RM 4.1): of the
+// expected type, which must be a character type declaring it (RM 4.2(3-4)),
+// so of two types that both declare it the expected one decides (RM 8.6).
+// It denotes the literal of that name that the expected type declares, the
+// type seen through subtypes, derivations and an instance's view
+// (Data::Literal_Of_Type, as for an identifier literal): the token is
+// linked to it and the literal marked used, and the answer is Expected.
+// Where Expected declares no such literal (none is expected, or it is
+// Character or Wide_Character, whose literals the model does not declare,
+// or no character type) the token is linked to nothing: the answer is null
+// and the caller's reading of a literal stands.
+Data_Type* Rules::Resolve_Character_Literal(Character_Literal* Token, Data_Type* Expected) {
+  Data_Type* const Literal = Expected == nullptr ? nullptr : Data::Literal_Of_Type(Token->Name, Expected);
+  Token->Data = Literal;
+  if (Literal == nullptr) {
+    return nullptr;
+  }
+  Data::Set_Used(Literal);
+  return Expected;
+}
+
 // Data::Find_Literal through the walks kept for the parse: a walk met
 // before, while no literal or type that may declare one has been declared
 // since, adds what it found then and costs nothing of the allowance; a new

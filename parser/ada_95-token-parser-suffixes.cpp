@@ -628,8 +628,15 @@ Rules::Name_Step Rules::Unit_Arm(Name_State& Name) {
         case Kind::IDENTIFIER:
           return Select_In_Unit(Name) ? Name_Step::Continue : Name_Step::End;
         case Kind::CHARACTER_LITERAL:
-          Name.Result = Data::Root_Character_Type();
+          // P.'x' (RM 4.1.3(3)): a literal that the unit declares, read as
+          // a selector naming one is (P.Mon).
+          Name.Name_Token = static_cast<Character_Literal*>(Current);
+          Name.Unknown_Selector_Of = Name.Result;
           Advance();
+          if (!Resolve_Typed_Literal(Name) && !Resolve_Untyped_Literal(Name)) {
+            Name.Name_Token->Data = nullptr;
+            Name.Result = Data::Root_Character_Type();
+          }
           return Name_Step::End;
         default:
           Name.Result = nullptr;

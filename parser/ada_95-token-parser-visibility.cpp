@@ -126,7 +126,8 @@ void Rules::Parse_Package_Renaming(Identifier* Name, Data::Unit_Type* Region) {
 // subprogram of its own profile, which calls choose and a renaming-as-body
 // completes a declaration with; a direct name found nowhere is linked to
 // the literal of that name of the result type of a function without
-// parameters, when it has one (Data::Link_Renamed_Literal). The ";" after
+// parameters, when it has one (Data::Link_Renamed_Literal), and so is a
+// character literal (renames '+'). The ";" after
 // such a name is the one that ends the declaration.
 //
 // Errors: SYNTAX_ERROR at a missing ";"; END_OF_FILE_ERROR when no token is
@@ -238,6 +239,9 @@ void Rules::Parse_Subprogram_Renaming(Identifier* Name, Data::Unit_Type* Region,
   using Kind = Lexeme_Kind;
   Advance();
   if (Current_Is(Kind::CHARACTER_LITERAL)) {
+    // A character literal is a function without parameters of its type
+    // (RM 3.5.1(6), 8.5.4): the literal of the result type.
+    Data::Link_Renamed_Literal(Profile, static_cast<Character_Literal*>(Current));
     Advance();
     Data::New_Subprogram_Renaming(Name, Region, Profile, nullptr, nullptr);
     Expect_And_Advance(Kind::SEMICOLON);

@@ -606,6 +606,10 @@ class Rules : public Parse_State, public Cursor<Rules> {
   bool Resolve_Literal_Or_Component(Name_State& Name);
   bool Resolve_Typed_Literal(Name_State& Name);
   bool Resolve_Untyped_Literal(Name_State& Name);
+  // A character literal read for a value of the type Expected (or null):
+  // linked to that type's literal of its name and marked used, answering
+  // Expected; else linked to nothing, answering null.
+  static Data_Type* Resolve_Character_Literal(Character_Literal* Token, Data_Type* Expected);
   void Find_Kept_Literal(const Identifier* Name, const Data_Type* Unit, bool Inside, Data_Type* Instance,
                          Data::Literal_Search& Search);
   bool Resolve_In_Enclosing_Regions(Name_State& Name);

@@ -180,7 +180,9 @@ void Report_Unused_In(Request& R, const Data::Unit_Type* Unit) {
     if (Name == nullptr) continue;
     if (Token::Is_Unused_Declaration(Name) && !Overrides_Inherited(Name->Data, R.Primitives)) {
       R.Findings.Finding(Name);
-    } else if (Name->Data == nullptr) {
+    } else if (Name->Data == nullptr && !Token::Is<Token::Character_Literal>(Name)) {
+      // A character literal that denotes nothing is one of a predefined
+      // character type, whose literals the model does not declare.
       ++R.Unresolved;
       if (R.Unresolved < Logged_Unresolved) {
         Log::Write("___ No Reference in File " + std::string(Entry->File == nullptr ? "" : Entry->File->Name()) +

@@ -51,11 +51,11 @@ std::string_view Class_Name_Of(const Object& T) {
       "Comment_Object",  "Line_End_Comment", "Special_Comment",
       "Special_Line_End_Comment",            "Comment_Lines",
       "Lexical_Object",  "Delimiter",        "Error_Object",
-      "Character_Literal",                   "String_Literal",
+      "String_Literal",
       "Numeric_Literal", "Integer_Literal",  "Real_Literal",
       "Name_Object",     "Reserved_Word",    "Attribute",
-      "Identifier",      "Operator_Symbol"};
-  static_assert(std::size(Names) == static_cast<std::size_t>(Token_Tag::Operator_Symbol) + 1);
+      "Identifier",      "Operator_Symbol",  "Character_Literal"};
+  static_assert(std::size(Names) == static_cast<std::size_t>(Token_Tag::Character_Literal) + 1);
   return Names[static_cast<std::size_t>(T.Tag())];
 }
 

@@ -148,7 +148,6 @@ static_assert(Nested_In<Comment_Lines, Comment_Object>());
 static_assert(Nested_In<Lexical_Object, Object>());
 static_assert(Nested_In<Delimiter, Lexical_Object>());
 static_assert(Nested_In<Error_Object, Lexical_Object>());
-static_assert(Nested_In<Character_Literal, Lexical_Object>());
 static_assert(Nested_In<String_Literal, Lexical_Object>());
 static_assert(Nested_In<Numeric_Literal, Lexical_Object>());
 static_assert(Nested_In<Integer_Literal, Numeric_Literal>());
@@ -158,6 +157,7 @@ static_assert(Nested_In<Reserved_Word, Name_Object>());
 static_assert(Nested_In<Attribute, Name_Object>());
 static_assert(Nested_In<Identifier, Name_Object>());
 static_assert(Nested_In<Operator_Symbol, Identifier>());
+static_assert(Nested_In<Character_Literal, Identifier>());
 
 // ---------------------------------------------------------------------------
 // Token classes
@@ -249,9 +249,6 @@ Token_Span Error_Object::Span() const {
 std::string Error_Object::Image() const { return std::string(Checked(Text)); }
 Token_Class Error_Object::Class() const { return 5; }
 
-Token_Span Character_Literal::Span() const { return Span_Of(Column, std::int64_t(Column) + 2, 0); }
-std::string Character_Literal::Image() const { return {'\'', Value, '\''}; }
-Token_Class Character_Literal::Class() const { return 3; }
 
 Token_Span String_Literal::Span() const {
   return Span_Of(Column, std::int64_t(Column) + Length(Text) + 1, 0);
@@ -287,6 +284,21 @@ std::string Operator_Symbol::Image() const {
   Result += Compound_Names::Image_Of(Checked(Name));
   return Result;
 }
+
+Compound_Names::Name Name_Of_Character(char Value) {
+  static constexpr char Digits[] = "0123456789ABCDEF";
+  const auto Code = static_cast<unsigned char>(Value);
+  const char Text[] = {'\'', Digits[Code >> 4], Digits[Code & 0xF]};
+  return Compound_Names::Name_Of(std::string_view(Text, sizeof Text));
+}
+
+Character_Literal::Character_Literal(char Value, std::int32_t Column)
+    : Identifier(Lexeme_Kind::CHARACTER_LITERAL, Name_Of_Character(Value), Column), Value(Value) {
+  Tag_ = First_Tag;
+}
+Token_Span Character_Literal::Span() const { return Span_Of(Column, std::int64_t(Column) + 2, 0); }
+std::string Character_Literal::Image() const { return {'\'', Value, '\''}; }
+Token_Class Character_Literal::Class() const { return 3; }
 
 // ---------------------------------------------------------------------------
 // Lists

@@ -20,13 +20,13 @@
 //             Special_Line_End_Comment
 //         Comment_Lines [Count, Texts]
 //     Lexical_Object [Column, Kind]
-//       Delimiter   Error_Object [Error, Text]   Character_Literal [Value]
+//       Delimiter   Error_Object [Error, Text]
 //       String_Literal [Text]
 //       Numeric_Literal [Text]: Integer_Literal, Real_Literal
 //       Name_Object [Name]
 //         Reserved_Word   Attribute [Designator]
 //         Identifier [Data]
-//           Operator_Symbol
+//           Operator_Symbol   Character_Literal [Value]
 //
 // Lifetimes: tokens and every text they refer to live in the current bucket
 // of Pools::Object_Pool and are never destroyed one by one; they hold no heap
@@ -152,8 +152,9 @@ using Declaration_Kind = std::uint8_t;
 // classes must not own heap memory.
 class Data_Type {
  public:
-  // The defining name token of the object (an Identifier, or an
-  // Operator_Symbol for an operator designator); for a view, the name token
+  // The defining name token of the object (an Identifier, an
+  // Operator_Symbol for an operator designator, a Character_Literal for an
+  // enumeration literal written so); for a view, the name token
   // of the declaration that it shows; null for nameless objects.
   Identifier* Name = nullptr;
 
@@ -188,7 +189,6 @@ enum class Token_Tag : std::uint8_t {
   Lexical_Object,
   Delimiter,
   Error_Object,
-  Character_Literal,
   String_Literal,
   Numeric_Literal,
   Integer_Literal,
@@ -198,6 +198,7 @@ enum class Token_Tag : std::uint8_t {
   Attribute,
   Identifier,
   Operator_Symbol,
+  Character_Literal,
 };
 
 // The tag range of a class: its own tag, then its last descendant's.
@@ -225,7 +226,7 @@ class Object {
   // The class tag of the token's own class.
   Token_Tag Tag() const { return Tag_; }
 
-  ADA95_TOKEN_TAGS(Object, Operator_Symbol);
+  ADA95_TOKEN_TAGS(Object, Character_Literal);
 
  protected:
   // Set by the constructor of each class that has objects.
@@ -407,7 +408,7 @@ class Comment_Lines final : public Comment_Object {
 // A token that the parser reads: it has a column and a lexeme kind.
 class Lexical_Object : public Object {
  public:
-  ADA95_TOKEN_TAGS(Lexical_Object, Operator_Symbol);
+  ADA95_TOKEN_TAGS(Lexical_Object, Character_Literal);
   // The column of the token's first character (1 for the first character
   // of a line), 0 .. 4095.
   std::uint16_t Column;
@@ -454,19 +455,6 @@ class Error_Object final : public Lexical_Object {
   Token_Class Class() const override;
 };
 
-class Character_Literal final : public Lexical_Object {
- public:
-  ADA95_TOKEN_TAGS(Character_Literal, Character_Literal);
-  Character_Literal(char Value, std::int32_t Column)
-      : Lexical_Object(Column, Lexeme_Kind::CHARACTER_LITERAL), Value(Value) {
-    Tag_ = First_Tag;
-  }
-  char Value;
-
-  Token_Span Span() const override;
-  std::string Image() const override;
-  Token_Class Class() const override;
-};
 
 // Text holds the characters between the quotation marks as written: a
 // doubled quotation mark stays doubled.
@@ -521,7 +509,7 @@ class Real_Literal final : public Numeric_Literal {
 // A token made from a name: the interned text of the name as written.
 class Name_Object : public Lexical_Object {
  public:
-  ADA95_TOKEN_TAGS(Name_Object, Operator_Symbol);
+  ADA95_TOKEN_TAGS(Name_Object, Character_Literal);
   Compound_Names::Name Name;
 
   Token_Span Span() const override;
@@ -557,7 +545,7 @@ class Attribute final : public Name_Object {
 
 class Identifier : public Name_Object {
  public:
-  ADA95_TOKEN_TAGS(Identifier, Operator_Symbol);
+  ADA95_TOKEN_TAGS(Identifier, Character_Literal);
   Identifier(Compound_Names::Name Name, std::int32_t Column)
       : Name_Object(Lexeme_Kind::IDENTIFIER, Name, Column) {
     Tag_ = First_Tag;
@@ -566,6 +554,9 @@ class Identifier : public Name_Object {
   Data_Type* Data = nullptr;
 
   Token_Class Class() const override;
+
+ protected:
+  Identifier(Lexeme_Kind Kind, Compound_Names::Name Name, std::int32_t Column) : Name_Object(Kind, Name, Column) {}
 };
 
 // An operator designator written as a string ("and", "+"). Its Name is the
@@ -582,6 +573,30 @@ class Operator_Symbol final : public Identifier {
   Token_Span Span() const override;
   std::string Image() const override;
 };
+
+// A character literal: Kind CHARACTER_LITERAL, Value the character between
+// the apostrophes. A character literal is a name (RM 4.1): an enumeration
+// type's definition declares it as a literal of the type (RM 3.5.1), and
+// where it stands for a value it denotes that literal of the expected type
+// (RM 4.2). Its Name is Name_Of_Character (Value), so that it never
+// coincides with an identifier or an operator symbol and two characters
+// that differ in letter case have two names; Data is the literal it
+// defines or denotes, null where no declaration in the model declares it
+// (the literals of Character and Wide_Character).
+class Character_Literal final : public Identifier {
+ public:
+  ADA95_TOKEN_TAGS(Character_Literal, Character_Literal);
+  Character_Literal(char Value, std::int32_t Column);
+  char Value;
+
+  Token_Span Span() const override;
+  std::string Image() const override;
+  Token_Class Class() const override;
+};
+
+// The name of the character literal of Value: an apostrophe and the two
+// hexadecimal digits of its code ("'2B" for '+'), interned on first use.
+Compound_Names::Name Name_Of_Character(char Value);
 
 // ---------------------------------------------------------------------------
 // Class tests (a class test covers the class and its descendants)

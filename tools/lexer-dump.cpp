@@ -31,7 +31,9 @@
 //                                   "unused", the declaration's mark, a
 //                                   use-clause view's subprogram's for a
 //                                   name that denotes it through the view),
-//                                   "-" fields when nothing;
+//                                   "-" fields when nothing; and each
+//                                   character literal that denotes a
+//                                   literal of the model, the same way;
 //     [type TYPE] [parent REGION]   after them, for an object its type (full
 //                                   name, "-" when none) and for an object
 //                                   or a block (of a block statement, loop
@@ -515,7 +517,9 @@ std::string Parse_Image(const Analysis& A, const std::string& Heading) {
   int Line = 1;
   for (const Token::Object* T = A.Entry->First_Token; T != nullptr; T = T->Next) {
     if (const auto* I = Token::As<Token::Identifier>(T)) {
-      Text += Identifier_Line(*I, Line);
+      // A character literal that denotes nothing of the model (one of
+      // Character's) has no line: it is no unresolved name.
+      if (I->Data != nullptr || !Token::Is<Token::Character_Literal>(I)) Text += Identifier_Line(*I, Line);
     } else if (const auto* L = Token::As<Token::Line_Object>(T)) {
       Line += L->Line_Count();
     }

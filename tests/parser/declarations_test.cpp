@@ -126,16 +126,16 @@ TEST_F(Units, IncompleteTypeAndItsCompletion) {
   EXPECT_TRUE(Token::Is_Used(T[1]));
 }
 
-// Enumeration literals are numbered among the identifier literals and kept
-// by their type, in no region; a character literal makes nothing.
+// Enumeration literals, identifiers and character literals alike, are
+// numbered in the order written and kept by their type, in no region.
 TEST_F(Units, EnumerationLiterals) {
   Load({{"p.ads", "package P is\n   type Color is (Red, 'x', Green);\nend P;\n"}});
   ASSERT_EQ(First_Error(), "none");
   auto* Color = dynamic_cast<Data::Enumeration_Type*>(Identifiers("Color").at(0)->Data);
   ASSERT_NE(Color, nullptr);
-  EXPECT_EQ(Color->Literal_Count, 2);
+  EXPECT_EQ(Color->Literal_Count, 3);
   int Position = 0;
-  for (const char* Literal : {"Red", "Green"}) {
+  for (const char* Literal : {"Red", "'x'", "Green"}) {
     auto* Value = dynamic_cast<Data::Enumeration_Value*>(Identifiers(Literal).at(0)->Data);
     ASSERT_NE(Value, nullptr) << Literal;
     EXPECT_EQ(Value->Position, ++Position) << Literal;

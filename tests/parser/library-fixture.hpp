@@ -88,12 +88,16 @@ class Units : public ::testing::Test {
     return Count;
   }
 
-  // The identifier tokens of the loaded file spelt Text, in order.
+  // The identifier tokens of the loaded file spelt Text, in order; a
+  // character literal's spelling is its image ("'x'").
   std::vector<Token::Identifier*> Identifiers(std::string_view Text) const {
     std::vector<Token::Identifier*> Found;
     for (Token::Object* T = Library::Entry_Of(Unit)->First_Token; T != nullptr; T = T->Next) {
       auto* I = dynamic_cast<Token::Identifier*>(T);
-      if (I != nullptr && Compound_Names::Image_Of(I->Name) == Text) Found.push_back(I);
+      if (I == nullptr) continue;
+      const std::string Spelling =
+          Token::Is<Token::Character_Literal>(I) ? I->Image() : Compound_Names::Image_Of(I->Name);
+      if (Spelling == Text) Found.push_back(I);
     }
     return Found;
   }
