@@ -435,6 +435,18 @@ bool Identifiers_Only(const Lexical_Object* First, const Lexical_Object* End) {
   return First != End;
 }
 
+// The character literal that the tokens from First up to End are, alone or
+// selected (P.'x': identifiers and periods before it), when it denotes
+// nothing of the model (one of a predefined character type, or one whose
+// type was not known when it was read); else null.
+const Character_Literal* Unlinked_Character_Literal(const Lexical_Object* First, const Lexical_Object* End) {
+  const auto* const Literal = Token::As<Character_Literal>(static_cast<const Token::Object*>(Previous_Lexical(End)));
+  if (Literal == nullptr || Literal->Data != nullptr) {
+    return nullptr;
+  }
+  return Literal == First || Identifiers_Only(First, Literal) ? Literal : nullptr;
+}
+
 // Whether K is a binary adding or multiplying operator.
 bool Binary_Operator(Kind K) {
   switch (K) {
@@ -1058,9 +1070,9 @@ Data_Type* Rules::Read_Operand_Again(Data_Type* Region, Lexical_Object* Start, D
 // the left operand's type: the relation is read again from its first token
 // with the types a declaration of the operator takes for both, and the
 // marks of the first reading are taken back (Relation_Operands_Again). A
-// left operand that is a character literal alone and denotes no literal of
-// the model takes the right operand's type when that declares it ('+' =
-// Op: RM 4.2, 8.6). A
+// left operand that is a character literal, alone or selected, and denotes
+// no literal of the model is read again expecting the right operand's type
+// ('+' = Op, P.'+' = Op: RM 4.2, 8.6). A
 // left operand without a type, before a right operand with one, is read a
 // second time from its first token expecting the right operand's type;
 // the cursor then returns behind the right operand, and nothing of the
@@ -1110,12 +1122,12 @@ Data_Type* Rules::Parse_Relation_Operator(Expression_Context& Context, Expressio
       // of one type each are not read again, so a nest of them costs its
       // length.
       Data_Type* const Right_Homographs = Homographs_Of_Operand(Right_First);
-      if (auto* const Literal = Token::As<Character_Literal>(static_cast<Token::Object*>(First));
-          Literal != nullptr && Literal->Data == nullptr && Next_Lexical(First) == Between) {
-        // A character literal alone, of no type that declares it, is of
-        // the right operand's type when that one declares it (RM 4.2(3-4),
-        // 8.6(22-24)): '+' = Op.
-        if (Data_Type* const Typed = Resolve_Character_Literal(Literal, Right_Type)) {
+      if (const Character_Literal* const Literal = Unlinked_Character_Literal(First, Between)) {
+        // A character literal, of no type that declares it, is of the right
+        // operand's type when that one declares it (RM 4.2(3-4),
+        // 8.6(22-24)): '+' = Op, P.'+' = Op. Read again expecting it.
+        Data_Type* const Typed = Read_Operand_Again(Context.Region, First, Right_Type);
+        if (Literal->Data != nullptr) {
           Result = Typed;
         }
       }

@@ -288,6 +288,8 @@ std::string Locations_Of_Usage(std::string_view Argument);
 // A: the declarations that nothing uses, in the file's unit and the units it
 // depends on, after the bodies of those units were loaded (so that their
 // uses count). Identifiers linked to no declaration are counted and logged
+// (a character literal linked to none, one of Character's, is no unresolved
+// name)
 // ("___ No Reference in File ", at most 9,999 records a request). The
 // reply: "" in client mode; in index mode "Found Unused Declarations" or
 // "No Unused Declarations", with " (Number of unresolved references: N)"
