@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/pools.hpp"
+#include "source/ada_95-source-buffer.hpp"
 #include "source/ada_95-source-file.hpp"
 #include "tokens/ada_95-lexer.hpp"
 
@@ -130,7 +131,31 @@ void BM_Lex_Runtime_Sources(benchmark::State& State) {
   State.counters["pool/source"] = Peak_Per_Byte;
 }
 
+// A text of character literals alone (five a line, 'a' and 'A' among them,
+// Lines lines) lexed from memory: each literal's token is a name of its own
+// (Name_Of_Character), interned as the token is made.
+void BM_Lex_Character_Literals(benchmark::State& State) {
+  Pools::Initialize();
+  std::string Text;
+  for (std::int64_t I = 0; I < State.range(0); ++I) Text += "   S := ('a', 'A', '+', ''', ' ');\n";
+  Ada_95::Source::Buffer::Set_Text(Text);
+  std::int64_t Tokens = 0;
+  for (auto _ : State) {
+    State.PauseTiming();
+    Ada_95::Lexer::Release_Tokens();
+    Ada_95::Lexer::Set_Language_Mode(0);
+    auto Source = Ada_95::Source::Buffer::Create("literals.adb");
+    State.ResumeTiming();
+    const Ada_95::Token::Token_List List = Ada_95::Lexer::Tokens_For(*Source);
+    for (const Ada_95::Token::Object* T = List.First; T != nullptr; T = T->Next) ++Tokens;
+  }
+  Ada_95::Lexer::Release_Tokens();
+  State.SetBytesProcessed(State.iterations() * static_cast<std::int64_t>(Text.size()));
+  State.counters["tokens/s"] = benchmark::Counter(static_cast<double>(Tokens), benchmark::Counter::kIsRate);
+}
+
 BENCHMARK(BM_Read_Runtime_Sources)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Lex_Character_Literals)->Arg(25'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Lex_Runtime_Sources)->Unit(benchmark::kMillisecond);
 
 }  // namespace
