@@ -21,11 +21,6 @@ using Testing::Choice;
 using Testing::Client;
 using Testing::Place;
 
-class Character_Literal_Names_Test : public Testing::Placed_Tree {
- protected:
-  Character_Literal_Names_Test() : Placed_Tree("CharacterLiteralNames") {}
-};
-
 const std::string Kinds_Spec =
     "package P is\n"                                  // 1
     "   type Op_Kind is ('+', '-', Id);\n"            // 2
@@ -41,14 +36,23 @@ const std::string Kinds_Body =
     "   end F;\n"
     "end P;\n";
 
+class Character_Literal_Names_Test : public Testing::Placed_Tree {
+ protected:
+  Character_Literal_Names_Test() : Placed_Tree("CharacterLiteralNames") {}
+  // P (Kinds_Spec, with its body) and the unit File that names its literals.
+  void Put_With_P(const std::string& File, const std::string& Text) {
+    Put("p.ads", Kinds_Spec);
+    Put("p.adb", Kinds_Body);
+    Put(File, Text);
+  }
+};
+
 // The literals of Op_Kind through use P, in every context that expects a
 // value of the type, and P.'+' where a use clause is not needed; each
 // operand of a relation, the left one whatever its form. R at the defining
 // literal answers itself; '+' of Other, declared beside, is never taken.
 TEST_F(Character_Literal_Names_Test, ALiteralOfTheExpectedTypeInEveryContext) {
-  Put("p.ads", Kinds_Spec);
-  Put("p.adb", Kinds_Body);
-  Put("main.adb",
+  Put_With_P("main.adb",
       "with P; use P;\n"                                           // 1
       "procedure Main is\n"                                        // 2
       "   Op : Op_Kind := '+';\n"                                  // 3
@@ -170,9 +174,7 @@ TEST_F(Character_Literal_Names_Test, TheExpectedTypeDecidesBetweenTwoTypesWithTh
 // nothing uses, a character literal as an identifier literal, and none of
 // the used ones.
 TEST_F(Character_Literal_Names_Test, UsesAreListedAndUsedLiteralsAreNotUnused) {
-  Put("p.ads", Kinds_Spec);
-  Put("p.adb", Kinds_Body);
-  Put("main.adb",
+  Put_With_P("main.adb",
       "with P; use P;\n"                     // 1
       "procedure Main is\n"                  // 2
       "   Op : Op_Kind := '+';\n"            // 3
@@ -197,9 +199,7 @@ TEST_F(Character_Literal_Names_Test, UsesAreListedAndUsedLiteralsAreNotUnused) {
 // own): R answers nothing at one, in an initial value, an actual and a
 // relation, where a type of the user's declares the same literal beside.
 TEST_F(Character_Literal_Names_Test, ALiteralOfCharacterDenotesNothing) {
-  Put("p.ads", Kinds_Spec);
-  Put("p.adb", Kinds_Body);
-  Put("text.adb",
+  Put_With_P("text.adb",
       "with P; use P;\n"                                       // 1
       "procedure Text is\n"                                    // 2
       "   C : Character := '+';\n"                             // 3
