@@ -428,4 +428,96 @@ TEST_F(Planted_Faults_Test, APackagesNameHidesTheUsedFunctionsOfThatNameInItsBod
             Sorted_Locations({{"clock.adb", 4, "Ticks"}, {"clock.adb", 7, "Ticks"}, {"clock.adb", 12, "Ticks"}}));
 }
 
+// An expanded name denotes a declaration of the unit it is selected from
+// (RM 4.1.3(13)), never one that a use clause of that unit makes visible
+// there nor a homograph around the unit: a renaming of A.Phi renames the
+// Phi its generic declares, not Hi's Phi that the generic's use clause
+// sees, with the use clause after Phi and before it; C.Phi that of the
+// generic Outer.G, not Outer's Phi of the renaming's very profile;
+// P_After.Phi P_After's own, not Q's that its use clause sees, in another
+// unit and in P_After itself.
+TEST_F(Planted_Faults_Test, ARenamedExpandedNameDenotesADeclarationOfItsUnit) {
+  Put("h.ads",
+      "generic\n"                                            // 1
+      "   type T is private;\n"                              // 2
+      "package H is\n"                                       // 3
+      "   function Phi (X : T) return Integer;\n"            // 4
+      "end H;\n");                                           // 5
+  Put("hi.ads",
+      "with H;\n"                                            // 1
+      "package Hi is new H (Integer);\n");                   // 2
+  Put("q.ads",
+      "package Q is\n"                                       // 1
+      "   function Phi (X : Integer) return Integer;\n"      // 2
+      "end Q;\n");                                           // 3
+  // The generic Name with its Phi and the use clause of Hi, in either order.
+  const auto Generic = [](const std::string& Name, bool Use_First) {
+    const std::string Phi = "   function Phi (X : T) return Integer;\n";
+    const std::string Use = "   use Hi;\n";
+    return "with Hi;\n"                                      // 1
+           "generic\n"                                       // 2
+           "   type T is private;\n"                         // 3
+           "package " + Name + " is\n" +                     // 4
+           (Use_First ? Use + Phi : Phi + Use) +             // 5, 6
+           "end " + Name + ";\n";                            // 7
+  };
+  Put("g_after.ads", Generic("G_After", false));
+  Put("g_before.ads", Generic("G_Before", true));
+  Put("outer.ads",
+      "package Outer is\n"                                   // 1
+      "   function Phi (X : Integer) return Integer;\n"      // 2
+      "   generic\n"                                         // 3
+      "      type T is private;\n"                           // 4
+      "   package G is\n"                                    // 5
+      "      function Phi (X : T) return Integer;\n"         // 6
+      "   end G;\n"                                          // 7
+      "end Outer;\n");                                       // 8
+  Put("p_after.ads",
+      "with Q;\n"                                                               // 1
+      "package P_After is\n"                                                    // 2
+      "   function Phi (X : Integer) return Integer;\n"                         // 3
+      "   use Q;\n"                                                             // 4
+      "   function Psi (X : Integer) return Integer renames P_After.Phi;\n"     // 5
+      "end P_After;\n");                                                        // 6
+  Put("p_before.ads",
+      "with Q;\n"                                                               // 1
+      "package P_Before is\n"                                                   // 2
+      "   use Q;\n"                                                             // 3
+      "   function Phi (X : Integer) return Integer;\n"                         // 4
+      "   function Psi (X : Integer) return Integer renames P_Before.Phi;\n"    // 5
+      "end P_Before;\n");                                                       // 6
+  Put("insts.ads",
+      "with G_After, G_Before, Outer;\n"                     // 1
+      "package Insts is\n"                                   // 2
+      "   package A is new G_After (Integer);\n"             // 3
+      "   package B is new G_Before (Integer);\n"            // 4
+      "   package C is new Outer.G (Integer);\n"             // 5
+      "end Insts;\n");                                       // 6
+  Put("r.ads",
+      "with Insts, P_After, P_Before;\n"                                        // 1
+      "use Insts;\n"                                                            // 2
+      "package R is\n"                                                          // 3
+      "   function F1 (X : Integer) return Integer renames A.Phi;\n"            // 4
+      "   function F2 (X : Integer) return Integer renames B.Phi;\n"            // 5
+      "   function F3 (X : Integer) return Integer renames Insts.C.Phi;\n"      // 6
+      "   function F4 (X : Integer) return Integer renames P_After.Phi;\n"      // 7
+      "   function F5 (X : Integer) return Integer renames P_Before.Phi;\n"     // 8
+      "end R;\n");                                                              // 9
+  const Place G_After_Phi{"g_after.ads", 5, "Phi"};
+  const Place P_After_Phi{"p_after.ads", 3, "Phi"};
+  Client C("PlantedFaults");
+  Check_Choices(C, {"r.ads", "p_after.ads", "p_before.ads"},
+                {{{"r.ads", 4, "Phi"}, G_After_Phi, "the generic's, its use clause after it"},
+                 {{"r.ads", 5, "Phi"}, {"g_before.ads", 6, "Phi"}, "the generic's, its use clause before it"},
+                 {{"r.ads", 6, "Phi"}, {"outer.ads", 6, "Phi"}, "the inner generic's, not Outer's"},
+                 {{"r.ads", 7, "Phi"}, P_After_Phi, "the package's, its use clause after it"},
+                 {{"r.ads", 8, "Phi"}, {"p_before.ads", 4, "Phi"}, "the package's, its use clause before it"},
+                 {{"p_after.ads", 5, "Phi"}, P_After_Phi, "the package's, named in itself"},
+                 {{"p_before.ads", 5, "Phi"}, {"p_before.ads", 4, "Phi"}, "the package's, named in itself"}});
+  EXPECT_EQ(L(C, G_After_Phi), Sorted_Locations({{"r.ads", 4, "Phi"}}));
+  EXPECT_EQ(L(C, P_After_Phi), Sorted_Locations({{"p_after.ads", 5, "Phi"}, {"r.ads", 7, "Phi"}}));
+  Expect_Unused(C, "r.ads", {{"q.ads", 2, "Phi"}, {"h.ads", 4, "Phi"}, {"outer.ads", 2, "Phi"}},
+                {G_After_Phi, P_After_Phi});
+}
+
 }  // namespace
