@@ -8,8 +8,11 @@
 // relation's operands their one type (RM 4.5.2, 8.6); a type an instance
 // declares fits no formal of another instance of its generic (RM
 // 12.3(13)); a package's name hides in its body the used functions of that
-// name (RM 8.3(16), 8.4(9)). R answers the declaration, L at it lists the
-// call and A does not list what a call uses.
+// name (RM 8.3(16), 8.4(9)); a renamed expanded name denotes a declaration
+// of the unit it is selected from (RM 4.1.3(13)); a name in an actual that
+// the homographs of its call read again and again is used (RM 8.6). R
+// answers the declaration, L at it lists the call and A does not list what
+// a call uses.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -518,6 +521,84 @@ TEST_F(Planted_Faults_Test, ARenamedExpandedNameDenotesADeclarationOfItsUnit) {
   EXPECT_EQ(L(C, P_After_Phi), Sorted_Locations({{"p_after.ads", 5, "Phi"}, {"r.ads", 7, "Phi"}}));
   Expect_Unused(C, "r.ads", {{"q.ads", 2, "Phi"}, {"h.ads", 4, "Phi"}, {"outer.ads", 2, "Phi"}},
                 {G_After_Phi, P_After_Phi});
+}
+
+// A name in an actual is used when the call is resolved, however many
+// homographs of the call and of the calls nested in it read that actual
+// before (RM 8.6): H in F (G (H (1))) is used though the F of a C and an
+// Integer read G (H (1)) first (for G of a C result, reading H (1) for an
+// A), and the F of an A and an Integer read it again for an A before F (X
+// : A) is chosen, each tried and taken back. A does not list H, K or M, L
+// at each lists its call: in an initial value, a named actual of a
+// procedure call and a condition, with the homographs declared in both
+// orders, in another unit and in the unit of the calls.
+TEST_F(Planted_Faults_Test, ANameInAnActualReadAgainAndAgainIsUsed) {
+  // The declarations of H, K, M, G, F and Put (with one-line bodies when
+  // With_Bodies), the F and Put that fail first or last: lines 4 to 14.
+  const auto Declarations = [](bool Failing_First, bool With_Bodies) {
+    const auto Declare = [With_Bodies](const std::string& Specification, const std::string& Body) {
+      return "   " + Specification + (With_Bodies ? " is begin " + Body + " end;\n" : ";\n");
+    };
+    const std::string Failing = Declare("function F (X : C; Y : Integer) return Boolean", "return X = C (Y);") +
+                                Declare("function F (X : A; Y : Integer) return Boolean", "return X = A (Y);") +
+                                Declare("procedure Put (X : C; Y : Integer)", "null;") +
+                                Declare("procedure Put (X : A; Y : Integer)", "null;");
+    const std::string Fitting = Declare("function F (X : A) return Boolean", "return X = 0;") +
+                                Declare("procedure Put (X : A)", "null;");
+    return Declare("function H (X : Integer) return A", "return A (X);") +   // 4
+           Declare("function K (X : Integer) return A", "return A (X);") +   // 5
+           Declare("function M (X : Integer) return A", "return A (X);") +   // 6
+           Declare("function G (X : A) return A", "return X;") +             // 7
+           Declare("function G (X : A) return C", "return C (X);") +         // 8
+           (Failing_First ? Failing + Fitting : Fitting + Failing);          // 9 .. 14
+  };
+  const std::string Types = "   type A is range 0 .. 10;\n"   // 2
+                            "   type C is range 0 .. 10;\n";  // 3
+  const std::string Calls = "   B : Boolean := F (G (H (1)));\n"  // 1
+                            "begin\n"                             // 2
+                            "   Put (X => G (K (2)));\n"          // 3
+                            "   if F (G (M (3))) then\n"          // 4
+                            "      null;\n"                       // 5
+                            "   end if;\n";                       // 6
+  const auto Package = [&](const std::string& Name, bool Failing_First) {
+    return "package " + Name + " is\n" + Types + Declarations(Failing_First, false) + "end " + Name + ";\n";
+  };
+  const auto User = [&](const std::string& Name, const std::string& Package_Name) {
+    return "with " + Package_Name + "; use " + Package_Name + ";\n"  // 1
+           "procedure " + Name + " is\n" +                           // 2
+           Calls +                                                   // 3 .. 8
+           "end " + Name + ";\n";
+  };
+  const auto Local = [&](const std::string& Name, bool Failing_First) {
+    return "procedure " + Name + " is\n" + Types + Declarations(Failing_First, true) +
+           Calls +  // 15 .. 20
+           "end " + Name + ";\n";
+  };
+  Put("first.ads", Package("First", true));
+  Put("last.ads", Package("Last", false));
+  Put("use_first.adb", User("Use_First", "First"));
+  Put("use_last.adb", User("Use_Last", "Last"));
+  Put("local_first.adb", Local("Local_First", true));
+  Put("local_last.adb", Local("Local_Last", false));
+  Client C("PlantedFaults");
+  Use_Root_And_Predefined(C, Root);
+  struct Unit {
+    std::string Declaring;  // where H, K and M are declared
+    std::string Calling;    // where the calls are, from line First_Call on
+    int First_Call;
+  };
+  for (const Unit& Each : {Unit{"first.ads", "use_first.adb", 3}, Unit{"last.ads", "use_last.adb", 3},
+                           Unit{"local_first.adb", "local_first.adb", 15},
+                           Unit{"local_last.adb", "local_last.adb", 15}}) {
+    EXPECT_EQ(First_Line(C, Path(Each.Calling)), "No errors found") << Each.Calling;
+    const Place H{Each.Declaring, 4, "H"};
+    const Place K{Each.Declaring, 5, "K"};
+    const Place M{Each.Declaring, 6, "M"};
+    EXPECT_EQ(L(C, H), Sorted_Locations({{Each.Calling, Each.First_Call, "H"}})) << Each.Calling;
+    EXPECT_EQ(L(C, K), Sorted_Locations({{Each.Calling, Each.First_Call + 2, "K"}})) << Each.Calling;
+    EXPECT_EQ(L(C, M), Sorted_Locations({{Each.Calling, Each.First_Call + 3, "M"}})) << Each.Calling;
+    Expect_Unused(C, Each.Calling, {}, {H, K, M});
+  }
 }
 
 }  // namespace
