@@ -10,7 +10,8 @@
 // 12.3(13)); a package's name hides in its body the used functions of that
 // name (RM 8.3(16), 8.4(9)); a renamed expanded name denotes a declaration
 // of the unit it is selected from (RM 4.1.3(13)); a name in an actual that
-// the homographs of its call read again and again is used (RM 8.6). R
+// the homographs of its call read again and again is used (RM 8.6); only an
+// actual that is wholly a name of nothing fits any formal (RM 8.6). R
 // answers the declaration, L at it lists the call and A does not list what
 // a call uses.
 #include <gtest/gtest.h>
@@ -599,6 +600,53 @@ TEST_F(Planted_Faults_Test, ANameInAnActualReadAgainAndAgainIsUsed) {
     EXPECT_EQ(L(C, M), Sorted_Locations({{Each.Calling, Each.First_Call + 3, "M"}})) << Each.Calling;
     Expect_Unused(C, Each.Calling, {}, {H, K, M});
   }
+}
+
+// Only an actual that is wholly a name of nothing (a unit off the path)
+// fits any formal; an expression of such names, or one that begins with
+// such a name, is of a type the server cannot tell and fits no formal of a
+// known type (RM 8.6). Given Missing (X, Y : Integer; T a record of an
+// Integer Count), each call is of the Move or Moved that Circle inherits
+// from Shape, of an Integer; Circle's own, of a Point, is never called, so
+// L at them lists nothing: in an initial value, an actual positional and
+// named, a condition and an assignment, with each operand a name of
+// nothing, or only the first.
+TEST_F(Planted_Faults_Test, AnExpressionOfNamesOfNothingIsNoNameOfNothing) {
+  Put("shapes.ads",
+      "package Shapes is\n"                                              // 1
+      "   type Shape is tagged null record;\n"                           // 2
+      "   type Point is record\n"                                        // 3
+      "      X, Y : Integer;\n"                                          // 4
+      "   end record;\n"                                                 // 5
+      "   procedure Move (S : Shape; To : Integer);\n"                   // 6
+      "   function Moved (S : Shape; To : Integer) return Natural;\n"    // 7
+      "   type Circle is new Shape with null record;\n"                  // 8
+      "   procedure Move (C : Circle; To : Point);\n"                    // 9
+      "   function Moved (C : Circle; To : Point) return Natural;\n"     // 10
+      "end Shapes;\n");                                                  // 11
+  Put("move_circle.adb",
+      "with Missing;\n"                                                  // 1
+      "with Shapes; use Shapes;\n"                                       // 2
+      "procedure Move_Circle is\n"                                       // 3
+      "   C : Circle;\n"                                                 // 4
+      "   O : Missing.T;\n"                                              // 5
+      "   N : Natural := Moved (C, Missing.X - Missing.Y);\n"            // 6
+      "begin\n"                                                          // 7
+      "   Move (C, Missing.X * Missing.Y);\n"                            // 8
+      "   Move (C, To => abs Missing.X);\n"                              // 9
+      "   Move (C, Missing.X * O.Count);\n"                              // 10
+      "   Move (C, To => Missing.X - O.Count);\n"                        // 11
+      "   if Moved (C, -Missing.X) > N then\n"                           // 12
+      "      N := Moved (C, Missing.X mod O.Count);\n"                   // 13
+      "   end if;\n"                                                     // 14
+      "end Move_Circle;\n");                                             // 15
+  const Place Circles_Move{"shapes.ads", 9, "Move"};
+  const Place Circles_Moved{"shapes.ads", 10, "Moved"};
+  Client C("PlantedFaults");
+  Use_Root_And_Predefined(C, Root);
+  EXPECT_EQ(First_Line(C, Path("move_circle.adb")), "No errors found");
+  EXPECT_EQ(L(C, Circles_Move), std::vector<std::string>{});
+  EXPECT_EQ(L(C, Circles_Moved), std::vector<std::string>{});
 }
 
 }  // namespace
