@@ -11,7 +11,9 @@
 // name (RM 8.3(16), 8.4(9)); a renamed expanded name denotes a declaration
 // of the unit it is selected from (RM 4.1.3(13)); a name in an actual that
 // the homographs of its call read again and again is used (RM 8.6); only an
-// actual that is wholly a name of nothing fits any formal (RM 8.6). R
+// actual that is wholly a name of nothing fits any formal (RM 8.6); a
+// stream clause in the private part names the subprogram of the partial
+// view's item (RM 7.3(4), 13.13.2(36)). R
 // answers the declaration, L at it lists the call and A does not list what
 // a call uses.
 #include <gtest/gtest.h>
@@ -647,6 +649,46 @@ TEST_F(Planted_Faults_Test, AnExpressionOfNamesOfNothingIsNoNameOfNothing) {
   EXPECT_EQ(First_Line(C, Path("move_circle.adb")), "No errors found");
   EXPECT_EQ(L(C, Circles_Move), std::vector<std::string>{});
   EXPECT_EQ(L(C, Circles_Moved), std::vector<std::string>{});
+}
+
+// A stream attribute clause in the private part names its type's full
+// view, and the subprogram whose item is of the type's partial view is the
+// one of its type (RM 7.3(4), 13.13.2(36)): Token's Write, Read, Input and
+// Output, not those of an Integer, declared before and after them; Mark's
+// class-wide Write. R answers each, L at it lists the clause.
+TEST_F(Planted_Faults_Test, AStreamClauseInThePrivatePartNamesTheSubprogramOfThePartialView) {
+  Put("tokens.ads",
+      "with Ada.Streams; use Ada.Streams;\n"                                             // 1
+      "package Tokens is\n"                                                              // 2
+      "   type Token is private;\n"                                                      // 3
+      "   type Mark is tagged private;\n"                                                // 4
+      "   procedure Write (S : access Root_Stream_Type'Class; Item : in Integer);\n"     // 5
+      "   procedure Write (S : access Root_Stream_Type'Class; Item : in Token);\n"       // 6
+      "   procedure Read (S : access Root_Stream_Type'Class; Item : out Token);\n"       // 7
+      "   procedure Read (S : access Root_Stream_Type'Class; Item : out Integer);\n"     // 8
+      "   function Input (S : access Root_Stream_Type'Class) return Integer;\n"          // 9
+      "   function Input (S : access Root_Stream_Type'Class) return Token;\n"            // 10
+      "   procedure Output (S : access Root_Stream_Type'Class; Item : in Token);\n"      // 11
+      "   procedure Output (S : access Root_Stream_Type'Class; Item : in Integer);\n"    // 12
+      "   procedure Write (S : access Root_Stream_Type'Class; Item : in Mark'Class);\n"  // 13
+      "private\n"                                                                        // 14
+      "   type Token is range 0 .. 10;\n"                                                // 15
+      "   type Mark is tagged null record;\n"                                            // 16
+      "   for Token'Write use Write;\n"                                                  // 17
+      "   for Token'Read use Read;\n"                                                    // 18
+      "   for Token'Input use Input;\n"                                                  // 19
+      "   for Token'Output use Output;\n"                                                // 20
+      "   for Mark'Class'Write use Write;\n"                                             // 21
+      "end Tokens;\n");                                                                  // 22
+  Client C("PlantedFaults");
+  Check_Choices(C, {"tokens.ads"},
+                {{{"tokens.ads", 17, "Write", 2}, {"tokens.ads", 6, "Write"}, "Token's Write, declared last"},
+                 {{"tokens.ads", 18, "Read", 2}, {"tokens.ads", 7, "Read"}, "Token's Read, declared first"},
+                 {{"tokens.ads", 19, "Input", 2}, {"tokens.ads", 10, "Input"}, "Token's Input, declared last"},
+                 {{"tokens.ads", 20, "Output", 2}, {"tokens.ads", 11, "Output"}, "Token's Output, declared first"},
+                 {{"tokens.ads", 21, "Write", 2}, {"tokens.ads", 13, "Write"}, "Mark's class-wide Write"}});
+  EXPECT_EQ(L(C, {"tokens.ads", 6, "Write"}), Sorted_Locations({{"tokens.ads", 17, "Write", 2}}));
+  EXPECT_EQ(L(C, {"tokens.ads", 5, "Write"}), std::vector<std::string>{});
 }
 
 }  // namespace
