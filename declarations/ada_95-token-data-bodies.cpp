@@ -886,13 +886,6 @@ bool Link_First_Fitting(Data_Type* Candidate, Identifier* Token, Test&& Fits) {
   return false;
 }
 
-// The same with the profiles read through the instance each is seen in
-// (Matches_Through_Instance).
-bool Link_First_Fitting(Data_Type* Candidate, Identifier* Token, const Profile* Wanted, const Data_Type* Instance) {
-  return Link_First_Fitting(Candidate, Token,
-                            [&](const Data_Type* X) { return Matches_Through_Instance(Wanted, X, Instance); });
-}
-
 }  // namespace
 
 bool Matches_Through_Instance(const Profile* Wanted, const Data_Type* Candidate, const Data_Type* Instance) {
@@ -906,11 +899,33 @@ void Resolve_Default(Data_Type* Candidate, const Profile* Wanted, Identifier* To
   }
 }
 
-bool Resolve_Renamed(Data_Type* Candidate, const Profile* Wanted, Identifier* Token, const Data_Type* Instance) {
-  if (Link_First_Fitting(Candidate, Token, [Wanted](const Data_Type* X) { return Is_Equivalent(Wanted, Profile_Of(X)); })) {
+const Data_Type* Declarative_Home(const Data_Type* Region) {
+  if (const auto* const Private_Part = As<Private_Block>(Region)) {
+    return Private_Part->Parent;
+  }
+  if (const auto* const Body = As<Unit_Body>(Region); Body != nullptr && Body->Specification != nullptr) {
+    return Body->Specification;
+  }
+  return Region;
+}
+
+bool Declared_By(const Data_Type* Candidate, const Data_Type* Unit) {
+  return !Is<Used_Subprogram>(Candidate) && Declarative_Home(Parent_Of(Candidate)) == Unit;
+}
+
+bool Resolve_Renamed(Data_Type* Candidate, const Profile* Wanted, Identifier* Token, const Data_Type* Instance,
+                     const Data_Type* Selected_From) {
+  const auto Denotable = [Selected_From](const Data_Type* X) {
+    return Selected_From == nullptr || Declared_By(X, Selected_From);
+  };
+  if (Link_First_Fitting(Candidate, Token, [&](const Data_Type* X) {
+        return Denotable(X) && Is_Equivalent(Wanted, Profile_Of(X));
+      })) {
     return true;
   }
-  if (Link_First_Fitting(Candidate, Token, Wanted, Instance)) {
+  if (Link_First_Fitting(Candidate, Token, [&](const Data_Type* X) {
+        return Denotable(X) && Matches_Through_Instance(Wanted, X, Instance);
+      })) {
     return true;
   }
   if (Token::As<Operator_Symbol>(Token) != nullptr) {

@@ -120,11 +120,11 @@ Subprogram_Body* Add_Generic_Subprogram_Body(Subprogram_Body* Body, Profile* Pro
   return Body;
 }
 
-void New_Subprogram_Renaming(Identifier* Name, Unit_Type* Parent, Profile* Profile,
-                             Data_Type* Target, Identifier* Target_Name, const Data_Type* Instance) {
+void New_Subprogram_Renaming(Identifier* Name, Unit_Type* Parent, Profile* Profile, Data_Type* Target,
+                             Identifier* Target_Name, const Data_Type* Instance, const Data_Type* Selected_From) {
   Required(Name, "renaming name");
   Required(Parent, "region");
-  if (Target_Name != nullptr && !Resolve_Renamed(Target, Profile, Target_Name, Instance) &&
+  if (Target_Name != nullptr && !Resolve_Renamed(Target, Profile, Target_Name, Instance, Selected_From) &&
       Link_Renamed_Literal(Profile, Target_Name)) {
     Target = nullptr;
   }

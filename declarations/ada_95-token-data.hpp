@@ -1572,9 +1572,21 @@ bool Generic_Body_Check(Unit_Type* Body, const Unit_Type* Generic);
 // used; else the first whose profile matches Profile read through the
 // instance it is seen in (Matches_Through_Instance). With none, an operator
 // symbol denotes the predefined operator; another token is left as it was.
-// True when Token was linked.
+// True when Token was linked. An expanded name denotes only a declaration
+// of the unit it is selected from (RM 4.1.3(13)): with Selected_From, that
+// unit, the chain's other members (Declared_By says which) are no
+// candidates.
 bool Resolve_Renamed(Data_Type* Candidate, const Profile* Profile, Identifier* Token,
-                     const Data_Type* Instance = nullptr);
+                     const Data_Type* Instance = nullptr, const Data_Type* Selected_From = nullptr);
+
+// The unit whose declarations Region's are: a private part and a body stand
+// for their specification; any other region for itself.
+const Data_Type* Declarative_Home(const Data_Type* Region);
+// Whether Candidate, a member of a chain of homographs found in Unit's
+// visible part, is a declaration of Unit: the chain also holds the views of
+// Unit's own use clauses and runs on into the homographs around Unit, none
+// of which a name selected from Unit denotes (RM 4.1.3(13), 8.4(8)).
+bool Declared_By(const Data_Type* Candidate, const Data_Type* Unit);
 
 // Whether Candidate's profile matches Profile with the actuals of the
 // instance it is seen in for its formal types (Profiles_Match, RM 12.3(15)):
@@ -1678,13 +1690,15 @@ Subprogram_Body* New_Generic_Subprogram_Body(Identifier* Name, Unit_Type* Parent
 Subprogram_Body* Add_Generic_Subprogram_Body(Subprogram_Body* Body, Profile* Profile);
 // When Target_Name is given, it is first made to denote the homograph along
 // Target's chain whose profile is equivalent to Profile (marked used; under
-// Instance, the instance Target is named in, as Resolve_Renamed says); the
-// renaming's Renamed is Target itself. When none is, the renaming may rename
-// a literal (Link_Renamed_Literal: function L return Way renames Send,
-// beside a procedure Send), and has no Renamed then. Target, Target_Name
-// and Instance may be null.
-void New_Subprogram_Renaming(Identifier* Name, Unit_Type* Parent, Profile* Profile,
-                             Data_Type* Target, Identifier* Target_Name, const Data_Type* Instance = nullptr);
+// Instance, the instance Target is named in, and of Selected_From's own
+// declarations only, as Resolve_Renamed says); the renaming's Renamed is
+// Target itself. When none is, the renaming may rename a literal
+// (Link_Renamed_Literal: function L return Way renames Send, beside a
+// procedure Send), and has no Renamed then. Target, Target_Name, Instance
+// and Selected_From may be null.
+void New_Subprogram_Renaming(Identifier* Name, Unit_Type* Parent, Profile* Profile, Data_Type* Target,
+                             Identifier* Target_Name, const Data_Type* Instance = nullptr,
+                             const Data_Type* Selected_From = nullptr);
 // A nested generic subprogram renaming of Renamed (a generic unit, never
 // null): unused, no profile; entered in Parent like any declaration (it is
 // not overloadable) and denoted by Name.

@@ -320,13 +320,17 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
             // a type derived from T is of the expected class.
             This.Fit = Result_Fit::Expected;
           } else if (!Continues_Name(Current) && Name.Suffix.Expected_Type != nullptr &&
-                     This.Result != Name.Suffix.Expected_Type && Data::Is_Tagged(This.Result) &&
+                     This.Result != Name.Suffix.Expected_Type &&
                      Data::Is_Ancestor_Of(Name.Suffix.Expected_Type, This.Result)) {
-            // Of a tagged type derived from the expected one, so covered
-            // by the expected type's class (RM 3.4.1(3)): the only
+            // Of a type derived from the expected one: a tagged one is
+            // covered by the expected type's class (RM 3.4.1(3)), the only
             // result that can be legal where the expected type is
             // class-wide (an initial value, a return, an assignment of
-            // T'Class), before functions of unrelated types.
+            // T'Class), before functions of unrelated types. An untagged
+            // one has no class and is never legal there, so where it is
+            // ranked so no legal call is (an enclosing call's homograph
+            // that is not chosen, read for its formal): it needs no test
+            // of its own.
             This.Fit = Result_Fit::Covered;
           } else {
             This.Fit = Result_Fit::Other;

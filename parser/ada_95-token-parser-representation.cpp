@@ -239,11 +239,13 @@ bool Stream_Item_Is(const Data_Type* Candidate, Stream_Attribute A, const Stream
 // After "use" of an attribute definition clause for a stream attribute: the
 // subprogram's name, read quietly; its designator denotes the homograph
 // whose item is of the very type the prefix's subtype mark names (T or
-// T'Class, Stream_Item_Is), else one whose item matches Entity's type (an
-// instance's formal type, say), else the only one of the attribute's form,
-// else the only homograph, marked used. False, with Current back after
-// "use", for any other clause, and where the name denotes no subprogram (it
-// is then read as an expression).
+// T'Class, Stream_Item_Is), else one whose item matches Entity's type (the
+// partial view's, where the clause in the private part names the full
+// view), marked used; else nothing: the item of a legal clause's subprogram
+// is of the clause's own type, declared where the clause is, so no other
+// homograph is ever the one. False, with Current back after "use", for any
+// other clause, and where the name denotes no subprogram (it is then read
+// as an expression).
 bool Rules::Stream_Subprogram_Name(Data_Type* Region, Data_Type* Entity) {
   const Stream_Attribute A = Stream_Attribute_Before(Previous_Lexical(Current));
   if (A == Stream_Attribute::None || Direct_Kind() != Lexeme_Kind::IDENTIFIER) {
@@ -267,23 +269,6 @@ bool Rules::Stream_Subprogram_Name(Data_Type* Region, Data_Type* Entity) {
   Data_Type* Chosen = Along([&](const Data_Type* C) { return Stream_Item_Is(C, A, Item); });
   if (Chosen == nullptr) {
     Chosen = Along([&](const Data_Type* C) { return Stream_Profile_Fits(C, A, Entity, Instance); });
-  }
-  if (Chosen == nullptr) {
-    Data_Type* Only = nullptr;
-    const Data_Type* const Second = Along([&](Data_Type* C) {
-      if (!Stream_Profile_Fits(C, A, nullptr, Instance)) {
-        return false;
-      }
-      if (Only != nullptr) {
-        return true;
-      }
-      Only = C;
-      return false;
-    });
-    Chosen = Second == nullptr ? Only : nullptr;
-  }
-  if (Chosen == nullptr && Data::Overload_Of(First) == nullptr) {
-    Chosen = First;
   }
   Designator->Data = Chosen;
   if (Chosen != nullptr) {

@@ -9,6 +9,15 @@
 
 namespace Ada_95::Token::Parser {
 
+namespace {
+
+const Data_Type* Parent_Of(const Data_Type* Item) {
+  const auto* const Declared = Data::As<Data::Declaration_Type>(Item);
+  return Declared == nullptr ? nullptr : Declared->Parent;
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // Use clauses
 //
@@ -308,11 +317,25 @@ void Rules::Parse_Subprogram_Renaming(Identifier* Name, Data::Unit_Type* Region,
     auto* const Designator = static_cast<Identifier*>(Current);
     const Data_Type* const Instance =
         Data::Is<Data::Package_Instantiation>(Designator->Data) ? Designator->Data : nullptr;
+    // An expanded name denotes a declaration of the unit it is selected from
+    // (RM 4.1.3(13)): that unit's own declarations come first along the
+    // chain found in its visible part, before the homographs around it, so
+    // the first that is no use-clause view is one of them.
+    const Data_Type* Selected_From = nullptr;
+    if (const Lexical_Object* const Before = Previous_Lexical(Designator);
+        Before != nullptr && Before->Kind == Kind::PERIOD) {
+      if (const Data_Type* const Own = Data::Cycle_Guard::First_Along(
+              "Parse_Subprogram_Renaming", "overload", Renamed, Data::Overload_Of,
+              [](Data_Type* Each) { return !Data::Is<Data::Used_Subprogram>(Each); })) {
+        Selected_From = Data::Declarative_Home(Parent_Of(Own));
+      }
+    }
     // Homographs of the name none of which has the profile: the operation
     // that a type of the profile inherits is another homograph.
     auto Has_Profile = [&](Data_Type* Candidate) {
-      return Data::Is_Equivalent(Profile, Data::Profile_Of(Candidate)) ||
-             Data::Matches_Through_Instance(Profile, Candidate, Instance);
+      return (Selected_From == nullptr || Data::Declared_By(Candidate, Selected_From)) &&
+             (Data::Is_Equivalent(Profile, Data::Profile_Of(Candidate)) ||
+              Data::Matches_Through_Instance(Profile, Candidate, Instance));
     };
     if (Token::As<Operator_Symbol>(Designator) == nullptr &&
         Data::Cycle_Guard::First_Along("Parse_Subprogram_Renaming", "overload", Renamed, Data::Overload_Of,
@@ -320,7 +343,7 @@ void Rules::Parse_Subprogram_Renaming(Identifier* Name, Data::Unit_Type* Region,
         Parse_Inherited_Renamed(Name, Region, Profile, Start)) {
       return;
     }
-    Data::New_Subprogram_Renaming(Name, Region, Profile, Renamed, Designator, Instance);
+    Data::New_Subprogram_Renaming(Name, Region, Profile, Renamed, Designator, Instance, Selected_From);
     Advance();
   } else {
     // An attribute (Integer'Image), an enumeration literal, a name of a
@@ -355,27 +378,6 @@ void Rules::Parse_Subprogram_Renaming(Identifier* Name, Data::Unit_Type* Region,
 // homograph along the chain from an enclosing package that a declaration of
 // the package overrides is no candidate (Data::Overridden_Along; the
 // parser's header tests the period, in line).
-
-namespace {
-
-// The package a region belongs to: a private part and a body stand for
-// their specification.
-const Data_Type* Home_Of(const Data_Type* Region) {
-  if (const auto* const Private_Part = Data::As<Data::Private_Block>(Region)) {
-    return Private_Part->Parent;
-  }
-  if (const auto* const Body = Data::As<Data::Unit_Body>(Region); Body != nullptr && Body->Specification != nullptr) {
-    return Body->Specification;
-  }
-  return Region;
-}
-
-const Data_Type* Parent_Of(const Data_Type* Item) {
-  const auto* const Declared = Data::As<Data::Declaration_Type>(Item);
-  return Declared == nullptr ? nullptr : Declared->Parent;
-}
-
-}  // namespace
 
 // A generic's formal subprograms are declared in its region (RM 12.1,
 // 12.6), so each hides, wherever the generic's region encloses the call,
@@ -475,7 +477,7 @@ Inherited_Homographs Inherited_Homographs_Of(const Identifier* Token, bool Direc
       // A use-clause view hides nothing directly visible (RM 8.4(10)), but
       // one declared beside the derived type overrides there.
       const bool Overriding = !Data::Is<Data::Used_Subprogram>(Homograph) ||
-                              Home_Of(Parent_Of(Declared)) == Home_Of(Parent_Of(Each->Derived));
+                              Data::Declarative_Home(Parent_Of(Declared)) == Data::Declarative_Home(Parent_Of(Each->Derived));
       return Overriding && Data::Is_Inherited_Profile(Data::Profile_Of(Homograph), Inherited_Profile, Each->Derived,
                                                       Each->Ancestor, Each->Instance);
     };
@@ -552,9 +554,9 @@ Inherited_Homographs Inherited_Homographs_Of(const Identifier* Token, bool Direc
     // The package selected from (for a selector that found nothing there,
     // what it is selected from): a type declared in its body, where the
     // name is selected inside the body, inherits there (RM 4.1.3(13)).
-    const Data_Type* const Package = First != nullptr ? Home_Of(Parent_Of(First)) : Package_Of(Region);
+    const Data_Type* const Package = First != nullptr ? Data::Declarative_Home(Parent_Of(First)) : Package_Of(Region);
     Look_In(Package);
-    Type_Seen = Type_Seen || (Type != nullptr && Package != nullptr && Home_Of(Type->Parent) == Package);
+    Type_Seen = Type_Seen || (Type != nullptr && Package != nullptr && Data::Declarative_Home(Type->Parent) == Package);
   }
   if (Type_Seen) {
     const Data::List_Node* Node = Type->Inherited.First;

@@ -8,8 +8,14 @@
 // relation's operands their one type (RM 4.5.2, 8.6); a type an instance
 // declares fits no formal of another instance of its generic (RM
 // 12.3(13)); a package's name hides in its body the used functions of that
-// name (RM 8.3(16), 8.4(9)). R answers the declaration, L at it lists the
-// call and A does not list what a call uses.
+// name (RM 8.3(16), 8.4(9)); a renamed expanded name denotes a declaration
+// of the unit it is selected from (RM 4.1.3(13)); a name in an actual that
+// the homographs of its call read again and again is used (RM 8.6); only an
+// actual that is wholly a name of nothing fits any formal (RM 8.6); a
+// stream clause in the private part names the subprogram of the partial
+// view's item (RM 7.3(4), 13.13.2(36)). R
+// answers the declaration, L at it lists the call and A does not list what
+// a call uses.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -426,6 +432,263 @@ TEST_F(Planted_Faults_Test, APackagesNameHidesTheUsedFunctionsOfThatNameInItsBod
                  {{"clock.adb", 12, "Ticks"}, Ticks, "a block's use clause"}});
   EXPECT_EQ(L(C, Ticks),
             Sorted_Locations({{"clock.adb", 4, "Ticks"}, {"clock.adb", 7, "Ticks"}, {"clock.adb", 12, "Ticks"}}));
+}
+
+// An expanded name denotes a declaration of the unit it is selected from
+// (RM 4.1.3(13)), never one that a use clause of that unit makes visible
+// there nor a homograph around the unit: a renaming of A.Phi renames the
+// Phi its generic declares, not Hi's Phi that the generic's use clause
+// sees, with the use clause after Phi and before it; C.Phi that of the
+// generic Outer.G, not Outer's Phi of the renaming's very profile;
+// P_After.Phi P_After's own, not Q's that its use clause sees, in another
+// unit and in P_After itself.
+TEST_F(Planted_Faults_Test, ARenamedExpandedNameDenotesADeclarationOfItsUnit) {
+  Put("h.ads",
+      "generic\n"                                            // 1
+      "   type T is private;\n"                              // 2
+      "package H is\n"                                       // 3
+      "   function Phi (X : T) return Integer;\n"            // 4
+      "end H;\n");                                           // 5
+  Put("hi.ads",
+      "with H;\n"                                            // 1
+      "package Hi is new H (Integer);\n");                   // 2
+  Put("q.ads",
+      "package Q is\n"                                       // 1
+      "   function Phi (X : Integer) return Integer;\n"      // 2
+      "end Q;\n");                                           // 3
+  // The generic Name with its Phi and the use clause of Hi, in either order.
+  const auto Generic = [](const std::string& Name, bool Use_First) {
+    const std::string Phi = "   function Phi (X : T) return Integer;\n";
+    const std::string Use = "   use Hi;\n";
+    return "with Hi;\n"                                      // 1
+           "generic\n"                                       // 2
+           "   type T is private;\n"                         // 3
+           "package " + Name + " is\n" +                     // 4
+           (Use_First ? Use + Phi : Phi + Use) +             // 5, 6
+           "end " + Name + ";\n";                            // 7
+  };
+  Put("g_after.ads", Generic("G_After", false));
+  Put("g_before.ads", Generic("G_Before", true));
+  Put("outer.ads",
+      "package Outer is\n"                                   // 1
+      "   function Phi (X : Integer) return Integer;\n"      // 2
+      "   generic\n"                                         // 3
+      "      type T is private;\n"                           // 4
+      "   package G is\n"                                    // 5
+      "      function Phi (X : T) return Integer;\n"         // 6
+      "   end G;\n"                                          // 7
+      "end Outer;\n");                                       // 8
+  Put("p_after.ads",
+      "with Q;\n"                                                               // 1
+      "package P_After is\n"                                                    // 2
+      "   function Phi (X : Integer) return Integer;\n"                         // 3
+      "   use Q;\n"                                                             // 4
+      "   function Psi (X : Integer) return Integer renames P_After.Phi;\n"     // 5
+      "end P_After;\n");                                                        // 6
+  Put("p_before.ads",
+      "with Q;\n"                                                               // 1
+      "package P_Before is\n"                                                   // 2
+      "   use Q;\n"                                                             // 3
+      "   function Phi (X : Integer) return Integer;\n"                         // 4
+      "   function Psi (X : Integer) return Integer renames P_Before.Phi;\n"    // 5
+      "end P_Before;\n");                                                       // 6
+  Put("insts.ads",
+      "with G_After, G_Before, Outer;\n"                     // 1
+      "package Insts is\n"                                   // 2
+      "   package A is new G_After (Integer);\n"             // 3
+      "   package B is new G_Before (Integer);\n"            // 4
+      "   package C is new Outer.G (Integer);\n"             // 5
+      "end Insts;\n");                                       // 6
+  Put("r.ads",
+      "with Insts, P_After, P_Before;\n"                                        // 1
+      "use Insts;\n"                                                            // 2
+      "package R is\n"                                                          // 3
+      "   function F1 (X : Integer) return Integer renames A.Phi;\n"            // 4
+      "   function F2 (X : Integer) return Integer renames B.Phi;\n"            // 5
+      "   function F3 (X : Integer) return Integer renames Insts.C.Phi;\n"      // 6
+      "   function F4 (X : Integer) return Integer renames P_After.Phi;\n"      // 7
+      "   function F5 (X : Integer) return Integer renames P_Before.Phi;\n"     // 8
+      "end R;\n");                                                              // 9
+  const Place G_After_Phi{"g_after.ads", 5, "Phi"};
+  const Place P_After_Phi{"p_after.ads", 3, "Phi"};
+  Client C("PlantedFaults");
+  Check_Choices(C, {"r.ads", "p_after.ads", "p_before.ads"},
+                {{{"r.ads", 4, "Phi"}, G_After_Phi, "the generic's, its use clause after it"},
+                 {{"r.ads", 5, "Phi"}, {"g_before.ads", 6, "Phi"}, "the generic's, its use clause before it"},
+                 {{"r.ads", 6, "Phi"}, {"outer.ads", 6, "Phi"}, "the inner generic's, not Outer's"},
+                 {{"r.ads", 7, "Phi"}, P_After_Phi, "the package's, its use clause after it"},
+                 {{"r.ads", 8, "Phi"}, {"p_before.ads", 4, "Phi"}, "the package's, its use clause before it"},
+                 {{"p_after.ads", 5, "Phi"}, P_After_Phi, "the package's, named in itself"},
+                 {{"p_before.ads", 5, "Phi"}, {"p_before.ads", 4, "Phi"}, "the package's, named in itself"}});
+  EXPECT_EQ(L(C, G_After_Phi), Sorted_Locations({{"r.ads", 4, "Phi"}}));
+  EXPECT_EQ(L(C, P_After_Phi), Sorted_Locations({{"p_after.ads", 5, "Phi"}, {"r.ads", 7, "Phi"}}));
+  Expect_Unused(C, "r.ads", {{"q.ads", 2, "Phi"}, {"h.ads", 4, "Phi"}, {"outer.ads", 2, "Phi"}},
+                {G_After_Phi, P_After_Phi});
+}
+
+// A name in an actual is used when the call is resolved, however many
+// homographs of the call and of the calls nested in it read that actual
+// before (RM 8.6): H in F (G (H (1))) is used though the F of a C and an
+// Integer read G (H (1)) first (for G of a C result, reading H (1) for an
+// A), and the F of an A and an Integer read it again for an A before F (X
+// : A) is chosen, each tried and taken back. A does not list H, K or M, L
+// at each lists its call: in an initial value, a named actual of a
+// procedure call and a condition, with the homographs declared in both
+// orders, in another unit and in the unit of the calls.
+TEST_F(Planted_Faults_Test, ANameInAnActualReadAgainAndAgainIsUsed) {
+  // The declarations of H, K, M, G, F and Put (with one-line bodies when
+  // With_Bodies), the F and Put that fail first or last: lines 4 to 14.
+  const auto Declarations = [](bool Failing_First, bool With_Bodies) {
+    const auto Declare = [With_Bodies](const std::string& Specification, const std::string& Body) {
+      return "   " + Specification + (With_Bodies ? " is begin " + Body + " end;\n" : ";\n");
+    };
+    const std::string Failing = Declare("function F (X : C; Y : Integer) return Boolean", "return X = C (Y);") +
+                                Declare("function F (X : A; Y : Integer) return Boolean", "return X = A (Y);") +
+                                Declare("procedure Put (X : C; Y : Integer)", "null;") +
+                                Declare("procedure Put (X : A; Y : Integer)", "null;");
+    const std::string Fitting = Declare("function F (X : A) return Boolean", "return X = 0;") +
+                                Declare("procedure Put (X : A)", "null;");
+    return Declare("function H (X : Integer) return A", "return A (X);") +   // 4
+           Declare("function K (X : Integer) return A", "return A (X);") +   // 5
+           Declare("function M (X : Integer) return A", "return A (X);") +   // 6
+           Declare("function G (X : A) return A", "return X;") +             // 7
+           Declare("function G (X : A) return C", "return C (X);") +         // 8
+           (Failing_First ? Failing + Fitting : Fitting + Failing);          // 9 .. 14
+  };
+  const std::string Types = "   type A is range 0 .. 10;\n"   // 2
+                            "   type C is range 0 .. 10;\n";  // 3
+  const std::string Calls = "   B : Boolean := F (G (H (1)));\n"  // 1
+                            "begin\n"                             // 2
+                            "   Put (X => G (K (2)));\n"          // 3
+                            "   if F (G (M (3))) then\n"          // 4
+                            "      null;\n"                       // 5
+                            "   end if;\n";                       // 6
+  const auto Package = [&](const std::string& Name, bool Failing_First) {
+    return "package " + Name + " is\n" + Types + Declarations(Failing_First, false) + "end " + Name + ";\n";
+  };
+  const auto User = [&](const std::string& Name, const std::string& Package_Name) {
+    return "with " + Package_Name + "; use " + Package_Name + ";\n"  // 1
+           "procedure " + Name + " is\n" +                           // 2
+           Calls +                                                   // 3 .. 8
+           "end " + Name + ";\n";
+  };
+  const auto Local = [&](const std::string& Name, bool Failing_First) {
+    return "procedure " + Name + " is\n" + Types + Declarations(Failing_First, true) +
+           Calls +  // 15 .. 20
+           "end " + Name + ";\n";
+  };
+  Put("first.ads", Package("First", true));
+  Put("last.ads", Package("Last", false));
+  Put("use_first.adb", User("Use_First", "First"));
+  Put("use_last.adb", User("Use_Last", "Last"));
+  Put("local_first.adb", Local("Local_First", true));
+  Put("local_last.adb", Local("Local_Last", false));
+  Client C("PlantedFaults");
+  Use_Root_And_Predefined(C, Root);
+  struct Unit {
+    std::string Declaring;  // where H, K and M are declared
+    std::string Calling;    // where the calls are, from line First_Call on
+    int First_Call;
+  };
+  for (const Unit& Each : {Unit{"first.ads", "use_first.adb", 3}, Unit{"last.ads", "use_last.adb", 3},
+                           Unit{"local_first.adb", "local_first.adb", 15},
+                           Unit{"local_last.adb", "local_last.adb", 15}}) {
+    EXPECT_EQ(First_Line(C, Path(Each.Calling)), "No errors found") << Each.Calling;
+    const Place H{Each.Declaring, 4, "H"};
+    const Place K{Each.Declaring, 5, "K"};
+    const Place M{Each.Declaring, 6, "M"};
+    EXPECT_EQ(L(C, H), Sorted_Locations({{Each.Calling, Each.First_Call, "H"}})) << Each.Calling;
+    EXPECT_EQ(L(C, K), Sorted_Locations({{Each.Calling, Each.First_Call + 2, "K"}})) << Each.Calling;
+    EXPECT_EQ(L(C, M), Sorted_Locations({{Each.Calling, Each.First_Call + 3, "M"}})) << Each.Calling;
+    Expect_Unused(C, Each.Calling, {}, {H, K, M});
+  }
+}
+
+// Only an actual that is wholly a name of nothing (a unit off the path)
+// fits any formal; an expression of such names, or one that begins with
+// such a name, is of a type the server cannot tell and fits no formal of a
+// known type (RM 8.6). Given Missing (X, Y : Integer; T a record of an
+// Integer Count), each call is of the Move or Moved that Circle inherits
+// from Shape, of an Integer; Circle's own, of a Point, is never called, so
+// L at them lists nothing: in an initial value, an actual positional and
+// named, a condition and an assignment, with each operand a name of
+// nothing, or only the first.
+TEST_F(Planted_Faults_Test, AnExpressionOfNamesOfNothingIsNoNameOfNothing) {
+  Put("shapes.ads",
+      "package Shapes is\n"                                              // 1
+      "   type Shape is tagged null record;\n"                           // 2
+      "   type Point is record\n"                                        // 3
+      "      X, Y : Integer;\n"                                          // 4
+      "   end record;\n"                                                 // 5
+      "   procedure Move (S : Shape; To : Integer);\n"                   // 6
+      "   function Moved (S : Shape; To : Integer) return Natural;\n"    // 7
+      "   type Circle is new Shape with null record;\n"                  // 8
+      "   procedure Move (C : Circle; To : Point);\n"                    // 9
+      "   function Moved (C : Circle; To : Point) return Natural;\n"     // 10
+      "end Shapes;\n");                                                  // 11
+  Put("move_circle.adb",
+      "with Missing;\n"                                                  // 1
+      "with Shapes; use Shapes;\n"                                       // 2
+      "procedure Move_Circle is\n"                                       // 3
+      "   C : Circle;\n"                                                 // 4
+      "   O : Missing.T;\n"                                              // 5
+      "   N : Natural := Moved (C, Missing.X - Missing.Y);\n"            // 6
+      "begin\n"                                                          // 7
+      "   Move (C, Missing.X * Missing.Y);\n"                            // 8
+      "   Move (C, To => abs Missing.X);\n"                              // 9
+      "   Move (C, Missing.X * O.Count);\n"                              // 10
+      "   Move (C, To => Missing.X - O.Count);\n"                        // 11
+      "   if Moved (C, -Missing.X) > N then\n"                           // 12
+      "      N := Moved (C, Missing.X mod O.Count);\n"                   // 13
+      "   end if;\n"                                                     // 14
+      "end Move_Circle;\n");                                             // 15
+  const Place Circles_Move{"shapes.ads", 9, "Move"};
+  const Place Circles_Moved{"shapes.ads", 10, "Moved"};
+  Client C("PlantedFaults");
+  Use_Root_And_Predefined(C, Root);
+  EXPECT_EQ(First_Line(C, Path("move_circle.adb")), "No errors found");
+  EXPECT_EQ(L(C, Circles_Move), std::vector<std::string>{});
+  EXPECT_EQ(L(C, Circles_Moved), std::vector<std::string>{});
+}
+
+// A stream attribute clause in the private part names its type's full
+// view, and the subprogram whose item is of the type's partial view is the
+// one of its type (RM 7.3(4), 13.13.2(36)): Token's Write, Read, Input and
+// Output, not those of an Integer, declared before and after them; Mark's
+// class-wide Write. R answers each, L at it lists the clause.
+TEST_F(Planted_Faults_Test, AStreamClauseInThePrivatePartNamesTheSubprogramOfThePartialView) {
+  Put("tokens.ads",
+      "with Ada.Streams; use Ada.Streams;\n"                                             // 1
+      "package Tokens is\n"                                                              // 2
+      "   type Token is private;\n"                                                      // 3
+      "   type Mark is tagged private;\n"                                                // 4
+      "   procedure Write (S : access Root_Stream_Type'Class; Item : in Integer);\n"     // 5
+      "   procedure Write (S : access Root_Stream_Type'Class; Item : in Token);\n"       // 6
+      "   procedure Read (S : access Root_Stream_Type'Class; Item : out Token);\n"       // 7
+      "   procedure Read (S : access Root_Stream_Type'Class; Item : out Integer);\n"     // 8
+      "   function Input (S : access Root_Stream_Type'Class) return Integer;\n"          // 9
+      "   function Input (S : access Root_Stream_Type'Class) return Token;\n"            // 10
+      "   procedure Output (S : access Root_Stream_Type'Class; Item : in Token);\n"      // 11
+      "   procedure Output (S : access Root_Stream_Type'Class; Item : in Integer);\n"    // 12
+      "   procedure Write (S : access Root_Stream_Type'Class; Item : in Mark'Class);\n"  // 13
+      "private\n"                                                                        // 14
+      "   type Token is range 0 .. 10;\n"                                                // 15
+      "   type Mark is tagged null record;\n"                                            // 16
+      "   for Token'Write use Write;\n"                                                  // 17
+      "   for Token'Read use Read;\n"                                                    // 18
+      "   for Token'Input use Input;\n"                                                  // 19
+      "   for Token'Output use Output;\n"                                                // 20
+      "   for Mark'Class'Write use Write;\n"                                             // 21
+      "end Tokens;\n");                                                                  // 22
+  Client C("PlantedFaults");
+  Check_Choices(C, {"tokens.ads"},
+                {{{"tokens.ads", 17, "Write", 2}, {"tokens.ads", 6, "Write"}, "Token's Write, declared last"},
+                 {{"tokens.ads", 18, "Read", 2}, {"tokens.ads", 7, "Read"}, "Token's Read, declared first"},
+                 {{"tokens.ads", 19, "Input", 2}, {"tokens.ads", 10, "Input"}, "Token's Input, declared last"},
+                 {{"tokens.ads", 20, "Output", 2}, {"tokens.ads", 11, "Output"}, "Token's Output, declared first"},
+                 {{"tokens.ads", 21, "Write", 2}, {"tokens.ads", 13, "Write"}, "Mark's class-wide Write"}});
+  EXPECT_EQ(L(C, {"tokens.ads", 6, "Write"}), Sorted_Locations({{"tokens.ads", 17, "Write", 2}}));
+  EXPECT_EQ(L(C, {"tokens.ads", 5, "Write"}), std::vector<std::string>{});
 }
 
 }  // namespace
