@@ -1455,6 +1455,13 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // Gathers what K marked (Kept_Reading), first what the readings in it
   // marked.
   void Gather_Marks(Kept_Reading& K);
+  // Gather_Marks' working lists, kept from one gathering to the next: the
+  // marks and the readings found, stacked (a gathering runs those of the
+  // readings in it while its own are open, each above the one around it),
+  // and the marks in their order with their first places.
+  std::vector<Data::Declaration_Type*> Gathering_Marks_;
+  std::vector<std::size_t> Gathering_Readings_;
+  std::vector<std::pair<Data::Declaration_Type*, std::size_t>> Gathering_Order_;
   // The calls being resolved (Resolve_Overloaded_Call,
   // Resolve_Inherited_Operation) around Current; the outermost one's
   // Call_Reading drops the kept readings when it ends.
