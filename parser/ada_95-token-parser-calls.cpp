@@ -650,33 +650,52 @@ void Rules::Gather_Marks(Kept_Reading& K) {
     return;
   }
   K.Gathered = Kept_Reading::Gathering::Under_Way;
-  std::vector<Data::Declaration_Type*> Marks;
-  std::vector<std::size_t> Readings;
+  // This gathering's marks and readings: above Marks_Base and
+  // Readings_Base, taken off when it ends.
+  std::vector<Data::Declaration_Type*>& Marks = Gathering_Marks_;
+  std::vector<std::size_t>& Readings = Gathering_Readings_;
+  const std::size_t Marks_Base = Marks.size();
+  const std::size_t Readings_Base = Readings.size();
   Data::Marks_Record::Collect(K.Marks_First, K.Marks_End, Marks, Readings);
-  for (const std::size_t Number : Readings) {
-    Kept_Reading& Each = *Kept_List_[Number - 1];
+  const std::size_t Readings_End = Readings.size();
+  for (std::size_t R = Readings_Base; R < Readings_End; ++R) {
+    Kept_Reading& Each = *Kept_List_[Readings[R] - 1];
     Gather_Marks(Each);
     if (Each.Gathered == Kept_Reading::Gathering::Done) {
       Marks.insert(Marks.end(), Kept_Marks_.begin() + static_cast<std::ptrdiff_t>(Each.Gathered_First),
                    Kept_Marks_.begin() + static_cast<std::ptrdiff_t>(Each.Gathered_First + Each.Gathered_Count));
     }
   }
-  // Each declaration once, in the order first found.
-  std::vector<std::pair<Data::Declaration_Type*, std::size_t>> Order;
-  Order.reserve(Marks.size());
-  for (std::size_t I = 0; I < Marks.size(); ++I) {
-    Order.emplace_back(Marks[I], I);
-  }
-  std::sort(Order.begin(), Order.end());
-  Order.erase(std::unique(Order.begin(), Order.end(),
-                          [](const auto& A, const auto& B) { return A.first == B.first; }),
-              Order.end());
-  std::sort(Order.begin(), Order.end(), [](const auto& A, const auto& B) { return A.second < B.second; });
+  // Each declaration once, in the order first found: a few marks (most
+  // gatherings have no more) each looked for among those taken, more
+  // sorted with their first places.
+  constexpr std::size_t Few_Marks = 16;
   K.Gathered_First = Kept_Marks_.size();
-  K.Gathered_Count = Order.size();
-  for (const auto& Each : Order) {
-    Kept_Marks_.push_back(Each.first);
+  if (Marks.size() - Marks_Base <= Few_Marks) {
+    for (std::size_t I = Marks_Base; I < Marks.size(); ++I) {
+      if (std::find(Kept_Marks_.begin() + static_cast<std::ptrdiff_t>(K.Gathered_First), Kept_Marks_.end(),
+                    Marks[I]) == Kept_Marks_.end()) {
+        Kept_Marks_.push_back(Marks[I]);
+      }
+    }
+  } else {
+    std::vector<std::pair<Data::Declaration_Type*, std::size_t>>& Order = Gathering_Order_;
+    Order.clear();
+    for (std::size_t I = Marks_Base; I < Marks.size(); ++I) {
+      Order.emplace_back(Marks[I], I);
+    }
+    std::sort(Order.begin(), Order.end());
+    Order.erase(std::unique(Order.begin(), Order.end(),
+                            [](const auto& A, const auto& B) { return A.first == B.first; }),
+                Order.end());
+    std::sort(Order.begin(), Order.end(), [](const auto& A, const auto& B) { return A.second < B.second; });
+    for (const auto& Each : Order) {
+      Kept_Marks_.push_back(Each.first);
+    }
   }
+  K.Gathered_Count = Kept_Marks_.size() - K.Gathered_First;
+  Marks.resize(Marks_Base);
+  Readings.resize(Readings_Base);
   K.Gathered = Kept_Reading::Gathering::Done;
 }
 

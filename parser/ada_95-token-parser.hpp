@@ -301,9 +301,14 @@ const Lexical_Object* Matching_Parenthesis(const Lexical_Object* First, Visitor&
     return nullptr;
   }
   // The lists open, at each depth below Noted_Depth: "(" and the count of
-  // tokens walked at it.
+  // tokens walked at it. Only the places of the depths reached are written
+  // (the array is left uninitialised: a scan is mostly a few tokens long).
   constexpr std::int64_t Noted_Depth = 16;
-  std::array<std::pair<const Lexical_Object*, std::int64_t>, Noted_Depth> Opens;
+  struct Open_List {
+    const Lexical_Object* Open;
+    std::int64_t Walked;
+  };
+  std::array<Open_List, Noted_Depth> Opens;
   Opens[0] = {First, 0};
   std::int64_t Depth = 1;
   std::int64_t Walked = 0;
@@ -326,8 +331,8 @@ const Lexical_Object* Matching_Parenthesis(const Lexical_Object* First, Visitor&
         break;
       case Lexeme_Kind::RIGHT_PARENTHESIS:
         --Depth;
-        if (Depth < Noted_Depth && Walked - Opens[static_cast<std::size_t>(Depth)].second >= Closes::Long_List) {
-          Closes::Note_Close(Opens[static_cast<std::size_t>(Depth)].first, Each);
+        if (Depth < Noted_Depth && Walked - Opens[static_cast<std::size_t>(Depth)].Walked >= Closes::Long_List) {
+          Closes::Note_Close(Opens[static_cast<std::size_t>(Depth)].Open, Each);
         }
         if (Depth == 0) {
           return Each;
@@ -1454,6 +1459,13 @@ class Rules : public Parse_State, public Cursor<Rules> {
   // Gathers what K marked (Kept_Reading), first what the readings in it
   // marked.
   void Gather_Marks(Kept_Reading& K);
+  // Gather_Marks' working lists, kept from one gathering to the next: the
+  // marks and the readings found, stacked (a gathering runs those of the
+  // readings in it while its own are open, each above the one around it),
+  // and the marks in their order with their first places.
+  std::vector<Data::Declaration_Type*> Gathering_Marks_;
+  std::vector<std::size_t> Gathering_Readings_;
+  std::vector<std::pair<Data::Declaration_Type*, std::size_t>> Gathering_Order_;
   // The calls being resolved (Resolve_Overloaded_Call,
   // Resolve_Inherited_Operation) around Current; the outermost one's
   // Call_Reading drops the kept readings when it ends.
