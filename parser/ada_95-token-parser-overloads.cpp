@@ -183,7 +183,6 @@ class Rules::Call_Reading {
       } else {
         P_.Kept_Readings_.clear();
       }
-      P_.Kept_Links_.clear();
       P_.Kept_List_.clear();
       P_.Kept_Marks_.clear();
     }
@@ -192,6 +191,7 @@ class Rules::Call_Reading {
  private:
   Rules& P_;
   const Data::Marks_Record Marks_;
+  const Token::Links_Journal Links_;
 };
 
 bool Rules::Resolve_Overloaded_Call(Name_State& Name) {

@@ -303,7 +303,7 @@ void Rules::Parse_Subprogram_Renaming(Identifier* Name, Data::Unit_Type* Region,
     // from (Inst.Phi), whose actuals stand for the formal types of Phi.
     auto* const Designator = static_cast<Identifier*>(Current);
     const Data_Type* const Instance =
-        Data::Is<Data::Package_Instantiation>(Designator->Data) ? Designator->Data : nullptr;
+        Data::Is<Data::Package_Instantiation>(Designator->Data.Get()) ? Designator->Data.Get() : nullptr;
     // Homographs of the name none of which has the profile: the operation
     // that a type of the profile inherits is another homograph.
     auto Has_Profile = [&](Data_Type* Candidate) {

@@ -1,8 +1,10 @@
 #include "tokens/ada_95-token.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <array>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/log.hpp"
@@ -14,6 +16,68 @@ namespace Ada_95::Token {
 // Line tokens keep their index and packed fields in the room the root class
 // leaves after its tag.
 static_assert(sizeof(Line_End) == 40 && sizeof(Lines) == 40, "line tokens grew");
+static_assert(sizeof(Identifier) == 48, "identifiers grew");
+
+constinit thread_local std::int32_t Link::Links_Journals_Open = 0;
+
+namespace {
+
+// One change noted: the value the link held before it, and where the
+// link's change before it stands (its place plus 1; 0: none).
+struct Link_Change {
+  Link* Where;
+  Data_Type* Old;
+  std::size_t Before;
+};
+struct Links_Noted {
+  std::vector<Link_Change> Changes;
+  std::unordered_map<const Link*, std::size_t> Newest;  // each link's newest change, its place plus 1
+};
+thread_local Links_Noted Noted;
+
+}  // namespace
+
+void Link::Note_Change() {
+  const auto At = Noted.Newest.try_emplace(this, 0).first;
+  Noted.Changes.push_back({this, Value_, At->second});
+  At->second = Noted.Changes.size();
+}
+
+Links_Journal::~Links_Journal() {
+  if (--Link::Links_Journals_Open == 0 && !Noted.Changes.empty()) {
+    // A journal grown large is given back rather than cleared in place.
+    if (Noted.Newest.bucket_count() > 1024) {
+      Noted = {};
+    } else {
+      Noted.Changes.clear();
+      Noted.Newest.clear();
+    }
+  }
+}
+
+std::size_t Links_Journal::Size() { return Noted.Changes.size(); }
+
+Identifier* Links_Journal::Changed_At(std::size_t Place) {
+  // Every link is the Data of an identifier, at the same place in each.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+  constexpr std::size_t Data_Offset = offsetof(Identifier, Data);
+#pragma GCC diagnostic pop
+  return reinterpret_cast<Identifier*>(reinterpret_cast<char*>(Noted.Changes[Place].Where) - Data_Offset);
+}
+
+Data_Type* Links_Journal::Value_At(const Link& Each, std::size_t Place) {
+  Data_Type* Value = Each.Get();
+  const auto At = Noted.Newest.find(&Each);
+  if (At != Noted.Newest.end()) {
+    // Back along the link's changes made at Place or after it: the first
+    // replaced what it held at Place.
+    for (std::size_t I = At->second; I > Place; I = Noted.Changes[I - 1].Before) {
+      Value = Noted.Changes[I - 1].Old;
+    }
+  }
+  return Value;
+}
 
 namespace {
 
