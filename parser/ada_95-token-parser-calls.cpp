@@ -603,6 +603,9 @@ Data_Type* Rules::Read_Actual(Data_Type* Region, Data_Type* Expected, bool* Deno
   }
   const std::size_t Marks_First = Data::Marks_Record::Size();
   const auto [T, Nothing, Sliced] = Read();
+  if (!Links_Journal_) {
+    Links_Journal_.emplace();
+  }
   Kept_Reading K{T,
                  Current,
                  Last_Identifier,

@@ -175,6 +175,9 @@ class Rules::Call_Reading {
   Call_Reading(const Call_Reading&) = delete;
   Call_Reading& operator=(const Call_Reading&) = delete;
   ~Call_Reading() {
+    if (P_.Call_Depth_ == 1) {
+      P_.Links_Journal_.reset();
+    }
     if (--P_.Call_Depth_ == 0 && !P_.Kept_Readings_.empty()) {
       // A map grown large is given back rather than cleared bucket by bucket
       // after every call.
@@ -191,7 +194,6 @@ class Rules::Call_Reading {
  private:
   Rules& P_;
   const Data::Marks_Record Marks_;
-  const Token::Links_Journal Links_;
 };
 
 bool Rules::Resolve_Overloaded_Call(Name_State& Name) {

@@ -1455,6 +1455,10 @@ class Rules : public Parse_State, public Cursor<Rules> {
   std::vector<Data::Declaration_Type*> Kept_Marks_;
   // Links K's identifiers again to what its reading left them denoting.
   void Put_Back_Links(Kept_Reading& K);
+  // Open from the end of the first reading kept to the end of the
+  // outermost call's resolution: the changes of links before that end are
+  // never asked about.
+  std::optional<Token::Links_Journal> Links_Journal_;
   // Marks again what K marked, and what the kept readings that ended in it
   // or that it took again marked.
   void Mark_Again(Kept_Reading& K);

@@ -521,6 +521,15 @@ class Real_Literal final : public Numeric_Literal {
 
 // A token made from a name: the interned text of the name as written.
 class Name_Object : public Lexical_Object {
+ private:
+  friend class Link;
+  friend class Links_Journal;
+  // An identifier's: where its link's newest change noted stands in the
+  // journal, plus 1, in 24 bits (0: none, or past them); left over from a
+  // journal closed since, it names a change of another link or none
+  // (Links_Journal checks). In the room the parent class leaves.
+  std::uint8_t Newest_Change_[3] = {};
+
  public:
   ADA95_TOKEN_TAGS(Name_Object, Operator_Symbol);
   Compound_Names::Name Name;
@@ -603,6 +612,11 @@ class Links_Journal {
   static Data_Type* Value_At(const Link& Each, std::size_t Place);
   // The identifier whose link the change at Place (below Size()) changed.
   static Identifier* Changed_At(std::size_t Place);
+
+ private:
+  friend class Link;
+  // The place plus 1 of Each's newest change noted, or 0.
+  static std::size_t Newest_Change_Of(const Link& Each);
 };
 
 class Identifier : public Name_Object {
