@@ -221,7 +221,8 @@ BENCHMARK(BM_Warm_Request)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRe
 // (F of an array type), 12 with an enumeration literal, "= Red" (F of an
 // enumeration type). An operand is read at most once per type
 // asked of it, and what a kept reading marked is marked again at each
-// taking without what the levels below it marked, so the time follows the
+// taking without what the levels below it marked, and only the links
+// changed since it was last in place are put back, so the time follows the
 // levels (and the components). The
 // counter "stopped" is 1 where the unit ended at an error (the reading
 // budget) instead of its end.

@@ -205,7 +205,7 @@ Compound_Names::Name Key_Of(const Data_Type* Item) {
 }
 
 Data_Type* Denoted_By_Name(const Data_Type* Item) {
-  return Item == nullptr || Item->Name == nullptr ? nullptr : Item->Name->Data;
+  return Item == nullptr || Item->Name == nullptr ? nullptr : Item->Name->Data.Get();
 }
 
 // -- Regions made here ------------------------------------------------------------------

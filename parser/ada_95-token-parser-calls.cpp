@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <tuple>
 #include <utility>
@@ -581,10 +583,8 @@ Data_Type* Rules::Read_Actual(Data_Type* Region, Data_Type* Expected, bool* Deno
                         Class_Wide_Actual == Start,
                         In_Membership_Range};
   if (const auto Kept = Kept_Readings_.find(Key); Kept != Kept_Readings_.end()) {
-    const Kept_Reading& K = Kept->second;
-    for (std::size_t I = K.Links_First; I < K.Links_First + K.Links_Count; ++I) {
-      Kept_Links_[I].first->Data = Kept_Links_[I].second;
-    }
+    Kept_Reading& K = Kept->second;
+    Put_Back_Links(K);
     Current = K.End;
     Last_Identifier = K.Last_Identifier;
     Value_List_Result = K.Value_List_Result;
@@ -603,6 +603,9 @@ Data_Type* Rules::Read_Actual(Data_Type* Region, Data_Type* Expected, bool* Deno
   }
   const std::size_t Marks_First = Data::Marks_Record::Size();
   const auto [T, Nothing, Sliced] = Read();
+  if (!Links_Journal_) {
+    Links_Journal_.emplace();
+  }
   Kept_Reading K{T,
                  Current,
                  Last_Identifier,
@@ -612,25 +615,108 @@ Data_Type* Rules::Read_Actual(Data_Type* Region, Data_Type* Expected, bool* Deno
                  No_Name_Seen,
                  Nothing,
                  Sliced,
-                 Kept_Links_.size(),
-                 0,
+                 Start,
+                 Token::Links_Journal::Size(),
                  Marks_First,
                  Data::Marks_Record::Size(),
                  Kept_List_.size() + 1,
                  Kept_Reading::Gathering::Not_Yet,
                  0,
                  0};
-  for (Lexical_Object* Each = Start; Each != nullptr && Each != Current; Each = Next_Lexical(Each)) {
-    if (auto* const Name = Token::As<Identifier>(static_cast<Token::Object*>(Each))) {
-      Kept_Links_.emplace_back(Name, Name->Data);
-    }
-  }
-  K.Links_Count = Kept_Links_.size() - K.Links_First;
   if (const auto [Kept, New] = Kept_Readings_.emplace(Key, K); New) {
     Kept_List_.push_back(&Kept->second);
     Data::Marks_Record::Note_Reading({K.Number, true, Marks_First});
   }
   return T;
+}
+
+namespace {
+
+// Whether the identifier Name lies outside the tokens from Start to before
+// End (null: to the end of the list), as a walk of at most Steps tokens each
+// way from it can tell: forward it meets Start before End, or the list's end
+// before End; backward it meets End, or the list's beginning. Null where
+// the walks cannot tell within Steps.
+std::optional<bool> Lies_Outside(const Lexical_Object* Name, const Lexical_Object* Start, const Lexical_Object* End,
+                                 std::int32_t Steps) {
+  if (Name == Start) {
+    return false;
+  }
+  if (Name == End) {
+    return true;
+  }
+  const Lexical_Object* Forward = Name;
+  const Lexical_Object* Backward = Name;
+  for (std::int32_t Step = 0; Step < Steps && (Forward != nullptr || Backward != nullptr); ++Step) {
+    if (Forward != nullptr) {
+      Forward = Next_Lexical(Forward);
+      if (Forward == Start) {
+        return true;
+      }
+      if (Forward == End) {
+        return false;  // End null: the list's end, Start not met
+      }
+      if (Forward == nullptr) {
+        return true;  // End not met: past it, or in another list
+      }
+    }
+    if (Backward != nullptr) {
+      Backward = Previous_Lexical(Backward);
+      if (Backward == End && End != nullptr) {
+        return true;
+      }
+      if (Backward == Start) {
+        return false;
+      }
+      if (Backward == nullptr) {
+        return true;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+// A reading taken again finds its tokens linked as it left them but for
+// the links changed since they last were (Links_Place), which the journal
+// lists. Where the homographs of a call read the same actuals one after the
+// other the changes are few, most outside the actual (the call's name linked
+// to the homograph chosen, a selector), some in it (its own call's name
+// linked by a reading of it with another type expected): a short walk from
+// each places it (Lies_Outside), and those in it are linked again to what
+// they denoted then, so that in a nest a level's taking costs nothing for
+// the levels below it. Where the changes are many, or a walk cannot tell,
+// each of the reading's identifiers is linked again so.
+void Rules::Put_Back_Links(Kept_Reading& K) {
+  // What the walks from the changes may cost before the reading's own
+  // tokens are walked instead.
+  constexpr std::size_t Changes_Placed = 8;
+  constexpr std::int32_t Steps = 16;
+  const std::size_t Place = K.Links_Place;
+  const std::size_t Now = Token::Links_Journal::Size();
+  std::array<Identifier*, Changes_Placed> Inside{};
+  bool Placed = Now - Place <= Changes_Placed;
+  for (std::size_t Each = Place; Placed && Each < Now; ++Each) {
+    Identifier* const Name = Token::Links_Journal::Changed_At(Each);
+    const std::optional<bool> Outside = Lies_Outside(Name, K.Start, K.End, Steps);
+    Placed = Outside.has_value();
+    Inside[Each - Place] = Outside == false ? Name : nullptr;
+  }
+  if (Placed) {
+    for (Identifier* const Name : Inside) {
+      if (Name != nullptr) {
+        Name->Data = Token::Links_Journal::Value_At(Name->Data, Place);
+      }
+    }
+  } else {
+    for (Lexical_Object* Each = K.Start; Each != nullptr && Each != K.End; Each = Next_Lexical(Each)) {
+      if (auto* const Name = Token::As<Identifier>(static_cast<Token::Object*>(Each))) {
+        Name->Data = Token::Links_Journal::Value_At(Name->Data, Place);
+      }
+    }
+  }
+  K.Links_Place = Token::Links_Journal::Size();
 }
 
 // A kept reading is taken again at each reading of what holds it, and in a

@@ -884,7 +884,7 @@ void Rules::Parse_Subprogram_Instantiation(Identifier* Name, Data::Unit_Type* Re
   Identifier* const Generic_Token = Last_Identifier;
   Data_Type* const Renaming = Generic_Renaming;
   Data_Type* const Instance = Generic_Token != nullptr && Data::Is<Data::Package_Instantiation>(Generic_Token->Data)
-                                  ? Generic_Token->Data
+                                  ? Generic_Token->Data.Get()
                                   : nullptr;
   Generic_Actuals Actuals = Parse_Instance_Actual_Part(Name, Generic, Region, Instance);
   // A unit without a profile (a package named as a subprogram's generic)

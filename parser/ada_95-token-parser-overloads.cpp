@@ -175,6 +175,9 @@ class Rules::Call_Reading {
   Call_Reading(const Call_Reading&) = delete;
   Call_Reading& operator=(const Call_Reading&) = delete;
   ~Call_Reading() {
+    if (P_.Call_Depth_ == 1) {
+      P_.Links_Journal_.reset();
+    }
     if (--P_.Call_Depth_ == 0 && !P_.Kept_Readings_.empty()) {
       // A map grown large is given back rather than cleared bucket by bucket
       // after every call.
@@ -183,7 +186,6 @@ class Rules::Call_Reading {
       } else {
         P_.Kept_Readings_.clear();
       }
-      P_.Kept_Links_.clear();
       P_.Kept_List_.clear();
       P_.Kept_Marks_.clear();
     }

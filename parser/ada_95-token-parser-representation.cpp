@@ -260,7 +260,7 @@ bool Rules::Stream_Subprogram_Name(Data_Type* Region, Data_Type* Entity) {
     return false;
   }
   const Data_Type* const Instance =
-      Data::Is<Data::Package_Instantiation>(Designator->Data) ? Designator->Data : nullptr;
+      Data::Is<Data::Package_Instantiation>(Designator->Data.Get()) ? Designator->Data.Get() : nullptr;
   const auto Along = [&](auto&& Fits) {
     return Data::Cycle_Guard::First_Along("Stream_Subprogram_Name", "overload", First,
                                           [](const Data_Type* Item) { return Data::Overload_Of(Item); }, Fits);

@@ -316,7 +316,7 @@ void Rules::Parse_Subprogram_Renaming(Identifier* Name, Data::Unit_Type* Region,
     // from (Inst.Phi), whose actuals stand for the formal types of Phi.
     auto* const Designator = static_cast<Identifier*>(Current);
     const Data_Type* const Instance =
-        Data::Is<Data::Package_Instantiation>(Designator->Data) ? Designator->Data : nullptr;
+        Data::Is<Data::Package_Instantiation>(Designator->Data.Get()) ? Designator->Data.Get() : nullptr;
     // An expanded name denotes a declaration of the unit it is selected from
     // (RM 4.1.3(13)): that unit's own declarations come first along the
     // chain found in its visible part, before the homographs around it, so

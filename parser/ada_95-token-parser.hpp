@@ -300,15 +300,26 @@ const Lexical_Object* Matching_Parenthesis(const Lexical_Object* First, Visitor&
   if (First == nullptr || First->Kind != Lexeme_Kind::LEFT_PARENTHESIS) {
     return nullptr;
   }
-  // The lists open, at each depth below Noted_Depth: "(" and the count of
-  // tokens walked at it. Only the places of the depths reached are written
-  // (the array is left uninitialised: a scan is mostly a few tokens long).
-  constexpr std::int64_t Noted_Depth = 16;
+  // The lists open, at each depth: "(" and the count of tokens walked at
+  // it; those below In_Place depths in place, the deeper ones beside. Only
+  // the places of the depths reached are written (the array is left
+  // uninitialised: a scan is mostly a few tokens long).
   struct Open_List {
     const Lexical_Object* Open;
     std::int64_t Walked;
   };
-  std::array<Open_List, Noted_Depth> Opens;
+  constexpr std::int64_t In_Place = 16;
+  std::array<Open_List, In_Place> Opens;
+  std::vector<Open_List> Deeper;
+  auto Open_At = [&](std::int64_t Depth) -> Open_List& {
+    if (Depth < In_Place) {
+      return Opens[static_cast<std::size_t>(Depth)];
+    }
+    if (static_cast<std::size_t>(Depth - In_Place) >= Deeper.size()) {
+      Deeper.resize(static_cast<std::size_t>(Depth - In_Place) + 1);
+    }
+    return Deeper[static_cast<std::size_t>(Depth - In_Place)];
+  };
   Opens[0] = {First, 0};
   std::int64_t Depth = 1;
   std::int64_t Walked = 0;
@@ -324,15 +335,13 @@ const Lexical_Object* Matching_Parenthesis(const Lexical_Object* First, Visitor&
           Walked += Closes::Long_List;
           break;
         }
-        if (Depth < Noted_Depth) {
-          Opens[static_cast<std::size_t>(Depth)] = {Each, Walked};
-        }
+        Open_At(Depth) = {Each, Walked};
         ++Depth;
         break;
       case Lexeme_Kind::RIGHT_PARENTHESIS:
         --Depth;
-        if (Depth < Noted_Depth && Walked - Opens[static_cast<std::size_t>(Depth)].Walked >= Closes::Long_List) {
-          Closes::Note_Close(Opens[static_cast<std::size_t>(Depth)].Open, Each);
+        if (const Open_List& Open = Open_At(Depth); Walked - Open.Walked >= Closes::Long_List) {
+          Closes::Note_Close(Open.Open, Each);
         }
         if (Depth == 0) {
           return Each;
@@ -1425,8 +1434,9 @@ class Rules : public Parse_State, public Cursor<Rules> {
     }
   };
   // What one reading found and left: its type and end, the parse state it
-  // set, its tokens' links (Kept_Links_[Links_First ..][.. Links_Count]) and
-  // its marks (Data::Marks_Record, [Marks_First .. Marks_End): those it
+  // set, its tokens from Start to before End, the place of the links
+  // journal (Token::Links_Journal) where their links were last as the
+  // reading left them (Links_Place), and its marks (Data::Marks_Record, [Marks_First .. Marks_End): those it
   // asked for and the kept readings it took again; gathered, each
   // declaration once, in Kept_Marks_[Gathered_First ..][.. Gathered_Count]
   // when it is first taken again). Number: its place in Kept_List_, from 1.
@@ -1440,8 +1450,8 @@ class Rules : public Parse_State, public Cursor<Rules> {
     bool No_Name_Seen;
     bool Denotes_Nothing;
     bool Slice;
-    std::size_t Links_First;
-    std::size_t Links_Count;
+    Lexical_Object* Start;
+    std::size_t Links_Place;
     std::size_t Marks_First;
     std::size_t Marks_End;
     std::size_t Number;
@@ -1450,9 +1460,14 @@ class Rules : public Parse_State, public Cursor<Rules> {
     std::size_t Gathered_Count;
   };
   std::unordered_map<Reading_Key, Kept_Reading, Reading_Hash> Kept_Readings_;
-  std::vector<std::pair<Identifier*, Data_Type*>> Kept_Links_;
   std::vector<Kept_Reading*> Kept_List_;
   std::vector<Data::Declaration_Type*> Kept_Marks_;
+  // Links K's identifiers again to what its reading left them denoting.
+  void Put_Back_Links(Kept_Reading& K);
+  // Open from the end of the first reading kept to the end of the
+  // outermost call's resolution: the changes of links before that end are
+  // never asked about.
+  std::optional<Token::Links_Journal> Links_Journal_;
   // Marks again what K marked, and what the kept readings that ended in it
   // or that it took again marked.
   void Mark_Again(Kept_Reading& K);

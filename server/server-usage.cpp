@@ -37,7 +37,7 @@ const Ada_95::Token::Data_Type* Profile_Holder_Of(const Ada_95::Token::Identifie
         Word != nullptr && Word->Kind == Lexeme_Kind::IS_ACCEPT) {
       //   "accept" entry_direct_name [ "(" entry_index ")" ] parameter_profile
       const auto* Entry = Ada_95::Token::As<Ada_95::Token::Identifier>(Ada_95::Token::Next_Lexical(Word));
-      return Entry != nullptr && Data::Is<Data::Entry_Declaration>(Entry->Data) ? Entry->Data : nullptr;
+      return Entry != nullptr && Data::Is<Data::Entry_Declaration>(Entry->Data.Get()) ? Entry->Data.Get() : nullptr;
     }
     const auto* Id = Ada_95::Token::As<Ada_95::Token::Identifier>(T);
     if (Id == nullptr || Id->Data == nullptr || Id->Data->Name != Id || Data::Is<Data::Parameter>(Id->Data)) continue;

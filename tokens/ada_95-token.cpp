@@ -1,6 +1,7 @@
 #include "tokens/ada_95-token.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <array>
 #include <type_traits>
 #include <vector>
@@ -14,6 +15,86 @@ namespace Ada_95::Token {
 // Line tokens keep their index and packed fields in the room the root class
 // leaves after its tag.
 static_assert(sizeof(Line_End) == 40 && sizeof(Lines) == 40, "line tokens grew");
+static_assert(sizeof(Identifier) == 48 && sizeof(Reserved_Word) == 40, "name tokens grew");
+
+constinit thread_local std::int32_t Link::Links_Journals_Open = 0;
+
+namespace {
+
+// One change noted: the value the link held before it, and where the
+// link's change before it stands (its place plus 1; 0: none).
+struct Link_Change {
+  Link* Where;
+  Data_Type* Old;
+  std::size_t Before;
+};
+thread_local std::vector<Link_Change> Noted;
+
+// The identifier whose Data Each is: every link is one, at the same place
+// in each.
+Identifier& Owner_Of(const Link& Each) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+  constexpr std::size_t Data_Offset = offsetof(Identifier, Data);
+#pragma GCC diagnostic pop
+  return *reinterpret_cast<Identifier*>(const_cast<char*>(reinterpret_cast<const char*>(&Each)) - Data_Offset);
+}
+
+// The places the identifiers record (Newest_Change_): past them, the
+// journal alone tells.
+constexpr std::size_t Recorded_Places = 0xFFFFFF;
+
+}  // namespace
+
+std::size_t Links_Journal::Newest_Change_Of(const Link& Each) {
+  const Identifier& Owner = Owner_Of(Each);
+  const std::size_t Recorded = std::size_t{Owner.Newest_Change_[0]} | (std::size_t{Owner.Newest_Change_[1]} << 8) |
+                               (std::size_t{Owner.Newest_Change_[2]} << 16);
+  return Recorded != 0 && Recorded <= Noted.size() && Noted[Recorded - 1].Where == &Each ? Recorded : 0;
+}
+
+void Link::Note_Change() {
+  const std::size_t Before = Links_Journal::Newest_Change_Of(*this);
+  Noted.push_back({this, Value_, Before});
+  const std::size_t Newest = Noted.size() <= Recorded_Places ? Noted.size() : 0;
+  Identifier& Owner = Owner_Of(*this);
+  Owner.Newest_Change_[0] = static_cast<std::uint8_t>(Newest);
+  Owner.Newest_Change_[1] = static_cast<std::uint8_t>(Newest >> 8);
+  Owner.Newest_Change_[2] = static_cast<std::uint8_t>(Newest >> 16);
+}
+
+Links_Journal::~Links_Journal() {
+  if (--Link::Links_Journals_Open == 0 && !Noted.empty()) {
+    // A journal grown large is given back rather than cleared in place.
+    if (Noted.capacity() > 4096) {
+      Noted = {};
+    } else {
+      Noted.clear();
+    }
+  }
+}
+
+std::size_t Links_Journal::Size() { return Noted.size(); }
+
+Identifier* Links_Journal::Changed_At(std::size_t Place) { return &Owner_Of(*Noted[Place].Where); }
+
+Data_Type* Links_Journal::Value_At(const Link& Each, std::size_t Place) {
+  Data_Type* Value = Each.Get();
+  // Back along the link's changes made at Place or after it: the first
+  // replaced what it held at Place.
+  if (Noted.size() > Recorded_Places) {
+    for (std::size_t I = Noted.size(); I > Place; --I) {
+      if (Noted[I - 1].Where == &Each) {
+        Value = Noted[I - 1].Old;
+      }
+    }
+    return Value;
+  }
+  for (std::size_t I = Newest_Change_Of(Each); I > Place; I = Noted[I - 1].Before) {
+    Value = Noted[I - 1].Old;
+  }
+  return Value;
+}
 
 namespace {
 

@@ -38,6 +38,7 @@
 // identifiers refer to it; its descendants live in declarations/.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -508,6 +509,15 @@ class Real_Literal final : public Numeric_Literal {
 
 // A token made from a name: the interned text of the name as written.
 class Name_Object : public Lexical_Object {
+ private:
+  friend class Link;
+  friend class Links_Journal;
+  // An identifier's: where its link's newest change noted stands in the
+  // journal, plus 1, in 24 bits (0: none, or past them); left over from a
+  // journal closed since, it names a change of another link or none
+  // (Links_Journal checks). In the room the parent class leaves.
+  std::uint8_t Newest_Change_[3] = {};
+
  public:
   ADA95_TOKEN_TAGS(Name_Object, Character_Literal);
   Compound_Names::Name Name;
@@ -543,6 +553,60 @@ class Attribute final : public Name_Object {
   Token_Class Class() const override;
 };
 
+// The declaration an identifier denotes or defines (Identifier::Data): read
+// as the pointer it holds. While a Links_Journal is open on the thread, a
+// write that changes it is noted there with the value it replaced.
+class Link {
+ public:
+  Link() = default;
+  Link(const Link&) = delete;
+  Link& operator=(const Link& Other) { return *this = Other.Value_; }
+  Link& operator=(Data_Type* Value) {
+    if (Value != Value_) {
+      if (Links_Journals_Open > 0) {
+        Note_Change();
+      }
+      Value_ = Value;
+    }
+    return *this;
+  }
+  ~Link() = default;
+  operator Data_Type*() const { return Value_; }
+  Data_Type* operator->() const { return Value_; }
+  Data_Type* Get() const { return Value_; }
+
+  // The journals open on the thread (Links_Journal).
+  static constinit thread_local std::int32_t Links_Journals_Open;
+
+ private:
+  void Note_Change();
+  Data_Type* Value_ = nullptr;
+};
+
+// The changes of links on the thread while one is open, in order, each with
+// the value it replaced, so that a reader can tell whether any link changed
+// since a moment (Size) and what a link held then (Value_At). Journals nest:
+// the outermost one's end forgets what was noted. Every write is noted, in
+// whatever file, so what a link held at a place noted is always known.
+class Links_Journal {
+ public:
+  Links_Journal() { ++Link::Links_Journals_Open; }
+  Links_Journal(const Links_Journal&) = delete;
+  Links_Journal& operator=(const Links_Journal&) = delete;
+  ~Links_Journal();
+  // The changes noted since the outermost journal opened (0 with none open).
+  static std::size_t Size();
+  // What Each held when the journal stood at Place (at most Size()).
+  static Data_Type* Value_At(const Link& Each, std::size_t Place);
+  // The identifier whose link the change at Place (below Size()) changed.
+  static Identifier* Changed_At(std::size_t Place);
+
+ private:
+  friend class Link;
+  // The place plus 1 of Each's newest change noted, or 0.
+  static std::size_t Newest_Change_Of(const Link& Each);
+};
+
 class Identifier : public Name_Object {
  public:
   ADA95_TOKEN_TAGS(Identifier, Character_Literal);
@@ -551,7 +615,7 @@ class Identifier : public Name_Object {
     Tag_ = First_Tag;
   }
   // The declaration the identifier denotes or defines; null until resolved.
-  Data_Type* Data = nullptr;
+  Link Data;
 
   Token_Class Class() const override;
 

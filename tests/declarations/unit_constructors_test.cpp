@@ -28,13 +28,13 @@ TEST_F(Unit_Constructors, EachConstructorMakesItsClassWithItsUsedMarkAtBirth) {
       {"subprogram declaration",
        [](Identifier* N, Package_Body* R, Profile* P) {
          New_Subprogram_Declaration(N, R, P);
-         return N->Data;
+         return N->Data.Get();
        },
        Class_Id::Subprogram_Declaration, false, true, true, true},
       {"generic subprogram declaration",
        [](Identifier* N, Package_Body* R, Profile* P) {
          New_Generic_Subprogram_Declaration(N, R, New_Formal_Block(R), P);
-         return N->Data;
+         return N->Data.Get();
        },
        Class_Id::Generic_Subprogram_Declaration, false, true, true, true},
       {"subprogram body without declaration",
@@ -43,7 +43,7 @@ TEST_F(Unit_Constructors, EachConstructorMakesItsClassWithItsUsedMarkAtBirth) {
       {"subprogram renaming",
        [](Identifier* N, Package_Body* R, Profile* P) {
          New_Subprogram_Renaming(N, R, P, nullptr, nullptr);
-         return N->Data;
+         return N->Data.Get();
        },
        Class_Id::Subprogram_Renaming, false, true, true, true},
       // Renames a generic subprogram declared beside it; no profile of its own.
@@ -54,13 +54,13 @@ TEST_F(Unit_Constructors, EachConstructorMakesItsClassWithItsUsedMarkAtBirth) {
          New_Generic_Subprogram_Renaming(N, R, Q);
          EXPECT_EQ(To<Generic_Subprogram_Renaming>(N->Data).Renamed, Q);
          EXPECT_EQ(To<Generic_Subprogram_Renaming>(N->Data).Profile, nullptr);
-         return N->Data;
+         return N->Data.Get();
        },
        Class_Id::Generic_Subprogram_Renaming, false, true, true, false},
       {"entry declaration",
        [](Identifier* N, Package_Body* R, Profile* P) {
          New_Entry_Declaration(N, R, P, nullptr);
-         return N->Data;
+         return N->Data.Get();
        },
        Class_Id::Entry_Declaration, false, true, true, true},
       {"entry body",
@@ -69,13 +69,13 @@ TEST_F(Unit_Constructors, EachConstructorMakesItsClassWithItsUsedMarkAtBirth) {
       {"package instantiation",
        [](Identifier* N, Package_Body* R, Profile*) {
          New_Package_Instantiation(N, R, nullptr, nullptr, Instance_Actuals{});
-         return N->Data;
+         return N->Data.Get();
        },
        Class_Id::Package_Instantiation, false, true, true, false},
       {"package renaming",
        [](Identifier* N, Package_Body* R, Profile*) {
          New_Package_Renaming(N, R, nullptr);
-         return N->Data;
+         return N->Data.Get();
        },
        Class_Id::Package_Renaming, false, true, true, false},
       {"protected declaration",

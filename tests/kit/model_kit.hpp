@@ -113,7 +113,7 @@ C* Declare(std::string_view Spelling, Data::Unit_Type* Region) {
     } else {
       Data::New_Package_Renaming(Name, Region, nullptr);
     }
-    return static_cast<C*>(Name->Data);
+    return static_cast<C*>(Name->Data.Get());
   } else {
     C* Item = Make<C>(Spelling, Region);
     Data::Add_Declaration(Region, Item);

@@ -131,12 +131,12 @@ TEST_F(Units, IncompleteTypeAndItsCompletion) {
 TEST_F(Units, EnumerationLiterals) {
   Load({{"p.ads", "package P is\n   type Color is (Red, 'x', Green);\nend P;\n"}});
   ASSERT_EQ(First_Error(), "none");
-  auto* Color = dynamic_cast<Data::Enumeration_Type*>(Identifiers("Color").at(0)->Data);
+  auto* Color = dynamic_cast<Data::Enumeration_Type*>(Identifiers("Color").at(0)->Data.Get());
   ASSERT_NE(Color, nullptr);
   EXPECT_EQ(Color->Literal_Count, 3);
   int Position = 0;
   for (const char* Literal : {"Red", "'x'", "Green"}) {
-    auto* Value = dynamic_cast<Data::Enumeration_Value*>(Identifiers(Literal).at(0)->Data);
+    auto* Value = dynamic_cast<Data::Enumeration_Value*>(Identifiers(Literal).at(0)->Data.Get());
     ASSERT_NE(Value, nullptr) << Literal;
     EXPECT_EQ(Value->Position, ++Position) << Literal;
     EXPECT_EQ(Value->Type, Color) << Literal;
@@ -180,7 +180,7 @@ TEST_F(Units, NumberDeclarations) {
   const std::pair<const char*, Token::Data_Type*> Numbers[] = {
       {"X", Data::Root_Integer_Type()}, {"Y", Data::Root_Real_Type()}, {"Z", Data::Root_Real_Type()}};
   for (const auto& [Name, Root] : Numbers) {
-    auto* Number = dynamic_cast<Data::Complete_Object*>(Identifiers(Name).at(0)->Data);
+    auto* Number = dynamic_cast<Data::Complete_Object*>(Identifiers(Name).at(0)->Data.Get());
     ASSERT_NE(Number, nullptr) << Name;
     EXPECT_EQ(Number->Type, Root) << Name;
     EXPECT_TRUE(Number->Has_Default) << Name;
@@ -198,7 +198,7 @@ TEST_F(Units, StandardsCharacterAndBoolean) {
   Load({Standard});
   ASSERT_EQ(First_Error(), "none");
   EXPECT_EQ(Classes("Character"), std::vector<std::string>{"Character_Type"});
-  auto* Character = static_cast<Data::Type_Declaration*>(Identifiers("Character").at(0)->Data);
+  auto* Character = static_cast<Data::Type_Declaration*>(Identifiers("Character").at(0)->Data.Get());
   EXPECT_EQ(Character->Parent_Type, Data::Root_Character_Type());
   EXPECT_EQ(Data::Boolean_Type(), Identifiers("Boolean").at(0)->Data);
   EXPECT_NE(Data::Boolean_Type(), nullptr);
@@ -258,14 +258,14 @@ TEST_F(Units, DeclarationsOverNames) {
   Token::Data_Type* const Integer = Identifiers("Integer").at(0)->Data;
   ASSERT_NE(Integer, nullptr);
   for (const char* Name : {"X", "Y"}) {
-    auto* Object = dynamic_cast<Data::Object*>(Identifiers(Name).at(0)->Data);
+    auto* Object = dynamic_cast<Data::Object*>(Identifiers(Name).at(0)->Data.Get());
     ASSERT_NE(Object, nullptr) << Name;
     EXPECT_EQ(Object->Type, Integer) << Name;
     EXPECT_TRUE(Object->Has_Default) << Name;
   }
   EXPECT_NE(Identifiers("X").at(0)->Data, Identifiers("Y").at(0)->Data);
   const auto Subtype = [this](const char* Name) {
-    return dynamic_cast<Data::Sub_Type*>(Identifiers(Name).at(0)->Data);
+    return dynamic_cast<Data::Sub_Type*>(Identifiers(Name).at(0)->Data.Get());
   };
   ASSERT_NE(Subtype("Small"), nullptr);
   EXPECT_EQ(Subtype("Small")->Parent_Type, Integer);
@@ -283,7 +283,7 @@ TEST_F(Units, DeclarationsOverNames) {
   ASSERT_EQ(C.size(), 2u);
   EXPECT_EQ(Classes("C"), (std::vector<std::string>{"Incomplete_Object", "Complete_Object"}));
   EXPECT_EQ(Token::Declaration_Token_Of(C[0]), C[1]);
-  EXPECT_EQ(static_cast<Data::Complete_Object*>(C[1]->Data)->Partial, C[0]->Data);
+  EXPECT_EQ(static_cast<Data::Complete_Object*>(C[1]->Data.Get())->Partial, C[0]->Data.Get());
   // The used package's V is found from P.
   const auto V = Identifiers("V");
   ASSERT_EQ(V.size(), 2u);
@@ -316,7 +316,7 @@ TEST_F(Units, RecordsAndTheirPartialViews) {
   const auto T = Identifiers("T");
   ASSERT_EQ(T.size(), 2u);
   EXPECT_EQ(Classes("T"), (std::vector<std::string>{"Tagged_Record_Type", "Private_Type"}));
-  auto* Full = dynamic_cast<Data::Record_Type*>(T[0]->Data);
+  auto* Full = dynamic_cast<Data::Record_Type*>(T[0]->Data.Get());
   ASSERT_NE(Full, nullptr);
   EXPECT_EQ(Full->Components.Count, 1);
   EXPECT_EQ(Data::List::Element_At(1, Full->Components), Identifiers("C").at(0)->Data);

@@ -211,7 +211,7 @@ class Rule_Fixture : public Parse_Test::Fresh_Predefined_Fixture {
   // What the Nth identifier spelt Spelling in the snippet read last denotes.
   Data_Type* Link(std::string_view Spelling, int Nth = 1) const {
     const Identifier* Token = Kit::Find_Identifier(Library::Tokens_Of(*Entry), Spelling, Nth);
-    return Token == nullptr ? nullptr : Token->Data;
+    return Token == nullptr ? nullptr : Token->Data.Get();
   }
 
   // The Used mark of a declaration.

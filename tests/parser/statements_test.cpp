@@ -153,18 +153,18 @@ TEST_F(Statements, NamedBlocksAndLoops) {
     for (const char* Name : {"Blk", "Outer"}) {
       SCOPED_TRACE(Name);
       Identifier* First = Token_Of(Entry, Name);
-      auto* Block = dynamic_cast<Data::Block*>(First->Data);
+      auto* Block = dynamic_cast<Data::Block*>(First->Data.Get());
       ASSERT_NE(Block, nullptr);
       EXPECT_EQ(Block->Name, First);
       EXPECT_EQ(Block->Used, Tavish && Name[0] == 'B');
       EXPECT_EQ(Data::Find_Inside(First, Unit), nullptr) << "a statement name is in no region";
-      auto* End = dynamic_cast<Data::End_Identifier*>(Token_Of(Entry, Name, 2)->Data);
+      auto* End = dynamic_cast<Data::End_Identifier*>(Token_Of(Entry, Name, 2)->Data.Get());
       ASSERT_NE(End, nullptr);
       EXPECT_EQ(End->Name, First);
     }
-    auto* Loop = static_cast<Data::Block*>(Token_Of(Entry, "Outer")->Data);
+    auto* Loop = static_cast<Data::Block*>(Token_Of(Entry, "Outer")->Data.Get());
     EXPECT_EQ(Loop->Parent, Token_Of(Entry, "Blk")->Data) << "the loop is read in the block";
-    EXPECT_EQ(static_cast<Data::Block*>(Token_Of(Entry, "Blk")->Data)->Parent, Unit);
+    EXPECT_EQ(static_cast<Data::Block*>(Token_Of(Entry, "Blk")->Data.Get())->Parent, Unit);
   }
 }
 
@@ -178,7 +178,7 @@ TEST_F(Statements, ForLoopsDeclareTheirParameterInABlockOfTheirOwn) {
   Data::Block* Blocks[2] = {};
   for (int N = 1; N <= 2; ++N) {
     SCOPED_TRACE(N);
-    auto* Parameter = dynamic_cast<Data::Object*>(Token_Of(Entry, "I", N)->Data);
+    auto* Parameter = dynamic_cast<Data::Object*>(Token_Of(Entry, "I", N)->Data.Get());
     ASSERT_NE(Parameter, nullptr);
     EXPECT_TRUE(Parameter->Has_Default);
     EXPECT_FALSE(Parameter->Used || Parameter->Is_Class_Wide);
@@ -207,7 +207,7 @@ TEST_F(Statements, HandlerBlockDeclaresTheChoiceParameter) {
   EXPECT_THAT(Parse("null; exception when E : others => null; end;", [](Rules& P) { Body_Statements(P); }),
               IsEmpty());
   ASSERT_EQ(First_Error(), "none");
-  auto* Parameter = dynamic_cast<Data::Object*>(Token_Of(Entry, "E")->Data);
+  auto* Parameter = dynamic_cast<Data::Object*>(Token_Of(Entry, "E")->Data.Get());
   ASSERT_NE(Parameter, nullptr);
   EXPECT_EQ(Parameter->Type, Occurrence);
   EXPECT_FALSE(Parameter->Used || Parameter->Has_Default || Parameter->Is_Class_Wide);
@@ -232,7 +232,7 @@ TEST_F(Statements, HandlerWithoutAdaExceptions) {
   });
   EXPECT_EQ(First_Error(), "none");
   EXPECT_THAT(Log.Starting_With("??? "), ElementsAre("??? New_Handler_Block - Ada.Exceptions unavailable"));
-  auto* Parameter = dynamic_cast<Data::Object*>(Token_Of(Entry, "E")->Data);
+  auto* Parameter = dynamic_cast<Data::Object*>(Token_Of(Entry, "E")->Data.Get());
   ASSERT_NE(Parameter, nullptr);
   EXPECT_EQ(Parameter->Type, nullptr);
 }
@@ -280,7 +280,7 @@ struct Names_Model {
 // defining name), as the defining token of that declaration, or null.
 Ada_95::Token::Data_Type* Denoted(const Library::Library_Entry* Entry, std::string_view Text, int N) {
   const Identifier* T = Token_Of(Entry, Text, N);
-  return T == nullptr ? nullptr : T->Data;
+  return T == nullptr ? nullptr : T->Data.Get();
 }
 
 // Expected types decide which Red a name denotes: the target's type in an

@@ -227,7 +227,7 @@ class Tasks : public Units {
   C* Denoted(std::string_view Text, int Nth = 0) const {
     const auto Found = Identifiers(Text);
     if (static_cast<std::size_t>(Nth) >= Found.size()) return nullptr;
-    return dynamic_cast<C*>(Found[static_cast<std::size_t>(Nth)]->Data);
+    return dynamic_cast<C*>(Found[static_cast<std::size_t>(Nth)]->Data.Get());
   }
   Token::Data_Type* Data_Of(std::string_view Text, int Nth = 0) const {
     return Identifiers(Text).at(static_cast<std::size_t>(Nth))->Data;

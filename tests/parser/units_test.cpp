@@ -112,7 +112,7 @@ TEST_F(Units, EndNameLinksEachComponent) {
       const auto Tokens = Identifiers(Component);
       if (std::string(End) == "Q.R" && std::string(Component) == "P") continue;
       ASSERT_FALSE(Tokens.empty());
-      auto* Linked = dynamic_cast<Data::End_Identifier*>(Tokens.back()->Data);
+      auto* Linked = dynamic_cast<Data::End_Identifier*>(Tokens.back()->Data.Get());
       ASSERT_NE(Linked, nullptr) << End << " " << Component;
       const std::size_t Depth = Component[0] == 'R' ? 0 : Component[0] == 'Q' ? 1 : 2;
       EXPECT_EQ(Linked->Name, Chain.at(Depth)->Name) << End << " " << Component;
