@@ -676,6 +676,16 @@ std::optional<bool> Lies_Outside(const Lexical_Object* Name, const Lexical_Objec
   return std::nullopt;
 }
 
+// Each identifier from Start to before End (null: to the end of the list)
+// linked again to what it denoted when the journal stood at Place.
+void Relink_From(Lexical_Object* Start, const Lexical_Object* End, std::size_t Place) {
+  for (Lexical_Object* Each = Start; Each != nullptr && Each != End; Each = Next_Lexical(Each)) {
+    if (auto* const Name = Token::As<Identifier>(static_cast<Token::Object*>(Each))) {
+      Name->Data = Token::Links_Journal::Value_At(Name->Data, Place);
+    }
+  }
+}
+
 }  // namespace
 
 // A reading taken again finds its tokens linked as it left them but for
@@ -687,7 +697,8 @@ std::optional<bool> Lies_Outside(const Lexical_Object* Name, const Lexical_Objec
 // each places it (Lies_Outside), and those in it are linked again to what
 // they denoted then, so that in a nest a level's taking costs nothing for
 // the levels below it. Where the changes are many, or a walk cannot tell,
-// each of the reading's identifiers is linked again so.
+// and where the reading is a few tokens long (cheaper walked than the
+// changes placed), each of the reading's identifiers is linked again so.
 void Rules::Put_Back_Links(Kept_Reading& K) {
   // What the walks from the changes may cost before the reading's own
   // tokens are walked instead.
@@ -695,7 +706,22 @@ void Rules::Put_Back_Links(Kept_Reading& K) {
   constexpr std::int32_t Steps = 16;
   const std::size_t Place = K.Links_Place;
   const std::size_t Now = Token::Links_Journal::Size();
-  std::array<Identifier*, Changes_Placed> Inside{};
+  if (Now == Place) {
+    return;  // no link changed since
+  }
+  // A short reading (most actuals are a name or two) is walked whole: that
+  // costs less than placing the changes.
+  constexpr std::int32_t Short_Reading = 8;
+  const Lexical_Object* Short_End = K.Start;
+  for (std::int32_t Step = 0; Step < Short_Reading && Short_End != nullptr && Short_End != K.End; ++Step) {
+    Short_End = Next_Lexical(Short_End);
+  }
+  if (Short_End == K.End) {
+    Relink_From(K.Start, K.End, Place);
+    K.Links_Place = Now;
+    return;
+  }
+  std::array<Identifier*, Changes_Placed> Inside;
   bool Placed = Now - Place <= Changes_Placed;
   for (std::size_t Each = Place; Placed && Each < Now; ++Each) {
     Identifier* const Name = Token::Links_Journal::Changed_At(Each);
@@ -704,19 +730,15 @@ void Rules::Put_Back_Links(Kept_Reading& K) {
     Inside[Each - Place] = Outside == false ? Name : nullptr;
   }
   if (Placed) {
-    for (Identifier* const Name : Inside) {
-      if (Name != nullptr) {
+    for (std::size_t Each = 0; Each < Now - Place; ++Each) {
+      if (Identifier* const Name = Inside[Each]) {
         Name->Data = Token::Links_Journal::Value_At(Name->Data, Place);
       }
     }
   } else {
-    for (Lexical_Object* Each = K.Start; Each != nullptr && Each != K.End; Each = Next_Lexical(Each)) {
-      if (auto* const Name = Token::As<Identifier>(static_cast<Token::Object*>(Each))) {
-        Name->Data = Token::Links_Journal::Value_At(Name->Data, Place);
-      }
-    }
+    Relink_From(K.Start, K.End, Place);
   }
-  K.Links_Place = Token::Links_Journal::Size();
+  K.Links_Place = Now;
 }
 
 // A kept reading is taken again at each reading of what holds it, and in a

@@ -18,6 +18,7 @@ static_assert(sizeof(Line_End) == 40 && sizeof(Lines) == 40, "line tokens grew")
 static_assert(sizeof(Identifier) == 48 && sizeof(Reserved_Word) == 40, "name tokens grew");
 
 constinit thread_local std::int32_t Link::Links_Journals_Open = 0;
+constinit thread_local std::size_t Link::Links_Noted = 0;
 
 namespace {
 
@@ -40,7 +41,7 @@ Identifier& Owner_Of(const Link& Each) {
   return *reinterpret_cast<Identifier*>(const_cast<char*>(reinterpret_cast<const char*>(&Each)) - Data_Offset);
 }
 
-// The places the identifiers record (Newest_Change_): past them, the
+// The places the identifiers record (Room_): past them, the
 // journal alone tells.
 constexpr std::size_t Recorded_Places = 0xFFFFFF;
 
@@ -48,23 +49,25 @@ constexpr std::size_t Recorded_Places = 0xFFFFFF;
 
 std::size_t Links_Journal::Newest_Change_Of(const Link& Each) {
   const Identifier& Owner = Owner_Of(Each);
-  const std::size_t Recorded = std::size_t{Owner.Newest_Change_[0]} | (std::size_t{Owner.Newest_Change_[1]} << 8) |
-                               (std::size_t{Owner.Newest_Change_[2]} << 16);
-  return Recorded != 0 && Recorded <= Noted.size() && Noted[Recorded - 1].Where == &Each ? Recorded : 0;
+  const std::size_t Recorded = std::size_t{Owner.Room_[0]} | (std::size_t{Owner.Room_[1]} << 8) |
+                               (std::size_t{Owner.Room_[2]} << 16);
+  return Recorded != 0 && Recorded <= Link::Links_Noted && Noted[Recorded - 1].Where == &Each ? Recorded : 0;
 }
 
 void Link::Note_Change() {
   const std::size_t Before = Links_Journal::Newest_Change_Of(*this);
   Noted.push_back({this, Value_, Before});
-  const std::size_t Newest = Noted.size() <= Recorded_Places ? Noted.size() : 0;
+  ++Links_Noted;
+  const std::size_t Newest = Links_Noted <= Recorded_Places ? Links_Noted : 0;
   Identifier& Owner = Owner_Of(*this);
-  Owner.Newest_Change_[0] = static_cast<std::uint8_t>(Newest);
-  Owner.Newest_Change_[1] = static_cast<std::uint8_t>(Newest >> 8);
-  Owner.Newest_Change_[2] = static_cast<std::uint8_t>(Newest >> 16);
+  Owner.Room_[0] = static_cast<std::uint8_t>(Newest);
+  Owner.Room_[1] = static_cast<std::uint8_t>(Newest >> 8);
+  Owner.Room_[2] = static_cast<std::uint8_t>(Newest >> 16);
 }
 
 Links_Journal::~Links_Journal() {
   if (--Link::Links_Journals_Open == 0 && !Noted.empty()) {
+    Link::Links_Noted = 0;
     // A journal grown large is given back rather than cleared in place.
     if (Noted.capacity() > 4096) {
       Noted = {};
@@ -74,16 +77,14 @@ Links_Journal::~Links_Journal() {
   }
 }
 
-std::size_t Links_Journal::Size() { return Noted.size(); }
-
 Identifier* Links_Journal::Changed_At(std::size_t Place) { return &Owner_Of(*Noted[Place].Where); }
 
 Data_Type* Links_Journal::Value_At(const Link& Each, std::size_t Place) {
   Data_Type* Value = Each.Get();
   // Back along the link's changes made at Place or after it: the first
   // replaced what it held at Place.
-  if (Noted.size() > Recorded_Places) {
-    for (std::size_t I = Noted.size(); I > Place; --I) {
+  if (Link::Links_Noted > Recorded_Places) {
+    for (std::size_t I = Link::Links_Noted; I > Place; --I) {
       if (Noted[I - 1].Where == &Each) {
         Value = Noted[I - 1].Old;
       }

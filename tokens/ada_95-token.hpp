@@ -416,6 +416,11 @@ class Lexical_Object : public Object {
   Lexeme_Kind Kind;
 
  protected:
+  // The room the padding leaves after Kind, zero until a derived class
+  // uses it (Name_Object: an identifier's newest link change). Set with
+  // Kind, it costs the making of a token nothing.
+  std::uint8_t Room_[3] = {};
+
   // Constraint_Error for a column outside 0 .. Last (4095 but for an error
   // token at Limit_Column).
   Lexical_Object(std::int32_t Column, Lexeme_Kind Kind, std::int32_t Last = Last_Column)
@@ -512,11 +517,10 @@ class Name_Object : public Lexical_Object {
  private:
   friend class Link;
   friend class Links_Journal;
-  // An identifier's: where its link's newest change noted stands in the
-  // journal, plus 1, in 24 bits (0: none, or past them); left over from a
-  // journal closed since, it names a change of another link or none
-  // (Links_Journal checks). In the room the parent class leaves.
-  std::uint8_t Newest_Change_[3] = {};
+  // Room_ holds an identifier's: where its link's newest change noted
+  // stands in the journal, plus 1, in 24 bits (0: none, or past them); left
+  // over from a journal closed since, it names a change of another link or
+  // none (Links_Journal checks).
 
  public:
   ADA95_TOKEN_TAGS(Name_Object, Character_Literal);
@@ -575,8 +579,11 @@ class Link {
   Data_Type* operator->() const { return Value_; }
   Data_Type* Get() const { return Value_; }
 
-  // The journals open on the thread (Links_Journal).
+  // The journals open on the thread (Links_Journal), and the changes noted
+  // since the outermost one opened (Links_Journal::Size), kept here where a
+  // read costs no call.
   static constinit thread_local std::int32_t Links_Journals_Open;
+  static constinit thread_local std::size_t Links_Noted;
 
  private:
   void Note_Change();
@@ -595,7 +602,7 @@ class Links_Journal {
   Links_Journal& operator=(const Links_Journal&) = delete;
   ~Links_Journal();
   // The changes noted since the outermost journal opened (0 with none open).
-  static std::size_t Size();
+  static std::size_t Size() { return Link::Links_Noted; }
   // What Each held when the journal stood at Place (at most Size()).
   static Data_Type* Value_At(const Link& Each, std::size_t Place);
   // The identifier whose link the change at Place (below Size()) changed.
