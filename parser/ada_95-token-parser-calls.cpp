@@ -718,7 +718,7 @@ void Rules::Put_Back_Links(Kept_Reading& K) {
   }
   if (Short_End == K.End) {
     Relink_From(K.Start, K.End, Place);
-    K.Links_Place = Now;
+    K.Links_Place = Token::Links_Journal::Size();  // after the relinking's own changes
     return;
   }
   std::array<Identifier*, Changes_Placed> Inside;
@@ -738,7 +738,7 @@ void Rules::Put_Back_Links(Kept_Reading& K) {
   } else {
     Relink_From(K.Start, K.End, Place);
   }
-  K.Links_Place = Now;
+  K.Links_Place = Token::Links_Journal::Size();  // after the relinking's own changes
 }
 
 // A kept reading is taken again at each reading of what holds it, and in a
