@@ -726,7 +726,8 @@ bool Rules::Resolve_In_Enclosing_Regions(Name_State& Name) {
   // Outward until a region has the name, or a region's lookup finds it.
   for (;;) {
     R = Name.Region;
-    if (Region_Has_Own_Name(Name, R)) {
+    // Most regions are named otherwise: the names are compared here first.
+    if (Has_Name_Of(R, Name.Name_Token) && Region_Has_Own_Name(Name, R)) {
       break;
     }
     Public = Public && Data::Keeps_Public_View(R);
