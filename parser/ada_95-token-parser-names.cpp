@@ -738,8 +738,8 @@ bool Rules::Resolve_In_Enclosing_Regions(Name_State& Name) {
       return Resolve_With_At_Any_Level(Name);
     }
     ++Depth;
-    Data_Type* const Found = Public && Data::Library_Entry_Of(R) != nullptr &&
-                                     Data::Is<Data::Package_Specification>(Name.Region)
+    Data_Type* const Found = Public && Data::Is<Data::Package_Specification>(Name.Region) &&
+                                     Data::Library_Entry_Of(R) != nullptr
                                  ? Data::Find_Visible(Name.Name_Token, Name.Region)
                                  : Find_In_Region(Name, Name.Region);
     if (Only_Use_Visible(Found) && Enclosing_Name_Hides_Used(Name.Name_Token, Name.Region)) {
