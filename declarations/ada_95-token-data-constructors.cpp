@@ -23,6 +23,10 @@ using namespace Internal;
 
 namespace {
 
+// The names of the formal subprograms ever declared, never cleared
+// (May_Name_Formal_Subprogram).
+Names_Seen Formal_Subprogram_Names_Seen;
+
 // Constraint_Error when Item is null: the constructors check every reference
 // they store into before they change anything.
 template <class T>
@@ -927,6 +931,9 @@ void New_Formal_Subprogram(Identifier* Name, Identifier* Default, Profile* Profi
   Required(Name, "formal subprogram name");
   Required(Block, "formal part");
   auto* F = Make<Formal_Subprogram>(Name, Block);
+  if (Name->Name != nullptr) {
+    Formal_Subprogram_Names_Seen.Add(Name->Name);
+  }
   F->Entity = F;
   F->Default = Default;
   F->Box_Default = Box_Default;
@@ -943,6 +950,10 @@ void New_Formal_Subprogram(Identifier* Name, Identifier* Default, Profile* Profi
     Node->Declaration = F;
     F->Overload = Entry;
   }
+}
+
+bool May_Name_Formal_Subprogram(Compound_Names::Name Name) {
+  return Name != nullptr && Formal_Subprogram_Names_Seen.May_Hold(Name);
 }
 
 void New_Formal_Package(Identifier* Name, Data_Type* Generic, const Instance_Actuals* Actual_Part,

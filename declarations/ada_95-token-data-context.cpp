@@ -611,11 +611,13 @@ With_Declaration* Declaration_From(const Context* Context, const Data_Type* Unit
   return nullptr;
 }
 
-Unit_Type* Withed_Unit_Named(const Identifier* Name, const Data_Type* Scope) {
-  if (Name == nullptr || Name->Name == nullptr || Scope == nullptr ||
-      !Withed_Names_Seen.May_Hold(Name_Of_Token(Name))) {
-    return nullptr;
-  }
+namespace {
+
+// Withed_Unit_Named past its gate: the with clauses of the context of
+// Scope's compilation unit, from the unit's own level outward. Kept out of
+// line so that the names stopped at the gate, most of those asked, cost no
+// prologue for the walk.
+[[gnu::noinline]] Unit_Type* Withed_Unit_In_Context(const Identifier* Name, const Data_Type* Scope) {
   const Unit_Type* const Unit = Enclosing_Library_Unit_Of(Scope);
   const Library::Library_Entry* const Entry = Unit == nullptr ? nullptr : Library_Entry_Of(Unit);
   const Context* const Table = Entry == nullptr ? nullptr : Entry->Context;
@@ -628,6 +630,15 @@ Unit_Type* Withed_Unit_Named(const Identifier* Name, const Data_Type* Scope) {
     }
   }
   return nullptr;
+}
+
+}  // namespace
+
+Unit_Type* Withed_Unit_Named(const Identifier* Name, const Data_Type* Scope) {
+  if (Name == nullptr || Name->Name == nullptr || Scope == nullptr || !Withed_Names_Seen.May_Hold(Name->Name)) {
+    return nullptr;
+  }
+  return Withed_Unit_In_Context(Name, Scope);
 }
 
 namespace {

@@ -352,12 +352,12 @@ bool Same_Instance_Within(const Data_Type* Left, const Data_Type* Right, const D
     }
     const Data_Type* const Left_Instance = Left;
     const Data_Type* const Right_Instance = Right;
+    // Right is stepped only where its answer may still tell.
     const Data_Type* const Left_Copied = Copied_Step(Left, Left_Outer);
-    const Data_Type* const Right_Copied = Copied_Step(Right, Right_Outer);
-    if (Left_Copied == nullptr || Right_Copied == nullptr) {
-      return Left_Copied == Right_Copied && Left_Instance == Right_Instance;
+    if (Left_Copied == nullptr) {
+      return Left_Instance == Right_Instance && Copied_Step(Right, Right_Outer) == nullptr;
     }
-    if (Left_Copied != Right_Copied) {
+    if (Copied_Step(Right, Right_Outer) != Left_Copied) {
       return false;
     }
   }

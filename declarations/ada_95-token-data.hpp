@@ -1867,6 +1867,10 @@ void New_Formal_Objects(Name_Array Names, Data_Type* Type, bool Has_Default, For
 // newest first.
 void New_Formal_Subprogram(Identifier* Name, Identifier* Default, Profile* Profile, Formal_Block* Block,
                            bool Box_Default = false);
+// False when no formal subprogram named Name was ever declared (anywhere, by
+// any analysis so far): no formal part holds one of that name. True may be
+// either. False for null.
+bool May_Name_Formal_Subprogram(Compound_Names::Name Name);
 // Actual_Part: null for a box; otherwise copied (New_Instance_Actuals).
 void New_Formal_Package(Identifier* Name, Data_Type* Generic, const Instance_Actuals* Actual_Part,
                         Formal_Block* Block);

@@ -953,7 +953,7 @@ Data_Type* Next_Candidate(const Data_Type* Item) {
 }  // namespace
 
 Data_Type* Rules::Enclosing_Formal_Subprograms(const Data_Type* First, const Identifier* Token, Data_Type* Region) {
-  if (Token == nullptr || Data::Is<Data::Formal_Subprogram>(First)) {
+  if (Token == nullptr || !Data::May_Name_Formal_Subprogram(Token->Name) || Data::Is<Data::Formal_Subprogram>(First)) {
     return nullptr;
   }
   const Lexical_Object* const Before = Previous_Lexical(Token);

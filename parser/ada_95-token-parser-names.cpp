@@ -726,7 +726,8 @@ bool Rules::Resolve_In_Enclosing_Regions(Name_State& Name) {
   // Outward until a region has the name, or a region's lookup finds it.
   for (;;) {
     R = Name.Region;
-    if (Region_Has_Own_Name(Name, R)) {
+    // Most regions are named otherwise: the names are compared here first.
+    if (Has_Name_Of(R, Name.Name_Token) && Region_Has_Own_Name(Name, R)) {
       break;
     }
     Public = Public && Data::Keeps_Public_View(R);
@@ -737,8 +738,8 @@ bool Rules::Resolve_In_Enclosing_Regions(Name_State& Name) {
       return Resolve_With_At_Any_Level(Name);
     }
     ++Depth;
-    Data_Type* const Found = Public && Data::Library_Entry_Of(R) != nullptr &&
-                                     Data::Is<Data::Package_Specification>(Name.Region)
+    Data_Type* const Found = Public && Data::Is<Data::Package_Specification>(Name.Region) &&
+                                     Data::Library_Entry_Of(R) != nullptr
                                  ? Data::Find_Visible(Name.Name_Token, Name.Region)
                                  : Find_In_Region(Name, Name.Region);
     if (Only_Use_Visible(Found) && Enclosing_Name_Hides_Used(Name.Name_Token, Name.Region)) {

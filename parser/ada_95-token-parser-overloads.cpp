@@ -230,21 +230,24 @@ bool Rules::Resolve_Overloaded_Call(Name_State& Name) {
   // (RM 8.6); the name is then no single homograph. An expanded name
   // reaches the formals of the callee's generic.
   std::vector<Data::Formal_Subprogram*> Formals;  // each generic's first formal so named
-  if (Name.First == Token) {
-    for (const Data_Type* Around = Name.Context.Region; Around != nullptr;
-         Around = Data::Is<Data::Declaration_Type>(Around)
-                      ? static_cast<const Data::Declaration_Type*>(Around)->Parent
-                      : nullptr) {
-      if (const Data::Formal_Block* G = Data::Generic_Declaration_Of(Around)) {
-        auto* const F = Data::As<Data::Formal_Subprogram>(G->Find_Visible(Token->Name));
-        if (F != nullptr && std::find(Formals.begin(), Formals.end(), F) == Formals.end()) {
-          Formals.push_back(F);
+  // None where no formal part holds a subprogram so named.
+  if (Data::May_Name_Formal_Subprogram(Token->Name)) {
+    if (Name.First == Token) {
+      for (const Data_Type* Around = Name.Context.Region; Around != nullptr;
+           Around = Data::Is<Data::Declaration_Type>(Around)
+                        ? static_cast<const Data::Declaration_Type*>(Around)->Parent
+                        : nullptr) {
+        if (const Data::Formal_Block* G = Data::Generic_Declaration_Of(Around)) {
+          auto* const F = Data::As<Data::Formal_Subprogram>(G->Find_Visible(Token->Name));
+          if (F != nullptr && std::find(Formals.begin(), Formals.end(), F) == Formals.end()) {
+            Formals.push_back(F);
+          }
         }
       }
-    }
-  } else if (const Data::Formal_Block* G = Data::Enclosing_Generic_Package(Own_Body)) {
-    if (auto* const F = Data::As<Data::Formal_Subprogram>(G->Find_Visible(Token->Name))) {
-      Formals.push_back(F);
+    } else if (const Data::Formal_Block* G = Data::Enclosing_Generic_Package(Own_Body)) {
+      if (auto* const F = Data::As<Data::Formal_Subprogram>(G->Find_Visible(Token->Name))) {
+        Formals.push_back(F);
+      }
     }
   }
   // The subprograms derived types inherit are homographs of the name where
